@@ -1,0 +1,23 @@
+// Text handling shared by the word files, the typed answers and the hints.
+// Everything in memory is UTF-8; bytes from a file are turned into UTF-8 in
+// normalisation form C once, when they are loaded.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vocora {
+
+bool IsValidUtf8(std::string_view bytes);
+
+// Drops a UTF-8 byte order mark, reads a UTF-16 file (by its byte order mark)
+// as UTF-16, and reads anything else that is not valid UTF-8 as Windows-1252.
+std::string DecodeToUtf8(std::string bytes);
+
+// Normalisation form C; text already in form C comes back unchanged.
+std::string ToNfc(std::string text);
+
+// The first `letters` grapheme clusters of UTF-8 text, or all of it.
+std::string FirstLetters(std::string_view text, int letters);
+
+}  // namespace vocora

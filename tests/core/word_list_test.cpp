@@ -1,0 +1,242 @@
+#include "word_list.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+#include "text.h"
+
+namespace vocora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using testing::TempDir;
+
+std::vector<std::string> RowsOf(const RowStore& rows)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < rows.Count(); ++i) texts.emplace_back(rows.Text(i));
+    return texts;
+}
+
+std::vector<std::string> RowsOf(const WordList& list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Text(i));
+    return texts;
+}
+
+struct DecodeCase {
+    const char* Name;
+    std::string Bytes;
+    std::vector<std::string> Rows;
+};
+
+class DecodeWordRowsTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeWordRowsTest, GivesTheRows)
+{
+    EXPECT_THAT(RowsOf(DecodeWordRows(GetParam().Bytes)), ElementsAreArray(GetParam().Rows));
+}
+
+const std::string LongRow(5000, 'w');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecodeWordRowsTest,
+    ::testing::Values(
+        DecodeCase{"last_line_with_newline_is_not_repeated", "one\ntwo\n", {"one", "two"}},
+        DecodeCase{"last_line_without_newline_is_a_row", "one\ntwo", {"one", "two"}},
+        DecodeCase{"empty_file_gives_no_rows", "", {}},
+        DecodeCase{"empty_middle_line_is_an_empty_row", "one\n\nthree\n", {"one", "", "three"}},
+        DecodeCase{"single_newline_is_one_empty_row", "\n", {""}},
+        DecodeCase{"crlf_and_lf_mixed", "one\r\ntwo\nthree\r\n", {"one", "two", "three"}},
+        DecodeCase{"spaces_belong_to_the_row", "  one \t\n", {"  one \t"}},
+        DecodeCase{"every_cr_at_the_end_goes_but_not_inside", "a\rb\r\r\nc\r", {"a\rb", "c"}},
+        DecodeCase{"nul_bytes_stay_data", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+        DecodeCase{"utf8_byte_order_mark_is_dropped", "\xEF\xBB\xBFhaus\nbaum\n", {"haus", "baum"}},
+        DecodeCase{"utf16le_with_byte_order_mark",
+                   std::string("\xFF\xFEh\0\xE4\0\r\0\n\0\x3B\x04", 12),
+                   {"h\xC3\xA4", "\xD0\xBB"}},
+        DecodeCase{"utf16be_with_byte_order_mark", std::string("\xFE\xFF\0h\0\n\0\xDF", 8),
+                   {"h", "\xC3\x9F"}},
+        DecodeCase{"utf16_odd_byte_and_lone_surrogate_become_replacement",
+                   std::string("\xFF\xFE\x00\xD8x\0y", 7),
+                   {"\xEF\xBF\xBDx\xEF\xBF\xBD"}},
+        DecodeCase{"invalid_utf8_is_read_as_windows_1252", "caf\xE9\n\x80 5\n",
+                   {"caf\xC3\xA9", "\xE2\x82\xAC 5"}},
+        DecodeCase{"decomposed_letters_come_out_composed", "Cafe\xCC\x81\n",
+                   {"Caf\xC3\xA9"}},
+        DecodeCase{"long_line_is_one_row_and_shifts_nothing", LongRow + "\nnext\n",
+                   {LongRow, "next"}}),
+    [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.Name; });
+
+TEST(LoadWordFile, AppendsWithoutClearing)
+{
+    TempDir dir;
+    const std::string path = dir.Write("a.txt", "one\ntwo\n");
+    MemoryWordList list;
+    list.Append("zero");
+    LoadWordFile(path, list);
+    LoadWordFile(path, list);
+    EXPECT_THAT(RowsOf(list), ElementsAre("zero", "one", "two", "one", "two"));
+}
+
+TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "folder");
+    const std::string fifo = (dir.Path() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The FIFO has no writer: reading it would wait forever.
+    for (const std::string& path :
+         {std::string(), (dir.Path() / "missing.txt").string(), (dir.Path() / "folder").string(),
+          fifo, std::string("/dev/zero")}) {
+        MemoryWordList list;
+        list.Append("kept");
+        LoadWordFile(path, list);
+        EXPECT_THAT(RowsOf(list), ElementsAre("kept")) << path;
+    }
+}
+
+TEST(LoadWordFile, UnreadableFileLeavesTheListAlone)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TempDir dir;
+    const std::string path = dir.Write("a.txt", "one\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    MemoryWordList list;
+    LoadWordFile(path, list);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow)
+{
+    TempDir dir;
+    const std::string line(50u << 20, 'x');
+    const std::string path = dir.Write("big.txt", line + "\r\nnext");
+    MemoryWordList list;
+    LoadWordFile(path, list);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Text(0).size(), line.size());
+    EXPECT_EQ(list.Text(1), "next");
+}
+
+TEST(LoadWordFile, MillionLinesGiveMillionRows)
+{
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < 1'000'000; ++i) bytes += "w" + std::to_string(i) + (i % 2 ? "\n" : "\r\n");
+    MemoryWordList list;
+    LoadWordFile(dir.Write("many.txt", bytes), list);
+    ASSERT_EQ(list.Count(), 1'000'000);
+    EXPECT_EQ(list.Text(0), "w0");
+    EXPECT_EQ(list.Text(999'999), "w999999");
+}
+
+TEST(LoadWordFile, BinaryFileGivesValidTextRows)
+{
+    TempDir dir;
+    std::mt19937 engine(7);
+    std::string bytes(1 << 16, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(engine());
+    MemoryWordList list;
+    LoadWordFile(dir.Write("binary.bin", bytes), list);
+    ASSERT_GT(list.Count(), 0);
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::string row = list.Text(i);
+        EXPECT_TRUE(IsValidUtf8(row)) << "row " << i;
+        EXPECT_EQ(row.find('\n'), std::string::npos);
+        EXPECT_EQ(ToNfc(row), row);
+    }
+}
+
+TEST(WordList, RemoveMovesLaterRowsUpAndKeepsTheSelectionOnItsRow)
+{
+    MemoryWordList list;
+    for (const char* row : {"a", "b", "c", "d"}) list.Append(row);
+    list.Select(2);
+    list.Remove(0);
+    EXPECT_THAT(RowsOf(list), ElementsAre("b", "c", "d"));
+    EXPECT_EQ(list.Selected(), 1);
+    list.Remove(1);
+    EXPECT_EQ(list.Selected(), -1);
+    list.Remove(7);
+    EXPECT_THAT(RowsOf(list), ElementsAre("b", "d"));
+    EXPECT_EQ(list.Text(5), "");
+}
+
+class FixedRandom final : public RandomSource {
+public:
+    explicit FixedRandom(std::uint64_t value) : Value_(value) {}
+    void Seed() override {}
+    std::uint64_t Next() override { return Value_; }
+
+private:
+    std::uint64_t Value_;
+};
+
+MemoryWordList ListOf(int rows)
+{
+    MemoryWordList list;
+    for (int i = 0; i < rows; ++i) list.Append("row " + std::to_string(i));
+    return list;
+}
+
+struct DrawCase {
+    const char* Name;
+    int QuestionRows;
+    int AnswerRows;
+    std::uint64_t R;
+    int Row;  // -1: no draw
+};
+
+class DrawPairTest : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(DrawPairTest, DrawsAmongTheCompletePairs)
+{
+    const DrawCase& c = GetParam();
+    const MemoryWordList questions = ListOf(c.QuestionRows);
+    const MemoryWordList answers = ListOf(c.AnswerRows);
+    FixedRandom random(c.R);
+    const std::optional<PairDraw> draw = DrawPair(questions, answers, random);
+    if (c.Row < 0) {
+        EXPECT_FALSE(draw.has_value());
+        return;
+    }
+    ASSERT_TRUE(draw.has_value());
+    EXPECT_EQ(draw->R, c.R);
+    EXPECT_EQ(draw->Row, c.Row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DrawPairTest,
+    ::testing::Values(DrawCase{"equal_lists_of_five_and_twelve_give_row_two", 5, 5, 12, 2},
+                      DrawCase{"longer_answer_list_draws_within_the_shorter", 3, 5, 4, 1},
+                      DrawCase{"longer_question_list_draws_within_the_shorter", 5, 3, 5, 2},
+                      DrawCase{"empty_question_list_gives_no_draw", 0, 5, 3, -1},
+                      DrawCase{"empty_answer_list_gives_no_draw", 5, 0, 3, -1},
+                      DrawCase{"rows_beyond_32768_can_be_drawn", 100'000, 100'000, 99'999,
+                               99'999},
+                      DrawCase{"the_whole_random_range_is_used", 7, 7, UINT64_MAX,
+                               static_cast<int>(UINT64_MAX % 7)}),
+    [](const ::testing::TestParamInfo<DrawCase>& info) { return info.param.Name; });
+
+TEST(DefaultRandom, ReachesBeyondFifteenBits)
+{
+    RandomSource& random = DefaultRandom();
+    random.Seed();
+    bool wide = false;
+    for (int i = 0; i < 64 && !wide; ++i) wide = random.Next() > 32767;
+    EXPECT_TRUE(wide);
+}
+
+}  // namespace
+}  // namespace vocora
