@@ -1,0 +1,27 @@
+// What the drill and the test run need of any window: moving its bound
+// values to and from its controls, a message box and a sound cue. The Qt
+// windows implement it; the tests use a recording fake.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vocora {
+
+inline constexpr char MessageCaption[] = "Vocora";
+
+enum class ListSide { A, B };
+
+class DialogWindow {
+public:
+    virtual ~DialogWindow() = default;
+
+    // true: take the controls' contents into the values; false: show the values.
+    virtual void UpdateData(bool take) = 0;
+    // A modal message with an OK button only; returns when the user closes it.
+    virtual void Message(std::string_view text, std::string_view caption) = 0;
+    // Starts a sound file and returns at once, stopping any cue still playing.
+    virtual void PlaySound(const std::string& path) = 0;
+};
+
+}  // namespace vocora
