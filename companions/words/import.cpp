@@ -180,20 +180,17 @@ ImportKind GuessImportKind(const QString& path, std::string_view bytes) {
     }
     if (start.substr(0, 5) == "<?xml" || start.substr(0, 6) == "<kvtml") return ImportKind::Kvtml;
     if (suffix == QLatin1String("txt")) {
-        // A flash-card export has a tab on every card line and no quoting.
+        // A flash-card export has tabs between the sides and no quoting.
         const std::string text = DecodedText(bytes);
         std::string_view rest = text;
         SkipHeaderLines(rest);
-        bool anyLine = false;
+        bool tabs = false;
         while (!rest.empty()) {
             const std::string_view line = NextLine(rest);
-            if (TrimSpaces(line).empty()) continue;
-            if (line.find('\t') == std::string_view::npos || line.front() == '"') {
-                return ImportKind::Delimited;
-            }
-            anyLine = true;
+            if (!line.empty() && line.front() == '"') return ImportKind::Delimited;
+            tabs = tabs || line.find('\t') != std::string_view::npos;
         }
-        if (anyLine) return ImportKind::FlashCards;
+        if (tabs) return ImportKind::FlashCards;
     }
     return ImportKind::Delimited;
 }
@@ -238,11 +235,16 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second) {
     // Language ids in file order; an entry's words by language id.
     QStringList ids;
     std::vector<QHash<QString, QString>> entries;
+    // Lessons list entries again by id; only those under <entries> are words.
+    bool inEntries = false;
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("entries")) inEntries = false;
         if (!xml.isStartElement()) continue;
         const QStringView name = xml.name();
-        if (name == QLatin1String("identifier")) {
+        if (name == QLatin1String("entries")) {
+            inEntries = true;
+        } else if (name == QLatin1String("identifier")) {
             // <identifier id="0"><name>English</name><locale>en</locale>...
             const QString id = xml.attributes().value(QLatin1String("id")).toString();
             QString language, locale;
@@ -259,7 +261,7 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second) {
             result.Languages.append(shown.trimmed().isEmpty()
                                         ? QObject::tr("Language %1").arg(ids.size())
                                         : shown.simplified());
-        } else if (name == QLatin1String("entry")) {
+        } else if (name == QLatin1String("entry") && inEntries) {
             // <entry id=".."><translation id="0"><text>house</text>...
             QHash<QString, QString> words;
             while (xml.readNextStartElement()) {

@@ -1,5 +1,6 @@
 #include "import_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -69,10 +70,14 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     languages->addWidget(SecondLanguage_, 1);
     LanguagesLabel_ = new QLabel(tr("Languages:"), this);
 
+    Heading_ = new QCheckBox(tr("The first line holds headings, not words"), this);
+    Heading_->setObjectName(QStringLiteral("headingCheck"));
+
     auto* form = new QFormLayout;
     form->addRow(tr("File:"), fileLabel);
     form->addRow(tr("Read as:"), KindBox_);
     form->addRow(LanguagesLabel_, languages);
+    form->addRow(QString(), Heading_);
 
     Table_ = new QTableView(this);
     Table_->setObjectName(QStringLiteral("previewTable"));
@@ -107,6 +112,7 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     connect(KindBox_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
     connect(FirstLanguage_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
     connect(SecondLanguage_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
+    connect(Heading_, &QCheckBox::toggled, this, &ImportDialog::Reparse);
     connect(Buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -133,6 +139,10 @@ void ImportDialog::Reparse() {
         FirstLanguage_->setCurrentIndex(Result_.Languages.isEmpty() ? -1 : 0);
         SecondLanguage_->setCurrentIndex(Result_.Languages.size() > 1 ? 1 : -1);
         Result_ = ParseImport(kind, Bytes_, 0, 1);
+    }
+    Heading_->setVisible(!kvtml);
+    if (!kvtml && Heading_->isChecked() && !Result_.Pairs.empty()) {
+        Result_.Pairs.erase(Result_.Pairs.begin());
     }
     LanguagesLabel_->setVisible(kvtml);
     FirstLanguage_->setVisible(kvtml);

@@ -11,7 +11,7 @@
 
 #include "import.h"
 
-class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
@@ -50,6 +50,7 @@ private:
     ImportResult Result_;
     PreviewModel Preview_;
     QComboBox* KindBox_;
+    QCheckBox* Heading_;
     QLabel* LanguagesLabel_;
     QComboBox* FirstLanguage_;
     QComboBox* SecondLanguage_;

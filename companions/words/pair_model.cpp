@@ -88,6 +88,8 @@ bool PairModel::setData(const QModelIndex& index, const QVariant& value, int rol
     std::string text = CleanRowText(value.toString().toStdString());
     const WordPair& pair = Pair(index.row());
     if (Present(pair, side) && Text(pair, side) == text) return false;
+    // Moving through a missing cell with Tab leaves it missing.
+    if (!Present(pair, side) && text.empty()) return false;
     Undo_.push(new EditCellCommand(*this, index.row(), side, std::move(text)));
     return true;
 }
@@ -248,17 +250,21 @@ std::vector<int> SortOrder(const std::vector<WordPair>& pairs, Side side) {
     QCollator collator;
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
+    // Folded first: without a locale (the "C" locale) the collator compares
+    // code points, and capitals would come before every small letter.
+    std::vector<QString> keys;
     keys.reserve(pairs.size());
-    for (const WordPair& pair : pairs)
-        keys.push_back(collator.sortKey(QString::fromStdString(Text(pair, side))));
+    for (const WordPair& pair : pairs) {
+        keys.push_back(QString::fromStdString(Text(pair, side)).toCaseFolded());
+    }
     std::vector<int> order(pairs.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const bool presentA = Present(pairs[static_cast<std::size_t>(a)], side);
         const bool presentB = Present(pairs[static_cast<std::size_t>(b)], side);
         if (presentA != presentB) return presentA;
-        return keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]) < 0;
+        return collator.compare(keys[static_cast<std::size_t>(a)],
+                                keys[static_cast<std::size_t>(b)]) < 0;
     });
     return order;
 }

@@ -92,7 +92,7 @@ FileFormat DetectFormat(std::string_view bytes) {
     if (utf16) {
         CountLineEnds(DecodeToUtf8(std::string(bytes)), format);
     } else {
-        CountLineEnds(bytes, format);
+        CountLineEnds(format.Encoding == TextEncoding::Utf8Bom ? bytes.substr(3) : bytes, format);
     }
     return format;
 }
@@ -186,9 +186,11 @@ WordFile OpenWordFile(const std::string& path) {
 }
 
 std::string CleanRowText(std::string_view text) {
-    std::string row(text);
-    for (char& c : row) {
-        if (c == '\r' || c == '\n') c = ' ';
+    std::string row;
+    row.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        row += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
     }
     return ToNfc(std::move(row));
 }
