@@ -155,7 +155,8 @@ void ImportDialog::Reparse() {
     } else if (kvtml && first == second) {
         summary = tr("Choose two different languages.");
     } else {
-        summary = tr("%n pair(s) to import.", nullptr, static_cast<int>(Result_.Pairs.size()));
+        summary = (Result_.Pairs.size() == 1 ? tr("1 pair to import.")
+                                             : tr("%1 pairs to import.").arg(Result_.Pairs.size()));
         if (kind == ImportKind::Delimited) {
             const QString separator = Result_.Separator == '\t'  ? tr("tab")
                                       : Result_.Separator == ';' ? tr("semicolon")
@@ -166,8 +167,10 @@ void ImportDialog::Reparse() {
         }
         if (Result_.Skipped > 0) {
             summary +=
-                QLatin1Char(' ') + tr("%n line(s) or entries without two words are left out.",
-                                      nullptr, Result_.Skipped);
+                QLatin1Char(' ') + (Result_.Skipped == 1
+                                        ? tr("1 line or entry without two words is left out.")
+                                        : tr("%1 lines or entries without two words are left out.")
+                                              .arg(Result_.Skipped));
         }
     }
     Summary_->setText(summary);

@@ -59,24 +59,27 @@ QString WordEditor::PairingNote() const {
     const int unpaired = Model_.UnpairedCount();
     if (unpaired == 0) return {};
     const std::size_t a = Model_.SideRows(SideA).size(), b = Model_.SideRows(SideB).size();
+    const QString rows =
+        unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired);
     return QObject::tr(
-               "The lists are not in step: %1 has %2 words and %3 has %4, so %5 "
-               "row(s) have a word on one side only. They are marked with \"!\"; type "
-               "the missing words or remove those rows.")
+               "The lists are not in step: %1 has %2 words and %3 has %4, so %5 a word "
+               "on one side only. They are marked with \"!\"; type the missing words or "
+               "remove those rows.")
         .arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString())
         .arg(a)
         .arg(Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString())
         .arg(b)
-        .arg(unpaired);
+        .arg(rows);
 }
 
 bool WordEditor::Save(Prompts& prompts, FileWriter& writer) {
     if (!HasFiles()) return false;
     const int unpaired = Model_.UnpairedCount();
     if (unpaired > 0 &&
-        !prompts.Confirm(QObject::tr("%1 row(s) have a word on one side only, so the two files "
-                                     "will not be in step. Save anyway?")
-                             .arg(unpaired))) {
+        !prompts.Confirm(
+            (unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired)) +
+            QObject::tr(" a word on one side only, so the two files will not be in step. Save "
+                        "anyway?"))) {
         return false;
     }
     struct Write {

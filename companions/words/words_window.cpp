@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -38,6 +40,21 @@ QString Describe(const WordFile& file) {
     return QObject::tr("%1 (%2, %3)")
         .arg(name, QString::fromLatin1(EncodingName(file.Format.Encoding)),
              file.Format.Ends == LineEnd::CrLf ? QStringLiteral("CR LF") : QStringLiteral("LF"));
+}
+
+// A plain symbol as an icon, for actions the style has no picture for.
+QIcon SymbolIcon(const QString& symbol, const QColor& color) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(30);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
+    return QIcon(pixmap);
 }
 
 }  // namespace
@@ -71,7 +88,7 @@ WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* 
       Writer_(writer ? *writer : *OwnWriter_) {
     setObjectName(QStringLiteral("wordsWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
-    resize(720, 560);
+    resize(900, 600);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -196,18 +213,22 @@ void WordsWindow::MakeActions() {
     redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
 
     QAction* add = make(tr("&Add Pair"), "addAction");
+    add->setIconText(tr("Add"));
     add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    add->setIcon(look->standardIcon(QStyle::SP_FileDialogNewFolder));
+    add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
     RemoveAction_ = make(tr("&Remove Pairs"), "removeAction", QKeySequence(Qt::Key_Delete));
-    RemoveAction_->setIcon(look->standardIcon(QStyle::SP_DialogDiscardButton));
+    RemoveAction_->setIconText(tr("Remove"));
+    RemoveAction_->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     // Delete belongs to the cell editor while a word is being typed.
     RemoveAction_->setShortcutContext(Qt::WidgetShortcut);
     Table_->addAction(RemoveAction_);
     MoveUpAction_ = make(tr("Move &Up"), "moveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up));
     MoveUpAction_->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
+    MoveUpAction_->setIconText(tr("Up"));
     MoveDownAction_ =
         make(tr("Move &Down"), "moveDownAction", QKeySequence(Qt::CTRL | Qt::Key_Down));
     MoveDownAction_->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
+    MoveDownAction_->setIconText(tr("Down"));
     QAction* sortA = make(tr("Sort by List &A"), "sortAAction");
     QAction* sortB = make(tr("Sort by List &B"), "sortBAction");
     QAction* find = make(tr("&Find..."), "findAction", QKeySequence::Find);
@@ -258,6 +279,7 @@ void WordsWindow::MakeActions() {
     tools->addAction(MoveDownAction_);
     tools->addSeparator();
     tools->addAction(import);
+    import->setIconText(tr("Import"));
 
     connect(openFolder, &QAction::triggered, this, &WordsWindow::ChooseFolder);
     connect(openFiles, &QAction::triggered, this, &WordsWindow::ChooseFiles);
@@ -354,7 +376,7 @@ bool WordsWindow::ExportTo(const QString& path) {
         Prompts_.Tell(tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error)));
         return false;
     }
-    statusBar()->showMessage(tr("Exported %n pair(s).", nullptr, Editor_.Model().Count()), 4000);
+    statusBar()->showMessage(tr("Exported %1 pairs.").arg(Editor_.Model().Count()), 4000);
     return true;
 }
 
@@ -494,7 +516,7 @@ void WordsWindow::UpdateNote() {
 
 void WordsWindow::UpdateState() {
     PairModel& model = Editor_.Model();
-    CountLabel_->setText(tr("%n pair(s)", nullptr, model.Count()));
+    CountLabel_->setText(model.Count() == 1 ? tr("1 pair") : tr("%1 pairs").arg(model.Count()));
     const QString a = Describe(Editor_.File(SideA)), b = Describe(Editor_.File(SideB));
     FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
     SaveAction_->setEnabled(Editor_.HasFiles());
