@@ -14,3 +14,14 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+.PHONY: install package
+
+# `make install DESTDIR=/tmp/stage PREFIX=/usr`: both are optional; PREFIX
+# defaults to the one configured (/usr/local).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# The Debian package, written to $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
