@@ -20,3 +20,14 @@ test: build
 # The fuzz targets for longer than a test run allows, ten minutes each.
 fuzz: deps
 	bash scripts/fuzz 600
+
+.PHONY: install package
+
+# `make install DESTDIR=/tmp/stage PREFIX=/usr`: both are optional; PREFIX
+# defaults to the one configured (/usr/local).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# The Debian package, written to $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
