@@ -92,6 +92,8 @@ desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli validate"
+# The tree as a whole: the desktop entry the metainfo launches is really there.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 ((failures == 0)) || exit 1
 
 # A newcomer: no Vocora folder of their own, so the demo opens. Until the demo
