@@ -134,11 +134,12 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
 WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b) {
     WordPairChecks checks{a.Result, b.Result};
     if (a.Rows && b.Rows && *a.Rows != *b.Rows && *a.Rows > 0 && *b.Rows > 0) {
-        const std::string text = "The word files differ: A has " + std::to_string(*a.Rows) +
-                                 " rows, B has " + std::to_string(*b.Rows) +
-                                 ". Rows pair by line, so both need the same number.";
-        checks.A = {Verdict::Problem, text};
-        checks.B = {Verdict::Problem, text};
+        const std::string countA = std::to_string(*a.Rows);
+        const std::string countB = std::to_string(*b.Rows);
+        checks.A = {Verdict::Problem, countA + " rows, but word file B has " + countB + "."};
+        checks.B = {Verdict::Problem,
+                    countB + " rows, but word file A has " + countA +
+                        ". Rows pair by line, so both files need the same number."};
     }
     return checks;
 }

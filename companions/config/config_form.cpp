@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "file_read.h"
 
@@ -51,6 +55,18 @@ QString ColourOf(Verdict level) {
     return QStringLiteral("#c62828");
 }
 
+QString SymbolOf(Verdict level) {
+    switch (level) {
+        case Verdict::Fine:
+            return QStringLiteral("\u2713 ");
+        case Verdict::Note:
+            return QStringLiteral("\u2022 ");
+        case Verdict::Problem:
+            break;
+    }
+    return QStringLiteral("\u2717 ");
+}
+
 }  // namespace
 
 QString ValueForPickedFile(const QString& folder, const QString& picked) {
@@ -75,22 +91,48 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(10);
 
+    auto* title = new QLabel(QStringLiteral("Vocora settings"), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    layout->addWidget(title);
+
     FileLabel_ = new QLabel(this);
     FileLabel_->setObjectName(QStringLiteral("fileLabel"));
     FileLabel_->setTextFormat(Qt::PlainText);
     FileLabel_->setWordWrap(true);
+    FileLabel_->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(FileLabel_);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
-    grid->setColumnStretch(1, 1);
-    for (Field field : AllFields) {
-        Row& row = RowOf(field);
-        row.Which = field;
-        BuildRow(row, static_cast<int>(field) * 2, grid);
+    // One group per kind of value; the same column widths in each keep the
+    // fields aligned from group to group.
+    int nameWidth = 0;
+    for (const FieldText& text : Texts)
+        nameWidth =
+            std::max(nameWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(text.Name)));
+    const std::array<std::pair<const char*, std::vector<Field>>, 3> groups = {{
+        {"Word files", {Field::WordFileA, Field::WordFileB}},
+        {"Sounds", {Field::RightSound, Field::WrongSound}},
+        {"When Vocora starts", {Field::StartupFile}},
+    }};
+    for (const auto& [caption, fields] : groups) {
+        auto* box = new QGroupBox(QString::fromLatin1(caption), this);
+        auto* grid = new QGridLayout(box);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(2);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnMinimumWidth(0, nameWidth + 8);
+        int gridRow = 0;
+        for (Field field : fields) {
+            Row& row = RowOf(field);
+            row.Which = field;
+            BuildRow(row, gridRow, grid, box);
+            gridRow += 2;
+        }
+        layout->addWidget(box);
+        Groups_.push_back(grid);
     }
-    layout->addLayout(grid);
     layout->addStretch(1);
 
     Status_ = new QLabel(this);
@@ -117,6 +159,10 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
     connect(SaveAndStartButton_, &QPushButton::clicked, this, &ConfigForm::SaveAndStartVocora);
     connect(CloseButton_, &QPushButton::clicked, this, &QWidget::close);
 
+    // Every group keeps room for a Play button, so the fields end in one line.
+    for (QGridLayout* grid : Groups_)
+        grid->setColumnMinimumWidth(3, RowOf(Field::RightSound).Play->sizeHint().width());
+
     const std::filesystem::path path = NativePath(SettingsPath());
     std::error_code error;
     FileExists_ = std::filesystem::exists(path, error) || error;
@@ -131,13 +177,6 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
 
     FileLabel_->setText(QStringLiteral("Settings file: ") +
                         QDir::toNativeSeparators(SettingsPath()));
-    if (FileUnreadable_)
-        ShowStatus(QStringLiteral("config.cfg cannot be read, so it will not be replaced."),
-                   Verdict::Problem);
-    else if (!FileExists_)
-        ShowStatus(QStringLiteral("There is no config.cfg here yet: saving creates it."),
-                   Verdict::Note);
-
     // Connected only now, so that loading the values does not count as a change.
     for (Row& row : Rows_) connect(row.Edit, &QLineEdit::textChanged, this, &ConfigForm::Refresh);
     Refresh();
@@ -146,18 +185,19 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
 
 ConfigForm::~ConfigForm() = default;
 
-void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid) {
+void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box) {
     const FieldText& text = TextOf(row.Which);
     const QString object = QString::fromLatin1(text.Object);
 
-    auto* name = new QLabel(QString::fromLatin1(text.Name), this);
-    row.Edit = new QLineEdit(this);
+    auto* name = new QLabel(QString::fromLatin1(text.Name), box);
+    row.Edit = new QLineEdit(box);
     row.Edit->setObjectName(object + QStringLiteral("Edit"));
     name->setBuddy(row.Edit);
     if (row.Which == Field::StartupFile) row.Edit->setPlaceholderText(QStringLiteral("optional"));
-    row.Choose = new QPushButton(QStringLiteral("Choose…"), this);
+    row.Choose = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                 QStringLiteral("Choose…"), box);
     row.Choose->setObjectName(object + QStringLiteral("Choose"));
-    row.Check = new QLabel(this);
+    row.Check = new QLabel(box);
     row.Check->setObjectName(object + QStringLiteral("Check"));
     row.Check->setTextFormat(Qt::PlainText);
     row.Check->setWordWrap(true);
@@ -171,7 +211,8 @@ void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid) {
     grid->addWidget(row.Check, gridRow + 1, 1, 1, 3);
     grid->setRowMinimumHeight(gridRow + 1, row.Check->fontMetrics().height() + 8);
     if (IsSound(row.Which)) {
-        row.Play = new QPushButton(QStringLiteral("Play"), this);
+        row.Play = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay),
+                                   QStringLiteral("Play"), box);
         row.Play->setObjectName(object + QStringLiteral("Play"));
         grid->addWidget(row.Play, gridRow, 3);
         connect(row.Play, &QPushButton::clicked, this, [this, &row] { PlaySound(row); });
@@ -227,7 +268,7 @@ void ConfigForm::PlaySound(const Row& row) {
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check) {
-    row.Check->setText(QString::fromStdString(check.Text));
+    row.Check->setText(SymbolOf(check.Level) + QString::fromStdString(check.Text));
     row.Check->setStyleSheet(QStringLiteral("color: %1;").arg(ColourOf(check.Level)));
     row.Check->setProperty("verdict", static_cast<int>(check.Level));
 }
@@ -252,7 +293,19 @@ void ConfigForm::Refresh() {
         ShowCheck(row, check);
         if (row.Play) row.Play->setEnabled(!value.empty());
     }
-    setWindowModified(HasUnsavedChanges());
+    const bool changed = HasUnsavedChanges();
+    setWindowModified(changed);
+    if (FileUnreadable_)
+        ShowStatus(QStringLiteral("config.cfg cannot be read, so it will not be replaced."),
+                   Verdict::Problem);
+    else if (!FileExists_)
+        ShowStatus(QStringLiteral("There is no config.cfg here yet: saving creates it."),
+                   Verdict::Note);
+    else if (changed)
+        ShowStatus(QStringLiteral("Changes not saved yet."), Verdict::Note);
+    else if (!JustSaved_)
+        ShowStatus(QString(), Verdict::Fine);
+    JustSaved_ = false;
     SaveButton_->setEnabled(!FileUnreadable_);
     SaveAndStartButton_->setEnabled(!FileUnreadable_);
 }
@@ -309,6 +362,7 @@ bool ConfigForm::Save() {
         row.Shown = row.Edit->text();
     }
     ShowStatus(QStringLiteral("Saved."), Verdict::Fine);
+    JustSaved_ = true;
     setWindowModified(false);
     return true;
 }

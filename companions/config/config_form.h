@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "atomic_save.h"
 #include "checks.h"
@@ -65,7 +66,7 @@ private:
         QString Shown;
     };
 
-    void BuildRow(Row& row, int gridRow, QGridLayout* grid);
+    void BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box);
     void SetValue(Row& row, const std::string& bytes);
     std::string ValueOf(const Row& row) const;
     void ChooseFile(Row& row);
@@ -83,6 +84,9 @@ private:
     Settings Saved_;
     bool FileExists_ = false;
     bool FileUnreadable_ = false;
+    // Keeps "Saved." shown until the next edit.
+    bool JustSaved_ = false;
+    std::vector<QGridLayout*> Groups_;
     QLabel* FileLabel_ = nullptr;
     QLabel* Status_ = nullptr;
     QPushButton* SaveButton_ = nullptr;

@@ -140,11 +140,10 @@ TEST(CheckWordPair, RowCountsThatDifferAreNamedWithBothCounts) {
 
     const WordPairChecks differ =
         CheckWordPair(a.Check(dir.Path(), "english.txt"), b.Check(dir.Path(), "german.txt"));
-    EXPECT_EQ(differ.A.Level, Verdict::Problem);
-    EXPECT_EQ(differ.A.Text,
-              "The word files differ: A has 3 rows, B has 2. Rows pair by line, so both need the "
-              "same number.");
-    EXPECT_EQ(differ.B, differ.A);
+    EXPECT_EQ(differ.A, (Check{Verdict::Problem, "3 rows, but word file B has 2."}));
+    EXPECT_EQ(differ.B, (Check{Verdict::Problem,
+                               "2 rows, but word file A has 3. Rows pair by line, so both files "
+                               "need the same number."}));
 
     const WordPairChecks same =
         CheckWordPair(a.Check(dir.Path(), "english.txt"), b.Check(dir.Path(), "french.txt"));

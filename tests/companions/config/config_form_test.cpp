@@ -130,25 +130,25 @@ private slots:
         QCOMPARE(Edit(form, "rightSound")->text(), QStringLiteral("right.wav"));
         QCOMPARE(Edit(form, "wrongSound")->text(), QStringLiteral("missing.wav"));
         QCOMPARE(Edit(form, "startupFile")->text(), QString());
-        QCOMPARE(CheckText(form, "rightSound"), QStringLiteral("WAV sound of 0.0 s."));
-        QCOMPARE(CheckText(form, "wrongSound"), QStringLiteral("File does not exist."));
+        QCOMPARE(CheckText(form, "rightSound"), QStringLiteral("\u2713 WAV sound of 0.0 s."));
+        QCOMPARE(CheckText(form, "wrongSound"), QStringLiteral("\u2717 File does not exist."));
         QCOMPARE(CheckText(form, "startupFile"),
-                 QStringLiteral("None: nothing opens when Vocora starts."));
+                 QStringLiteral("\u2713 None: nothing opens when Vocora starts."));
         QVERIFY(!form.HasUnsavedChanges());
     }
 
     void checksShowTheRowCountMismatch() {
         Folder folder;
         ConfigForm form(folder.Path(), folder.With());
-        const QString mismatch = QStringLiteral(
-            "The word files differ: A has 3 rows, B has 2. Rows pair by line, so both need the "
-            "same number.");
-        QCOMPARE(CheckText(form, "wordFileA"), mismatch);
-        QCOMPARE(CheckText(form, "wordFileB"), mismatch);
+        QCOMPARE(CheckText(form, "wordFileA"),
+                 QStringLiteral("\u2717 3 rows, but word file B has 2."));
+        QCOMPARE(CheckText(form, "wordFileB"),
+                 QStringLiteral("\u2717 2 rows, but word file A has 3. Rows pair by line, so "
+                                "both files need the same number."));
 
         Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
-        QCOMPARE(CheckText(form, "wordFileA"), QStringLiteral("3 rows."));
-        QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("3 rows."));
+        QCOMPARE(CheckText(form, "wordFileA"), QStringLiteral("\u2713 3 rows."));
+        QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("\u2713 3 rows."));
         QVERIFY(form.HasUnsavedChanges());
     }
 
@@ -325,7 +325,7 @@ private slots:
 
         QCOMPARE(offered, QDir(folder.Path()).absolutePath());
         QCOMPARE(Edit(form, "wordFileB")->text(), QStringLiteral("lists/spanish.txt"));
-        QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("3 rows."));
+        QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("\u2713 3 rows."));
     }
 
     void valueForPickedFile_data() {
