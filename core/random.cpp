@@ -6,8 +6,8 @@ namespace vocora {
 
 void TimeSeededRandom::Seed()
 {
-    Engine_.seed(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    Engine_.seed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 std::uint64_t TimeSeededRandom::Next()

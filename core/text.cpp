@@ -6,9 +6,13 @@
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include "line_chunks.h"
 
 namespace vocora {
 
@@ -72,6 +76,32 @@ bool IsValidUtf8(std::string_view bytes)
         p += length;
     }
     return true;
+}
+
+bool HasByteOrderMark(std::string_view bytes)
+{
+    return StartsWith(bytes, "\xEF\xBB\xBF") || StartsWith(bytes, "\xFF\xFE") ||
+           StartsWith(bytes, "\xFE\xFF");
+}
+
+bool IsNfcUtf8(std::string_view bytes)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return false;
+    const std::vector<std::string_view> chunks = LineChunks(bytes);
+    std::vector<char> good(chunks.size(), 0);
+    ScanChunks(chunks, [&](std::size_t index, std::string_view chunk) {
+        UErrorCode chunkStatus = U_ZERO_ERROR;
+        // A line end is a normalisation boundary, so chunks split at line ends
+        // are in form C exactly when the whole text is.
+        good[index] =
+            IsValidUtf8(chunk) &&
+            nfc->isNormalizedUTF8(
+                icu::StringPiece(chunk.data(), static_cast<int32_t>(chunk.size())), chunkStatus) &&
+            U_SUCCESS(chunkStatus);
+    });
+    return std::all_of(good.begin(), good.end(), [](char chunkGood) { return chunkGood != 0; });
 }
 
 std::string DecodeToUtf8(std::string bytes)

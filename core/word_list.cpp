@@ -12,8 +12,10 @@ void MemoryWordList::Remove(int row)
     if (row < 0 || row >= Count()) return;
     Rows_.Remove(row);
     // As in a list control: the selection follows its row, and goes with it.
-    if (row == Selected_) Selected_ = -1;
-    else if (row < Selected_) --Selected_;
+    if (row == Selected_)
+        Selected_ = -1;
+    else if (row < Selected_)
+        --Selected_;
 }
 
 void MemoryWordList::Select(int row)
@@ -23,6 +25,10 @@ void MemoryWordList::Select(int row)
 
 RowStore DecodeWordRows(std::string fileBytes)
 {
+    // Most word files are plain UTF-8 in form C: their rows are the file's own bytes.
+    if (!HasByteOrderMark(fileBytes) && IsNfcUtf8(fileBytes)) {
+        return RowStore::FromLines(std::move(fileBytes));
+    }
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(fileBytes))));
 }
 

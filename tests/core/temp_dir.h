@@ -31,8 +31,8 @@ public:
     std::string Write(const std::string& name, std::string_view bytes) const
     {
         const std::filesystem::path file = Path_ / name;
-        std::ofstream(file, std::ios::binary).write(bytes.data(),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return file.string();
     }
 

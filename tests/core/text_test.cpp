@@ -22,11 +22,12 @@ TEST_P(FirstLettersTest, CutsOnlyBetweenLetters)
 INSTANTIATE_TEST_SUITE_P(
     Table, FirstLettersTest,
     ::testing::Values(
-        LettersCase{"ascii_one_letter", "house", 1, "h"},
-        LettersCase{"none", "house", 0, ""},
-        LettersCase{"sharp_s_is_one_letter", "Stra\xC3\x9F" "e", 5, "Stra\xC3\x9F"},
-        LettersCase{"cyrillic", "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE", 2,
-                    "\xD1\x81\xD0\xBB"},
+        LettersCase{"ascii_one_letter", "house", 1, "h"}, LettersCase{"none", "house", 0, ""},
+        LettersCase{"sharp_s_is_one_letter",
+                    "Stra\xC3\x9F"
+                    "e",
+                    5, "Stra\xC3\x9F"},
+        LettersCase{"cyrillic", "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE", 2, "\xD1\x81\xD0\xBB"},
         LettersCase{"letter_with_combining_mark_stays_whole", "e\xCC\x81te", 1, "e\xCC\x81"},
         LettersCase{"flag_is_one_letter", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA!", 1,
                     "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"},

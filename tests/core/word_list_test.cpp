@@ -65,17 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"utf16le_with_byte_order_mark",
                    std::string("\xFF\xFEh\0\xE4\0\r\0\n\0\x3B\x04", 12),
                    {"h\xC3\xA4", "\xD0\xBB"}},
-        DecodeCase{"utf16be_with_byte_order_mark", std::string("\xFE\xFF\0h\0\n\0\xDF", 8),
+        DecodeCase{"utf16be_with_byte_order_mark",
+                   std::string("\xFE\xFF\0h\0\n\0\xDF", 8),
                    {"h", "\xC3\x9F"}},
         DecodeCase{"utf16_odd_byte_and_lone_surrogate_become_replacement",
                    std::string("\xFF\xFE\x00\xD8x\0y", 7),
                    {"\xEF\xBF\xBDx\xEF\xBF\xBD"}},
-        DecodeCase{"invalid_utf8_is_read_as_windows_1252", "caf\xE9\n\x80 5\n",
+        DecodeCase{"invalid_utf8_is_read_as_windows_1252",
+                   "caf\xE9\n\x80 5\n",
                    {"caf\xC3\xA9", "\xE2\x82\xAC 5"}},
-        DecodeCase{"decomposed_letters_come_out_composed", "Cafe\xCC\x81\n",
-                   {"Caf\xC3\xA9"}},
-        DecodeCase{"long_line_is_one_row_and_shifts_nothing", LongRow + "\nnext\n",
-                   {LongRow, "next"}}),
+        DecodeCase{"decomposed_letters_come_out_composed", "Cafe\xCC\x81\n", {"Caf\xC3\xA9"}},
+        DecodeCase{
+            "long_line_is_one_row_and_shifts_nothing", LongRow + "\nnext\n", {LongRow, "next"}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.Name; });
 
 TEST(LoadWordFile, AppendsWithoutClearing)
@@ -139,6 +140,29 @@ TEST(LoadWordFile, MillionLinesGiveMillionRows)
     ASSERT_EQ(list.Count(), 1'000'000);
     EXPECT_EQ(list.Text(0), "w0");
     EXPECT_EQ(list.Text(999'999), "w999999");
+}
+
+// Large files are checked in pieces; what stands in the last piece decides for the whole file.
+TEST(LoadWordFile, LargeFileIsJudgedAsAWhole)
+{
+    TempDir dir;
+    std::string plain;
+    for (int i = 0; i < 400'000; ++i) plain += "caf\xC3\xA9 " + std::to_string(i) + "\n";
+    const struct {
+        const char* Tail;
+        const char* First;
+        const char* Last;
+    } cases[] = {
+        {"Cafe\xCC\x81", "caf\xC3\xA9 0", "Caf\xC3\xA9"},
+        {"caf\xE9", "caf\xC3\x83\xC2\xA9 0", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        MemoryWordList list;
+        LoadWordFile(dir.Write("large.txt", plain + c.Tail), list);
+        ASSERT_EQ(list.Count(), 400'001) << c.Tail;
+        EXPECT_EQ(list.Text(0), c.First);
+        EXPECT_EQ(list.Text(400'000), c.Last);
+    }
 }
 
 TEST(LoadWordFile, BinaryFileGivesValidTextRows)
@@ -223,8 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"longer_question_list_draws_within_the_shorter", 5, 3, 5, 2},
                       DrawCase{"empty_question_list_gives_no_draw", 0, 5, 3, -1},
                       DrawCase{"empty_answer_list_gives_no_draw", 5, 0, 3, -1},
-                      DrawCase{"rows_beyond_32768_can_be_drawn", 100'000, 100'000, 99'999,
-                               99'999},
+                      DrawCase{"rows_beyond_32768_can_be_drawn", 100'000, 100'000, 99'999, 99'999},
                       DrawCase{"the_whole_random_range_is_used", 7, 7, UINT64_MAX,
                                static_cast<int>(UINT64_MAX % 7)}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return info.param.Name; });
