@@ -27,7 +27,8 @@ constexpr int Pairs = 100000;
 
 class Files {
 public:
-    Files() {
+    Files()
+    {
         Folder = fs::temp_directory_path() / "vocora-words-bench";
         fs::create_directories(Folder);
         std::ofstream a(A(), std::ios::binary), b(B(), std::ios::binary);
@@ -45,7 +46,8 @@ public:
     fs::path Folder;
 };
 
-const Files& BenchFiles() {
+const Files& BenchFiles()
+{
     static const Files files;
     return files;
 }
@@ -58,7 +60,8 @@ public:
     bool Run(QDialog&) override { return false; }
 };
 
-void BM_OpenBothFiles(benchmark::State& state) {
+void BM_OpenBothFiles(benchmark::State& state)
+{
     WordEditor editor;
     for (auto _ : state) {
         editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
@@ -67,7 +70,8 @@ void BM_OpenBothFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenBothFiles)->Unit(benchmark::kMillisecond);
 
-void BM_FindLastWord(benchmark::State& state) {
+void BM_FindLastWord(benchmark::State& state)
+{
     WordEditor editor;
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     // Found only in the last pair: the search reads every cell.
@@ -80,7 +84,8 @@ void BM_FindLastWord(benchmark::State& state) {
 }
 BENCHMARK(BM_FindLastWord)->Arg(0)->Arg(1)->ArgName("umlaut")->Unit(benchmark::kMillisecond);
 
-void BM_SortByListA(benchmark::State& state) {
+void BM_SortByListA(benchmark::State& state)
+{
     WordEditor editor;
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     for (auto _ : state) {
@@ -89,7 +94,8 @@ void BM_SortByListA(benchmark::State& state) {
 }
 BENCHMARK(BM_SortByListA)->Unit(benchmark::kMillisecond);
 
-void BM_SaveBothFiles(benchmark::State& state) {
+void BM_SaveBothFiles(benchmark::State& state)
+{
     WordEditor editor;
     SilentPrompts prompts;
     FileWriter writer;
@@ -106,7 +112,8 @@ void BM_SaveBothFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveBothFiles)->Unit(benchmark::kMillisecond);
 
-void BM_ScrollTable(benchmark::State& state) {
+void BM_ScrollTable(benchmark::State& state)
+{
     WordsWindow window;
     window.OpenFiles(QString::fromStdString(BenchFiles().A()),
                      QString::fromStdString(BenchFiles().B()));
@@ -125,7 +132,8 @@ BENCHMARK(BM_ScrollTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

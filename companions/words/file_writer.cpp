@@ -13,11 +13,13 @@ namespace vocora::words {
 
 namespace {
 
-std::string Describe(const std::string& path, const char* what, int code) {
+std::string Describe(const std::string& path, const char* what, int code)
+{
     return path + ": " + what + ": " + std::strerror(code);
 }
 
-void SyncFolder(const std::string& folder) {
+void SyncFolder(const std::string& folder)
+{
     // Makes the rename itself durable; a folder that cannot be opened for
     // this still has the new file, so this is not a failure of the save.
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -26,7 +28,8 @@ void SyncFolder(const std::string& folder) {
     ::close(descriptor);
 }
 
-mode_t NewFileMode() {
+mode_t NewFileMode()
+{
     // umask can only be read by setting it; the program has one thread.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -35,7 +38,8 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-bool FileWriter::WriteAll(int descriptor, std::string_view bytes) {
+bool FileWriter::WriteAll(int descriptor, std::string_view bytes)
+{
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0) {
@@ -47,10 +51,14 @@ bool FileWriter::WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-bool FileWriter::Sync(int descriptor) { return ::fsync(descriptor) == 0; }
+bool FileWriter::Sync(int descriptor)
+{
+    return ::fsync(descriptor) == 0;
+}
 
 bool FileWriter::Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-                       std::string& error) {
+                       std::string& error)
+{
     namespace fs = std::filesystem;
     std::error_code code;
     fs::path target(path);
@@ -95,7 +103,8 @@ bool FileWriter::Stage(const std::string& path, std::string_view bytes, StagedFi
     return true;
 }
 
-bool FileWriter::Commit(StagedFile& staged, std::string& error) {
+bool FileWriter::Commit(StagedFile& staged, std::string& error)
+{
     if (::rename(staged.Temporary.c_str(), staged.Target.c_str()) != 0) {
         error = Describe(staged.Target, "cannot be replaced", errno);
         Discard(staged);
@@ -107,13 +116,15 @@ bool FileWriter::Commit(StagedFile& staged, std::string& error) {
     return true;
 }
 
-void FileWriter::Discard(StagedFile& staged) {
+void FileWriter::Discard(StagedFile& staged)
+{
     if (!staged.Temporary.empty()) ::unlink(staged.Temporary.c_str());
     staged.Temporary.clear();
 }
 
 bool WriteFileAtomically(FileWriter& writer, const std::string& path, std::string_view bytes,
-                         std::string& error) {
+                         std::string& error)
+{
     StagedFile staged;
     return writer.Stage(path, bytes, staged, error) && writer.Commit(staged, error);
 }

@@ -17,7 +17,8 @@ namespace {
 
 using Record = std::vector<std::string>;
 
-std::string_view TrimSpaces(std::string_view text) {
+std::string_view TrimSpaces(std::string_view text)
+{
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
         text.remove_suffix(1);
@@ -25,10 +26,14 @@ std::string_view TrimSpaces(std::string_view text) {
     return text;
 }
 
-std::string Word(std::string_view text) { return CleanRowText(TrimSpaces(text)); }
+std::string Word(std::string_view text)
+{
+    return CleanRowText(TrimSpaces(text));
+}
 
 // Takes one line off the front of `rest`, without its line end.
-std::string_view NextLine(std::string_view& rest) {
+std::string_view NextLine(std::string_view& rest)
+{
     const std::size_t newline = rest.find('\n');
     std::string_view line = rest.substr(0, newline);
     rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
@@ -37,7 +42,8 @@ std::string_view NextLine(std::string_view& rest) {
 }
 
 // A header line such as "#separator:tab" gives its key and value.
-std::optional<std::pair<std::string, std::string>> HeaderLine(std::string_view line) {
+std::optional<std::pair<std::string, std::string>> HeaderLine(std::string_view line)
+{
     if (line.size() < 3 || line.front() != '#') return std::nullopt;
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 1) return std::nullopt;
@@ -56,7 +62,8 @@ std::optional<std::pair<std::string, std::string>> HeaderLine(std::string_view l
 
 // Drops the header lines at the start of the text and gives the separator
 // one of them names, or 0.
-char SkipHeaderLines(std::string_view& text) {
+char SkipHeaderLines(std::string_view& text)
+{
     char separator = 0;
     for (;;) {
         std::string_view rest = text;
@@ -81,7 +88,8 @@ char SkipHeaderLines(std::string_view& text) {
 // The records of separated text: a field that starts with a quote runs to
 // the matching quote, may hold separators and line breaks, and writes a
 // quote as two.
-std::vector<Record> SplitRecords(std::string_view text, char separator, std::size_t limit = 0) {
+std::vector<Record> SplitRecords(std::string_view text, char separator, std::size_t limit = 0)
+{
     std::vector<Record> records;
     Record record;
     std::string field;
@@ -136,7 +144,8 @@ std::vector<Record> SplitRecords(std::string_view text, char separator, std::siz
     return records;
 }
 
-char DetectSeparator(std::string_view text) {
+char DetectSeparator(std::string_view text)
+{
     // The candidate that splits most of the first records into two or more
     // fields; on a tie tab wins over semicolon over comma, since words hold
     // commas more often than tabs.
@@ -154,7 +163,8 @@ char DetectSeparator(std::string_view text) {
     return best;
 }
 
-void AddRecords(const std::vector<Record>& records, ImportResult& result) {
+void AddRecords(const std::vector<Record>& records, ImportResult& result)
+{
     result.Pairs.reserve(records.size());
     for (const Record& record : records) {
         if (record.size() < 2 || (record[0].empty() && record[1].empty())) {
@@ -165,11 +175,15 @@ void AddRecords(const std::vector<Record>& records, ImportResult& result) {
     }
 }
 
-std::string DecodedText(std::string_view bytes) { return DecodeToUtf8(std::string(bytes)); }
+std::string DecodedText(std::string_view bytes)
+{
+    return DecodeToUtf8(std::string(bytes));
+}
 
 }  // namespace
 
-ImportKind GuessImportKind(const QString& path, std::string_view bytes) {
+ImportKind GuessImportKind(const QString& path, std::string_view bytes)
+{
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("kvtml")) return ImportKind::Kvtml;
     std::string_view start = bytes.substr(0, 512);
@@ -195,7 +209,8 @@ ImportKind GuessImportKind(const QString& path, std::string_view bytes) {
     return ImportKind::Delimited;
 }
 
-ImportResult ParseDelimited(std::string_view bytes) {
+ImportResult ParseDelimited(std::string_view bytes)
+{
     ImportResult result;
     const std::string text = DecodedText(bytes);
     std::string_view body = text;
@@ -205,7 +220,8 @@ ImportResult ParseDelimited(std::string_view bytes) {
     return result;
 }
 
-ImportResult ParseFlashCards(std::string_view bytes) {
+ImportResult ParseFlashCards(std::string_view bytes)
+{
     ImportResult result;
     result.Separator = '\t';
     const std::string text = DecodedText(bytes);
@@ -229,7 +245,8 @@ ImportResult ParseFlashCards(std::string_view bytes) {
     return result;
 }
 
-ImportResult ParseKvtml(const QByteArray& bytes, int first, int second) {
+ImportResult ParseKvtml(const QByteArray& bytes, int first, int second)
+{
     ImportResult result;
     QXmlStreamReader xml(bytes);
     // Language ids in file order; an entry's words by language id.
@@ -324,7 +341,8 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second) {
     return result;
 }
 
-ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first, int second) {
+ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first, int second)
+{
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     switch (kind) {
         case ImportKind::Delimited:
@@ -337,7 +355,8 @@ ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first, in
     return {};
 }
 
-std::string ExportTabSeparated(const std::vector<WordPair>& pairs) {
+std::string ExportTabSeparated(const std::vector<WordPair>& pairs)
+{
     std::string out;
     bool firstLine = true;
     auto field = [&](const std::string& word, bool lineStart) {

@@ -16,32 +16,40 @@
 
 namespace vocora::words {
 
-void PreviewModel::SetPairs(const std::vector<WordPair>* pairs) {
+void PreviewModel::SetPairs(const std::vector<WordPair>* pairs)
+{
     beginResetModel();
     Pairs_ = pairs;
     endResetModel();
 }
 
-int PreviewModel::rowCount(const QModelIndex& parent) const {
+int PreviewModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() || !Pairs_ ? 0 : static_cast<int>(Pairs_->size());
 }
 
-int PreviewModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int PreviewModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
 
-QVariant PreviewModel::data(const QModelIndex& index, int role) const {
+QVariant PreviewModel::data(const QModelIndex& index, int role) const
+{
     if (role != Qt::DisplayRole || !index.isValid() || !Pairs_) return {};
     const WordPair& pair = (*Pairs_)[static_cast<std::size_t>(index.row())];
     return QString::fromStdString(index.column() == 0 ? pair.A : pair.B);
 }
 
-QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
     return section == 0 ? tr("List A") : tr("List B");
 }
 
 ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* parent)
-    : QDialog(parent), Bytes_(std::move(bytes)) {
+    : QDialog(parent), Bytes_(std::move(bytes))
+{
     setWindowTitle(tr("Import pairs"));
     setObjectName(QStringLiteral("importDialog"));
     resize(560, 480);
@@ -121,9 +129,13 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
 
 ImportDialog::~ImportDialog() = default;
 
-bool ImportDialog::ReplacesAll() const { return Replace_->isChecked(); }
+bool ImportDialog::ReplacesAll() const
+{
+    return Replace_->isChecked();
+}
 
-void ImportDialog::Reparse() {
+void ImportDialog::Reparse()
+{
     const auto kind = static_cast<ImportKind>(KindBox_->currentData().toInt());
     const bool kvtml = kind == ImportKind::Kvtml;
     int first = std::max(0, FirstLanguage_->currentIndex());

@@ -5,7 +5,8 @@
 
 #include "words_window.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vocora words"));
     QApplication::setApplicationVersion(QStringLiteral(VOCORA_VERSION));

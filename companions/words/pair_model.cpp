@@ -16,16 +16,25 @@ namespace vocora::words {
 
 namespace {
 
-const std::string& Text(const WordPair& pair, Side side) { return side == SideA ? pair.A : pair.B; }
+const std::string& Text(const WordPair& pair, Side side)
+{
+    return side == SideA ? pair.A : pair.B;
+}
 
-bool Present(const WordPair& pair, Side side) { return side == SideA ? pair.HasA : pair.HasB; }
+bool Present(const WordPair& pair, Side side)
+{
+    return side == SideA ? pair.HasA : pair.HasB;
+}
 
-bool Unpaired(const WordPair& pair) { return pair.HasA != pair.HasB; }
+bool Unpaired(const WordPair& pair)
+{
+    return pair.HasA != pair.HasB;
+}
 
 }  // namespace
 
-std::vector<WordPair> PairRows(const std::vector<std::string>& a,
-                               const std::vector<std::string>& b) {
+std::vector<WordPair> PairRows(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
     const std::size_t count = std::max(a.size(), b.size());
     std::vector<WordPair> pairs(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -38,16 +47,24 @@ std::vector<WordPair> PairRows(const std::vector<std::string>& a,
     return pairs;
 }
 
-PairModel::PairModel(QUndoStack& undo, QObject* parent) : QAbstractTableModel(parent), Undo_(undo) {
+PairModel::PairModel(QUndoStack& undo, QObject* parent) : QAbstractTableModel(parent), Undo_(undo)
+{
     Headers_[0] = tr("List A");
     Headers_[1] = tr("List B");
 }
 
-int PairModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
+int PairModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Count();
+}
 
-int PairModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int PairModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
 
-QVariant PairModel::data(const QModelIndex& index, int role) const {
+QVariant PairModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() >= Count()) return {};
     const WordPair& pair = Pair(index.row());
     const auto side = static_cast<Side>(index.column());
@@ -82,7 +99,8 @@ QVariant PairModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-bool PairModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool PairModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
     if (role != Qt::EditRole || !index.isValid() || index.row() >= Count()) return false;
     const auto side = static_cast<Side>(index.column());
     std::string text = CleanRowText(value.toString().toStdString());
@@ -94,7 +112,8 @@ bool PairModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
-QVariant PairModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant PairModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (orientation == Qt::Horizontal) {
         if (role == Qt::DisplayRole && section >= 0 && section < 2) return Headers_[section];
         return {};
@@ -112,18 +131,21 @@ QVariant PairModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};
 }
 
-Qt::ItemFlags PairModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags PairModel::flags(const QModelIndex& index) const
+{
     if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-void PairModel::SetHeaders(const QString& a, const QString& b) {
+void PairModel::SetHeaders(const QString& a, const QString& b)
+{
     Headers_[0] = a;
     Headers_[1] = b;
     emit headerDataChanged(Qt::Horizontal, 0, 1);
 }
 
-std::vector<std::string> PairModel::SideRows(Side side) const {
+std::vector<std::string> PairModel::SideRows(Side side) const
+{
     std::vector<std::string> rows;
     rows.reserve(Pairs_.size());
     for (const WordPair& pair : Pairs_) {
@@ -132,18 +154,21 @@ std::vector<std::string> PairModel::SideRows(Side side) const {
     return rows;
 }
 
-int PairModel::UnpairedCount() const {
+int PairModel::UnpairedCount() const
+{
     return static_cast<int>(std::count_if(Pairs_.begin(), Pairs_.end(), Unpaired));
 }
 
-void PairModel::ResetPairs(std::vector<WordPair> pairs) {
+void PairModel::ResetPairs(std::vector<WordPair> pairs)
+{
     beginResetModel();
     Pairs_ = std::move(pairs);
     endResetModel();
     emit PairingChanged();
 }
 
-void PairModel::SetCell(int row, Side side, const std::string& text, bool present) {
+void PairModel::SetCell(int row, Side side, const std::string& text, bool present)
+{
     WordPair& pair = Pairs_[static_cast<std::size_t>(row)];
     const bool wasUnpaired = Unpaired(pair);
     (side == SideA ? pair.A : pair.B) = text;
@@ -155,7 +180,8 @@ void PairModel::SetCell(int row, Side side, const std::string& text, bool presen
     }
 }
 
-void PairModel::InsertPairs(int row, const std::vector<WordPair>& pairs) {
+void PairModel::InsertPairs(int row, const std::vector<WordPair>& pairs)
+{
     if (pairs.empty()) return;
     beginInsertRows(QModelIndex(), row, row + static_cast<int>(pairs.size()) - 1);
     Pairs_.insert(Pairs_.begin() + row, pairs.begin(), pairs.end());
@@ -163,7 +189,8 @@ void PairModel::InsertPairs(int row, const std::vector<WordPair>& pairs) {
     emit PairingChanged();
 }
 
-std::vector<WordPair> PairModel::TakePairs(int row, int count) {
+std::vector<WordPair> PairModel::TakePairs(int row, int count)
+{
     if (count <= 0) return {};
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     const auto first = Pairs_.begin() + row;
@@ -175,7 +202,8 @@ std::vector<WordPair> PairModel::TakePairs(int row, int count) {
     return taken;
 }
 
-void PairModel::MoveBlock(int first, int count, int delta) {
+void PairModel::MoveBlock(int first, int count, int delta)
+{
     if (delta == 0 || count <= 0) return;
     const int destination = delta < 0 ? first + delta : first + count + delta;
     beginMoveRows(QModelIndex(), first, first + count - 1, QModelIndex(), destination);
@@ -190,7 +218,8 @@ void PairModel::MoveBlock(int first, int count, int delta) {
                            std::max(first + count, first + count + delta) - 1);
 }
 
-void PairModel::Permute(const std::vector<int>& order) {
+void PairModel::Permute(const std::vector<int>& order)
+{
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<WordPair> pairs;
     pairs.reserve(Pairs_.size());
@@ -210,7 +239,8 @@ void PairModel::Permute(const std::vector<int>& order) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool backwards) const {
+QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool backwards) const
+{
     if (needle.isEmpty() || Pairs_.empty()) return {};
     const long long cells = 2 * static_cast<long long>(Pairs_.size());
     const long long start = row < 0 ? (backwards ? cells : -1) : 2LL * row + side;
@@ -246,7 +276,8 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
     return {};
 }
 
-std::vector<int> SortOrder(const std::vector<WordPair>& pairs, Side side) {
+std::vector<int> SortOrder(const std::vector<WordPair>& pairs, Side side)
+{
     QCollator collator;
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);

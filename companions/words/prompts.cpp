@@ -12,7 +12,8 @@ namespace vocora::words {
 
 namespace {
 
-void Prepare(QMessageBox& box, const QString& text) {
+void Prepare(QMessageBox& box, const QString& text)
+{
     box.setWindowTitle(QCoreApplication::translate("Prompts", "Vocora words"));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -20,7 +21,8 @@ void Prepare(QMessageBox& box, const QString& text) {
 
 }  // namespace
 
-bool MessageBoxPrompts::Confirm(const QString& question) {
+bool MessageBoxPrompts::Confirm(const QString& question)
+{
     QMessageBox box(Owner_);
     Prepare(box, question);
     box.setIcon(QMessageBox::Question);
@@ -29,7 +31,8 @@ bool MessageBoxPrompts::Confirm(const QString& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
-Prompts::SaveChoice MessageBoxPrompts::AskToSave(const QString& question) {
+Prompts::SaveChoice MessageBoxPrompts::AskToSave(const QString& question)
+{
     QMessageBox box(Owner_);
     Prepare(box, question);
     box.setIcon(QMessageBox::Warning);
@@ -45,16 +48,21 @@ Prompts::SaveChoice MessageBoxPrompts::AskToSave(const QString& question) {
     }
 }
 
-void MessageBoxPrompts::Tell(const QString& message) {
+void MessageBoxPrompts::Tell(const QString& message)
+{
     QMessageBox box(Owner_);
     Prepare(box, message);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 
-bool MessageBoxPrompts::Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+bool MessageBoxPrompts::Run(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
 
-bool DetachedStarter::Start(const QString& program, const QString& folder) {
+bool DetachedStarter::Start(const QString& program, const QString& folder)
+{
     const QString own = QCoreApplication::applicationDirPath();
     QStringList places = {own, QDir(own).filePath(QStringLiteral(VOCORA_WORDS_TO_BINDIR)), folder};
     QString found;

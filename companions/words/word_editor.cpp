@@ -11,13 +11,19 @@ namespace vocora::words {
 
 namespace {
 
-QString Name(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
+QString Name(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).fileName();
+}
 
 }  // namespace
 
-WordEditor::WordEditor() : Model_(Undo_) {}
+WordEditor::WordEditor() : Model_(Undo_)
+{
+}
 
-bool WordEditor::OpenFolder(const QString& folder) {
+bool WordEditor::OpenFolder(const QString& folder)
+{
     const QDir dir(folder);
     const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
     Settings settings;
@@ -36,7 +42,8 @@ bool WordEditor::OpenFolder(const QString& folder) {
     return true;
 }
 
-void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB) {
+void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
+{
     Files_[SideA] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
     Files_[SideB] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
     // A file with no line ends yet takes its partner's, so the two files
@@ -53,9 +60,13 @@ void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB) {
                       pathB.empty() ? QObject::tr("List B") : Name(pathB));
 }
 
-bool WordEditor::SideChanged(Side side) const { return Model_.SideRows(side) != Files_[side].Rows; }
+bool WordEditor::SideChanged(Side side) const
+{
+    return Model_.SideRows(side) != Files_[side].Rows;
+}
 
-QString WordEditor::PairingNote() const {
+QString WordEditor::PairingNote() const
+{
     const int unpaired = Model_.UnpairedCount();
     if (unpaired == 0) return {};
     const std::size_t a = Model_.SideRows(SideA).size(), b = Model_.SideRows(SideB).size();
@@ -72,7 +83,8 @@ QString WordEditor::PairingNote() const {
         .arg(rows);
 }
 
-bool WordEditor::Save(Prompts& prompts, FileWriter& writer) {
+bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
+{
     if (!HasFiles()) return false;
     const int unpaired = Model_.UnpairedCount();
     if (unpaired > 0 &&

@@ -13,11 +13,13 @@ namespace vocora::words {
 
 namespace {
 
-bool StartsWith(std::string_view bytes, std::string_view prefix) {
+bool StartsWith(std::string_view bytes, std::string_view prefix)
+{
     return bytes.substr(0, prefix.size()) == prefix;
 }
 
-void CountLineEnds(std::string_view text, FileFormat& format) {
+void CountLineEnds(std::string_view text, FileFormat& format)
+{
     std::size_t lf = 0, crlf = 0;
     for (std::size_t at = text.find('\n'); at != std::string_view::npos;
          at = text.find('\n', at + 1)) {
@@ -31,7 +33,8 @@ void CountLineEnds(std::string_view text, FileFormat& format) {
     format.FinalNewline = text.empty() || text.back() == '\n';
 }
 
-std::optional<std::string> ToWindows1252(std::string_view utf8) {
+std::optional<std::string> ToWindows1252(std::string_view utf8)
+{
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open("windows-1252", &status),
                                                                  &ucnv_close);
@@ -50,7 +53,8 @@ std::optional<std::string> ToWindows1252(std::string_view utf8) {
     return bytes;
 }
 
-std::string ToUtf16(std::string_view utf8, bool littleEndian) {
+std::string ToUtf16(std::string_view utf8, bool littleEndian)
+{
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
         icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     std::string bytes;
@@ -73,7 +77,8 @@ std::string ToUtf16(std::string_view utf8, bool littleEndian) {
 
 }  // namespace
 
-FileFormat DetectFormat(std::string_view bytes) {
+FileFormat DetectFormat(std::string_view bytes)
+{
     FileFormat format;
     if (StartsWith(bytes, "\xEF\xBB\xBF"))
         format.Encoding = TextEncoding::Utf8Bom;
@@ -97,7 +102,8 @@ FileFormat DetectFormat(std::string_view bytes) {
     return format;
 }
 
-const char* EncodingName(TextEncoding encoding) {
+const char* EncodingName(TextEncoding encoding)
+{
     switch (encoding) {
         case TextEncoding::Utf8:
             return "UTF-8";
@@ -114,7 +120,8 @@ const char* EncodingName(TextEncoding encoding) {
 }
 
 std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
-                                      const FileFormat& format) {
+                                      const FileFormat& format)
+{
     const std::string_view end = format.Ends == LineEnd::CrLf ? "\r\n" : "\n";
     std::size_t size = 0;
     for (const std::string& row : rows) size += row.size() + end.size();
@@ -140,7 +147,8 @@ std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
     return std::nullopt;
 }
 
-std::vector<std::string> ReadRows(std::string bytes) {
+std::vector<std::string> ReadRows(std::string bytes)
+{
     const RowStore store = DecodeWordRows(std::move(bytes));
     std::vector<std::string> rows;
     rows.reserve(static_cast<std::size_t>(store.Count()));
@@ -148,7 +156,8 @@ std::vector<std::string> ReadRows(std::string bytes) {
     return rows;
 }
 
-FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileFormat& format) {
+FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileFormat& format)
+{
     FileBytes result;
     result.Format = format;
     std::optional<std::string> bytes = EncodeRows(rows, format);
@@ -174,7 +183,8 @@ FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileForma
     return result;
 }
 
-WordFile OpenWordFile(const std::string& path) {
+WordFile OpenWordFile(const std::string& path)
+{
     WordFile file;
     file.Path = path;
     std::optional<std::string> bytes = ReadWholeFile(path);
@@ -185,7 +195,8 @@ WordFile OpenWordFile(const std::string& path) {
     return file;
 }
 
-std::string CleanRowText(std::string_view text) {
+std::string CleanRowText(std::string_view text)
+{
     std::string row;
     row.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -33,7 +33,8 @@ namespace vocora::words {
 
 namespace {
 
-QString Describe(const WordFile& file) {
+QString Describe(const WordFile& file)
+{
     if (file.Path.empty()) return {};
     const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
     if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
@@ -43,7 +44,8 @@ QString Describe(const WordFile& file) {
 }
 
 // A plain symbol as an icon, for actions the style has no picture for.
-QIcon SymbolIcon(const QString& symbol, const QColor& color) {
+QIcon SymbolIcon(const QString& symbol, const QColor& color)
+{
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -59,7 +61,8 @@ QIcon SymbolIcon(const QString& symbol, const QColor& color) {
 
 }  // namespace
 
-void PairTableView::keyPressEvent(QKeyEvent* event) {
+void PairTableView::keyPressEvent(QKeyEvent* event)
+{
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier && state() != EditingState &&
         currentIndex().isValid()) {
@@ -69,7 +72,8 @@ void PairTableView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-void PairTableView::CommitEdit() {
+void PairTableView::CommitEdit()
+{
     if (state() != EditingState) return;
     QWidget* editor = indexWidget(currentIndex());
     if (!editor) return;
@@ -85,7 +89,8 @@ WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* 
       OwnWriter_(writer ? nullptr : std::make_unique<FileWriter>()),
       Prompts_(prompts ? *prompts : *OwnPrompts_),
       Starter_(starter ? *starter : *OwnStarter_),
-      Writer_(writer ? *writer : *OwnWriter_) {
+      Writer_(writer ? *writer : *OwnWriter_)
+{
     setObjectName(QStringLiteral("wordsWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
     resize(900, 600);
@@ -179,7 +184,8 @@ WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* 
 
 WordsWindow::~WordsWindow() = default;
 
-void WordsWindow::MakeActions() {
+void WordsWindow::MakeActions()
+{
     QStyle* look = style();
     auto make = [this](const QString& text, const char* name, const QKeySequence& key = {}) {
         auto* action = new QAction(text, this);
@@ -299,7 +305,8 @@ void WordsWindow::MakeActions() {
     connect(findPrevious, &QAction::triggered, this, [this] { FindNext(true); });
 }
 
-void WordsWindow::OpenFolder(const QString& folder) {
+void WordsWindow::OpenFolder(const QString& folder)
+{
     const bool named = Editor_.OpenFolder(folder);
     setWindowTitle(tr("%1[*] - Vocora words").arg(QDir::toNativeSeparators(Editor_.Folder())));
     setWindowModified(false);
@@ -315,7 +322,8 @@ void WordsWindow::OpenFolder(const QString& folder) {
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
 }
 
-void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB) {
+void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
+{
     Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
     setWindowTitle(tr("%1[*] - Vocora words").arg(QFileInfo(pathA).absolutePath()));
     setWindowModified(false);
@@ -325,7 +333,8 @@ void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB) {
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
 }
 
-bool WordsWindow::Save() {
+bool WordsWindow::Save()
+{
     if (Editor_.IsModified() == false && !Editor_.SideChanged(SideA) &&
         !Editor_.SideChanged(SideB)) {
         return true;
@@ -338,7 +347,8 @@ bool WordsWindow::Save() {
     return saved;
 }
 
-void WordsWindow::SaveAndStartVocora() {
+void WordsWindow::SaveAndStartVocora()
+{
     if (!Save()) return;
     if (!Starter_.Start(QStringLiteral("vocora"), Editor_.Folder())) {
         Prompts_.Tell(tr("Vocora could not be started."));
@@ -347,7 +357,8 @@ void WordsWindow::SaveAndStartVocora() {
     close();
 }
 
-void WordsWindow::ImportFile(const QString& path) {
+void WordsWindow::ImportFile(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
@@ -369,7 +380,8 @@ void WordsWindow::ImportFile(const QString& path) {
     }
 }
 
-bool WordsWindow::ExportTo(const QString& path) {
+bool WordsWindow::ExportTo(const QString& path)
+{
     std::string error;
     if (!WriteFileAtomically(Writer_, path.toStdString(),
                              ExportTabSeparated(Editor_.Model().Pairs()), error)) {
@@ -380,7 +392,8 @@ bool WordsWindow::ExportTo(const QString& path) {
     return true;
 }
 
-void WordsWindow::AddPair() {
+void WordsWindow::AddPair()
+{
     PairModel& model = Editor_.Model();
     const QModelIndex current = Table_->currentIndex();
     const int row = current.isValid() ? current.row() + 1 : model.Count();
@@ -391,7 +404,8 @@ void WordsWindow::AddPair() {
     Table_->edit(cell);
 }
 
-std::vector<int> WordsWindow::SelectedRows() const {
+std::vector<int> WordsWindow::SelectedRows() const
+{
     std::vector<int> rows;
     for (const QModelIndex& index : Table_->selectionModel()->selectedIndexes()) {
         rows.push_back(index.row());
@@ -403,7 +417,8 @@ std::vector<int> WordsWindow::SelectedRows() const {
     return rows;
 }
 
-void WordsWindow::RemoveSelected() {
+void WordsWindow::RemoveSelected()
+{
     const std::vector<int> rows = SelectedRows();
     if (rows.empty()) return;
     const int column = std::max(0, Table_->currentIndex().column());
@@ -413,7 +428,8 @@ void WordsWindow::RemoveSelected() {
         Table_->setCurrentIndex(Editor_.Model().index(std::min(rows.front(), count - 1), column));
 }
 
-void WordsWindow::MoveSelected(int delta) {
+void WordsWindow::MoveSelected(int delta)
+{
     std::vector<int> rows = SelectedRows();
     if (rows.empty()) return;
     // A selection with gaps moves as its first block.
@@ -431,17 +447,20 @@ void WordsWindow::MoveSelected(int delta) {
     Table_->scrollTo(model.index(first + delta, column));
 }
 
-void WordsWindow::SortBy(Side side) {
+void WordsWindow::SortBy(Side side)
+{
     if (Editor_.Model().Count() < 2) return;
     Editor_.Undo().push(new SortPairsCommand(Editor_.Model(), side));
 }
 
-void WordsWindow::ShowFind() {
+void WordsWindow::ShowFind()
+{
     FindEdit_->setFocus();
     FindEdit_->selectAll();
 }
 
-bool WordsWindow::FindNext(bool backwards) {
+bool WordsWindow::FindNext(bool backwards)
+{
     const QModelIndex current = Table_->currentIndex();
     const QModelIndex found =
         Editor_.Model().FindNext(FindEdit_->text(), current.isValid() ? current.row() : -1,
@@ -456,14 +475,16 @@ bool WordsWindow::FindNext(bool backwards) {
     return true;
 }
 
-void WordsWindow::closeEvent(QCloseEvent* event) {
+void WordsWindow::closeEvent(QCloseEvent* event)
+{
     if (MaySetEditsAside())
         event->accept();
     else
         event->ignore();
 }
 
-bool WordsWindow::MaySetEditsAside() {
+bool WordsWindow::MaySetEditsAside()
+{
     Table_->CommitEdit();
     if (!Editor_.IsModified()) return true;
     switch (Prompts_.AskToSave(tr("The word lists have unsaved changes. Save them?"))) {
@@ -477,14 +498,16 @@ bool WordsWindow::MaySetEditsAside() {
     return false;
 }
 
-void WordsWindow::ChooseFolder() {
+void WordsWindow::ChooseFolder()
+{
     if (!MaySetEditsAside()) return;
     const QString folder =
         QFileDialog::getExistingDirectory(this, tr("Folder with config.cfg"), Editor_.Folder());
     if (!folder.isEmpty()) OpenFolder(folder);
 }
 
-void WordsWindow::ChooseFiles() {
+void WordsWindow::ChooseFiles()
+{
     if (!MaySetEditsAside()) return;
     const QString a =
         QFileDialog::getOpenFileName(this, tr("Word file of list A"), Editor_.Folder());
@@ -494,27 +517,31 @@ void WordsWindow::ChooseFiles() {
     if (!b.isEmpty()) OpenFiles(a, b);
 }
 
-void WordsWindow::ChooseImport() {
+void WordsWindow::ChooseImport()
+{
     const QString path =
         QFileDialog::getOpenFileName(this, tr("Import pairs"), Editor_.Folder(),
                                      tr("Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)"));
     if (!path.isEmpty()) ImportFile(path);
 }
 
-void WordsWindow::ChooseExport() {
+void WordsWindow::ChooseExport()
+{
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Export pairs"), QDir(Editor_.Folder()).filePath(QStringLiteral("pairs.tsv")),
         tr("Tab-separated (*.tsv *.txt)"));
     if (!path.isEmpty()) ExportTo(path);
 }
 
-void WordsWindow::UpdateNote() {
+void WordsWindow::UpdateNote()
+{
     const QString note = Editor_.PairingNote();
     Note_->setText(note);
     Note_->setVisible(!note.isEmpty());
 }
 
-void WordsWindow::UpdateState() {
+void WordsWindow::UpdateState()
+{
     PairModel& model = Editor_.Model();
     CountLabel_->setText(model.Count() == 1 ? tr("1 pair") : tr("%1 pairs").arg(model.Count()));
     const QString a = Describe(Editor_.File(SideA)), b = Describe(Editor_.File(SideB));

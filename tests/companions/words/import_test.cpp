@@ -15,7 +15,8 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-QByteArray Fixture(const char* name) {
+QByteArray Fixture(const char* name)
+{
     QFile file(QStringLiteral(VOCORA_WORDS_FIXTURES "/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
@@ -32,14 +33,16 @@ struct FixtureCase {
 
 class ImportFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
-TEST_P(ImportFixtureTest, IsGuessedAsItsKind) {
+TEST_P(ImportFixtureTest, IsGuessedAsItsKind)
+{
     const QByteArray bytes = Fixture(GetParam().File);
     EXPECT_EQ(GuessImportKind(QLatin1String(GetParam().File),
                               std::string_view(bytes.constData(), bytes.size())),
               GetParam().Kind);
 }
 
-TEST_P(ImportFixtureTest, GivesItsPairs) {
+TEST_P(ImportFixtureTest, GivesItsPairs)
+{
     const ImportResult result =
         ParseImport(GetParam().Kind, Fixture(GetParam().File), GetParam().First, GetParam().Second);
     EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
@@ -100,13 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(KvtmlTest, NamesTheLanguagesInFileOrder) {
+TEST(KvtmlTest, NamesTheLanguagesInFileOrder)
+{
     const ImportResult result = ParseKvtml(Fixture("three.kvtml"));
     EXPECT_EQ(result.Languages, QStringList({QStringLiteral("English"), QStringLiteral("Deutsch"),
                                              QStringLiteral("Fran\u00E7ais")}));
 }
 
-TEST(KvtmlTest, ReadsTheOlderForm) {
+TEST(KvtmlTest, ReadsTheOlderForm)
+{
     const ImportResult result = ParseKvtml(
         "<?xml version=\"1.0\"?><kvtml><e><o l=\"en\">house</o><t l=\"de\">Haus</t></e>"
         "<e><o>tree</o><t>Baum</t></e></kvtml>");
@@ -115,7 +120,8 @@ TEST(KvtmlTest, ReadsTheOlderForm) {
     EXPECT_EQ(result.Languages, QStringList({QStringLiteral("en"), QStringLiteral("de")}));
 }
 
-TEST(KvtmlTest, BrokenXmlGivesAnErrorAndNoPairs) {
+TEST(KvtmlTest, BrokenXmlGivesAnErrorAndNoPairs)
+{
     const ImportResult result = ParseKvtml(
         "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
         "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
@@ -124,7 +130,8 @@ TEST(KvtmlTest, BrokenXmlGivesAnErrorAndNoPairs) {
     EXPECT_TRUE(result.Pairs.empty());
 }
 
-TEST(KvtmlTest, EntitiesAreNotFetchedOrExpandedBeyondText) {
+TEST(KvtmlTest, EntitiesAreNotFetchedOrExpandedBeyondText)
+{
     const ImportResult result = ParseKvtml(
         "<?xml version=\"1.0\"?><!DOCTYPE kvtml [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
         "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
@@ -142,7 +149,8 @@ struct DelimitedCase {
 
 class DelimitedTest : public ::testing::TestWithParam<DelimitedCase> {};
 
-TEST_P(DelimitedTest, FindsTheSeparatorAndThePairs) {
+TEST_P(DelimitedTest, FindsTheSeparatorAndThePairs)
+{
     const ImportResult result = ParseDelimited(GetParam().Bytes);
     EXPECT_EQ(result.Separator, GetParam().Separator);
     EXPECT_THAT(result.Pairs, ElementsAreArray(GetParam().Pairs));
@@ -173,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         DelimitedCase{"unclosed_quote_runs_to_the_end", "a;\"b\nc", ';', {{"a", "b c"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ExportTest, TabSeparatedReadsBackAsThePairs) {
+TEST(ExportTest, TabSeparatedReadsBackAsThePairs)
+{
     const std::vector<WordPair> pairs = {{"#deck:words", "first"},
                                          {"\"quoted\"", "say \"hi\""},
                                          {"with\ttab", "x"},
@@ -189,7 +198,8 @@ TEST(ExportTest, TabSeparatedReadsBackAsThePairs) {
     EXPECT_THAT(back.Pairs, ElementsAreArray(expected));
 }
 
-TEST(ExportTest, MissingWordsAreEmptyFields) {
+TEST(ExportTest, MissingWordsAreEmptyFields)
+{
     const std::vector<WordPair> pairs = {{"a", "", true, false}, {"", "b", false, true}};
     EXPECT_EQ(ExportTabSeparated(pairs), "a\t\n\tb\n");
 }

@@ -31,7 +31,8 @@ struct EditCase {
 
 class UndoRedoTest : public ::testing::TestWithParam<EditCase> {};
 
-TEST_P(UndoRedoTest, RedoGivesTheEditAndUndoTheRowsBefore) {
+TEST_P(UndoRedoTest, RedoGivesTheEditAndUndoTheRowsBefore)
+{
     QUndoStack undo;
     PairModel model(undo);
     model.ResetPairs(Start);
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
             {{"apfel", "apple"}, {"Haus", "house"}, {"Baum", "tree"}, {"zebra", "Zebra"}, OnlyA}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(PairModelTest, UnchangedWordMakesNoUndoStep) {
+TEST(PairModelTest, UnchangedWordMakesNoUndoStep)
+{
     QUndoStack undo;
     PairModel model(undo);
     model.ResetPairs(Start);
@@ -136,7 +138,8 @@ TEST(PairModelTest, UnchangedWordMakesNoUndoStep) {
     EXPECT_EQ(undo.count(), 0);
 }
 
-TEST(PairModelTest, SideRowsLeaveMissingCellsOut) {
+TEST(PairModelTest, SideRowsLeaveMissingCellsOut)
+{
     QUndoStack undo;
     PairModel model(undo);
     model.ResetPairs(PairRows({"a", "b", "c"}, {"x"}));
@@ -155,7 +158,8 @@ struct FindCase {
 
 class FindTest : public ::testing::TestWithParam<FindCase> {};
 
-TEST_P(FindTest, FindsTheNextCell) {
+TEST_P(FindTest, FindsTheNextCell)
+{
     QUndoStack undo;
     PairModel model(undo);
     model.ResetPairs({{"Haus", "house"}, {"\xC3\x84pfel", "apple"}, {"Baum", "tree"}, OnlyA});

@@ -7,7 +7,8 @@
 
 namespace vocora::words {
 
-inline void PrintTo(const WordPair& pair, std::ostream* out) {
+inline void PrintTo(const WordPair& pair, std::ostream* out)
+{
     *out << '(' << (pair.HasA ? pair.A : "<none>") << " | " << (pair.HasB ? pair.B : "<none>")
          << ')';
 }

@@ -26,14 +26,16 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 namespace fs = std::filesystem;
 
-std::string Bytes(const std::string& path) {
+std::string Bytes(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
 
-std::vector<std::string> CoreRows(const std::string& path) {
+std::vector<std::string> CoreRows(const std::string& path)
+{
     const std::optional<RowStore> store = ReadWordFile(path);
     std::vector<std::string> rows;
     if (store) {
@@ -43,7 +45,8 @@ std::vector<std::string> CoreRows(const std::string& path) {
 }
 
 // Files in the folder other than the given ones: leftovers of a save.
-std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::string>& known) {
+std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::string>& known)
+{
     std::vector<std::string> strays;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -54,11 +57,13 @@ std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::s
 
 class RecordingPrompts final : public Prompts {
 public:
-    bool Confirm(const QString& question) override {
+    bool Confirm(const QString& question) override
+    {
         Questions.push_back(question.toStdString());
         return ConfirmAnswer;
     }
-    SaveChoice AskToSave(const QString& question) override {
+    SaveChoice AskToSave(const QString& question) override
+    {
         Questions.push_back(question.toStdString());
         return SaveChoice::Save;
     }
@@ -74,12 +79,14 @@ public:
 class TestWriter : public FileWriter {
 public:
     bool Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-               std::string& error) override {
+               std::string& error) override
+    {
         Current = fs::path(path).filename().string();
         ++Staged;
         return FileWriter::Stage(path, bytes, staged, error);
     }
-    bool Commit(StagedFile& staged, std::string& error) override {
+    bool Commit(StagedFile& staged, std::string& error) override
+    {
         if (FailCommitOf == fs::path(staged.Target).filename().string()) {
             Discard(staged);
             error = staged.Target + ": cannot be replaced: injected";
@@ -92,7 +99,8 @@ public:
     int Staged = 0;
 
 protected:
-    bool WriteAll(int descriptor, std::string_view bytes) override {
+    bool WriteAll(int descriptor, std::string_view bytes) override
+    {
         if (Current == FailWriteOf) {
             // Half the bytes reach the disk before it is full.
             FileWriter::WriteAll(descriptor, bytes.substr(0, bytes.size() / 2));
@@ -101,7 +109,8 @@ protected:
         }
         return FileWriter::WriteAll(descriptor, bytes);
     }
-    bool Sync(int descriptor) override {
+    bool Sync(int descriptor) override
+    {
         if (Current == FailSyncOf) {
             errno = EIO;
             return false;
@@ -112,16 +121,19 @@ protected:
 
 class WordEditorTest : public ::testing::Test {
 protected:
-    void Open(const std::string& a, const std::string& b) {
+    void Open(const std::string& a, const std::string& b)
+    {
         PathA = Dir.Write("a.txt", a);
         PathB = Dir.Write("b.txt", b);
         Editor.OpenFiles(PathA, PathB);
     }
-    void Edit(int row, Side side, const char* text) {
+    void Edit(int row, Side side, const char* text)
+    {
         ASSERT_TRUE(Editor.Model().setData(Editor.Model().index(row, side), QString::fromUtf8(text),
                                            Qt::EditRole));
     }
-    void ExpectFilesShowTheTable() {
+    void ExpectFilesShowTheTable()
+    {
         EXPECT_THAT(CoreRows(PathA), ElementsAreArray(Editor.Model().SideRows(SideA)));
         EXPECT_THAT(CoreRows(PathB), ElementsAreArray(Editor.Model().SideRows(SideB)));
     }
@@ -133,7 +145,8 @@ protected:
     TestWriter Writer;
 };
 
-TEST_F(WordEditorTest, OpensTheFilesThatConfigNames) {
+TEST_F(WordEditorTest, OpensTheFilesThatConfigNames)
+{
     fs::create_directory(Dir.Path() / "lists");
     Dir.Write("lists/de.txt", "Haus\nBaum\n");
     Dir.Write("lists/en.txt", "house\ntree\n");
@@ -144,13 +157,15 @@ TEST_F(WordEditorTest, OpensTheFilesThatConfigNames) {
     EXPECT_EQ(Editor.File(SideA).Path, (Dir.Path() / "lists/de.txt").string());
 }
 
-TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing) {
+TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing)
+{
     EXPECT_FALSE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));
     EXPECT_FALSE(Editor.HasFiles());
     EXPECT_FALSE(Editor.Save(Prompts, Writer));
 }
 
-TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten) {
+TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
+{
     Open("Haus\r\nBaum\r\n", "house\ntree");
     struct stat before {
     }, after{};
@@ -163,7 +178,8 @@ TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten) {
     EXPECT_EQ(after.st_ino, before.st_ino);
 }
 
-TEST_F(WordEditorTest, OnlyTheChangedFileIsRewritten) {
+TEST_F(WordEditorTest, OnlyTheChangedFileIsRewritten)
+{
     Open("Haus\r\nBaum\r\n", "house\ntree");
     Edit(1, SideB, "Tree");
     ASSERT_TRUE(Editor.Save(Prompts, Writer));
@@ -173,7 +189,8 @@ TEST_F(WordEditorTest, OnlyTheChangedFileIsRewritten) {
     EXPECT_FALSE(Editor.IsModified());
 }
 
-TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds) {
+TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds)
+{
     Open("\xEF\xBB\xBFHaus\r\nBaum\r\n", "caf\xE9\nth\xE9");
     Edit(0, SideA, "H\xC3\xA4user");
     Edit(1, SideB, "th\xC3\xA9 vert");
@@ -191,7 +208,8 @@ TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds) {
     EXPECT_THAT(Prompts.Questions, IsEmpty());
 }
 
-TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown) {
+TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown)
+{
     Open("eins\nzwei\ndrei\nvier\n", "one\ntwo\nthree\nfour\n");
     Edit(0, SideA, "Eins");
     Editor.Undo().push(new RemovePairsCommand(Editor.Model(), {1}));
@@ -204,7 +222,8 @@ TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown) {
     EXPECT_THAT(CoreRows(PathA), ElementsAreArray({"", "drei", "Eins", "vier"}));
 }
 
-TEST_F(WordEditorTest, WordTheEncodingCannotHoldAsksForUtf8) {
+TEST_F(WordEditorTest, WordTheEncodingCannotHoldAsksForUtf8)
+{
     Open("caf\xE9\n", "Kaffee\n");
     Edit(0, SideA, "kawa \xC5\x82");
     ASSERT_TRUE(Editor.Save(Prompts, Writer));
@@ -215,7 +234,8 @@ TEST_F(WordEditorTest, WordTheEncodingCannotHoldAsksForUtf8) {
     EXPECT_EQ(Editor.File(SideA).Format.Encoding, TextEncoding::Utf8);
 }
 
-TEST_F(WordEditorTest, DecliningUtf8SavesNeitherFile) {
+TEST_F(WordEditorTest, DecliningUtf8SavesNeitherFile)
+{
     Open("caf\xE9\n", "Kaffee\n");
     Edit(0, SideA, "kawa \xC5\x82");
     Edit(0, SideB, "coffee");
@@ -226,7 +246,8 @@ TEST_F(WordEditorTest, DecliningUtf8SavesNeitherFile) {
     EXPECT_TRUE(Editor.IsModified());
 }
 
-TEST_F(WordEditorTest, UnequalFilesOpenMarkedAndAskBeforeSaving) {
+TEST_F(WordEditorTest, UnequalFilesOpenMarkedAndAskBeforeSaving)
+{
     Open("a\nb\nc\n", "x\n");
     EXPECT_EQ(Editor.Model().UnpairedCount(), 2);
     EXPECT_FALSE(Editor.PairingNote().isEmpty());
@@ -244,7 +265,8 @@ TEST_F(WordEditorTest, UnequalFilesOpenMarkedAndAskBeforeSaving) {
     EXPECT_EQ(Bytes(PathB), "x\ny\nz\n");
 }
 
-TEST_F(WordEditorTest, SavingKeepsPermissionsAndLinks) {
+TEST_F(WordEditorTest, SavingKeepsPermissionsAndLinks)
+{
     Open("a\n", "x\n");
     fs::permissions(PathA, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const fs::path link = Dir.Path() / "link.txt";
@@ -267,7 +289,8 @@ struct FailureCase {
 
 class SaveFailureTest : public WordEditorTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(SaveFailureTest, LeavesBothFilesAsTheyWere) {
+TEST_P(SaveFailureTest, LeavesBothFilesAsTheyWere)
+{
     Open("a\nb\n", "x\ny\n");
     Writer.FailWriteOf = GetParam().FailWrite;
     Writer.FailSyncOf = GetParam().FailSync;
@@ -288,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveFailureTest,
                                            FailureCase{"second_file_flush_fails", "", "b.txt"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten) {
+TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
+{
     Dir.Write("b.txt", "x\n");
     fs::create_directory(Dir.Path() / "a.txt");
     PathA = (Dir.Path() / "a.txt").string();
@@ -302,7 +326,8 @@ TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten) {
     EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
 }
 
-TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy) {
+TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
+{
     Open("a\n", "x\n");
     Edit(0, SideA, "b");
     fs::remove_all(Dir.Path());
@@ -312,7 +337,8 @@ TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy) {
     fs::create_directories(Dir.Path());
 }
 
-TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes) {
+TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
+{
     Open("a\n", "x\n");
     Edit(0, SideA, "b");
     Edit(0, SideB, "y");

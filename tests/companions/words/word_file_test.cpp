@@ -14,7 +14,8 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-std::vector<std::string> CoreRows(const std::string& bytes) {
+std::vector<std::string> CoreRows(const std::string& bytes)
+{
     const RowStore store = DecodeWordRows(bytes);
     std::vector<std::string> rows;
     for (int i = 0; i < store.Count(); ++i) rows.emplace_back(store.Text(i));
@@ -29,7 +30,8 @@ struct RoundTripCase {
     bool FinalNewline;
 };
 
-std::string Utf16(std::u16string_view text, bool little) {
+std::string Utf16(std::u16string_view text, bool little)
+{
     std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
     for (const char16_t unit : text) {
         const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
@@ -41,21 +43,24 @@ std::string Utf16(std::u16string_view text, bool little) {
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
-TEST_P(RoundTripTest, DetectsTheFormat) {
+TEST_P(RoundTripTest, DetectsTheFormat)
+{
     const FileFormat format = DetectFormat(GetParam().Bytes);
     EXPECT_EQ(format.Encoding, GetParam().Encoding);
     EXPECT_EQ(format.Ends, GetParam().Ends);
     EXPECT_EQ(format.FinalNewline, GetParam().FinalNewline);
 }
 
-TEST_P(RoundTripTest, OpenedRowsAreVocorasRows) {
+TEST_P(RoundTripTest, OpenedRowsAreVocorasRows)
+{
     testing::TempDir dir;
     const WordFile file = OpenWordFile(dir.Write("words.txt", GetParam().Bytes));
     EXPECT_TRUE(file.Exists);
     EXPECT_THAT(file.Rows, ElementsAreArray(CoreRows(GetParam().Bytes)));
 }
 
-TEST_P(RoundTripTest, WritingTheRowsBackGivesTheSameBytes) {
+TEST_P(RoundTripTest, WritingTheRowsBackGivesTheSameBytes)
+{
     testing::TempDir dir;
     const WordFile file = OpenWordFile(dir.Write("words.txt", GetParam().Bytes));
     const FileBytes bytes = PrepareFileBytes(file.Rows, file.Format);
@@ -111,7 +116,8 @@ struct PrepareCase {
 
 class PrepareFileBytesTest : public ::testing::TestWithParam<PrepareCase> {};
 
-TEST_P(PrepareFileBytesTest, WritesOnlyWhatReadsBackAsTheRows) {
+TEST_P(PrepareFileBytesTest, WritesOnlyWhatReadsBackAsTheRows)
+{
     FileFormat format;
     format.Encoding = GetParam().Encoding;
     const FileBytes bytes = PrepareFileBytes(GetParam().Rows, format);
@@ -161,21 +167,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   TextEncoding::Utf16Le}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(OpenWordFileTest, MissingFileOpensEmpty) {
+TEST(OpenWordFileTest, MissingFileOpensEmpty)
+{
     testing::TempDir dir;
     const WordFile file = OpenWordFile((dir.Path() / "none.txt").string());
     EXPECT_FALSE(file.Exists);
     EXPECT_TRUE(file.Rows.empty());
 }
 
-TEST(OpenWordFileTest, RowsAreInNormalisationFormC) {
+TEST(OpenWordFileTest, RowsAreInNormalisationFormC)
+{
     testing::TempDir dir;
     // "e" and a combining acute accent, as some systems write it.
     const WordFile file = OpenWordFile(dir.Write("nfd.txt", "caf\x65\xCC\x81\n"));
     EXPECT_THAT(file.Rows, ElementsAreArray({"caf\xC3\xA9"}));
 }
 
-TEST(CleanRowTextTest, LineBreaksBecomeOneSpaceAndTextFormC) {
+TEST(CleanRowTextTest, LineBreaksBecomeOneSpaceAndTextFormC)
+{
     EXPECT_EQ(CleanRowText("two\r\nlines\nhere\rnow"), "two lines here now");
     EXPECT_EQ(CleanRowText("e\xCC\x81"), "\xC3\xA9");
 }

@@ -22,7 +22,8 @@ using namespace vocora::words;
 
 namespace {
 
-std::string Bytes(const std::string& path) {
+std::string Bytes(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
@@ -31,11 +32,13 @@ std::string Bytes(const std::string& path) {
 
 class FakePrompts final : public Prompts {
 public:
-    bool Confirm(const QString& question) override {
+    bool Confirm(const QString& question) override
+    {
         Asked << question;
         return true;
     }
-    SaveChoice AskToSave(const QString& question) override {
+    SaveChoice AskToSave(const QString& question) override
+    {
         Asked << question;
         return Choice;
     }
@@ -49,7 +52,8 @@ public:
 
 class FakeStarter final : public ProgramStarter {
 public:
-    bool Start(const QString& program, const QString& folder) override {
+    bool Start(const QString& program, const QString& folder) override
+    {
         Started << program + QLatin1Char('@') + folder;
         return true;
     }
@@ -59,7 +63,8 @@ public:
 // A folder with config.cfg and its two word files.
 struct Folder {
     explicit Folder(const std::string& a = "Haus\nBaum\nApfel\n",
-                    const std::string& b = "house\ntree\napple\n") {
+                    const std::string& b = "house\ntree\napple\n")
+    {
         A = Dir.Write("de.txt", a);
         B = Dir.Write("en.txt", b);
         Dir.Write("config.cfg", "Vocora\nWordFileA:  de.txt\nWordFileB:  en.txt\n");
@@ -70,7 +75,8 @@ struct Folder {
     std::string A, B;
 };
 
-QString Cell(WordsWindow& window, int row, int column) {
+QString Cell(WordsWindow& window, int row, int column)
+{
     PairModel& model = window.Editor().Model();
     return model.data(model.index(row, column), Qt::EditRole).toString();
 }
@@ -91,7 +97,8 @@ private slots:
     void findMovesToTheWord();
 };
 
-void WordsWindowTest::opensTheFolderAndMarksUnpairedRows() {
+void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
+{
     Folder folder("eins\nzwei\ndrei\n", "one\n");
     FakePrompts prompts;
     FakeStarter starter;
@@ -113,7 +120,8 @@ void WordsWindowTest::opensTheFolderAndMarksUnpairedRows() {
     QVERIFY(note->isHidden());
 }
 
-void WordsWindowTest::keyboardEditsUndoesAndRemoves() {
+void WordsWindowTest::keyboardEditsUndoesAndRemoves()
+{
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
@@ -162,7 +170,8 @@ void WordsWindowTest::keyboardEditsUndoesAndRemoves() {
     QVERIFY(!window.isWindowModified());
 }
 
-void WordsWindowTest::closingWithUnsavedChangesAsks_data() {
+void WordsWindowTest::closingWithUnsavedChangesAsks_data()
+{
     QTest::addColumn<int>("choice");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QByteArray>("fileA");
@@ -176,7 +185,8 @@ void WordsWindowTest::closingWithUnsavedChangesAsks_data() {
                                             << QByteArray("Häuser\nBaum\nApfel\n");
 }
 
-void WordsWindowTest::closingWithUnsavedChangesAsks() {
+void WordsWindowTest::closingWithUnsavedChangesAsks()
+{
     QFETCH(int, choice);
     QFETCH(bool, closes);
     QFETCH(QByteArray, fileA);
@@ -195,7 +205,8 @@ void WordsWindowTest::closingWithUnsavedChangesAsks() {
     QCOMPARE(QByteArray::fromStdString(Bytes(folder.B)), QByteArray("house\ntree\napple\n"));
 }
 
-void WordsWindowTest::saveAndStartVocoraSavesStartsAndCloses() {
+void WordsWindowTest::saveAndStartVocoraSavesStartsAndCloses()
+{
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
@@ -211,7 +222,8 @@ void WordsWindowTest::saveAndStartVocoraSavesStartsAndCloses() {
     QVERIFY(prompts.Asked.isEmpty());
 }
 
-void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep() {
+void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep()
+{
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
@@ -238,7 +250,8 @@ void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep() {
     QCOMPARE(model.Count(), 3);
 }
 
-void WordsWindowTest::cancelledImportChangesNothing() {
+void WordsWindowTest::cancelledImportChangesNothing()
+{
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
@@ -254,7 +267,8 @@ void WordsWindowTest::cancelledImportChangesNothing() {
     QCOMPARE(window.Editor().Undo().count(), 0);
 }
 
-void WordsWindowTest::findMovesToTheWord() {
+void WordsWindowTest::findMovesToTheWord()
+{
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
