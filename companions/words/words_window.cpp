@@ -535,7 +535,9 @@ void WordsWindow::ChooseExport()
 
 void WordsWindow::UpdateNote()
 {
-    const QString note = Editor_.PairingNote();
+    const QString files = Editor_.FileNote(), pairing = Editor_.PairingNote();
+    const QString note = files.isEmpty() || pairing.isEmpty() ? files + pairing
+                                                              : files + QLatin1Char('\n') + pairing;
     Note_->setText(note);
     Note_->setVisible(!note.isEmpty());
 }
