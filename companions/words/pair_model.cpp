@@ -245,8 +245,8 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
     const long long cells = 2 * static_cast<long long>(Pairs_.size());
     const long long start = row < 0 ? (backwards ? cells : -1) : 2LL * row + side;
     const QByteArray utf8 = needle.toUtf8();
-    // Most words are found by their bytes; only text with letters beyond
-    // ASCII needs the slower comparison that folds case across scripts.
+    // An ASCII word is found by its bytes; only other words need the slower
+    // comparison that folds case across scripts.
     const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const std::string lowered = needle.toLower().toStdString();
@@ -257,8 +257,10 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
                     return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
                 });
             if (hit != text.end()) return true;
-            if (std::all_of(text.begin(), text.end(),
-                            [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            // Only the long s and the Kelvin sign fold to ASCII letters; text
+            // without them cannot match an ASCII word in any other way.
+            if (text.find("\xC5\xBF") == std::string::npos &&
+                text.find("\xE2\x84\xAA") == std::string::npos) {
                 return false;
             }
         }
