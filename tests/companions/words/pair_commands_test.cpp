@@ -148,6 +148,13 @@ TEST(PairModelTest, SideRowsLeaveMissingCellsOut)
     EXPECT_THAT(model.SideRows(SideB), ElementsAreArray({"x"}));
 }
 
+TEST(SortOrderTest, AccentedLettersAndNumbersSortAsPeopleSortThem)
+{
+    const std::vector<WordPair> pairs = {{"zebra", ""}, {"\xC3\x84pfel", ""}, {"Baum", ""},
+                                         {"apfel", ""}, {"item 10", ""},      {"item 9", ""}};
+    EXPECT_THAT(SortOrder(pairs, SideA), ElementsAreArray({3, 1, 2, 5, 4, 0}));
+}
+
 struct FindCase {
     const char* Name;
     const char* Needle;
