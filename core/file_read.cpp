@@ -6,8 +6,7 @@
 
 namespace vocora {
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
+std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (path.empty()) return std::nullopt;
     std::error_code error;
     // Checked before opening: opening a FIFO for reading would wait for a writer.

@@ -5,11 +5,10 @@
 
 namespace vocora {
 
-RowStore RowStore::FromLines(std::string text)
-{
+RowStore RowStore::FromLines(std::string text) {
     RowStore rows;
     std::size_t lines = 0;
-    for (const char* p = text.data(), *end = p + text.size();
+    for (const char *p = text.data(), *end = p + text.size();
          (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
          ++p) {
         ++lines;
@@ -38,27 +37,23 @@ RowStore RowStore::FromLines(std::string text)
     return rows;
 }
 
-std::size_t RowStore::End(int row) const
-{
+std::size_t RowStore::End(int row) const {
     const auto next = static_cast<std::size_t>(row) + 1;
     return next < Starts_.size() ? Starts_[next] : Bytes_.size();
 }
 
-std::string_view RowStore::Text(int row) const
-{
+std::string_view RowStore::Text(int row) const {
     if (row < 0 || row >= Count()) return {};
     const std::size_t start = Starts_[static_cast<std::size_t>(row)];
     return std::string_view(Bytes_).substr(start, End(row) - start);
 }
 
-void RowStore::Append(std::string_view text)
-{
+void RowStore::Append(std::string_view text) {
     Starts_.push_back(Bytes_.size());
     Bytes_.append(text);
 }
 
-void RowStore::Append(const RowStore& rows)
-{
+void RowStore::Append(const RowStore& rows) {
     if (Empty()) {
         *this = rows;
         return;
@@ -69,8 +64,7 @@ void RowStore::Append(const RowStore& rows)
     Bytes_.append(rows.Bytes_);
 }
 
-void RowStore::Append(RowStore&& rows)
-{
+void RowStore::Append(RowStore&& rows) {
     if (Empty()) {
         *this = std::move(rows);
         return;
@@ -78,8 +72,7 @@ void RowStore::Append(RowStore&& rows)
     Append(static_cast<const RowStore&>(rows));
 }
 
-void RowStore::Remove(int row)
-{
+void RowStore::Remove(int row) {
     if (row < 0 || row >= Count()) return;
     const auto index = static_cast<std::size_t>(row);
     const std::size_t start = Starts_[index];
@@ -89,20 +82,23 @@ void RowStore::Remove(int row)
     for (std::size_t i = index; i < Starts_.size(); ++i) Starts_[i] -= length;
 }
 
-void RowStore::Clear()
-{
+void RowStore::Truncate(int count) {
+    if (count < 0 || count >= Count()) return;
+    Bytes_.resize(Starts_[static_cast<std::size_t>(count)]);
+    Starts_.resize(static_cast<std::size_t>(count));
+}
+
+void RowStore::Clear() {
     Bytes_.clear();
     Starts_.clear();
 }
 
-void RowStore::Reserve(std::size_t rows, std::size_t bytes)
-{
+void RowStore::Reserve(std::size_t rows, std::size_t bytes) {
     Starts_.reserve(rows);
     Bytes_.reserve(bytes);
 }
 
-std::size_t RowStore::MemoryBytes() const
-{
+std::size_t RowStore::MemoryBytes() const {
     return Bytes_.capacity() + Starts_.capacity() * sizeof(std::uint64_t);
 }
 

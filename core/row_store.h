@@ -26,6 +26,8 @@ public:
     void Append(const RowStore& rows);
     void Append(RowStore&& rows);
     void Remove(int row);
+    // Keeps the first `count` rows.
+    void Truncate(int count);
     void Clear();
     void Reserve(std::size_t rows, std::size_t bytes);
 

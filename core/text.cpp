@@ -14,13 +14,11 @@ namespace vocora {
 
 namespace {
 
-bool StartsWith(std::string_view bytes, std::string_view prefix)
-{
+bool StartsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
 }
 
-std::string Convert(std::string_view bytes, const char* encoding)
-{
+std::string Convert(std::string_view bytes, const char* encoding) {
     // UnicodeString substitutes U+FFFD for bytes the encoding cannot read, and
     // toUTF8String for unpaired surrogates, so the result is always valid UTF-8.
     const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), encoding);
@@ -31,8 +29,7 @@ std::string Convert(std::string_view bytes, const char* encoding)
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes)
-{
+bool IsValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
@@ -74,8 +71,7 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::string DecodeToUtf8(std::string bytes)
-{
+std::string DecodeToUtf8(std::string bytes) {
     const std::string_view view(bytes);
     if (StartsWith(view, "\xEF\xBB\xBF")) {
         if (IsValidUtf8(view.substr(3))) return bytes.erase(0, 3);
@@ -87,8 +83,7 @@ std::string DecodeToUtf8(std::string bytes)
     return Convert(view, "windows-1252");
 }
 
-std::string ToNfc(std::string text)
-{
+std::string ToNfc(std::string text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status)) return text;
@@ -101,8 +96,7 @@ std::string ToNfc(std::string text)
     return U_SUCCESS(status) ? normal : text;
 }
 
-std::string FirstLetters(std::string_view text, int letters)
-{
+std::string FirstLetters(std::string_view text, int letters) {
     if (letters <= 0) return {};
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UText, UText* (*)(UText*)> utext(

@@ -14,19 +14,19 @@ struct LettersCase {
 
 class FirstLettersTest : public ::testing::TestWithParam<LettersCase> {};
 
-TEST_P(FirstLettersTest, CutsOnlyBetweenLetters)
-{
+TEST_P(FirstLettersTest, CutsOnlyBetweenLetters) {
     EXPECT_EQ(FirstLetters(GetParam().Text, GetParam().Letters), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FirstLettersTest,
     ::testing::Values(
-        LettersCase{"ascii_one_letter", "house", 1, "h"},
-        LettersCase{"none", "house", 0, ""},
-        LettersCase{"sharp_s_is_one_letter", "Stra\xC3\x9F" "e", 5, "Stra\xC3\x9F"},
-        LettersCase{"cyrillic", "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE", 2,
-                    "\xD1\x81\xD0\xBB"},
+        LettersCase{"ascii_one_letter", "house", 1, "h"}, LettersCase{"none", "house", 0, ""},
+        LettersCase{"sharp_s_is_one_letter",
+                    "Stra\xC3\x9F"
+                    "e",
+                    5, "Stra\xC3\x9F"},
+        LettersCase{"cyrillic", "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE", 2, "\xD1\x81\xD0\xBB"},
         LettersCase{"letter_with_combining_mark_stays_whole", "e\xCC\x81te", 1, "e\xCC\x81"},
         LettersCase{"flag_is_one_letter", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA!", 1,
                     "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"},
@@ -42,10 +42,7 @@ struct ValidCase {
 
 class IsValidUtf8Test : public ::testing::TestWithParam<ValidCase> {};
 
-TEST_P(IsValidUtf8Test, Judges)
-{
-    EXPECT_EQ(IsValidUtf8(GetParam().Bytes), GetParam().Valid);
-}
+TEST_P(IsValidUtf8Test, Judges) { EXPECT_EQ(IsValidUtf8(GetParam().Bytes), GetParam().Valid); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IsValidUtf8Test,
@@ -60,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidCase{"cut_short_after_ascii_run", "abcdefgh\xE2\x82", false}),
     [](const ::testing::TestParamInfo<ValidCase>& info) { return info.param.Name; });
 
-TEST(ToNfc, ComposesAndLeavesComposedTextAlone)
-{
+TEST(ToNfc, ComposesAndLeavesComposedTextAlone) {
     EXPECT_EQ(ToNfc("Cafe\xCC\x81"), "Caf\xC3\xA9");
     EXPECT_EQ(ToNfc("A\xCC\x8A"), "\xC3\x85");
     EXPECT_EQ(ToNfc("Caf\xC3\xA9 \xD1\x81"), "Caf\xC3\xA9 \xD1\x81");

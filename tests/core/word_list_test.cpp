@@ -20,15 +20,13 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using testing::TempDir;
 
-std::vector<std::string> RowsOf(const RowStore& rows)
-{
+std::vector<std::string> RowsOf(const RowStore& rows) {
     std::vector<std::string> texts;
     for (int i = 0; i < rows.Count(); ++i) texts.emplace_back(rows.Text(i));
     return texts;
 }
 
-std::vector<std::string> RowsOf(const WordList& list)
-{
+std::vector<std::string> RowsOf(const WordList& list) {
     std::vector<std::string> texts;
     for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Text(i));
     return texts;
@@ -42,8 +40,7 @@ struct DecodeCase {
 
 class DecodeWordRowsTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeWordRowsTest, GivesTheRows)
-{
+TEST_P(DecodeWordRowsTest, GivesTheRows) {
     EXPECT_THAT(RowsOf(DecodeWordRows(GetParam().Bytes)), ElementsAreArray(GetParam().Rows));
 }
 
@@ -65,21 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"utf16le_with_byte_order_mark",
                    std::string("\xFF\xFEh\0\xE4\0\r\0\n\0\x3B\x04", 12),
                    {"h\xC3\xA4", "\xD0\xBB"}},
-        DecodeCase{"utf16be_with_byte_order_mark", std::string("\xFE\xFF\0h\0\n\0\xDF", 8),
+        DecodeCase{"utf16be_with_byte_order_mark",
+                   std::string("\xFE\xFF\0h\0\n\0\xDF", 8),
                    {"h", "\xC3\x9F"}},
         DecodeCase{"utf16_odd_byte_and_lone_surrogate_become_replacement",
                    std::string("\xFF\xFE\x00\xD8x\0y", 7),
                    {"\xEF\xBF\xBDx\xEF\xBF\xBD"}},
-        DecodeCase{"invalid_utf8_is_read_as_windows_1252", "caf\xE9\n\x80 5\n",
+        DecodeCase{"invalid_utf8_is_read_as_windows_1252",
+                   "caf\xE9\n\x80 5\n",
                    {"caf\xC3\xA9", "\xE2\x82\xAC 5"}},
-        DecodeCase{"decomposed_letters_come_out_composed", "Cafe\xCC\x81\n",
-                   {"Caf\xC3\xA9"}},
-        DecodeCase{"long_line_is_one_row_and_shifts_nothing", LongRow + "\nnext\n",
-                   {LongRow, "next"}}),
+        DecodeCase{"decomposed_letters_come_out_composed", "Cafe\xCC\x81\n", {"Caf\xC3\xA9"}},
+        DecodeCase{
+            "long_line_is_one_row_and_shifts_nothing", LongRow + "\nnext\n", {LongRow, "next"}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.Name; });
 
-TEST(LoadWordFile, AppendsWithoutClearing)
-{
+TEST(LoadWordFile, AppendsWithoutClearing) {
     TempDir dir;
     const std::string path = dir.Write("a.txt", "one\ntwo\n");
     MemoryWordList list;
@@ -89,8 +86,7 @@ TEST(LoadWordFile, AppendsWithoutClearing)
     EXPECT_THAT(RowsOf(list), ElementsAre("zero", "one", "two", "one", "two"));
 }
 
-TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
-{
+TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone) {
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "folder");
     const std::string fifo = (dir.Path() / "fifo").string();
@@ -106,8 +102,7 @@ TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
     }
 }
 
-TEST(LoadWordFile, UnreadableFileLeavesTheListAlone)
-{
+TEST(LoadWordFile, UnreadableFileLeavesTheListAlone) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const std::string path = dir.Write("a.txt", "one\n");
@@ -117,8 +112,7 @@ TEST(LoadWordFile, UnreadableFileLeavesTheListAlone)
     EXPECT_EQ(list.Count(), 0);
 }
 
-TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow)
-{
+TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow) {
     TempDir dir;
     const std::string line(50u << 20, 'x');
     const std::string path = dir.Write("big.txt", line + "\r\nnext");
@@ -129,8 +123,7 @@ TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow)
     EXPECT_EQ(list.Text(1), "next");
 }
 
-TEST(LoadWordFile, MillionLinesGiveMillionRows)
-{
+TEST(LoadWordFile, MillionLinesGiveMillionRows) {
     TempDir dir;
     std::string bytes;
     for (int i = 0; i < 1'000'000; ++i) bytes += "w" + std::to_string(i) + (i % 2 ? "\n" : "\r\n");
@@ -141,8 +134,7 @@ TEST(LoadWordFile, MillionLinesGiveMillionRows)
     EXPECT_EQ(list.Text(999'999), "w999999");
 }
 
-TEST(LoadWordFile, BinaryFileGivesValidTextRows)
-{
+TEST(LoadWordFile, BinaryFileGivesValidTextRows) {
     TempDir dir;
     std::mt19937 engine(7);
     std::string bytes(1 << 16, '\0');
@@ -158,8 +150,7 @@ TEST(LoadWordFile, BinaryFileGivesValidTextRows)
     }
 }
 
-TEST(WordList, RemoveMovesLaterRowsUpAndKeepsTheSelectionOnItsRow)
-{
+TEST(WordList, RemoveMovesLaterRowsUpAndKeepsTheSelectionOnItsRow) {
     MemoryWordList list;
     for (const char* row : {"a", "b", "c", "d"}) list.Append(row);
     list.Select(2);
@@ -183,8 +174,7 @@ private:
     std::uint64_t Value_;
 };
 
-MemoryWordList ListOf(int rows)
-{
+MemoryWordList ListOf(int rows) {
     MemoryWordList list;
     for (int i = 0; i < rows; ++i) list.Append("row " + std::to_string(i));
     return list;
@@ -200,8 +190,7 @@ struct DrawCase {
 
 class DrawPairTest : public ::testing::TestWithParam<DrawCase> {};
 
-TEST_P(DrawPairTest, DrawsAmongTheCompletePairs)
-{
+TEST_P(DrawPairTest, DrawsAmongTheCompletePairs) {
     const DrawCase& c = GetParam();
     const MemoryWordList questions = ListOf(c.QuestionRows);
     const MemoryWordList answers = ListOf(c.AnswerRows);
@@ -223,14 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"longer_question_list_draws_within_the_shorter", 5, 3, 5, 2},
                       DrawCase{"empty_question_list_gives_no_draw", 0, 5, 3, -1},
                       DrawCase{"empty_answer_list_gives_no_draw", 5, 0, 3, -1},
-                      DrawCase{"rows_beyond_32768_can_be_drawn", 100'000, 100'000, 99'999,
-                               99'999},
+                      DrawCase{"rows_beyond_32768_can_be_drawn", 100'000, 100'000, 99'999, 99'999},
                       DrawCase{"the_whole_random_range_is_used", 7, 7, UINT64_MAX,
                                static_cast<int>(UINT64_MAX % 7)}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return info.param.Name; });
 
-TEST(DefaultRandom, ReachesBeyondFifteenBits)
-{
+TEST(DefaultRandom, ReachesBeyondFifteenBits) {
     RandomSource& random = DefaultRandom();
     random.Seed();
     bool wide = false;

@@ -1,0 +1,112 @@
+// Recording stand-ins for the main window and the test window: they keep
+// "controls" apart from the bound values, as the real windows do, and write
+// every message, sound and visible change into one log the tests compare.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "practice.h"
+#include "random.h"
+#include "test_run.h"
+#include "word_list.h"
+
+namespace vocora::testing {
+
+inline std::string SideName(ListSide side) { return side == ListSide::A ? "A" : "B"; }
+
+class RecordingWindow {
+public:
+    std::vector<std::string> Log;
+
+    void Record(std::string entry) { Log.push_back(std::move(entry)); }
+    // The messages only, as "caption: text".
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> messages;
+        for (const std::string& entry : Log) {
+            if (entry.rfind("message ", 0) == 0) messages.push_back(entry.substr(8));
+        }
+        return messages;
+    }
+};
+
+class FakeTrainerWindow final : public TrainerWindow, public RecordingWindow {
+public:
+    // What the controls hold; the user types into AnswerControl.
+    TrainerValues Controls;
+    MemoryWordList ListA, ListB;
+    bool Visible[2] = {true, true};
+    std::string ToggleText[2] = {"Hide", "Hide"};
+
+    void UpdateData(bool take) override {
+        if (take) {
+            Values_ = Controls;
+        } else {
+            Controls = Values_;
+        }
+    }
+    void Message(std::string_view text, std::string_view caption) override {
+        Record("message " + std::string(caption) + ": " + std::string(text));
+    }
+    void PlaySound(const std::string& path) override { Record("sound " + path); }
+    TrainerValues& Values() override { return Values_; }
+    WordList& List(ListSide side) override { return side == ListSide::A ? ListA : ListB; }
+    void SetListVisible(ListSide side, bool visible) override {
+        Visible[side == ListSide::A ? 0 : 1] = visible;
+        Record("visible " + SideName(side) + (visible ? " yes" : " no"));
+    }
+    void SetToggleText(ListSide side, std::string_view text) override {
+        ToggleText[side == ListSide::A ? 0 : 1] = std::string(text);
+        Record("button " + SideName(side) + " " + std::string(text));
+    }
+
+private:
+    TrainerValues Values_;
+};
+
+class FakeTestWindow final : public TestWindow, public RecordingWindow {
+public:
+    TestValues Controls;
+    MemoryWordList ListA, ListB;
+    bool OkEnabled = false;
+
+    void UpdateData(bool take) override {
+        if (take) {
+            Values_ = Controls;
+        } else {
+            Controls = Values_;
+        }
+    }
+    void Message(std::string_view text, std::string_view caption) override {
+        Record("message " + std::string(caption) + ": " + std::string(text));
+    }
+    void PlaySound(const std::string& path) override { Record("sound " + path); }
+    TestValues& Values() override { return Values_; }
+    WordList& List(ListSide side) override { return side == ListSide::A ? ListA : ListB; }
+    void SetOkEnabled(bool enabled) override { OkEnabled = enabled; }
+
+private:
+    TestValues Values_;
+};
+
+// Gives the numbers it was handed, in turn, then repeats the last one.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::uint64_t> numbers) : Numbers_(std::move(numbers)) {}
+    void Seed() override { ++Seeds; }
+    std::uint64_t Next() override {
+        const std::uint64_t value =
+            Numbers_.empty() ? 0 : Numbers_[std::min(Next_, Numbers_.size() - 1)];
+        ++Next_;
+        return value;
+    }
+    int Seeds = 0;
+
+private:
+    std::vector<std::uint64_t> Numbers_;
+    std::size_t Next_ = 0;
+};
+
+}  // namespace vocora::testing
