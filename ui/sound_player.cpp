@@ -8,8 +8,8 @@
 #include <QMediaDevices>
 #include <QtEndian>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "file_read.h"
 
 namespace vocora {
 
@@ -24,19 +24,12 @@ constexpr quint16 FormatExtensible = 0xFFFE;
 // is what gets dropped, never the sound itself.
 constexpr int TailSilenceMs = 400;
 
-quint16 Read16(const char* p)
-{
-    return qFromLittleEndian<quint16>(p);
-}
+quint16 Read16(const char* p) { return qFromLittleEndian<quint16>(p); }
 
-quint32 Read32(const char* p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
+quint32 Read32(const char* p) { return qFromLittleEndian<quint32>(p); }
 
 // 24-bit little-endian samples to 32-bit ones, which every sink takes.
-QByteArray Widen24(const QByteArray& samples)
-{
+QByteArray Widen24(const QByteArray& samples) {
     const qsizetype count = samples.size() / 3;
     QByteArray wide(count * 4, Qt::Uninitialized);
     const char* in = samples.constData();
@@ -48,19 +41,15 @@ QByteArray Widen24(const QByteArray& samples)
     return wide;
 }
 
-std::optional<QByteArray> ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+std::optional<QByteArray> ReadBytes(const std::string& path) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return std::nullopt;
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
 
 }  // namespace
 
-std::optional<WavSound> ParseWav(const QByteArray& bytes)
-{
+std::optional<WavSound> ParseWav(const QByteArray& bytes) {
     const char* const data = bytes.constData();
     const qsizetype size = bytes.size();
     if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
@@ -129,33 +118,30 @@ std::optional<WavSound> ParseWav(const QByteArray& bytes)
 }
 
 WavPlayer::WavPlayer(std::function<void()> beep, QObject* parent)
-    : QObject(parent), Beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
-{
+    : QObject(parent), Beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep)) {}
+
+WavPlayer::~WavPlayer() {
+    if (!Sink_) return;
+    Sink_->disconnect(this);
+    Sink_->stop();
+    delete Sink_;
 }
 
-WavPlayer::~WavPlayer()
-{
-    Stop();
-}
-
-void WavPlayer::PlayFile(const std::string& path)
-{
+void WavPlayer::PlayFile(const std::string& path) {
     Stop();
     const std::optional<QByteArray> bytes = ReadBytes(path);
     if (!bytes) return Fail();
     PlayWav(*bytes);
 }
 
-void WavPlayer::PlayResource(const QString& resource)
-{
+void WavPlayer::PlayResource(const QString& resource) {
     Stop();
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) return Fail();
     PlayWav(file.readAll());
 }
 
-void WavPlayer::PlayWav(const QByteArray& bytes)
-{
+void WavPlayer::PlayWav(const QByteArray& bytes) {
     Stop();
     std::optional<WavSound> sound = ParseWav(bytes);
     if (!sound) return Fail();
@@ -166,7 +152,9 @@ void WavPlayer::PlayWav(const QByteArray& bytes)
     const char silence = sound->Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
     sound->Samples.append(tailBytes, silence);
 
-    Sink_ = new QAudioSink(device, sound->Format, this);
+    // No parent: the sink hands its parent on to its backend object, which
+    // would then be deleted twice with the parent's children.
+    Sink_ = new QAudioSink(device, sound->Format);
     auto* feed = new QBuffer(Sink_);
     feed->setData(sound->Samples);
     feed->open(QIODevice::ReadOnly);
@@ -178,8 +166,7 @@ void WavPlayer::PlayWav(const QByteArray& bytes)
     }
 }
 
-void WavPlayer::Stop()
-{
+void WavPlayer::Stop() {
     if (!Sink_) return;
     QAudioSink* sink = Sink_;
     Sink_ = nullptr;
@@ -189,24 +176,35 @@ void WavPlayer::Stop()
     sink->deleteLater();
 }
 
-void WavPlayer::OnSinkStateChanged()
-{
+void WavPlayer::OnSinkStateChanged() {
     if (!Sink_) return;
     const QAudio::State state = Sink_->state();
     const QAudio::Error error = Sink_->error();
     if (state == QAudio::IdleState) {
         // Everything, the tail of silence included, has been handed over.
-        Stop();
-        emit Finished();
+        // The sink is stopped after its own signal has returned.
+        QAudioSink* sink = Sink_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, sink] {
+                if (Sink_ != sink) return;
+                Stop();
+                emit Finished();
+            },
+            Qt::QueuedConnection);
     } else if (state == QAudio::StoppedState && error != QAudio::NoError) {
-        Stop();
-        Fail();
+        QAudioSink* sink = Sink_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, sink] {
+                if (Sink_ != sink) return;
+                Stop();
+                Fail();
+            },
+            Qt::QueuedConnection);
     }
 }
 
-void WavPlayer::Fail()
-{
-    Beep_();
-}
+void WavPlayer::Fail() { Beep_(); }
 
 }  // namespace vocora
