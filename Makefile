@@ -1,7 +1,7 @@
 # The two commands of the README. Everything else lives in CMake and scripts/.
 BUILD ?= build
 
-.PHONY: test deps configure build
+.PHONY: test deps configure build fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -14,3 +14,20 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	bash scripts/sanitize
+	bash scripts/fuzz 30
+
+# The fuzz targets for longer than a test run allows, ten minutes each.
+fuzz: deps
+	bash scripts/fuzz 600
+
+.PHONY: install package
+
+# `make install DESTDIR=/tmp/stage PREFIX=/usr`: both are optional; PREFIX
+# defaults to the one configured (/usr/local).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# The Debian package, written to $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
