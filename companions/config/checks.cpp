@@ -14,28 +14,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HasOuterSpace(const std::string& value) {
+bool HasOuterSpace(const std::string& value)
+{
     auto space = [](char c) { return c == ' ' || c == '\t'; };
     return !value.empty() && (space(value.front()) || space(value.back()));
 }
 
 // The file's problem, with a hint when the cause is likely a stray space.
-std::string Explained(std::string problem, const std::string& value) {
+std::string Explained(std::string problem, const std::string& value)
+{
     if (HasOuterSpace(value)) problem += " Note: the path starts or ends with a space.";
     return problem;
 }
 
-std::uint32_t Little32(const unsigned char* bytes) {
+std::uint32_t Little32(const unsigned char* bytes)
+{
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
-std::uint16_t Little16(const unsigned char* bytes) {
+std::uint16_t Little16(const unsigned char* bytes)
+{
     return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
 }
 
-std::string RowsText(int rows) { return std::to_string(rows) + (rows == 1 ? " row." : " rows."); }
+std::string RowsText(int rows)
+{
+    return std::to_string(rows) + (rows == 1 ? " row." : " rows.");
+}
 
-std::string SecondsText(double seconds) {
+std::string SecondsText(double seconds)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", seconds);
     return std::string("WAV sound of ") + text + " s.";
@@ -43,12 +51,14 @@ std::string SecondsText(double seconds) {
 
 }  // namespace
 
-fs::path Resolve(const fs::path& folder, const std::string& value) {
+fs::path Resolve(const fs::path& folder, const std::string& value)
+{
     const fs::path path(value);
     return path.is_absolute() ? path : folder / path;
 }
 
-std::optional<std::string> FileProblem(const fs::path& path) {
+std::optional<std::string> FileProblem(const fs::path& path)
+{
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) return "File does not exist.";
@@ -61,7 +71,8 @@ std::optional<std::string> FileProblem(const fs::path& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> WavProblem(const fs::path& path, double* seconds) {
+std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
+{
     constexpr char notWav[] = "Not a WAV sound that can be played.";
     std::ifstream in(path, std::ios::binary);
     unsigned char header[12];
@@ -104,7 +115,8 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds) {
     }
 }
 
-WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& value) {
+WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& value)
+{
     if (value.empty()) return {{Verdict::Problem, "No file chosen."}, std::nullopt};
     const fs::path path = Resolve(folder, value);
     std::error_code error;
@@ -131,7 +143,8 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
     return result;
 }
 
-WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b) {
+WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b)
+{
     WordPairChecks checks{a.Result, b.Result};
     if (a.Rows && b.Rows && *a.Rows != *b.Rows && *a.Rows > 0 && *b.Rows > 0) {
         const std::string countA = std::to_string(*a.Rows);
@@ -144,7 +157,8 @@ WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b) {
     return checks;
 }
 
-Check CheckSound(const fs::path& folder, const std::string& value) {
+Check CheckSound(const fs::path& folder, const std::string& value)
+{
     if (value.empty()) return {Verdict::Note, "No sound chosen: Vocora beeps instead."};
     const fs::path path = Resolve(folder, value);
     if (auto problem = FileProblem(path)) return {Verdict::Problem, Explained(*problem, value)};
@@ -154,7 +168,8 @@ Check CheckSound(const fs::path& folder, const std::string& value) {
     return {Verdict::Fine, SecondsText(seconds)};
 }
 
-Check CheckStartupFile(const fs::path& folder, const std::string& value) {
+Check CheckStartupFile(const fs::path& folder, const std::string& value)
+{
     if (value.empty()) return {Verdict::Fine, "None: nothing opens when Vocora starts."};
     std::error_code error;
     if (fs::is_directory(Resolve(folder, value), error))

@@ -14,7 +14,8 @@ struct Line {
     std::string_view Ending;
 };
 
-std::vector<Line> SplitLines(std::string_view bytes) {
+std::vector<Line> SplitLines(std::string_view bytes)
+{
     std::vector<Line> lines;
     while (!bytes.empty()) {
         const std::size_t newline = bytes.find('\n');
@@ -28,10 +29,14 @@ std::vector<Line> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-bool HasNewline(std::string_view ending) { return ending.find('\n') != std::string_view::npos; }
+bool HasNewline(std::string_view ending)
+{
+    return ending.find('\n') != std::string_view::npos;
+}
 
 // The file's own line end, taken from its first line that has one.
-std::string_view LineEndOf(const std::vector<Line>& lines) {
+std::string_view LineEndOf(const std::vector<Line>& lines)
+{
     for (const Line& line : lines) {
         if (HasNewline(line.Ending)) return line.Ending.size() >= 2 ? "\r\n" : "\n";
     }
@@ -42,13 +47,15 @@ std::string_view LineEndOf(const std::vector<Line>& lines) {
 #endif
 }
 
-std::size_t LabelBytes(Field field) {
+std::size_t LabelBytes(Field field)
+{
     return field == Field::StartupFile ? StartupLabelBytes : ValueLabelBytes;
 }
 
 }  // namespace
 
-std::string& FieldValue(Settings& settings, Field field) {
+std::string& FieldValue(Settings& settings, Field field)
+{
     switch (field) {
         case Field::WordFileA:
             return settings.WordFileA;
@@ -64,17 +71,20 @@ std::string& FieldValue(Settings& settings, Field field) {
     return settings.StartupFile;
 }
 
-const std::string& FieldValue(const Settings& settings, Field field) {
+const std::string& FieldValue(const Settings& settings, Field field)
+{
     return FieldValue(const_cast<Settings&>(settings), field);
 }
 
-Settings LoadValues(std::string_view fileBytes) {
+Settings LoadValues(std::string_view fileBytes)
+{
     Settings values;
     ParseSettings(fileBytes, values, FieldCount);
     return values;
 }
 
-std::optional<std::string> ValueProblem(std::string_view value) {
+std::optional<std::string> ValueProblem(std::string_view value)
+{
     if (value.find('\n') != std::string_view::npos) return "A path cannot contain a line break.";
     if (!value.empty() && value.back() == '\r')
         return "A path cannot end in a carriage return: Vocora would drop it.";
@@ -82,7 +92,8 @@ std::optional<std::string> ValueProblem(std::string_view value) {
     return std::nullopt;
 }
 
-Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Settings& values) {
+Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Settings& values)
+{
     Composed result;
     for (Field field : AllFields) {
         if (auto problem = ValueProblem(FieldValue(values, field))) {

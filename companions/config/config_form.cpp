@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -35,15 +36,23 @@ constexpr std::array<FieldText, FieldCount> Texts = {{
     {"Start-up file", "startupFile", "All files (*)"},
 }};
 
-const FieldText& TextOf(Field field) { return Texts[static_cast<std::size_t>(field)]; }
+const FieldText& TextOf(Field field)
+{
+    return Texts[static_cast<std::size_t>(field)];
+}
 
-bool IsSound(Field field) { return field == Field::RightSound || field == Field::WrongSound; }
+bool IsSound(Field field)
+{
+    return field == Field::RightSound || field == Field::WrongSound;
+}
 
-std::filesystem::path NativePath(const QString& path) {
+std::filesystem::path NativePath(const QString& path)
+{
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QString ColourOf(Verdict level) {
+QString ColourOf(Verdict level)
+{
     switch (level) {
         case Verdict::Fine:
             return QStringLiteral("#2e7d32");
@@ -55,7 +64,8 @@ QString ColourOf(Verdict level) {
     return QStringLiteral("#c62828");
 }
 
-QString SymbolOf(Verdict level) {
+QString SymbolOf(Verdict level)
+{
     switch (level) {
         case Verdict::Fine:
             return QStringLiteral("\u2713 ");
@@ -69,7 +79,8 @@ QString SymbolOf(Verdict level) {
 
 }  // namespace
 
-QString ValueForPickedFile(const QString& folder, const QString& picked) {
+QString ValueForPickedFile(const QString& folder, const QString& picked)
+{
     if (picked.isEmpty()) return {};
     const QFileInfo file(picked);
     // Compared as canonical paths, so a folder reached through a link still counts as inside.
@@ -84,7 +95,8 @@ QString ValueForPickedFile(const QString& folder, const QString& picked) {
 }
 
 ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent)
-    : QWidget(parent), Folder_(QDir(folder).absolutePath()), Services_(std::move(services)) {
+    : QWidget(parent), Folder_(QDir(folder).absolutePath()), Services_(std::move(services))
+{
     setWindowTitle(QStringLiteral("Vocora settings[*]"));
 
     auto* layout = new QVBoxLayout(this);
@@ -158,6 +170,10 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
     connect(SaveButton_, &QPushButton::clicked, this, [this] { Save(); });
     connect(SaveAndStartButton_, &QPushButton::clicked, this, &ConfigForm::SaveAndStartVocora);
     connect(CloseButton_, &QPushButton::clicked, this, &QWidget::close);
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    connect(saveKey, &QShortcut::activated, this, [this] { Save(); });
+    auto* closeKey = new QShortcut(QKeySequence::Cancel, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     // Every group keeps room for a Play button, so the fields end in one line.
     for (QGridLayout* grid : Groups_)
@@ -185,7 +201,8 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
 
 ConfigForm::~ConfigForm() = default;
 
-void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box) {
+void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box)
+{
     const FieldText& text = TextOf(row.Which);
     const QString object = QString::fromLatin1(text.Object);
 
@@ -220,30 +237,38 @@ void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box
     connect(row.Choose, &QPushButton::clicked, this, [this, &row] { ChooseFile(row); });
 }
 
-QString ConfigForm::SettingsPath() const {
+QString ConfigForm::SettingsPath() const
+{
     return QDir(Folder_).filePath(QString::fromLatin1(SettingsFileName));
 }
 
-void ConfigForm::SetValue(Row& row, const std::string& bytes) {
+void ConfigForm::SetValue(Row& row, const std::string& bytes)
+{
     row.Bytes = bytes;
     row.Shown = QFile::decodeName(QByteArray::fromStdString(bytes));
     row.Edit->setText(row.Shown);
 }
 
-std::string ConfigForm::ValueOf(const Row& row) const {
+std::string ConfigForm::ValueOf(const Row& row) const
+{
     const QString text = row.Edit->text();
     return text == row.Shown ? row.Bytes : QFile::encodeName(text).toStdString();
 }
 
-Settings ConfigForm::CurrentValues() const {
+Settings ConfigForm::CurrentValues() const
+{
     Settings values;
     for (const Row& row : Rows_) FieldValue(values, row.Which) = ValueOf(row);
     return values;
 }
 
-bool ConfigForm::HasUnsavedChanges() const { return CurrentValues() != Saved_; }
+bool ConfigForm::HasUnsavedChanges() const
+{
+    return CurrentValues() != Saved_;
+}
 
-void ConfigForm::ChooseFile(Row& row) {
+void ConfigForm::ChooseFile(Row& row)
+{
     const std::string current = ValueOf(row);
     QString start = Folder_;
     if (!current.empty()) {
@@ -261,24 +286,28 @@ void ConfigForm::ChooseFile(Row& row) {
     row.Edit->setText(value);
 }
 
-void ConfigForm::PlaySound(const Row& row) {
+void ConfigForm::PlaySound(const Row& row)
+{
     const std::string value = ValueOf(row);
     if (value.empty() || !Services_.Sound) return;
     Services_.Sound->Play(Resolve(NativePath(Folder_), value).string());
 }
 
-void ConfigForm::ShowCheck(const Row& row, const Check& check) {
+void ConfigForm::ShowCheck(const Row& row, const Check& check)
+{
     row.Check->setText(SymbolOf(check.Level) + QString::fromStdString(check.Text));
     row.Check->setStyleSheet(QStringLiteral("color: %1;").arg(ColourOf(check.Level)));
     row.Check->setProperty("verdict", static_cast<int>(check.Level));
 }
 
-void ConfigForm::ShowStatus(const QString& text, Verdict level) {
+void ConfigForm::ShowStatus(const QString& text, Verdict level)
+{
     Status_->setText(text);
     Status_->setStyleSheet(QStringLiteral("color: %1;").arg(ColourOf(level)));
 }
 
-void ConfigForm::Refresh() {
+void ConfigForm::Refresh()
+{
     const std::filesystem::path folder = NativePath(Folder_);
     const Settings values = CurrentValues();
     const WordPairChecks words = CheckWordPair(WordCheckA_.Check(folder, values.WordFileA),
@@ -310,7 +339,8 @@ void ConfigForm::Refresh() {
     SaveAndStartButton_->setEnabled(!FileUnreadable_);
 }
 
-bool ConfigForm::Save() {
+bool ConfigForm::Save()
+{
     const Settings values = CurrentValues();
     const QString path = SettingsPath();
     if (FileUnreadable_) {
@@ -367,7 +397,8 @@ bool ConfigForm::Save() {
     return true;
 }
 
-void ConfigForm::SaveAndStartVocora() {
+void ConfigForm::SaveAndStartVocora()
+{
     if (!Save()) return;
     if (Services_.VocoraProgram.isEmpty()) {
         const QString text = QStringLiteral(
@@ -388,7 +419,8 @@ void ConfigForm::SaveAndStartVocora() {
     close();
 }
 
-void ConfigForm::closeEvent(QCloseEvent* event) {
+void ConfigForm::closeEvent(QCloseEvent* event)
+{
     if (!HasUnsavedChanges() || !Services_.Ask) {
         event->accept();
         return;

@@ -13,7 +13,8 @@ namespace {
 
 class EffectPlayer final : public vocora::config::SoundPlayer {
 public:
-    void Play(const std::string& path) override {
+    void Play(const std::string& path) override
+    {
         Effect_.stop();
         Effect_.setSource(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
         Effect_.play();
@@ -25,7 +26,8 @@ private:
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vocora settings"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));

@@ -13,7 +13,8 @@ namespace {
 
 const QString Caption = QStringLiteral("Vocora settings");
 
-QString ProgramFile(const QString& folder) {
+QString ProgramFile(const QString& folder)
+{
 #ifdef Q_OS_WIN
     return QDir(folder).filePath(QStringLiteral("vocora.exe"));
 #else
@@ -21,18 +22,21 @@ QString ProgramFile(const QString& folder) {
 #endif
 }
 
-bool IsProgram(const QString& path) {
+bool IsProgram(const QString& path)
+{
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();
 }
 
 }  // namespace
 
-bool ProcessStarter::Start(const QString& program, const QString& workingFolder) {
+bool ProcessStarter::Start(const QString& program, const QString& workingFolder)
+{
     return QProcess::startDetached(program, {}, workingFolder);
 }
 
-CloseAnswer MessageBoxQuestions::AskBeforeClosing(QWidget* owner) {
+CloseAnswer MessageBoxQuestions::AskBeforeClosing(QWidget* owner)
+{
     QMessageBox box(owner);
     box.setWindowTitle(Caption);
     box.setTextFormat(Qt::PlainText);
@@ -51,7 +55,8 @@ CloseAnswer MessageBoxQuestions::AskBeforeClosing(QWidget* owner) {
     }
 }
 
-void MessageBoxQuestions::Tell(QWidget* owner, const QString& text) {
+void MessageBoxQuestions::Tell(QWidget* owner, const QString& text)
+{
     QMessageBox box(owner);
     box.setWindowTitle(Caption);
     box.setTextFormat(Qt::PlainText);
@@ -61,11 +66,13 @@ void MessageBoxQuestions::Tell(QWidget* owner, const QString& text) {
 }
 
 QString PickWithFileDialog(QWidget* owner, const QString& caption, const QString& startFolder,
-                           const QString& filter) {
+                           const QString& filter)
+{
     return QFileDialog::getOpenFileName(owner, caption, startFolder, filter);
 }
 
-QString FindVocora(const QString& ownFolder) {
+QString FindVocora(const QString& ownFolder)
+{
     const QString beside = ProgramFile(ownFolder);
     if (IsProgram(beside)) return beside;
     const QString installed = ProgramFile(

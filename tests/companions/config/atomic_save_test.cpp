@@ -22,21 +22,27 @@ using testing::TempDir;
 const std::string OldBytes = "Vocora settings\r\nWord file A:old-a.txt\r\nmore\r\n";
 const QByteArray NewBytes("Vocora settings\nWord file A:new-a.txt\n");
 
-std::string Contents(const fs::path& path) {
+std::string Contents(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
 
-QString QPath(const fs::path& path) { return QString::fromStdString(path.string()); }
+QString QPath(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
-int EntriesIn(const fs::path& folder) {
+int EntriesIn(const fs::path& folder)
+{
     return static_cast<int>(
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-TEST(SaveAtomically, ReplacesTheFileAndKeepsItsPermissions) {
+TEST(SaveAtomically, ReplacesTheFileAndKeepsItsPermissions)
+{
     TempDir dir;
     const std::string path = dir.Write("config.cfg", OldBytes);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -48,7 +54,8 @@ TEST(SaveAtomically, ReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(EntriesIn(dir.Path()), 1) << "a temporary file was left behind";
 }
 
-TEST(SaveAtomically, CreatesAMissingFileReadableLikeAnyNewFile) {
+TEST(SaveAtomically, CreatesAMissingFileReadableLikeAnyNewFile)
+{
     TempDir dir;
     const fs::path path = dir.Path() / "config.cfg";
     const mode_t mask = ::umask(022);
@@ -66,11 +73,15 @@ struct Failure {
     bool FailWrite;
 };
 
-void PrintTo(const Failure& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const Failure& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class SaveFailureTest : public ::testing::TestWithParam<Failure> {};
 
-TEST_P(SaveFailureTest, SaysSoAndLeavesTheOldFile) {
+TEST_P(SaveFailureTest, SaysSoAndLeavesTheOldFile)
+{
     const Failure& c = GetParam();
     TempDir dir;
     const fs::path path = c.Prepare(dir);
@@ -123,14 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Runs in a child process that cannot bypass permissions: as root it becomes
 // the user nobody, since root may write into any folder.
-void SaveAsOrdinaryUser(const fs::path& path) {
+void SaveAsOrdinaryUser(const fs::path& path)
+{
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
     const QString failure = SaveAtomically(QPath(path), NewBytes);
     std::fputs(failure.toUtf8().constData(), stderr);
     std::_Exit(failure.isEmpty() ? 1 : 0);
 }
 
-TEST(SaveAtomicallyDeathTest, ReadOnlyFolderFailsAndLeavesTheOldFile) {
+TEST(SaveAtomicallyDeathTest, ReadOnlyFolderFailsAndLeavesTheOldFile)
+{
     TempDir dir;
     const fs::path path = dir.Write("config.cfg", OldBytes);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
@@ -144,7 +157,8 @@ TEST(SaveAtomicallyDeathTest, ReadOnlyFolderFailsAndLeavesTheOldFile) {
     EXPECT_EQ(EntriesIn(dir.Path()), 1);
 }
 
-TEST(SaveAtomicallyDeathTest, CrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
+TEST(SaveAtomicallyDeathTest, CrashBetweenWriteAndRenameLeavesTheOldFileWhole)
+{
     TempDir dir;
     const fs::path path = dir.Write("config.cfg", OldBytes);
     SaveSteps steps;

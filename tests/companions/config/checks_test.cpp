@@ -19,27 +19,32 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
-std::string Le16(int value) {
+std::string Le16(int value)
+{
     return {static_cast<char>(value & 0xff), static_cast<char>(value >> 8 & 0xff)};
 }
 
-std::string Le32(std::uint32_t value) {
+std::string Le32(std::uint32_t value)
+{
     return Le16(static_cast<int>(value & 0xffff)) + Le16(static_cast<int>(value >> 16));
 }
 
-std::string Chunk(const std::string& id, const std::string& body) {
+std::string Chunk(const std::string& id, const std::string& body)
+{
     std::string chunk = id + Le32(static_cast<std::uint32_t>(body.size())) + body;
     if (body.size() % 2) chunk += '\0';
     return chunk;
 }
 
-std::string Format(int tag, int channels, std::uint32_t rate, int bits) {
+std::string Format(int tag, int channels, std::uint32_t rate, int bits)
+{
     const int block = channels * bits / 8;
     return Chunk("fmt ", Le16(tag) + Le16(channels) + Le32(rate) + Le32(rate * block) +
                              Le16(block) + Le16(bits));
 }
 
-std::string Riff(const std::string& chunks) {
+std::string Riff(const std::string& chunks)
+{
     return "RIFF" + Le32(static_cast<std::uint32_t>(chunks.size() + 4)) + "WAVE" + chunks;
 }
 
@@ -50,11 +55,15 @@ struct WavCase {
     double Seconds;
 };
 
-void PrintTo(const WavCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const WavCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class WavTest : public ::testing::TestWithParam<WavCase> {};
 
-TEST_P(WavTest, TellsAPlayableSoundFromOtherFiles) {
+TEST_P(WavTest, TellsAPlayableSoundFromOtherFiles)
+{
     const WavCase& c = GetParam();
     TempDir dir;
     const std::string path = dir.Write("sound.wav", c.Bytes);
@@ -92,11 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         WavCase{"truncated_format", Riff("fmt " + Le32(16) + "\x01\x00"), false, 0}),
     [](const ::testing::TestParamInfo<WavCase>& info) { return info.param.Name; });
 
-std::string GoodWav() {
+std::string GoodWav()
+{
     return Riff(Format(1, 1, 1000, 16) + Chunk("data", std::string(3000, 'x')));
 }
 
-TEST(CheckSound, SaysWhatIsWrongInWords) {
+TEST(CheckSound, SaysWhatIsWrongInWords)
+{
     TempDir dir;
     dir.Write("right.wav", GoodWav());
     dir.Write("notes.txt", "just text");
@@ -117,7 +128,8 @@ TEST(CheckSound, SaysWhatIsWrongInWords) {
     EXPECT_NE(text.Text.find("Not a WAV sound"), std::string::npos) << text.Text;
 }
 
-TEST(CheckStartupFile, EmptyIsFineAndAMissingFileIsNot) {
+TEST(CheckStartupFile, EmptyIsFineAndAMissingFileIsNot)
+{
     TempDir dir;
     dir.Write("readme.txt", "hello");
     ::mkfifo((dir.Path() / "pipe").c_str(), 0600);
@@ -130,7 +142,8 @@ TEST(CheckStartupFile, EmptyIsFineAndAMissingFileIsNot) {
               (Check{Verdict::Problem, "This is not an ordinary file."}));
 }
 
-TEST(CheckWordPair, RowCountsThatDifferAreNamedWithBothCounts) {
+TEST(CheckWordPair, RowCountsThatDifferAreNamedWithBothCounts)
+{
     TempDir dir;
     dir.Write("english.txt", "one\ntwo\nthree\n");
     dir.Write("german.txt", "eins\r\nzwei\r\n");
@@ -151,7 +164,8 @@ TEST(CheckWordPair, RowCountsThatDifferAreNamedWithBothCounts) {
     EXPECT_EQ(same.B, (Check{Verdict::Fine, "3 rows."}));
 }
 
-TEST(CheckWordPair, EachFileIsCheckedOnItsOwn) {
+TEST(CheckWordPair, EachFileIsCheckedOnItsOwn)
+{
     TempDir dir;
     dir.Write("english.txt", "one\n");
     dir.Write("empty.txt", "");
@@ -169,7 +183,8 @@ TEST(CheckWordPair, EachFileIsCheckedOnItsOwn) {
     EXPECT_EQ(empty.B, (Check{Verdict::Problem, "The file holds no rows."}));
 }
 
-TEST(WordFileChecker, ReadsTheFileAgainWhenItChanged) {
+TEST(WordFileChecker, ReadsTheFileAgainWhenItChanged)
+{
     TempDir dir;
     dir.Write("english.txt", "one\n");
     WordFileChecker checker;
@@ -180,19 +195,25 @@ TEST(WordFileChecker, ReadsTheFileAgainWhenItChanged) {
     EXPECT_EQ(checker.Check(dir.Path(), "english.txt").Rows, std::nullopt);
 }
 
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+QString Q(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-void MakeProgram(const fs::path& path) {
+void MakeProgram(const fs::path& path)
+{
     WriteFile(path, "#!/bin/sh\n");
     fs::permissions(path, fs::perms::owner_all);
 }
 
-TEST(FindVocora, BesideThisProgramFirstThenTheInstallsBin) {
+TEST(FindVocora, BesideThisProgramFirstThenTheInstallsBin)
+{
     TempDir dir;
     const fs::path companions = dir.Path() / "usr" / "lib" / "vocora";
     fs::create_directories(companions);

@@ -19,17 +19,22 @@ struct RoundTrip {
     std::string Expected;
 };
 
-std::string Standard(const std::string& end) {
+std::string Standard(const std::string& end)
+{
     return "Vocora settings" + end + "Word file A:english.txt" + end + "Word file B:german.txt" +
            end + "Right sound:right.wav" + end + "Wrong sound:wrong.wav" + end +
            "Startup file:   readme.txt" + end;
 }
 
-void PrintTo(const RoundTrip& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const RoundTrip& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
 
-TEST_P(RoundTripTest, ReaderGivesTheShownValuesAndOtherLinesKeepTheirBytes) {
+TEST_P(RoundTripTest, ReaderGivesTheShownValuesAndOtherLinesKeepTheirBytes)
+{
     const RoundTrip& c = GetParam();
     Settings shown = c.Original ? LoadValues(*c.Original) : Settings();
     for (const auto& [field, value] : c.Edits) FieldValue(shown, field) = value;
@@ -173,11 +178,15 @@ struct Refusal {
     std::string Value;
 };
 
-void PrintTo(const Refusal& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const Refusal& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class RefusalTest : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(RefusalTest, ValueTheReaderCannotGiveBackIsRefused) {
+TEST_P(RefusalTest, ValueTheReaderCannotGiveBackIsRefused)
+{
     const Refusal& c = GetParam();
     Settings values{"a", "b", "r", "w", "s"};
     FieldValue(values, c.Which) = c.Value;
@@ -196,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"nul_byte", Field::RightSound, std::string("r\0.wav", 6)}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
 
-TEST(ValueProblem, OrdinaryPathsAreWritable) {
+TEST(ValueProblem, OrdinaryPathsAreWritable)
+{
     for (const char* value : {"", " lead.txt", "trail.txt  ", "a\rb.txt", "w\xc3\xb6rter.txt",
                               "C:\\Words\\english.txt"})
         EXPECT_EQ(ValueProblem(value), std::nullopt) << value;

@@ -26,7 +26,8 @@ public:
 
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool Start(const QString& program, const QString& workingFolder) override {
+    bool Start(const QString& program, const QString& workingFolder) override
+    {
         Started.append({program, workingFolder});
         return Succeeds;
     }
@@ -36,7 +37,8 @@ public:
 
 class ScriptedQuestions final : public Questions {
 public:
-    CloseAnswer AskBeforeClosing(QWidget*) override {
+    CloseAnswer AskBeforeClosing(QWidget*) override
+    {
         ++Asked;
         return Answer;
     }
@@ -46,20 +48,25 @@ public:
     QStringList Told;
 };
 
-std::string Contents(const fs::path& path) {
+std::string Contents(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
 
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+QString Q(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
 const std::string Config =
     "Vocora settings\r\nWord file A:english.txt\r\nWord file B:german.txt\r\n"
     "Right sound:right.wav\r\nWrong sound:missing.wav\r\nStartup file:   \r\nkeep me\r\n";
 
-std::string Wav() {
+std::string Wav()
+{
     std::string wav(
         "RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00"
         "\xe8\x03\x00\x00\xd0\x07\x00\x00\x02\x00\x10\x00"
@@ -71,7 +78,8 @@ std::string Wav() {
 // A folder as Vocora's user has it: a config.cfg, word files of 3 and 2
 // rows, one sound that plays and one that is missing.
 struct Folder {
-    Folder() {
+    Folder()
+    {
         Dir.Write("config.cfg", Config);
         Dir.Write("english.txt", "one\ntwo\nthree\n");
         Dir.Write("german.txt", "eins\nzwei\n");
@@ -85,7 +93,8 @@ struct Folder {
     RecordingSound Sound;
     RecordingStarter Starter;
     ScriptedQuestions Ask;
-    Services With() {
+    Services With()
+    {
         Services services;
         services.Sound = &Sound;
         services.Starter = &Starter;
@@ -98,19 +107,23 @@ struct Folder {
     }
 };
 
-QLineEdit* Edit(const QWidget& form, const char* name) {
+QLineEdit* Edit(const QWidget& form, const char* name)
+{
     return form.findChild<QLineEdit*>(QString::fromLatin1(name) + QStringLiteral("Edit"));
 }
 
-QString CheckText(const QWidget& form, const char* name) {
+QString CheckText(const QWidget& form, const char* name)
+{
     return form.findChild<QLabel*>(QString::fromLatin1(name) + QStringLiteral("Check"))->text();
 }
 
-QPushButton* Button(const QWidget& form, const char* name) {
+QPushButton* Button(const QWidget& form, const char* name)
+{
     return form.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-Settings ReadBack(const fs::path& path) {
+Settings ReadBack(const fs::path& path)
+{
     Settings values{"stale", "stale", "stale", "stale", "stale"};
     ReadSettingsFile(path.string(), values, FieldCount);
     return values;
@@ -122,7 +135,8 @@ class ConfigFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsTheValuesAndTheirChecks() {
+    void showsTheValuesAndTheirChecks()
+    {
         Folder folder;
         ConfigForm form(folder.Path(), folder.With());
         QCOMPARE(Edit(form, "wordFileA")->text(), QStringLiteral("english.txt"));
@@ -137,7 +151,8 @@ private slots:
         QVERIFY(!form.HasUnsavedChanges());
     }
 
-    void checksShowTheRowCountMismatch() {
+    void checksShowTheRowCountMismatch()
+    {
         Folder folder;
         ConfigForm form(folder.Path(), folder.With());
         QCOMPARE(CheckText(form, "wordFileA"),
@@ -152,7 +167,8 @@ private slots:
         QVERIFY(form.HasUnsavedChanges());
     }
 
-    void saveAndStartSavesStartsVocoraInTheFolderAndCloses() {
+    void saveAndStartSavesStartsVocoraInTheFolderAndCloses()
+    {
         Folder folder;
         ConfigForm form(folder.Path(), folder.With());
         form.show();
@@ -173,7 +189,8 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
-    void saveAndStartStaysOpenWhenVocoraCannotStart_data() {
+    void saveAndStartStaysOpenWhenVocoraCannotStart_data()
+    {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("starts");
         QTest::addColumn<int>("startCalls");
@@ -181,7 +198,8 @@ private slots:
         QTest::newRow("vocora_not_found") << QString() << true << 0;
     }
 
-    void saveAndStartStaysOpenWhenVocoraCannotStart() {
+    void saveAndStartStaysOpenWhenVocoraCannotStart()
+    {
         QFETCH(QString, program);
         QFETCH(bool, starts);
         QFETCH(int, startCalls);
@@ -201,7 +219,8 @@ private slots:
         QVERIFY(form.isVisible());
     }
 
-    void closingWithUnsavedChangesAsksFirst_data() {
+    void closingWithUnsavedChangesAsksFirst_data()
+    {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<CloseAnswer>("answer");
         QTest::addColumn<int>("asked");
@@ -217,7 +236,8 @@ private slots:
             << true << CloseAnswer::Cancel << 1 << false << QStringLiteral("german.txt");
     }
 
-    void closingWithUnsavedChangesAsksFirst() {
+    void closingWithUnsavedChangesAsksFirst()
+    {
         QFETCH(bool, edit);
         QFETCH(CloseAnswer, answer);
         QFETCH(int, asked);
@@ -237,7 +257,8 @@ private slots:
         QCOMPARE(folder.Starter.Started.size(), 0);
     }
 
-    void missingConfigOpensAnEmptyFormThatCreatesOne() {
+    void missingConfigOpensAnEmptyFormThatCreatesOne()
+    {
         Folder folder;
         fs::remove(folder.File());
         ConfigForm form(folder.Path(), folder.With());
@@ -256,7 +277,25 @@ private slots:
         QVERIFY(!form.HasUnsavedChanges());
     }
 
-    void bytesThatAreNotTextSurviveASaveUnedited() {
+    void configThatCannotBeReadIsNeverReplaced()
+    {
+        Folder folder;
+        fs::remove(folder.File());
+        fs::create_directory(folder.File());
+        fs::create_directory(folder.File() / "inside");
+        ConfigForm form(folder.Path(), folder.With());
+        Edit(form, "wordFileA")->setText(QStringLiteral("english.txt"));
+
+        QVERIFY(!Button(form, "saveButton")->isEnabled());
+        QVERIFY(!form.Save());
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("statusLabel"))
+                    ->text()
+                    .contains(QStringLiteral("cannot be read")));
+        QVERIFY(fs::is_directory(folder.File() / "inside"));
+    }
+
+    void bytesThatAreNotTextSurviveASaveUnedited()
+    {
         Folder folder;
         const std::string latin = "Vocora settings\nWord file A:mots\xe9.txt\nWord file B:b\n";
         folder.Dir.Write("config.cfg", latin);
@@ -268,7 +307,8 @@ private slots:
         QCOMPARE(ReadBack(folder.File()), (Settings{"mots\xe9.txt", "german.txt", "", "", ""}));
     }
 
-    void valueTheReaderCannotGiveBackIsRefusedInTheForm() {
+    void valueTheReaderCannotGiveBackIsRefusedInTheForm()
+    {
         Folder folder;
         ConfigForm form(folder.Path(), folder.With());
         Edit(form, "startupFile")->setText(QStringLiteral("notes.txt\r"));
@@ -282,7 +322,8 @@ private slots:
         QCOMPARE(Contents(folder.File()), Config);
     }
 
-    void failedSaveSaysSoAndKeepsTheOldFile() {
+    void failedSaveSaysSoAndKeepsTheOldFile()
+    {
         Folder folder;
         Services services = folder.With();
         services.Steps.Write = [](QSaveFile&, const QByteArray&) { return false; };
@@ -298,7 +339,8 @@ private slots:
         QVERIFY(form.HasUnsavedChanges());
     }
 
-    void playButtonPlaysTheSoundFromTheFolder() {
+    void playButtonPlaysTheSoundFromTheFolder()
+    {
         Folder folder;
         ConfigForm form(folder.Path(), folder.With());
         QTest::mouseClick(Button(form, "rightSoundPlay"), Qt::LeftButton);
@@ -309,7 +351,8 @@ private slots:
         QVERIFY(!Button(form, "wrongSoundPlay")->isEnabled());
     }
 
-    void choosingAFileInsideTheFolderStoresItRelative() {
+    void choosingAFileInsideTheFolderStoresItRelative()
+    {
         Folder folder;
         fs::create_directory(folder.Dir.Path() / "lists");
         folder.Dir.Write("lists/spanish.txt", "uno\ndos\ntres\n");
@@ -328,7 +371,8 @@ private slots:
         QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("\u2713 3 rows."));
     }
 
-    void valueForPickedFile_data() {
+    void valueForPickedFile_data()
+    {
         // Paths below a scratch folder; the edited folder is F.
         QTest::addColumn<QString>("picked");
         // Empty where the picked file must stay absolute.
@@ -343,7 +387,8 @@ private slots:
             << QStringLiteral("L/a.txt") << QStringLiteral("a.txt");
     }
 
-    void valueForPickedFile() {
+    void valueForPickedFile()
+    {
         QFETCH(QString, picked);
         QFETCH(QString, relative);
         testing::TempDir dir;
