@@ -348,6 +348,13 @@ bool ConfigForm::Save()
                    Verdict::Problem);
         return false;
     }
+    // Nothing is written without a change, so an unchanged file in a folder
+    // the user may not write to (an installed demo) still starts Vocora.
+    if (FileExists_ && values == Saved_) {
+        ShowStatus(QStringLiteral("No changes to save."), Verdict::Fine);
+        JustSaved_ = true;
+        return true;
+    }
 
     // The file is read again now, so lines changed by hand since the form
     // opened are kept too.

@@ -189,6 +189,26 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
+    void saveAndStartWithoutChangesWritesNothing()
+    {
+        Folder folder;
+        Services services = folder.With();
+        int writes = 0;
+        services.Steps.Write = [&](QSaveFile&, const QByteArray&) {
+            ++writes;
+            return false;
+        };
+        ConfigForm form(folder.Path(), std::move(services));
+        form.show();
+
+        QTest::mouseClick(Button(form, "saveAndStartButton"), Qt::LeftButton);
+
+        QCOMPARE(writes, 0);
+        QCOMPARE(folder.Ask.Told, QStringList());
+        QCOMPARE(folder.Starter.Started.size(), 1);
+        QVERIFY(!form.isVisible());
+    }
+
     void saveAndStartStaysOpenWhenVocoraCannotStart_data()
     {
         QTest::addColumn<QString>("program");
