@@ -7,7 +7,8 @@
 
 namespace vocora::fuzz {
 
-inline void Require(bool holds, const char* property) {
+inline void Require(bool holds, const char* property)
+{
     if (holds) return;
     std::fprintf(stderr, "property broken: %s\n", property);
     std::abort();

@@ -18,14 +18,16 @@ namespace {
 using vocora::Settings;
 using vocora::fuzz::Require;
 
-std::array<std::string*, 5> Fields(Settings& settings) {
+std::array<std::string*, 5> Fields(Settings& settings)
+{
     return {&settings.WordFileA, &settings.WordFileB, &settings.RightSound, &settings.WrongSound,
             &settings.StartupFile};
 }
 
 // What lines 2 to 6 hold, line by line as std::getline sees them, without the
 // run of CR and LF characters at each line's end.
-std::vector<std::string> ValueLines(std::string_view bytes) {
+std::vector<std::string> ValueLines(std::string_view bytes)
+{
     std::istringstream file{std::string(bytes)};
     std::vector<std::string> lines;
     std::string line;
@@ -37,7 +39,8 @@ std::vector<std::string> ValueLines(std::string_view bytes) {
     return lines;
 }
 
-void CheckRawBytes(std::string_view bytes) {
+void CheckRawBytes(std::string_view bytes)
+{
     const std::vector<std::string> lines = ValueLines(bytes);
     for (const int valueLines : {4, 5}) {
         Settings before{"\x01keep-a", "\x01keep-b", "\x01keep-right", "\x01keep-wrong",
@@ -73,7 +76,8 @@ void CheckRawBytes(std::string_view bytes) {
 
 // Splits the input into a title, labels and values, writes them as a
 // well-formed file with the chosen line ends and expects the values back.
-void CheckWrittenFile(std::string_view bytes) {
+void CheckWrittenFile(std::string_view bytes)
+{
     if (bytes.empty()) return;
     const bool crlf = bytes[0] & 1;
     const bool lastLineEnded = bytes[0] & 2;
@@ -112,7 +116,8 @@ void CheckWrittenFile(std::string_view bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckRawBytes(bytes);
     CheckWrittenFile(bytes);

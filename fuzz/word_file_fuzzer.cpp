@@ -27,7 +27,8 @@ struct Layout {
     std::size_t Letters = 0;    // code points the decoded text must hold (UTF-16 only)
 };
 
-Layout Measure(std::string_view bytes) {
+Layout Measure(std::string_view bytes)
+{
     Layout layout;
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         layout.Kind = Encoding::Utf8WithMark;
@@ -71,14 +72,16 @@ Layout Measure(std::string_view bytes) {
     return layout;
 }
 
-std::size_t CodePoints(std::string_view utf8) {
+std::size_t CodePoints(std::string_view utf8)
+{
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
 }
 
 // The rows of decoded text, split the plain way.
-std::vector<std::string_view> SplitRows(std::string_view text) {
+std::vector<std::string_view> SplitRows(std::string_view text)
+{
     std::vector<std::string_view> rows;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
@@ -90,7 +93,8 @@ std::vector<std::string_view> SplitRows(std::string_view text) {
     return rows;
 }
 
-void CheckDecoding(std::string_view bytes, const Layout& layout, const std::string& decoded) {
+void CheckDecoding(std::string_view bytes, const Layout& layout, const std::string& decoded)
+{
     Require(vocora::IsValidUtf8(decoded), "decoded text is valid UTF-8");
     Require(static_cast<std::size_t>(std::count(decoded.begin(), decoded.end(), '\n')) ==
                 layout.LineEnds,
@@ -117,7 +121,8 @@ void CheckDecoding(std::string_view bytes, const Layout& layout, const std::stri
     }
 }
 
-void CheckRows(const Layout& layout, const std::string& text, const vocora::RowStore& rows) {
+void CheckRows(const Layout& layout, const std::string& text, const vocora::RowStore& rows)
+{
     Require(
         static_cast<std::size_t>(rows.Count()) == layout.LineEnds + (layout.OpenLastLine ? 1 : 0),
         "one row per line end, and one for an unended last line");
@@ -135,7 +140,8 @@ void CheckRows(const Layout& layout, const std::string& text, const vocora::RowS
 }
 
 // The hint grows by whole letters and ends as the whole row.
-void CheckHints(std::string_view row) {
+void CheckHints(std::string_view row)
+{
     std::string previous;
     for (int letters = 1; letters <= 3; ++letters) {
         const std::string hint = vocora::FirstLetters(row, letters);
@@ -151,7 +157,8 @@ void CheckHints(std::string_view row) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const Layout layout = Measure(bytes);
 
