@@ -290,7 +290,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty() || !Services_.Sound) return;
-    Services_.Sound->Play(Resolve(NativePath(Folder_), value).string());
+    Services_.Sound->PlayFile(Resolve(NativePath(Folder_), value).string());
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)

@@ -18,9 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingSound final : public SoundPlayer {
+class RecordingSound final : public SoundService {
 public:
-    void Play(const std::string& path) override { Played.push_back(path); }
+    void PlayFile(const std::string& path) override { Played.push_back(path); }
+    void PlayResource(const QString&) override {}
+    void Stop() override {}
     std::vector<std::string> Played;
 };
 
