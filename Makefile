@@ -1,7 +1,7 @@
 # The two commands of the README. Everything else lives in CMake and scripts/.
 BUILD ?= build
 
-.PHONY: test deps configure build fuzz
+.PHONY: run test deps configure build fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -11,6 +11,13 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD)
+
+# Starts Vocora on the demo's words. The display is checked first, so that a
+# terminal without a desktop learns it at once, not after a build.
+run:
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error no desktop to show Vocora on: neither DISPLAY nor WAYLAND_DISPLAY is set))
+	@$(MAKE) --no-print-directory build
+	cd demo && $(abspath $(BUILD))/ui/vocora
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
