@@ -1,7 +1,7 @@
 # The two commands of the README. Everything else lives in CMake and scripts/.
 BUILD ?= build
 
-.PHONY: test deps configure build
+.PHONY: run test deps configure build fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -12,5 +12,29 @@ configure: deps
 build: configure
 	cmake --build $(BUILD)
 
+# Starts Vocora on the demo's words. The display is checked first, so that a
+# terminal without a desktop learns it at once, not after a build.
+run:
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error no desktop to show Vocora on: neither DISPLAY nor WAYLAND_DISPLAY is set))
+	@$(MAKE) --no-print-directory build
+	cd demo && $(abspath $(BUILD))/ui/vocora
+
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	bash scripts/sanitize
+	bash scripts/fuzz 30
+
+# The fuzz targets for longer than a test run allows, ten minutes each.
+fuzz: deps
+	bash scripts/fuzz 600
+
+.PHONY: install package
+
+# `make install DESTDIR=/tmp/stage PREFIX=/usr`: both are optional; PREFIX
+# defaults to the one configured (/usr/local).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# The Debian package, written to $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package

@@ -13,14 +13,19 @@ constexpr char RightText[] = "Right";
 constexpr char WrongText[] = "Wrong";
 constexpr char HintPrefix[] = "Wrong. hint: ";
 
-ListSide Other(ListSide side) { return side == ListSide::A ? ListSide::B : ListSide::A; }
+ListSide Other(ListSide side)
+{
+    return side == ListSide::A ? ListSide::B : ListSide::A;
+}
 
 // Direction true asks from list A.
-ListSide QuestionSide(const DrillState& state) {
+ListSide QuestionSide(const DrillState& state)
+{
     return state.Direction ? ListSide::A : ListSide::B;
 }
 
-void OnSelect(TrainerWindow& window, Drill drill, ListSide side) {
+void OnSelect(TrainerWindow& window, Drill drill, ListSide side)
+{
     const int row = window.List(side).Selected();
     window.Values().QuestionText = window.List(side).Text(row);
     window.List(Other(side)).Select(row);
@@ -28,7 +33,8 @@ void OnSelect(TrainerWindow& window, Drill drill, ListSide side) {
     window.UpdateData(false);
 }
 
-void OnToggleList(TrainerWindow& window, ListSide side, bool& hidden) {
+void OnToggleList(TrainerWindow& window, ListSide side, bool& hidden)
+{
     hidden = !hidden;
     window.SetListVisible(side, !hidden);
     window.SetToggleText(side, hidden ? "Show" : "Hide");
@@ -37,15 +43,23 @@ void OnToggleList(TrainerWindow& window, ListSide side, bool& hidden) {
 
 }  // namespace
 
-std::string HintMessage(const std::string& expectedAnswer, int wrongAttempts) {
+std::string HintMessage(const std::string& expectedAnswer, int wrongAttempts)
+{
     return HintPrefix + FirstLetters(expectedAnswer, wrongAttempts - 2);
 }
 
-void OnSelectA(TrainerWindow& window, Drill drill) { OnSelect(window, drill, ListSide::A); }
+void OnSelectA(TrainerWindow& window, Drill drill)
+{
+    OnSelect(window, drill, ListSide::A);
+}
 
-void OnSelectB(TrainerWindow& window, Drill drill) { OnSelect(window, drill, ListSide::B); }
+void OnSelectB(TrainerWindow& window, Drill drill)
+{
+    OnSelect(window, drill, ListSide::B);
+}
 
-void OnCheck(TrainerWindow& window, Drill drill) {
+void OnCheck(TrainerWindow& window, Drill drill)
+{
     DrillState& state = drill.State;
     TrainerValues& values = window.Values();
     if (values.QuestionText.empty()) {
@@ -87,7 +101,8 @@ void OnCheck(TrainerWindow& window, Drill drill) {
     window.UpdateData(false);
 }
 
-void OnReset(TrainerWindow& window, Drill drill) {
+void OnReset(TrainerWindow& window, Drill drill)
+{
     DrillState& state = drill.State;
     state.Direction = false;
     state.FirstCheckPending = true;
@@ -109,11 +124,13 @@ void OnReset(TrainerWindow& window, Drill drill) {
     window.UpdateData(false);
 }
 
-void OnToggleListA(TrainerWindow& window, Drill drill) {
+void OnToggleListA(TrainerWindow& window, Drill drill)
+{
     OnToggleList(window, ListSide::A, drill.State.ListAHidden);
 }
 
-void OnToggleListB(TrainerWindow& window, Drill drill) {
+void OnToggleListB(TrainerWindow& window, Drill drill)
+{
     OnToggleList(window, ListSide::B, drill.State.ListBHidden);
 }
 

@@ -4,14 +4,19 @@
 
 namespace vocora {
 
-void TimeSeededRandom::Seed() {
+void TimeSeededRandom::Seed()
+{
     Engine_.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-std::uint64_t TimeSeededRandom::Next() { return Engine_(); }
+std::uint64_t TimeSeededRandom::Next()
+{
+    return Engine_();
+}
 
-RandomSource& DefaultRandom() {
+RandomSource& DefaultRandom()
+{
     static TimeSeededRandom source;
     return source;
 }

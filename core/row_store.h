@@ -1,6 +1,7 @@
-// A compact store of text rows: the bytes of all rows in one buffer and one
-// offset per row. The windows wrap it in a list model; loading a word file
-// fills it in one pass.
+// A compact store of text rows: the bytes of all rows in one buffer, and per
+// row its start and length. The windows wrap it in a list model; loading a
+// word file fills it in one pass over the file's own buffer, line ends left
+// in place between the rows.
 #pragma once
 
 #include <cstddef>
@@ -29,16 +30,14 @@ public:
     // Keeps the first `count` rows.
     void Truncate(int count);
     void Clear();
-    void Reserve(std::size_t rows, std::size_t bytes);
 
-    // Bytes held for the rows and their offsets, spare capacity included.
+    // Bytes held for the rows and their places, spare capacity included.
     std::size_t MemoryBytes() const;
 
 private:
-    std::size_t End(int row) const;
-
     std::string Bytes_;
     std::vector<std::uint64_t> Starts_;
+    std::vector<std::uint32_t> Lengths_;
 };
 
 }  // namespace vocora

@@ -13,7 +13,8 @@ Settings TestSettings;
 namespace {
 
 // Takes the next line off `rest`, without the CR and LF characters at its end.
-std::optional<std::string_view> NextLine(std::string_view& rest) {
+std::optional<std::string_view> NextLine(std::string_view& rest)
+{
     if (rest.empty()) return std::nullopt;
     const std::size_t newline = rest.find('\n');
     std::string_view line = rest.substr(0, newline);
@@ -24,7 +25,8 @@ std::optional<std::string_view> NextLine(std::string_view& rest) {
 
 }  // namespace
 
-void ParseSettings(std::string_view bytes, Settings& settings, int valueLines) {
+void ParseSettings(std::string_view bytes, Settings& settings, int valueLines)
+{
     const std::array<std::string*, 5> fields = {&settings.WordFileA, &settings.WordFileB,
                                                 &settings.RightSound, &settings.WrongSound,
                                                 &settings.StartupFile};
@@ -38,12 +40,14 @@ void ParseSettings(std::string_view bytes, Settings& settings, int valueLines) {
     }
 }
 
-void ReadSettingsFile(const std::string& path, Settings& settings, int valueLines) {
+void ReadSettingsFile(const std::string& path, Settings& settings, int valueLines)
+{
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (bytes) ParseSettings(*bytes, settings, valueLines);
 }
 
-void ReadSettings(Settings& settings, int valueLines) {
+void ReadSettings(Settings& settings, int valueLines)
+{
     ReadSettingsFile(SettingsFileName, settings, valueLines);
 }
 

@@ -12,11 +12,13 @@ namespace {
 
 constexpr char NoPairs[] = "There are no word pairs to test. Check the word files in config.cfg.";
 
-int CompletePairs(TestWindow& window) {
+int CompletePairs(TestWindow& window)
+{
     return std::min(window.List(ListSide::A).Count(), window.List(ListSide::B).Count());
 }
 
-void AskNext(TestWindow& window, TestRun run) {
+void AskNext(TestWindow& window, TestRun run)
+{
     WordList& listA = window.List(ListSide::A);
     WordList& listB = window.List(ListSide::B);
     const std::optional<PairDraw> draw = DrawPair(listA, listB, run.Random);
@@ -28,7 +30,8 @@ void AskNext(TestWindow& window, TestRun run) {
 
 }  // namespace
 
-std::string Grade(int percent) {
+std::string Grade(int percent)
+{
     if (percent < 10) return "Not good, you need MUCH more practice";
     if (percent < 40) return "Not good, you must practice more";
     if (percent < 60) return "Decent, you should practice more";
@@ -37,13 +40,15 @@ std::string Grade(int percent) {
     return {};
 }
 
-std::string ResultsMessage(int right, int total) {
+std::string ResultsMessage(int right, int total)
+{
     const long long percent = total > 0 ? static_cast<long long>(right) * 100 / total : 0;
     return std::to_string(right) + " / " + std::to_string(total) + " Right, that is " +
            std::to_string(percent) + "%\n" + Grade(static_cast<int>(percent));
 }
 
-void OnStart(TestWindow& window, TestRun run) {
+void OnStart(TestWindow& window, TestRun run)
+{
     ReadSettings(run.Paths, 4);
     std::optional<RowStore> rowsA = ReadWordFile(run.Paths.WordFileA);
     std::optional<RowStore> rowsB = ReadWordFile(run.Paths.WordFileB);
@@ -68,7 +73,8 @@ void OnStart(TestWindow& window, TestRun run) {
     window.UpdateData(false);
 }
 
-void OnOK(TestWindow& window, TestRun run) {
+void OnOK(TestWindow& window, TestRun run)
+{
     TestState& state = run.State;
     TestValues& values = window.Values();
     window.UpdateData(true);

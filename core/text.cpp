@@ -6,19 +6,25 @@
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include "line_chunks.h"
 
 namespace vocora {
 
 namespace {
 
-bool StartsWith(std::string_view bytes, std::string_view prefix) {
+bool StartsWith(std::string_view bytes, std::string_view prefix)
+{
     return bytes.substr(0, prefix.size()) == prefix;
 }
 
-std::string Convert(std::string_view bytes, const char* encoding) {
+std::string Convert(std::string_view bytes, const char* encoding)
+{
     // UnicodeString substitutes U+FFFD for bytes the encoding cannot read, and
     // toUTF8String for unpaired surrogates, so the result is always valid UTF-8.
     const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), encoding);
@@ -29,7 +35,8 @@ std::string Convert(std::string_view bytes, const char* encoding) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) {
+bool IsValidUtf8(std::string_view bytes)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
@@ -71,7 +78,34 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::string DecodeToUtf8(std::string bytes) {
+bool HasByteOrderMark(std::string_view bytes)
+{
+    return StartsWith(bytes, "\xEF\xBB\xBF") || StartsWith(bytes, "\xFF\xFE") ||
+           StartsWith(bytes, "\xFE\xFF");
+}
+
+bool IsNfcUtf8(std::string_view bytes)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return false;
+    const std::vector<std::string_view> chunks = LineChunks(bytes);
+    std::vector<char> good(chunks.size(), 0);
+    ScanChunks(chunks, [&](std::size_t index, std::string_view chunk) {
+        UErrorCode chunkStatus = U_ZERO_ERROR;
+        // A line end is a normalisation boundary, so chunks split at line ends
+        // are in form C exactly when the whole text is.
+        good[index] =
+            IsValidUtf8(chunk) &&
+            nfc->isNormalizedUTF8(
+                icu::StringPiece(chunk.data(), static_cast<int32_t>(chunk.size())), chunkStatus) &&
+            U_SUCCESS(chunkStatus);
+    });
+    return std::all_of(good.begin(), good.end(), [](char chunkGood) { return chunkGood != 0; });
+}
+
+std::string DecodeToUtf8(std::string bytes)
+{
     const std::string_view view(bytes);
     if (StartsWith(view, "\xEF\xBB\xBF")) {
         if (IsValidUtf8(view.substr(3))) return bytes.erase(0, 3);
@@ -83,7 +117,8 @@ std::string DecodeToUtf8(std::string bytes) {
     return Convert(view, "windows-1252");
 }
 
-std::string ToNfc(std::string text) {
+std::string ToNfc(std::string text)
+{
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status)) return text;
@@ -96,7 +131,8 @@ std::string ToNfc(std::string text) {
     return U_SUCCESS(status) ? normal : text;
 }
 
-std::string FirstLetters(std::string_view text, int letters) {
+std::string FirstLetters(std::string_view text, int letters)
+{
     if (letters <= 0) return {};
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UText, UText* (*)(UText*)> utext(

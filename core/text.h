@@ -10,6 +10,12 @@ namespace vocora {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// A UTF-8 or UTF-16 byte order mark at the start.
+bool HasByteOrderMark(std::string_view bytes);
+
+// Valid UTF-8 already in normalisation form C: such text needs no decoding.
+bool IsNfcUtf8(std::string_view bytes);
+
 // Drops a UTF-8 byte order mark, reads a UTF-16 file (by its byte order mark)
 // as UTF-16, and reads anything else that is not valid UTF-8 as Windows-1252.
 std::string DecodeToUtf8(std::string bytes);

@@ -7,7 +7,8 @@
 
 namespace vocora {
 
-void MemoryWordList::Remove(int row) {
+void MemoryWordList::Remove(int row)
+{
     if (row < 0 || row >= Count()) return;
     Rows_.Remove(row);
     // As in a list control: the selection follows its row, and goes with it.
@@ -17,31 +18,43 @@ void MemoryWordList::Remove(int row) {
         --Selected_;
 }
 
-void MemoryWordList::Select(int row) { Selected_ = row >= 0 && row < Count() ? row : -1; }
+void MemoryWordList::Select(int row)
+{
+    Selected_ = row >= 0 && row < Count() ? row : -1;
+}
 
-RowStore DecodeWordRows(std::string fileBytes) {
+RowStore DecodeWordRows(std::string fileBytes)
+{
+    // Most word files are plain UTF-8 in form C: their rows are the file's own bytes.
+    if (!HasByteOrderMark(fileBytes) && IsNfcUtf8(fileBytes)) {
+        return RowStore::FromLines(std::move(fileBytes));
+    }
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(fileBytes))));
 }
 
-std::optional<RowStore> ReadWordFile(const std::string& path) {
+std::optional<RowStore> ReadWordFile(const std::string& path)
+{
     std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return std::nullopt;
     return DecodeWordRows(std::move(*bytes));
 }
 
-void LoadWordFile(const std::string& path, WordList& list) {
+void LoadWordFile(const std::string& path, WordList& list)
+{
     std::optional<RowStore> rows = ReadWordFile(path);
     if (rows && !rows->Empty()) list.AppendRows(std::move(*rows));
 }
 
-int PairRow(std::uint64_t r, const WordList& questions, const WordList& answers) {
+int PairRow(std::uint64_t r, const WordList& questions, const WordList& answers)
+{
     const int pairs = std::min(questions.Count(), answers.Count());
     if (pairs <= 0) return -1;
     return static_cast<int>(r % static_cast<std::uint64_t>(pairs));
 }
 
 std::optional<PairDraw> DrawPair(const WordList& questions, const WordList& answers,
-                                 RandomSource& random) {
+                                 RandomSource& random)
+{
     if (std::min(questions.Count(), answers.Count()) <= 0) return std::nullopt;
     const std::uint64_t r = random.Next();
     return PairDraw{r, PairRow(r, questions, answers)};

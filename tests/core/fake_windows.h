@@ -15,7 +15,10 @@
 
 namespace vocora::testing {
 
-inline std::string SideName(ListSide side) { return side == ListSide::A ? "A" : "B"; }
+inline std::string SideName(ListSide side)
+{
+    return side == ListSide::A ? "A" : "B";
+}
 
 class RecordingWindow {
 public:
@@ -23,7 +26,8 @@ public:
 
     void Record(std::string entry) { Log.push_back(std::move(entry)); }
     // The messages only, as "caption: text".
-    std::vector<std::string> Messages() const {
+    std::vector<std::string> Messages() const
+    {
         std::vector<std::string> messages;
         for (const std::string& entry : Log) {
             if (entry.rfind("message ", 0) == 0) messages.push_back(entry.substr(8));
@@ -40,24 +44,28 @@ public:
     bool Visible[2] = {true, true};
     std::string ToggleText[2] = {"Hide", "Hide"};
 
-    void UpdateData(bool take) override {
+    void UpdateData(bool take) override
+    {
         if (take) {
             Values_ = Controls;
         } else {
             Controls = Values_;
         }
     }
-    void Message(std::string_view text, std::string_view caption) override {
+    void Message(std::string_view text, std::string_view caption) override
+    {
         Record("message " + std::string(caption) + ": " + std::string(text));
     }
     void PlaySound(const std::string& path) override { Record("sound " + path); }
     TrainerValues& Values() override { return Values_; }
     WordList& List(ListSide side) override { return side == ListSide::A ? ListA : ListB; }
-    void SetListVisible(ListSide side, bool visible) override {
+    void SetListVisible(ListSide side, bool visible) override
+    {
         Visible[side == ListSide::A ? 0 : 1] = visible;
         Record("visible " + SideName(side) + (visible ? " yes" : " no"));
     }
-    void SetToggleText(ListSide side, std::string_view text) override {
+    void SetToggleText(ListSide side, std::string_view text) override
+    {
         ToggleText[side == ListSide::A ? 0 : 1] = std::string(text);
         Record("button " + SideName(side) + " " + std::string(text));
     }
@@ -72,14 +80,16 @@ public:
     MemoryWordList ListA, ListB;
     bool OkEnabled = false;
 
-    void UpdateData(bool take) override {
+    void UpdateData(bool take) override
+    {
         if (take) {
             Values_ = Controls;
         } else {
             Controls = Values_;
         }
     }
-    void Message(std::string_view text, std::string_view caption) override {
+    void Message(std::string_view text, std::string_view caption) override
+    {
         Record("message " + std::string(caption) + ": " + std::string(text));
     }
     void PlaySound(const std::string& path) override { Record("sound " + path); }
@@ -96,7 +106,8 @@ class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<std::uint64_t> numbers) : Numbers_(std::move(numbers)) {}
     void Seed() override { ++Seeds; }
-    std::uint64_t Next() override {
+    std::uint64_t Next() override
+    {
         const std::uint64_t value =
             Numbers_.empty() ? 0 : Numbers_[std::min(Next_, Numbers_.size() - 1)];
         ++Next_;

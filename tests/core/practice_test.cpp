@@ -19,7 +19,8 @@ const Settings Sounds{"", "", "right.wav", "wrong.wav", ""};
 
 class DrillTest : public ::testing::Test {
 protected:
-    DrillTest() {
+    DrillTest()
+    {
         for (const char* row : {"house", "tree", "dog", "water", "word"}) Window.ListA.Append(row);
         for (const char* row :
              {"Haus", "Baum", "Hund", "Wasser", "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE"})
@@ -28,16 +29,19 @@ protected:
 
     Drill Handlers() { return Drill{State, Sounds, Random}; }
 
-    void SelectA(int row) {
+    void SelectA(int row)
+    {
         Window.ListA.Select(row);
         OnSelectA(Window, Handlers());
     }
-    void SelectB(int row) {
+    void SelectB(int row)
+    {
         Window.ListB.Select(row);
         OnSelectB(Window, Handlers());
     }
     // Types into the answer field and presses OK; returns what the check said.
-    std::vector<std::string> Answer(const std::string& text) {
+    std::vector<std::string> Answer(const std::string& text)
+    {
         Window.Controls.AnswerText = text;
         Window.Log.clear();
         OnCheck(Window, Handlers());
@@ -49,7 +53,8 @@ protected:
     ScriptedRandom Random{{7}};
 };
 
-TEST_F(DrillTest, CheckWithoutQuestionAsksForALanguageAndChangesNothing) {
+TEST_F(DrillTest, CheckWithoutQuestionAsksForALanguageAndChangesNothing)
+{
     Window.Controls.AnswerText = "typed";
     OnCheck(Window, Handlers());
     EXPECT_THAT(Window.Log, ElementsAre("message Vocora: Please select a language first"));
@@ -57,14 +62,16 @@ TEST_F(DrillTest, CheckWithoutQuestionAsksForALanguageAndChangesNothing) {
     EXPECT_TRUE(State.FirstCheckPending);
 }
 
-TEST_F(DrillTest, SelectionInListAAsksFromAToB) {
+TEST_F(DrillTest, SelectionInListAAsksFromAToB)
+{
     SelectA(3);
     EXPECT_EQ(Window.Controls.QuestionText, "water");
     EXPECT_EQ(Window.ListB.Selected(), 3);
     EXPECT_TRUE(State.Direction);
 }
 
-TEST_F(DrillTest, RightAnswerCountsAndDrawsTheNextQuestion) {
+TEST_F(DrillTest, RightAnswerCountsAndDrawsTheNextQuestion)
+{
     SelectA(3);
     Window.Controls.AnswerText = "Wasser";
     OnCheck(Window, Handlers());
@@ -80,7 +87,8 @@ TEST_F(DrillTest, RightAnswerCountsAndDrawsTheNextQuestion) {
     EXPECT_EQ(Window.Controls.RightCount, 2);
 }
 
-TEST_F(DrillTest, SelectionInListBAsksFromBToA) {
+TEST_F(DrillTest, SelectionInListBAsksFromBToA)
+{
     SelectB(1);
     EXPECT_EQ(Window.Controls.QuestionText, "Baum");
     EXPECT_EQ(Window.ListA.Selected(), 1);
@@ -99,7 +107,8 @@ struct JudgeCase {
 
 class JudgeTest : public ::testing::TestWithParam<JudgeCase> {};
 
-TEST_P(JudgeTest, ComparesExactlyAfterComposing) {
+TEST_P(JudgeTest, ComparesExactlyAfterComposing)
+{
     FakeTrainerWindow window;
     window.ListA.Append("question");
     window.ListB.Append(GetParam().Expected);
@@ -124,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       JudgeCase{"empty_row_is_wrong_for_any_word", "", "x", false}),
     [](const ::testing::TestParamInfo<JudgeCase>& info) { return info.param.Name; });
 
-TEST_F(DrillTest, HintGrowsByWholeLettersAfterTheThirdWrongAnswer) {
+TEST_F(DrillTest, HintGrowsByWholeLettersAfterTheThirdWrongAnswer)
+{
     SelectA(4);
     std::vector<std::string> said;
     for (int i = 0; i < 9; ++i) {
@@ -144,7 +154,8 @@ TEST_F(DrillTest, HintGrowsByWholeLettersAfterTheThirdWrongAnswer) {
     EXPECT_EQ(Window.Controls.AnswerText, "wrong") << "a wrong answer stays in the field";
 }
 
-TEST_F(DrillTest, RightAnswerStartsTheHintOver) {
+TEST_F(DrillTest, RightAnswerStartsTheHintOver)
+{
     SelectA(0);
     for (int i = 0; i < 4; ++i) Answer("x");
     Answer("Haus");
@@ -152,7 +163,8 @@ TEST_F(DrillTest, RightAnswerStartsTheHintOver) {
     EXPECT_THAT(Answer("x"), ElementsAre("Vocora: Wrong. hint: H"));
 }
 
-TEST(HintMessage, NeverCutsALetter) {
+TEST(HintMessage, NeverCutsALetter)
+{
     EXPECT_EQ(HintMessage("Stra\xC3\x9F"
                           "e",
                           7),
@@ -160,7 +172,8 @@ TEST(HintMessage, NeverCutsALetter) {
     EXPECT_EQ(HintMessage("", 5), "Wrong. hint: ");
 }
 
-TEST_F(DrillTest, SelectionWhileDrillingKeepsTheExpectedAnswer) {
+TEST_F(DrillTest, SelectionWhileDrillingKeepsTheExpectedAnswer)
+{
     SelectA(0);
     Answer("x");
     SelectA(1);
@@ -169,7 +182,8 @@ TEST_F(DrillTest, SelectionWhileDrillingKeepsTheExpectedAnswer) {
     EXPECT_THAT(Answer("Haus"), ElementsAre("Vocora: Right"));
 }
 
-TEST_F(DrillTest, SelectionWhileDrillingTurnsTheNextDraw) {
+TEST_F(DrillTest, SelectionWhileDrillingTurnsTheNextDraw)
+{
     SelectA(0);
     Answer("x");
     SelectB(1);
@@ -178,7 +192,8 @@ TEST_F(DrillTest, SelectionWhileDrillingTurnsTheNextDraw) {
     EXPECT_EQ(State.ExpectedAnswer, "dog");
 }
 
-TEST_F(DrillTest, ToggleAndSelectionShowTheLastTakenAnswer) {
+TEST_F(DrillTest, ToggleAndSelectionShowTheLastTakenAnswer)
+{
     SelectA(0);
     Answer("first try");
     Window.Controls.AnswerText = "typed, not taken";
@@ -189,7 +204,8 @@ TEST_F(DrillTest, ToggleAndSelectionShowTheLastTakenAnswer) {
     EXPECT_EQ(Window.Controls.AnswerText, "first try");
 }
 
-TEST_F(DrillTest, TogglesHideAndShowEachList) {
+TEST_F(DrillTest, TogglesHideAndShowEachList)
+{
     OnToggleListA(Window, Handlers());
     OnToggleListB(Window, Handlers());
     EXPECT_THAT(Window.Log,
@@ -205,7 +221,8 @@ TEST_F(DrillTest, TogglesHideAndShowEachList) {
     EXPECT_FALSE(State.ListAHidden);
 }
 
-TEST_F(DrillTest, ResetStartsOver) {
+TEST_F(DrillTest, ResetStartsOver)
+{
     SelectA(0);
     Answer("x");
     Answer("Haus");
@@ -227,7 +244,8 @@ TEST_F(DrillTest, ResetStartsOver) {
     EXPECT_THAT(Answer("Haus"), ElementsAre("Vocora: Please select a language first"));
 }
 
-TEST_F(DrillTest, EmptyDrawnQuestionAsksForALanguageNext) {
+TEST_F(DrillTest, EmptyDrawnQuestionAsksForALanguageNext)
+{
     Window.ListA.Remove(2);
     Window.ListA.Append("");  // row 4 of list A is now empty
     Random = ScriptedRandom{{4}};
@@ -237,7 +255,8 @@ TEST_F(DrillTest, EmptyDrawnQuestionAsksForALanguageNext) {
     EXPECT_THAT(Answer("anything"), ElementsAre("Vocora: Please select a language first"));
 }
 
-TEST_F(DrillTest, RowWithoutPartnerExpectsAnEmptyAnswer) {
+TEST_F(DrillTest, RowWithoutPartnerExpectsAnEmptyAnswer)
+{
     Window.ListA.Append("unpaired");
     SelectA(5);
     EXPECT_EQ(Window.ListB.Selected(), -1);
@@ -247,7 +266,8 @@ TEST_F(DrillTest, RowWithoutPartnerExpectsAnEmptyAnswer) {
     EXPECT_EQ(Window.Controls.QuestionText, "dog");
 }
 
-TEST_F(DrillTest, RightAnswerWithNoPairToDrawEmptiesTheQuestion) {
+TEST_F(DrillTest, RightAnswerWithNoPairToDrawEmptiesTheQuestion)
+{
     FakeTrainerWindow window;
     window.ListA.Append("alone");
     window.ListA.Select(0);

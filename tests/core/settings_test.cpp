@@ -22,7 +22,8 @@ struct ParseCase {
     Settings Expected;
 };
 
-std::string Standard(const std::string& lineEnd) {
+std::string Standard(const std::string& lineEnd)
+{
     return "Vocora settings" + lineEnd + "Word file A:english.txt" + lineEnd +
            "Word file B:german.txt" + lineEnd + "Right sound:right.wav" + lineEnd +
            "Wrong sound:wrong.wav" + lineEnd + "Startup file:   readme.txt" + lineEnd;
@@ -30,7 +31,8 @@ std::string Standard(const std::string& lineEnd) {
 
 class ParseSettingsTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseSettingsTest, GivesTheValues) {
+TEST_P(ParseSettingsTest, GivesTheValues)
+{
     const ParseCase& c = GetParam();
     Settings settings = Previous;
     ParseSettings(c.Bytes, settings, c.ValueLines);
@@ -96,14 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"english.txt", "german.txt", "right.wav", "wrong.wav", "readme.txt"}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.Name; });
 
-TEST(ReadSettingsFile, MissingFileKeepsThePreviousValues) {
+TEST(ReadSettingsFile, MissingFileKeepsThePreviousValues)
+{
     TempDir dir;
     Settings settings = Previous;
     ReadSettingsFile((dir.Path() / "config.cfg").string(), settings, 5);
     EXPECT_EQ(settings, Previous);
 }
 
-TEST(ReadSettingsFile, FolderKeepsThePreviousValues) {
+TEST(ReadSettingsFile, FolderKeepsThePreviousValues)
+{
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "config.cfg");
     Settings settings = Previous;
@@ -111,7 +115,8 @@ TEST(ReadSettingsFile, FolderKeepsThePreviousValues) {
     EXPECT_EQ(settings, Previous);
 }
 
-TEST(ReadSettingsFile, UnreadableFileKeepsThePreviousValues) {
+TEST(ReadSettingsFile, UnreadableFileKeepsThePreviousValues)
+{
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const std::string path = dir.Write("config.cfg", Standard("\n"));
@@ -121,7 +126,8 @@ TEST(ReadSettingsFile, UnreadableFileKeepsThePreviousValues) {
     EXPECT_EQ(settings, Previous);
 }
 
-TEST(ReadSettings, ReadsConfigCfgInTheCurrentFolder) {
+TEST(ReadSettings, ReadsConfigCfgInTheCurrentFolder)
+{
     TempDir dir;
     dir.Write("config.cfg", Standard("\r\n"));
     const auto before = std::filesystem::current_path();

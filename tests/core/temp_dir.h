@@ -10,12 +10,14 @@ namespace vocora::testing {
 
 class TempDir {
 public:
-    TempDir() {
+    TempDir()
+    {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vocora-test-XXXXXX").string();
         Path_ = ::mkdtemp(pattern.data());
     }
-    ~TempDir() {
+    ~TempDir()
+    {
         std::error_code ignored;
         std::filesystem::permissions(Path_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
@@ -26,7 +28,8 @@ public:
 
     const std::filesystem::path& Path() const { return Path_; }
 
-    std::string Write(const std::string& name, std::string_view bytes) const {
+    std::string Write(const std::string& name, std::string_view bytes) const
+    {
         const std::filesystem::path file = Path_ / name;
         std::ofstream(file, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

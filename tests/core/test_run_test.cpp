@@ -26,7 +26,10 @@ struct GradeCase {
 
 class GradeTest : public ::testing::TestWithParam<GradeCase> {};
 
-TEST_P(GradeTest, FollowsTheBounds) { EXPECT_EQ(Grade(GetParam().Percent), GetParam().Grade); }
+TEST_P(GradeTest, FollowsTheBounds)
+{
+    EXPECT_EQ(Grade(GetParam().Percent), GetParam().Grade);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, GradeTest,
                          ::testing::Values(GradeCase{0, "Not good, you need MUCH more practice"},
@@ -51,7 +54,8 @@ struct ResultsCase {
 
 class ResultsTest : public ::testing::TestWithParam<ResultsCase> {};
 
-TEST_P(ResultsTest, GivesScoreLineAndGrade) {
+TEST_P(ResultsTest, GivesScoreLineAndGrade)
+{
     EXPECT_EQ(ResultsMessage(GetParam().Right, GetParam().Total), GetParam().Message);
 }
 
@@ -69,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A folder with config.cfg and two word files, made the current folder.
 class TestRunTest : public ::testing::Test {
 protected:
-    TestRunTest() : Before(std::filesystem::current_path()) {
+    TestRunTest() : Before(std::filesystem::current_path())
+    {
         std::filesystem::current_path(Dir.Path());
         WriteWords({"a0", "a1", "a2", "a3"}, {"b0", "b1", "b2", "b3"});
         Dir.Write("config.cfg",
@@ -78,7 +83,8 @@ protected:
     }
     ~TestRunTest() override { std::filesystem::current_path(Before); }
 
-    void WriteWords(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    void WriteWords(const std::vector<std::string>& a, const std::vector<std::string>& b)
+    {
         std::string textA, textB;
         for (const std::string& row : a) textA += row + "\n";
         for (const std::string& row : b) textB += row + "\r\n";
@@ -91,7 +97,8 @@ protected:
     void Start(FakeTestWindow& window) { OnStart(window, Run()); }
 
     // Types an answer and presses OK; gives the messages it showed.
-    std::vector<std::string> Answer(FakeTestWindow& window, const std::string& text) {
+    std::vector<std::string> Answer(FakeTestWindow& window, const std::string& text)
+    {
         Asked.push_back(window.Controls.QuestionText);
         window.Controls.AnswerText = text;
         window.Log.clear();
@@ -100,7 +107,8 @@ protected:
     }
 
     // The right answer to what the window asks now: b for a.
-    static std::string Partner(const FakeTestWindow& window) {
+    static std::string Partner(const FakeTestWindow& window)
+    {
         return "b" + window.Controls.QuestionText.substr(1);
     }
 
@@ -112,7 +120,8 @@ protected:
     std::vector<std::string> Asked;
 };
 
-TEST_F(TestRunTest, StartReadsFourSettingsLoadsBothListsAndAsks) {
+TEST_F(TestRunTest, StartReadsFourSettingsLoadsBothListsAndAsks)
+{
     FakeTestWindow window;
     Start(window);
     EXPECT_EQ(Paths, (Settings{"a.txt", "b.txt", "right.wav", "wrong.wav", "kept"}));
@@ -126,7 +135,8 @@ TEST_F(TestRunTest, StartReadsFourSettingsLoadsBothListsAndAsks) {
     EXPECT_THAT(window.Log, IsEmpty());
 }
 
-TEST_F(TestRunTest, WholeRunAsksEveryPairOnceAndGivesTheResults) {
+TEST_F(TestRunTest, WholeRunAsksEveryPairOnceAndGivesTheResults)
+{
     FakeTestWindow window;
     Start(window);
     EXPECT_THAT(Answer(window, "b1"), IsEmpty());
@@ -146,7 +156,8 @@ TEST_F(TestRunTest, WholeRunAsksEveryPairOnceAndGivesTheResults) {
     EXPECT_EQ(Random.Seeds, 1) << "no seeding between answers";
 }
 
-TEST_F(TestRunTest, WrongMessageShowsTheWordAsItIs) {
+TEST_F(TestRunTest, WrongMessageShowsTheWordAsItIs)
+{
     WriteWords({"a"}, {"50% \"off\" %s %n"});
     FakeTestWindow window;
     Start(window);
@@ -157,7 +168,8 @@ TEST_F(TestRunTest, WrongMessageShowsTheWordAsItIs) {
               "Results: 0 / 1 Right, that is 0%\nNot good, you need MUCH more practice");
 }
 
-TEST_F(TestRunTest, UnfinishedRunCarriesOverIntoTheNextWindow) {
+TEST_F(TestRunTest, UnfinishedRunCarriesOverIntoTheNextWindow)
+{
     {
         FakeTestWindow first;
         Start(first);
@@ -171,7 +183,8 @@ TEST_F(TestRunTest, UnfinishedRunCarriesOverIntoTheNextWindow) {
                 ElementsAre("Results: 5 / 6 Right, that is 83%\nGood."));
 }
 
-TEST_F(TestRunTest, StartDuringARunAppendsBothFilesAgainAndCountsOn) {
+TEST_F(TestRunTest, StartDuringARunAppendsBothFilesAgainAndCountsOn)
+{
     FakeTestWindow window;
     Start(window);
     Answer(window, Partner(window));
@@ -192,7 +205,8 @@ struct NoPairsCase {
 
 class NoPairsTest : public TestRunTest, public ::testing::WithParamInterface<NoPairsCase> {};
 
-TEST_P(NoPairsTest, StartSaysSoAndDoesNotStart) {
+TEST_P(NoPairsTest, StartSaysSoAndDoesNotStart)
+{
     WriteWords(GetParam().A, GetParam().B);
     if (GetParam().RemoveB) std::filesystem::remove(Dir.Path() / "b.txt");
     FakeTestWindow window;
@@ -211,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NoPairsTest,
                              return info.param.Name;
                          });
 
-TEST_F(TestRunTest, NoSettingsFileKeepsThePreviousPaths) {
+TEST_F(TestRunTest, NoSettingsFileKeepsThePreviousPaths)
+{
     std::filesystem::rename(Dir.Path() / "config.cfg", Dir.Path() / "elsewhere.cfg");
     Paths = Settings{"a.txt", "b.txt", "r.wav", "w.wav", "kept"};
     FakeTestWindow window;
@@ -220,7 +235,8 @@ TEST_F(TestRunTest, NoSettingsFileKeepsThePreviousPaths) {
     EXPECT_TRUE(window.OkEnabled);
 }
 
-TEST_F(TestRunTest, UnequalFilesAskOnlyTheCompletePairs) {
+TEST_F(TestRunTest, UnequalFilesAskOnlyTheCompletePairs)
+{
     for (const auto& [a, b] : {std::pair<std::vector<std::string>, std::vector<std::string>>{
                                    {"a0", "a1", "a2", "a3", "a4"}, {"b0", "b1", "b2"}},
                                {{"a0", "a1"}, {"b0", "b1", "b2", "b3"}}}) {

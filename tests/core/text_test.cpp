@@ -14,7 +14,8 @@ struct LettersCase {
 
 class FirstLettersTest : public ::testing::TestWithParam<LettersCase> {};
 
-TEST_P(FirstLettersTest, CutsOnlyBetweenLetters) {
+TEST_P(FirstLettersTest, CutsOnlyBetweenLetters)
+{
     EXPECT_EQ(FirstLetters(GetParam().Text, GetParam().Letters), GetParam().Expected);
 }
 
@@ -42,7 +43,10 @@ struct ValidCase {
 
 class IsValidUtf8Test : public ::testing::TestWithParam<ValidCase> {};
 
-TEST_P(IsValidUtf8Test, Judges) { EXPECT_EQ(IsValidUtf8(GetParam().Bytes), GetParam().Valid); }
+TEST_P(IsValidUtf8Test, Judges)
+{
+    EXPECT_EQ(IsValidUtf8(GetParam().Bytes), GetParam().Valid);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IsValidUtf8Test,
@@ -57,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidCase{"cut_short_after_ascii_run", "abcdefgh\xE2\x82", false}),
     [](const ::testing::TestParamInfo<ValidCase>& info) { return info.param.Name; });
 
-TEST(ToNfc, ComposesAndLeavesComposedTextAlone) {
+TEST(ToNfc, ComposesAndLeavesComposedTextAlone)
+{
     EXPECT_EQ(ToNfc("Cafe\xCC\x81"), "Caf\xC3\xA9");
     EXPECT_EQ(ToNfc("A\xCC\x8A"), "\xC3\x85");
     EXPECT_EQ(ToNfc("Caf\xC3\xA9 \xD1\x81"), "Caf\xC3\xA9 \xD1\x81");

@@ -20,13 +20,15 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using testing::TempDir;
 
-std::vector<std::string> RowsOf(const RowStore& rows) {
+std::vector<std::string> RowsOf(const RowStore& rows)
+{
     std::vector<std::string> texts;
     for (int i = 0; i < rows.Count(); ++i) texts.emplace_back(rows.Text(i));
     return texts;
 }
 
-std::vector<std::string> RowsOf(const WordList& list) {
+std::vector<std::string> RowsOf(const WordList& list)
+{
     std::vector<std::string> texts;
     for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Text(i));
     return texts;
@@ -40,7 +42,8 @@ struct DecodeCase {
 
 class DecodeWordRowsTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeWordRowsTest, GivesTheRows) {
+TEST_P(DecodeWordRowsTest, GivesTheRows)
+{
     EXPECT_THAT(RowsOf(DecodeWordRows(GetParam().Bytes)), ElementsAreArray(GetParam().Rows));
 }
 
@@ -76,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
             "long_line_is_one_row_and_shifts_nothing", LongRow + "\nnext\n", {LongRow, "next"}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.Name; });
 
-TEST(LoadWordFile, AppendsWithoutClearing) {
+TEST(LoadWordFile, AppendsWithoutClearing)
+{
     TempDir dir;
     const std::string path = dir.Write("a.txt", "one\ntwo\n");
     MemoryWordList list;
@@ -86,7 +90,8 @@ TEST(LoadWordFile, AppendsWithoutClearing) {
     EXPECT_THAT(RowsOf(list), ElementsAre("zero", "one", "two", "one", "two"));
 }
 
-TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone) {
+TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
+{
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "folder");
     const std::string fifo = (dir.Path() / "fifo").string();
@@ -102,7 +107,8 @@ TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone) {
     }
 }
 
-TEST(LoadWordFile, UnreadableFileLeavesTheListAlone) {
+TEST(LoadWordFile, UnreadableFileLeavesTheListAlone)
+{
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const std::string path = dir.Write("a.txt", "one\n");
@@ -112,7 +118,8 @@ TEST(LoadWordFile, UnreadableFileLeavesTheListAlone) {
     EXPECT_EQ(list.Count(), 0);
 }
 
-TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow) {
+TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow)
+{
     TempDir dir;
     const std::string line(50u << 20, 'x');
     const std::string path = dir.Write("big.txt", line + "\r\nnext");
@@ -123,7 +130,8 @@ TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow) {
     EXPECT_EQ(list.Text(1), "next");
 }
 
-TEST(LoadWordFile, MillionLinesGiveMillionRows) {
+TEST(LoadWordFile, MillionLinesGiveMillionRows)
+{
     TempDir dir;
     std::string bytes;
     for (int i = 0; i < 1'000'000; ++i) bytes += "w" + std::to_string(i) + (i % 2 ? "\n" : "\r\n");
@@ -134,7 +142,31 @@ TEST(LoadWordFile, MillionLinesGiveMillionRows) {
     EXPECT_EQ(list.Text(999'999), "w999999");
 }
 
-TEST(LoadWordFile, BinaryFileGivesValidTextRows) {
+// Large files are checked in pieces; what stands in the last piece decides for the whole file.
+TEST(LoadWordFile, LargeFileIsJudgedAsAWhole)
+{
+    TempDir dir;
+    std::string plain;
+    for (int i = 0; i < 400'000; ++i) plain += "caf\xC3\xA9 " + std::to_string(i) + "\n";
+    const struct {
+        const char* Tail;
+        const char* First;
+        const char* Last;
+    } cases[] = {
+        {"Cafe\xCC\x81", "caf\xC3\xA9 0", "Caf\xC3\xA9"},
+        {"caf\xE9", "caf\xC3\x83\xC2\xA9 0", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        MemoryWordList list;
+        LoadWordFile(dir.Write("large.txt", plain + c.Tail), list);
+        ASSERT_EQ(list.Count(), 400'001) << c.Tail;
+        EXPECT_EQ(list.Text(0), c.First);
+        EXPECT_EQ(list.Text(400'000), c.Last);
+    }
+}
+
+TEST(LoadWordFile, BinaryFileGivesValidTextRows)
+{
     TempDir dir;
     std::mt19937 engine(7);
     std::string bytes(1 << 16, '\0');
@@ -150,7 +182,8 @@ TEST(LoadWordFile, BinaryFileGivesValidTextRows) {
     }
 }
 
-TEST(WordList, RemoveMovesLaterRowsUpAndKeepsTheSelectionOnItsRow) {
+TEST(WordList, RemoveMovesLaterRowsUpAndKeepsTheSelectionOnItsRow)
+{
     MemoryWordList list;
     for (const char* row : {"a", "b", "c", "d"}) list.Append(row);
     list.Select(2);
@@ -174,7 +207,8 @@ private:
     std::uint64_t Value_;
 };
 
-MemoryWordList ListOf(int rows) {
+MemoryWordList ListOf(int rows)
+{
     MemoryWordList list;
     for (int i = 0; i < rows; ++i) list.Append("row " + std::to_string(i));
     return list;
@@ -190,7 +224,8 @@ struct DrawCase {
 
 class DrawPairTest : public ::testing::TestWithParam<DrawCase> {};
 
-TEST_P(DrawPairTest, DrawsAmongTheCompletePairs) {
+TEST_P(DrawPairTest, DrawsAmongTheCompletePairs)
+{
     const DrawCase& c = GetParam();
     const MemoryWordList questions = ListOf(c.QuestionRows);
     const MemoryWordList answers = ListOf(c.AnswerRows);
@@ -217,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                                static_cast<int>(UINT64_MAX % 7)}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return info.param.Name; });
 
-TEST(DefaultRandom, ReachesBeyondFifteenBits) {
+TEST(DefaultRandom, ReachesBeyondFifteenBits)
+{
     RandomSource& random = DefaultRandom();
     random.Seed();
     bool wide = false;

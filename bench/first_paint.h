@@ -1,0 +1,36 @@
+// For the start-up benchmark: tells on standard output when the first
+// window of the process has painted and its picture has gone to the display,
+// then ends that window, so that the process exits as it would when closed.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <unistd.h>
+
+namespace vocora::bench {
+
+class FirstPaint final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (Seen_ || event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        auto* dialog = qobject_cast<QDialog*>(static_cast<QWidget*>(watched)->window());
+        if (!dialog) return false;
+        Seen_ = true;
+        // Painting and the flush to the display finish before posted calls run.
+        QTimer::singleShot(0, dialog, [dialog] {
+            static const char line[] = "painted\n";
+            (void)!::write(STDOUT_FILENO, line, sizeof line - 1);
+            dialog->reject();
+        });
+        return false;
+    }
+
+private:
+    bool Seen_ = false;
+};
+
+}  // namespace vocora::bench

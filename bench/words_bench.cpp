@@ -1,0 +1,144 @@
+// The word editor with 100,000 pairs: opening both files, finding a word,
+// scrolling the table and saving both files. Run with
+//   build/bench/words_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "file_writer.h"
+#include "pair_commands.h"
+#include "prompts.h"
+#include "word_editor.h"
+#include "words_window.h"
+
+namespace {
+
+using namespace vocora::words;
+namespace fs = std::filesystem;
+
+constexpr int Pairs = 100000;
+
+class Files {
+public:
+    Files()
+    {
+        Folder = fs::temp_directory_path() / "vocora-words-bench";
+        fs::create_directories(Folder);
+        std::ofstream a(A(), std::ios::binary), b(B(), std::ios::binary);
+        for (int i = 0; i < Pairs; ++i) {
+            a << "Wort " << i
+              << " gr\xC3\xBC\xC3\x9F"
+                 "e\r\n";
+            b << "word " << i << " greeting\r\n";
+        }
+    }
+    ~Files() { fs::remove_all(Folder); }
+    std::string A() const { return (Folder / "de.txt").string(); }
+    std::string B() const { return (Folder / "en.txt").string(); }
+
+    fs::path Folder;
+};
+
+const Files& BenchFiles()
+{
+    static const Files files;
+    return files;
+}
+
+class SilentPrompts final : public Prompts {
+public:
+    bool Confirm(const QString&) override { return true; }
+    SaveChoice AskToSave(const QString&) override { return SaveChoice::Save; }
+    void Tell(const QString&) override {}
+    bool Run(QDialog&) override { return false; }
+};
+
+void BM_OpenBothFiles(benchmark::State& state)
+{
+    WordEditor editor;
+    for (auto _ : state) {
+        editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
+        benchmark::DoNotOptimize(editor.Model().Count());
+    }
+}
+BENCHMARK(BM_OpenBothFiles)->Unit(benchmark::kMillisecond);
+
+void BM_FindLastWord(benchmark::State& state)
+{
+    WordEditor editor;
+    editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
+    // Found only in the last pair: the search reads every cell.
+    const QString needle =
+        state.range(0) ? QStringLiteral("WORT 99999 GR\u00DC") : QStringLiteral("WORD 99999 GREET");
+    for (auto _ : state) {
+        const QModelIndex found = editor.Model().FindNext(needle, 0, 0);
+        if (found.row() != Pairs - 1) state.SkipWithError("not found");
+    }
+}
+BENCHMARK(BM_FindLastWord)->Arg(0)->Arg(1)->ArgName("umlaut")->Unit(benchmark::kMillisecond);
+
+void BM_SortByListA(benchmark::State& state)
+{
+    WordEditor editor;
+    editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SortOrder(editor.Model().Pairs(), SideA));
+    }
+}
+BENCHMARK(BM_SortByListA)->Unit(benchmark::kMillisecond);
+
+void BM_SaveBothFiles(benchmark::State& state)
+{
+    WordEditor editor;
+    SilentPrompts prompts;
+    FileWriter writer;
+    editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
+    int round = 0;
+    for (auto _ : state) {
+        // A change on each side, so both files are encoded, staged, flushed
+        // to the disk and renamed.
+        const QString word = QStringLiteral("changed %1").arg(++round);
+        editor.Model().setData(editor.Model().index(Pairs / 2, 0), word);
+        editor.Model().setData(editor.Model().index(Pairs / 2, 1), word);
+        if (!editor.Save(prompts, writer)) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveBothFiles)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollTable(benchmark::State& state)
+{
+    WordsWindow window;
+    window.OpenFiles(QString::fromStdString(BenchFiles().A()),
+                     QString::fromStdString(BenchFiles().B()));
+    window.show();
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    QScrollBar* bar = table->verticalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        // One page further each time, painted as the screen would show it.
+        step = (step + bar->pageStep()) % bar->maximum();
+        bar->setValue(step);
+        benchmark::DoNotOptimize(table->grab());
+    }
+}
+BENCHMARK(BM_ScrollTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

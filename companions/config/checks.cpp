@@ -1,0 +1,182 @@
+#include "checks.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "word_list.h"
+
+namespace vocora::config {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasOuterSpace(const std::string& value)
+{
+    auto space = [](char c) { return c == ' ' || c == '\t'; };
+    return !value.empty() && (space(value.front()) || space(value.back()));
+}
+
+// The file's problem, with a hint when the cause is likely a stray space.
+std::string Explained(std::string problem, const std::string& value)
+{
+    if (HasOuterSpace(value)) problem += " Note: the path starts or ends with a space.";
+    return problem;
+}
+
+std::uint32_t Little32(const unsigned char* bytes)
+{
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+std::uint16_t Little16(const unsigned char* bytes)
+{
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+std::string RowsText(int rows)
+{
+    return std::to_string(rows) + (rows == 1 ? " row." : " rows.");
+}
+
+std::string SecondsText(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return std::string("WAV sound of ") + text + " s.";
+}
+
+}  // namespace
+
+fs::path Resolve(const fs::path& folder, const std::string& value)
+{
+    const fs::path path(value);
+    return path.is_absolute() ? path : folder / path;
+}
+
+std::optional<std::string> FileProblem(const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return "File does not exist.";
+    if (error) return "File cannot be read: " + error.message() + ".";
+    if (status.type() == fs::file_type::directory) return "This is a folder, not a file.";
+    if (status.type() != fs::file_type::regular) return "This is not an ordinary file.";
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) return "File cannot be read.";
+    return std::nullopt;
+}
+
+std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
+{
+    constexpr char notWav[] = "Not a WAV sound that can be played.";
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[12];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return notWav;
+    if (std::string_view(reinterpret_cast<char*>(header), 4) != "RIFF" ||
+        std::string_view(reinterpret_cast<char*>(header) + 8, 4) != "WAVE")
+        return notWav;
+
+    std::optional<std::array<unsigned char, 16>> format;
+    for (;;) {
+        unsigned char chunk[8];
+        if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) return notWav;
+        const std::string_view id(reinterpret_cast<char*>(chunk), 4);
+        const std::uint32_t size = Little32(chunk + 4);
+        if (id == "fmt ") {
+            if (size < 16) return notWav;
+            std::array<unsigned char, 16> fields;
+            if (!in.read(reinterpret_cast<char*>(fields.data()), fields.size())) return notWav;
+            in.seekg(size - 16 + (size & 1), std::ios::cur);
+            format = fields;
+        } else if (id == "data") {
+            if (!format) return notWav;
+            const std::uint16_t tag = Little16(format->data());
+            const std::uint16_t channels = Little16(format->data() + 2);
+            const std::uint32_t rate = Little32(format->data() + 4);
+            const std::uint16_t blockAlign = Little16(format->data() + 12);
+            const std::uint16_t bits = Little16(format->data() + 14);
+            // PCM, float, or the extensible header around them.
+            if (tag != 1 && tag != 3 && tag != 0xFFFE) return "A WAV sound in a compressed format.";
+            if (channels == 0 || rate == 0 || blockAlign == 0 ||
+                (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+                return notWav;
+            if (size == 0) return "The WAV sound holds no samples.";
+            if (seconds) *seconds = static_cast<double>(size / blockAlign) / rate;
+            return std::nullopt;
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+        if (!in) return notWav;
+    }
+}
+
+WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& value)
+{
+    if (value.empty()) return {{Verdict::Problem, "No file chosen."}, std::nullopt};
+    const fs::path path = Resolve(folder, value);
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    const auto time = error ? fs::file_time_type() : fs::last_write_time(path, error);
+    if (!error && Last_ && Last_->Path == path && Last_->Size == size && Last_->Time == time)
+        return Last_->Result;
+
+    WordFileCheck result;
+    if (auto problem = FileProblem(path)) {
+        result.Result = {Verdict::Problem, Explained(*problem, value)};
+    } else if (std::optional<RowStore> rows = ReadWordFile(path.string())) {
+        result.Rows = rows->Count();
+        result.Result = rows->Empty()
+                            ? vocora::config::Check{Verdict::Problem, "The file holds no rows."}
+                            : vocora::config::Check{Verdict::Fine, RowsText(rows->Count())};
+    } else {
+        result.Result = {Verdict::Problem, "File cannot be read."};
+    }
+    if (!error)
+        Last_ = Seen{path, size, time, result};
+    else
+        Last_.reset();
+    return result;
+}
+
+WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b)
+{
+    WordPairChecks checks{a.Result, b.Result};
+    if (a.Rows && b.Rows && *a.Rows != *b.Rows && *a.Rows > 0 && *b.Rows > 0) {
+        const std::string countA = std::to_string(*a.Rows);
+        const std::string countB = std::to_string(*b.Rows);
+        checks.A = {Verdict::Problem, countA + " rows, but word file B has " + countB + "."};
+        checks.B = {Verdict::Problem,
+                    countB + " rows, but word file A has " + countA +
+                        ". Rows pair by line, so both files need the same number."};
+    }
+    return checks;
+}
+
+Check CheckSound(const fs::path& folder, const std::string& value)
+{
+    if (value.empty()) return {Verdict::Note, "No sound chosen: Vocora beeps instead."};
+    const fs::path path = Resolve(folder, value);
+    if (auto problem = FileProblem(path)) return {Verdict::Problem, Explained(*problem, value)};
+    double seconds = 0;
+    if (auto problem = WavProblem(path, &seconds))
+        return {Verdict::Problem, *problem + " Vocora beeps instead."};
+    return {Verdict::Fine, SecondsText(seconds)};
+}
+
+Check CheckStartupFile(const fs::path& folder, const std::string& value)
+{
+    if (value.empty()) return {Verdict::Fine, "None: nothing opens when Vocora starts."};
+    std::error_code error;
+    if (fs::is_directory(Resolve(folder, value), error))
+        return {Verdict::Fine, "The folder opens when Vocora starts."};
+    if (auto problem = FileProblem(Resolve(folder, value)))
+        return {Verdict::Problem, Explained(*problem, value)};
+    return {Verdict::Fine, "Opens when Vocora starts."};
+}
+
+}  // namespace vocora::config

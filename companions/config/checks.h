@@ -1,0 +1,64 @@
+// What the form says beside each value, in words: whether the file is there
+// and usable the way Vocora uses it. Relative paths are resolved against the
+// folder that holds config.cfg, since Vocora runs in that folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vocora::config {
+
+enum class Verdict { Fine, Note, Problem };
+
+struct Check {
+    Verdict Level = Verdict::Fine;
+    std::string Text;
+
+    bool operator==(const Check&) const = default;
+};
+
+std::filesystem::path Resolve(const std::filesystem::path& folder, const std::string& value);
+
+// Why the file cannot be opened for reading, or nothing when it can.
+std::optional<std::string> FileProblem(const std::filesystem::path& path);
+
+// Why the bytes of a sound file are not a WAV sound that can be played, or
+// nothing; `seconds` gets its length.
+std::optional<std::string> WavProblem(const std::filesystem::path& path, double* seconds);
+
+struct WordFileCheck {
+    Check Result;
+    std::optional<int> Rows;
+};
+
+// Checks one value; reads its word file again only when the path, size or
+// time of the file changed, so checking as the user types stays cheap.
+class WordFileChecker {
+public:
+    WordFileCheck Check(const std::filesystem::path& folder, const std::string& value);
+
+private:
+    struct Seen {
+        std::filesystem::path Path;
+        std::uintmax_t Size = 0;
+        std::filesystem::file_time_type Time;
+        WordFileCheck Result;
+    };
+    std::optional<Seen> Last_;
+};
+
+struct WordPairChecks {
+    Check A;
+    Check B;
+};
+
+// Each file on its own, and both together: rows are paired by line, so the
+// two must hold the same number.
+WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b);
+
+Check CheckSound(const std::filesystem::path& folder, const std::string& value);
+Check CheckStartupFile(const std::filesystem::path& folder, const std::string& value);
+
+}  // namespace vocora::config

@@ -1,0 +1,143 @@
+#include "config_file.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace vocora::config {
+
+namespace {
+
+// One line of the file: what the reader sees of it and the line end that
+// follows (any CRs and the LF; at the end of the file perhaps nothing).
+struct Line {
+    std::string_view Content;
+    std::string_view Ending;
+};
+
+std::vector<Line> SplitLines(std::string_view bytes)
+{
+    std::vector<Line> lines;
+    while (!bytes.empty()) {
+        const std::size_t newline = bytes.find('\n');
+        const std::size_t length = newline == std::string_view::npos ? bytes.size() : newline + 1;
+        std::string_view whole = bytes.substr(0, length);
+        std::size_t content = whole.size();
+        while (content > 0 && (whole[content - 1] == '\r' || whole[content - 1] == '\n')) --content;
+        lines.push_back({whole.substr(0, content), whole.substr(content)});
+        bytes.remove_prefix(length);
+    }
+    return lines;
+}
+
+bool HasNewline(std::string_view ending)
+{
+    return ending.find('\n') != std::string_view::npos;
+}
+
+// The file's own line end, taken from its first line that has one.
+std::string_view LineEndOf(const std::vector<Line>& lines)
+{
+    for (const Line& line : lines) {
+        if (HasNewline(line.Ending)) return line.Ending.size() >= 2 ? "\r\n" : "\n";
+    }
+#ifdef _WIN32
+    return "\r\n";
+#else
+    return "\n";
+#endif
+}
+
+std::size_t LabelBytes(Field field)
+{
+    return field == Field::StartupFile ? StartupLabelBytes : ValueLabelBytes;
+}
+
+}  // namespace
+
+std::string& FieldValue(Settings& settings, Field field)
+{
+    switch (field) {
+        case Field::WordFileA:
+            return settings.WordFileA;
+        case Field::WordFileB:
+            return settings.WordFileB;
+        case Field::RightSound:
+            return settings.RightSound;
+        case Field::WrongSound:
+            return settings.WrongSound;
+        case Field::StartupFile:
+            break;
+    }
+    return settings.StartupFile;
+}
+
+const std::string& FieldValue(const Settings& settings, Field field)
+{
+    return FieldValue(const_cast<Settings&>(settings), field);
+}
+
+Settings LoadValues(std::string_view fileBytes)
+{
+    Settings values;
+    ParseSettings(fileBytes, values, FieldCount);
+    return values;
+}
+
+std::optional<std::string> ValueProblem(std::string_view value)
+{
+    if (value.find('\n') != std::string_view::npos) return "A path cannot contain a line break.";
+    if (!value.empty() && value.back() == '\r')
+        return "A path cannot end in a carriage return: Vocora would drop it.";
+    if (value.find('\0') != std::string_view::npos) return "A path cannot contain a NUL character.";
+    return std::nullopt;
+}
+
+Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Settings& values)
+{
+    Composed result;
+    for (Field field : AllFields) {
+        if (auto problem = ValueProblem(FieldValue(values, field))) {
+            result.RefusedField = field;
+            result.Problem = std::move(*problem);
+            return result;
+        }
+    }
+
+    const std::vector<Line> lines = SplitLines(existingBytes.value_or(std::string_view()));
+    const std::string_view lineEnd = LineEndOf(lines);
+    std::string bytes;
+
+    if (lines.empty()) {
+        bytes.append(NewFileTitle).append(lineEnd);
+    } else {
+        bytes.append(lines[0].Content).append(lines[0].Ending);
+        if (!HasNewline(lines[0].Ending)) bytes.append(lineEnd);
+    }
+
+    for (std::size_t i = 0; i < AllFields.size(); ++i) {
+        const Field field = AllFields[i];
+        const std::size_t index = i + 1;
+        const Line* line = index < lines.size() ? &lines[index] : nullptr;
+        const std::size_t labelBytes = LabelBytes(field);
+        if (line && line->Content.size() >= labelBytes)
+            bytes.append(line->Content.substr(0, labelBytes));
+        else
+            bytes.append(StandardLabels[i]);
+        bytes.append(FieldValue(values, field));
+        // A last line without a line end stays so; any line that something
+        // follows needs one.
+        const bool lastOfFile = index + 1 >= lines.size() && field == Field::StartupFile;
+        if (line && (HasNewline(line->Ending) || lastOfFile))
+            bytes.append(line->Ending);
+        else
+            bytes.append(lineEnd);
+    }
+
+    for (std::size_t index = AllFields.size() + 1; index < lines.size(); ++index)
+        bytes.append(lines[index].Content).append(lines[index].Ending);
+
+    result.Bytes = std::move(bytes);
+    return result;
+}
+
+}  // namespace vocora::config

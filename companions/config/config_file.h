@@ -1,0 +1,52 @@
+// How the settings editor turns config.cfg into the five values and back.
+// Loading uses Vocora's own reader, so the form shows what Vocora will see.
+// Composing writes edited values into the file's existing bytes: line 1 as it
+// was, the file's labels where their length is right (a standard label
+// otherwise), the file's line ends, and every line after line 6 untouched.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings.h"
+
+namespace vocora::config {
+
+enum class Field { WordFileA, WordFileB, RightSound, WrongSound, StartupFile };
+inline constexpr int FieldCount = 5;
+inline constexpr std::array<Field, FieldCount> AllFields = {
+    Field::WordFileA, Field::WordFileB, Field::RightSound, Field::WrongSound, Field::StartupFile};
+
+std::string& FieldValue(Settings& settings, Field field);
+const std::string& FieldValue(const Settings& settings, Field field);
+
+// The title line of a file the editor creates.
+inline constexpr std::string_view NewFileTitle = "Vocora settings";
+
+// Written where the file has no label of the right length: 12 bytes on lines
+// 2 to 5, 16 bytes on line 6.
+inline constexpr std::array<std::string_view, FieldCount> StandardLabels = {
+    "Word file A:", "Word file B:", "Right sound:", "Wrong sound:", "Startup file:   "};
+
+// The five values as Vocora reads them from the file's bytes.
+Settings LoadValues(std::string_view fileBytes);
+
+// Why a value cannot be written so that Vocora's reader gives it back as it
+// is, in words for the user; nothing when it can.
+std::optional<std::string> ValueProblem(std::string_view value);
+
+struct Composed {
+    // The new file, or nothing when a value cannot be written.
+    std::optional<std::string> Bytes;
+    // The first value that cannot be written, and why.
+    Field RefusedField = Field::WordFileA;
+    std::string Problem;
+};
+
+// The file's bytes with the values put in. Without existing bytes (no file
+// yet) a new file with a title line and standard labels is made.
+Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Settings& values);
+
+}  // namespace vocora::config

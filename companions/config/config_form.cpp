@@ -1,0 +1,444 @@
+#include "config_form.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "file_read.h"
+
+namespace vocora::config {
+
+namespace {
+
+struct FieldText {
+    const char* Name;
+    const char* Object;
+    const char* Filter;
+};
+
+constexpr std::array<FieldText, FieldCount> Texts = {{
+    {"Word file A", "wordFileA", "Word files (*.txt);;All files (*)"},
+    {"Word file B", "wordFileB", "Word files (*.txt);;All files (*)"},
+    {"Right sound", "rightSound", "WAV sounds (*.wav);;All files (*)"},
+    {"Wrong sound", "wrongSound", "WAV sounds (*.wav);;All files (*)"},
+    {"Start-up file", "startupFile", "All files (*)"},
+}};
+
+const FieldText& TextOf(Field field)
+{
+    return Texts[static_cast<std::size_t>(field)];
+}
+
+bool IsSound(Field field)
+{
+    return field == Field::RightSound || field == Field::WrongSound;
+}
+
+std::filesystem::path NativePath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString ColourOf(Verdict level)
+{
+    switch (level) {
+        case Verdict::Fine:
+            return QStringLiteral("#2e7d32");
+        case Verdict::Note:
+            return QStringLiteral("#8a6100");
+        case Verdict::Problem:
+            break;
+    }
+    return QStringLiteral("#c62828");
+}
+
+QString SymbolOf(Verdict level)
+{
+    switch (level) {
+        case Verdict::Fine:
+            return QStringLiteral("\u2713 ");
+        case Verdict::Note:
+            return QStringLiteral("\u2022 ");
+        case Verdict::Problem:
+            break;
+    }
+    return QStringLiteral("\u2717 ");
+}
+
+}  // namespace
+
+QString ValueForPickedFile(const QString& folder, const QString& picked)
+{
+    if (picked.isEmpty()) return {};
+    const QFileInfo file(picked);
+    // Compared as canonical paths, so a folder reached through a link still counts as inside.
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    const QString target = file.canonicalFilePath();
+    if (!base.isEmpty() && !target.isEmpty()) {
+        const QString relative = QDir(base).relativeFilePath(target);
+        if (!relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative))
+            return relative;
+    }
+    return QDir::toNativeSeparators(file.absoluteFilePath());
+}
+
+ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent)
+    : QWidget(parent), Folder_(QDir(folder).absolutePath()), Services_(std::move(services))
+{
+    setWindowTitle(QStringLiteral("Vocora settings[*]"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(10);
+
+    auto* title = new QLabel(QStringLiteral("Vocora settings"), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    layout->addWidget(title);
+
+    FileLabel_ = new QLabel(this);
+    FileLabel_->setObjectName(QStringLiteral("fileLabel"));
+    FileLabel_->setTextFormat(Qt::PlainText);
+    FileLabel_->setWordWrap(true);
+    FileLabel_->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(FileLabel_);
+
+    // One group per kind of value; the same column widths in each keep the
+    // fields aligned from group to group.
+    int nameWidth = 0;
+    for (const FieldText& text : Texts)
+        nameWidth =
+            std::max(nameWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(text.Name)));
+    const std::array<std::pair<const char*, std::vector<Field>>, 3> groups = {{
+        {"Word files", {Field::WordFileA, Field::WordFileB}},
+        {"Sounds", {Field::RightSound, Field::WrongSound}},
+        {"When Vocora starts", {Field::StartupFile}},
+    }};
+    for (const auto& [caption, fields] : groups) {
+        auto* box = new QGroupBox(QString::fromLatin1(caption), this);
+        auto* grid = new QGridLayout(box);
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(2);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnMinimumWidth(0, nameWidth + 8);
+        int gridRow = 0;
+        for (Field field : fields) {
+            Row& row = RowOf(field);
+            row.Which = field;
+            BuildRow(row, gridRow, grid, box);
+            gridRow += 2;
+        }
+        layout->addWidget(box);
+        Groups_.push_back(grid);
+    }
+    layout->addStretch(1);
+
+    Status_ = new QLabel(this);
+    Status_->setObjectName(QStringLiteral("statusLabel"));
+    Status_->setTextFormat(Qt::PlainText);
+    Status_->setWordWrap(true);
+    layout->addWidget(Status_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    SaveButton_ = new QPushButton(QStringLiteral("Save"), this);
+    SaveButton_->setObjectName(QStringLiteral("saveButton"));
+    SaveAndStartButton_ = new QPushButton(QStringLiteral("Save and start Vocora"), this);
+    SaveAndStartButton_->setObjectName(QStringLiteral("saveAndStartButton"));
+    SaveAndStartButton_->setDefault(true);
+    CloseButton_ = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton_->setObjectName(QStringLiteral("closeButton"));
+    buttons->addWidget(SaveButton_);
+    buttons->addWidget(SaveAndStartButton_);
+    buttons->addWidget(CloseButton_);
+    layout->addLayout(buttons);
+
+    connect(SaveButton_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(SaveAndStartButton_, &QPushButton::clicked, this, &ConfigForm::SaveAndStartVocora);
+    connect(CloseButton_, &QPushButton::clicked, this, &QWidget::close);
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    connect(saveKey, &QShortcut::activated, this, [this] { Save(); });
+    auto* closeKey = new QShortcut(QKeySequence::Cancel, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+
+    // Every group keeps room for a Play button, so the fields end in one line.
+    for (QGridLayout* grid : Groups_)
+        grid->setColumnMinimumWidth(3, RowOf(Field::RightSound).Play->sizeHint().width());
+
+    const std::filesystem::path path = NativePath(SettingsPath());
+    std::error_code error;
+    FileExists_ = std::filesystem::exists(path, error) || error;
+    if (FileExists_) {
+        if (const std::optional<std::string> bytes = ReadWholeFile(path.string())) {
+            Saved_ = LoadValues(*bytes);
+        } else {
+            FileUnreadable_ = true;
+        }
+    }
+    for (Row& row : Rows_) SetValue(row, FieldValue(Saved_, row.Which));
+
+    FileLabel_->setText(QStringLiteral("Settings file: ") +
+                        QDir::toNativeSeparators(SettingsPath()));
+    // Connected only now, so that loading the values does not count as a change.
+    for (Row& row : Rows_) connect(row.Edit, &QLineEdit::textChanged, this, &ConfigForm::Refresh);
+    Refresh();
+    resize(720, sizeHint().height());
+}
+
+ConfigForm::~ConfigForm() = default;
+
+void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box)
+{
+    const FieldText& text = TextOf(row.Which);
+    const QString object = QString::fromLatin1(text.Object);
+
+    auto* name = new QLabel(QString::fromLatin1(text.Name), box);
+    row.Edit = new QLineEdit(box);
+    row.Edit->setObjectName(object + QStringLiteral("Edit"));
+    name->setBuddy(row.Edit);
+    if (row.Which == Field::StartupFile) row.Edit->setPlaceholderText(QStringLiteral("optional"));
+    row.Choose = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                 QStringLiteral("Choose…"), box);
+    row.Choose->setObjectName(object + QStringLiteral("Choose"));
+    row.Check = new QLabel(box);
+    row.Check->setObjectName(object + QStringLiteral("Check"));
+    row.Check->setTextFormat(Qt::PlainText);
+    row.Check->setWordWrap(true);
+    QFont small = row.Check->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    row.Check->setFont(small);
+
+    grid->addWidget(name, gridRow, 0);
+    grid->addWidget(row.Edit, gridRow, 1);
+    grid->addWidget(row.Choose, gridRow, 2);
+    grid->addWidget(row.Check, gridRow + 1, 1, 1, 3);
+    grid->setRowMinimumHeight(gridRow + 1, row.Check->fontMetrics().height() + 8);
+    if (IsSound(row.Which)) {
+        row.Play = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay),
+                                   QStringLiteral("Play"), box);
+        row.Play->setObjectName(object + QStringLiteral("Play"));
+        grid->addWidget(row.Play, gridRow, 3);
+        connect(row.Play, &QPushButton::clicked, this, [this, &row] { PlaySound(row); });
+    }
+    connect(row.Choose, &QPushButton::clicked, this, [this, &row] { ChooseFile(row); });
+}
+
+QString ConfigForm::SettingsPath() const
+{
+    return QDir(Folder_).filePath(QString::fromLatin1(SettingsFileName));
+}
+
+void ConfigForm::SetValue(Row& row, const std::string& bytes)
+{
+    row.Bytes = bytes;
+    row.Shown = QFile::decodeName(QByteArray::fromStdString(bytes));
+    row.Edit->setText(row.Shown);
+}
+
+std::string ConfigForm::ValueOf(const Row& row) const
+{
+    const QString text = row.Edit->text();
+    return text == row.Shown ? row.Bytes : QFile::encodeName(text).toStdString();
+}
+
+Settings ConfigForm::CurrentValues() const
+{
+    Settings values;
+    for (const Row& row : Rows_) FieldValue(values, row.Which) = ValueOf(row);
+    return values;
+}
+
+bool ConfigForm::HasUnsavedChanges() const
+{
+    return CurrentValues() != Saved_;
+}
+
+void ConfigForm::ChooseFile(Row& row)
+{
+    const std::string current = ValueOf(row);
+    QString start = Folder_;
+    if (!current.empty()) {
+        const QFileInfo file(QFile::decodeName(
+            QByteArray::fromStdString(Resolve(NativePath(Folder_), current).string())));
+        if (file.dir().exists()) start = file.absolutePath();
+    }
+    const FieldText& text = TextOf(row.Which);
+    const QString picked = Services_.Pick(
+        this, QStringLiteral("Choose the ") + QString::fromLatin1(text.Name).toLower(), start,
+        QString::fromLatin1(text.Filter));
+    if (picked.isEmpty()) return;
+    const QString value = ValueForPickedFile(Folder_, picked);
+    // setText, not SetValue: a picked file is an edit like typing one.
+    row.Edit->setText(value);
+}
+
+void ConfigForm::PlaySound(const Row& row)
+{
+    const std::string value = ValueOf(row);
+    if (value.empty() || !Services_.Sound) return;
+    Services_.Sound->Play(Resolve(NativePath(Folder_), value).string());
+}
+
+void ConfigForm::ShowCheck(const Row& row, const Check& check)
+{
+    row.Check->setText(SymbolOf(check.Level) + QString::fromStdString(check.Text));
+    row.Check->setStyleSheet(QStringLiteral("color: %1;").arg(ColourOf(check.Level)));
+    row.Check->setProperty("verdict", static_cast<int>(check.Level));
+}
+
+void ConfigForm::ShowStatus(const QString& text, Verdict level)
+{
+    Status_->setText(text);
+    Status_->setStyleSheet(QStringLiteral("color: %1;").arg(ColourOf(level)));
+}
+
+void ConfigForm::Refresh()
+{
+    const std::filesystem::path folder = NativePath(Folder_);
+    const Settings values = CurrentValues();
+    const WordPairChecks words = CheckWordPair(WordCheckA_.Check(folder, values.WordFileA),
+                                               WordCheckB_.Check(folder, values.WordFileB));
+    std::array<Check, FieldCount> checks = {words.A, words.B, CheckSound(folder, values.RightSound),
+                                            CheckSound(folder, values.WrongSound),
+                                            CheckStartupFile(folder, values.StartupFile)};
+    for (Row& row : Rows_) {
+        const std::string& value = FieldValue(values, row.Which);
+        Check check = checks[static_cast<std::size_t>(row.Which)];
+        if (auto problem = ValueProblem(value)) check = {Verdict::Problem, *problem};
+        ShowCheck(row, check);
+        if (row.Play) row.Play->setEnabled(!value.empty());
+    }
+    const bool changed = HasUnsavedChanges();
+    setWindowModified(changed);
+    if (FileUnreadable_)
+        ShowStatus(QStringLiteral("config.cfg cannot be read, so it will not be replaced."),
+                   Verdict::Problem);
+    else if (!FileExists_)
+        ShowStatus(QStringLiteral("There is no config.cfg here yet: saving creates it."),
+                   Verdict::Note);
+    else if (changed)
+        ShowStatus(QStringLiteral("Changes not saved yet."), Verdict::Note);
+    else if (!JustSaved_)
+        ShowStatus(QString(), Verdict::Fine);
+    JustSaved_ = false;
+    SaveButton_->setEnabled(!FileUnreadable_);
+    SaveAndStartButton_->setEnabled(!FileUnreadable_);
+}
+
+bool ConfigForm::Save()
+{
+    const Settings values = CurrentValues();
+    const QString path = SettingsPath();
+    if (FileUnreadable_) {
+        ShowStatus(QStringLiteral("config.cfg cannot be read, so it was not replaced."),
+                   Verdict::Problem);
+        return false;
+    }
+
+    // The file is read again now, so lines changed by hand since the form
+    // opened are kept too.
+    std::optional<std::string> existing;
+    std::error_code error;
+    if (std::filesystem::exists(NativePath(path), error) || error) {
+        existing = ReadWholeFile(NativePath(path).string());
+        if (!existing) {
+            const QString text =
+                QStringLiteral("config.cfg cannot be read any more, so it was not replaced.");
+            ShowStatus(text, Verdict::Problem);
+            if (Services_.Ask) Services_.Ask->Tell(this, text);
+            return false;
+        }
+    }
+
+    const Composed composed = ComposeConfig(existing, values);
+    if (!composed.Bytes) {
+        const Row& row = RowOf(composed.RefusedField);
+        ShowCheck(row, {Verdict::Problem, composed.Problem});
+        ShowStatus(QStringLiteral("Not saved: ") +
+                       QString::fromLatin1(TextOf(composed.RefusedField).Name) +
+                       QStringLiteral(": ") + QString::fromStdString(composed.Problem),
+                   Verdict::Problem);
+        row.Edit->setFocus();
+        return false;
+    }
+
+    const QString failure =
+        SaveAtomically(path, QByteArray::fromStdString(*composed.Bytes), Services_.Steps);
+    if (!failure.isEmpty()) {
+        ShowStatus(failure, Verdict::Problem);
+        if (Services_.Ask) Services_.Ask->Tell(this, failure);
+        return false;
+    }
+
+    Saved_ = values;
+    FileExists_ = true;
+    // The saved bytes are now what each value was read with.
+    for (Row& row : Rows_) {
+        row.Bytes = FieldValue(values, row.Which);
+        row.Shown = row.Edit->text();
+    }
+    ShowStatus(QStringLiteral("Saved."), Verdict::Fine);
+    JustSaved_ = true;
+    setWindowModified(false);
+    return true;
+}
+
+void ConfigForm::SaveAndStartVocora()
+{
+    if (!Save()) return;
+    if (Services_.VocoraProgram.isEmpty()) {
+        const QString text = QStringLiteral(
+            "The settings are saved, but Vocora was not found beside this program or in its "
+            "install, so it was not started.");
+        ShowStatus(text, Verdict::Problem);
+        if (Services_.Ask) Services_.Ask->Tell(this, text);
+        return;
+    }
+    if (!Services_.Starter || !Services_.Starter->Start(Services_.VocoraProgram, Folder_)) {
+        const QString text =
+            QStringLiteral("The settings are saved, but Vocora could not be started: ") +
+            QDir::toNativeSeparators(Services_.VocoraProgram);
+        ShowStatus(text, Verdict::Problem);
+        if (Services_.Ask) Services_.Ask->Tell(this, text);
+        return;
+    }
+    close();
+}
+
+void ConfigForm::closeEvent(QCloseEvent* event)
+{
+    if (!HasUnsavedChanges() || !Services_.Ask) {
+        event->accept();
+        return;
+    }
+    switch (Services_.Ask->AskBeforeClosing(this)) {
+        case CloseAnswer::Save:
+            if (Save())
+                event->accept();
+            else
+                event->ignore();
+            return;
+        case CloseAnswer::Discard:
+            event->accept();
+            return;
+        case CloseAnswer::Cancel:
+            event->ignore();
+            return;
+    }
+}
+
+}  // namespace vocora::config

@@ -1,0 +1,97 @@
+// The settings form: the five values of config.cfg in the folder it edits,
+// each with a file picker and a check in words beside it, the sounds with a
+// Play button. Values are held as the file's bytes; a value the user has not
+// edited is written back with exactly the bytes it was read with, even where
+// they are not valid text. Saving goes through ComposeConfig and
+// SaveAtomically; everything outside the form comes in through Services.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "atomic_save.h"
+#include "checks.h"
+#include "config_file.h"
+#include "services.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vocora::config {
+
+struct Services {
+    SoundPlayer* Sound = nullptr;
+    ProgramStarter* Starter = nullptr;
+    Questions* Ask = nullptr;
+    FilePicker Pick = PickWithFileDialog;
+    // The program "Save and start Vocora" starts; empty when none was found.
+    QString VocoraProgram;
+    SaveSteps Steps;
+};
+
+// The value to store for a picked file: relative to the folder when the file
+// lies inside it, so the folder can move; the picked path otherwise.
+QString ValueForPickedFile(const QString& folder, const QString& picked);
+
+class ConfigForm final : public QWidget {
+public:
+    ConfigForm(const QString& folder, Services services, QWidget* parent = nullptr);
+    ~ConfigForm() override;
+
+    // Saves config.cfg; false, with the reason shown, when it was not saved.
+    bool Save();
+    void SaveAndStartVocora();
+    bool HasUnsavedChanges() const;
+
+    Settings CurrentValues() const;
+    QString SettingsPath() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Row {
+        Field Which = Field::WordFileA;
+        QLineEdit* Edit = nullptr;
+        QPushButton* Choose = nullptr;
+        QPushButton* Play = nullptr;
+        QLabel* Check = nullptr;
+        // The bytes the value was last set from, and the text they showed as.
+        std::string Bytes;
+        QString Shown;
+    };
+
+    void BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box);
+    void SetValue(Row& row, const std::string& bytes);
+    std::string ValueOf(const Row& row) const;
+    void ChooseFile(Row& row);
+    void PlaySound(const Row& row);
+    void Refresh();
+    void ShowCheck(const Row& row, const Check& check);
+    void ShowStatus(const QString& text, Verdict level);
+    Row& RowOf(Field field) { return Rows_[static_cast<std::size_t>(field)]; }
+
+    QString Folder_;
+    Services Services_;
+    std::array<Row, FieldCount> Rows_;
+    WordFileChecker WordCheckA_;
+    WordFileChecker WordCheckB_;
+    Settings Saved_;
+    bool FileExists_ = false;
+    bool FileUnreadable_ = false;
+    // Keeps "Saved." shown until the next edit.
+    bool JustSaved_ = false;
+    std::vector<QGridLayout*> Groups_;
+    QLabel* FileLabel_ = nullptr;
+    QLabel* Status_ = nullptr;
+    QPushButton* SaveButton_ = nullptr;
+    QPushButton* SaveAndStartButton_ = nullptr;
+    QPushButton* CloseButton_ = nullptr;
+};
+
+}  // namespace vocora::config

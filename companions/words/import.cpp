@@ -1,0 +1,388 @@
+#include "import.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "text.h"
+#include "word_file.h"
+
+namespace vocora::words {
+
+namespace {
+
+using Record = std::vector<std::string>;
+
+std::string_view TrimSpaces(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string Word(std::string_view text)
+{
+    return CleanRowText(TrimSpaces(text));
+}
+
+// Takes one line off the front of `rest`, without its line end.
+std::string_view NextLine(std::string_view& rest)
+{
+    const std::size_t newline = rest.find('\n');
+    std::string_view line = rest.substr(0, newline);
+    rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// A header line such as "#separator:tab" gives its key and value.
+std::optional<std::pair<std::string, std::string>> HeaderLine(std::string_view line)
+{
+    if (line.size() < 3 || line.front() != '#') return std::nullopt;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 1) return std::nullopt;
+    const std::string_view key = line.substr(1, colon - 1);
+    const bool keyLike = std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == ' ' || c == '_' || c == '-';
+    });
+    if (!keyLike) return std::nullopt;
+    std::string lowered(key);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return std::make_pair(lowered, std::string(TrimSpaces(line.substr(colon + 1))));
+}
+
+// Drops the header lines at the start of the text and gives the separator
+// one of them names, or 0.
+char SkipHeaderLines(std::string_view& text)
+{
+    char separator = 0;
+    for (;;) {
+        std::string_view rest = text;
+        const auto header = HeaderLine(NextLine(rest));
+        if (!header) break;
+        text = rest;
+        if (header->first != "separator") continue;
+        std::string value = header->second;
+        std::transform(value.begin(), value.end(), value.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        static const std::array<std::pair<const char*, char>, 5> names = {
+            {{"tab", '\t'}, {"comma", ','}, {"semicolon", ';'}, {"pipe", '|'}, {"space", ' '}}};
+        for (const auto& [name, character] : names) {
+            if (value == name) separator = character;
+        }
+        if (!separator && header->second.size() == 1) separator = header->second[0];
+    }
+    return separator;
+}
+
+// The records of separated text: a field that starts with a quote runs to
+// the matching quote, may hold separators and line breaks, and writes a
+// quote as two.
+std::vector<Record> SplitRecords(std::string_view text, char separator, std::size_t limit = 0)
+{
+    std::vector<Record> records;
+    Record record;
+    std::string field;
+    bool quotedField = false;
+    std::size_t i = 0;
+    auto endField = [&] {
+        record.push_back(quotedField ? CleanRowText(field) : Word(field));
+        field.clear();
+        quotedField = false;
+    };
+    auto endRecord = [&] {
+        endField();
+        const bool blank = record.size() == 1 && record[0].empty();
+        if (!blank) records.push_back(std::move(record));
+        record.clear();
+    };
+    while (i < text.size() && (limit == 0 || records.size() < limit)) {
+        const char c = text[i];
+        if (c == '"' && TrimSpaces(field).empty() && !quotedField) {
+            quotedField = true;
+            field.clear();
+            ++i;
+            while (i < text.size()) {
+                if (text[i] == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text[i++];
+            }
+            // Spreadsheets put nothing between the closing quote and the
+            // separator; anything there is kept as part of the word.
+            while (i < text.size() && text[i] != separator && text[i] != '\n' && text[i] != '\r') {
+                field += text[i++];
+            }
+            continue;
+        }
+        if (c == separator) {
+            endField();
+        } else if (c == '\n') {
+            endRecord();
+        } else if (c != '\r') {
+            field += c;
+        }
+        ++i;
+    }
+    if (!field.empty() || !record.empty() || quotedField) endRecord();
+    return records;
+}
+
+char DetectSeparator(std::string_view text)
+{
+    // The candidate that splits most of the first records into two or more
+    // fields; on a tie tab wins over semicolon over comma, since words hold
+    // commas more often than tabs.
+    char best = '\t';
+    std::size_t bestLines = 0;
+    for (const char candidate : {'\t', ';', ','}) {
+        const std::vector<Record> sample = SplitRecords(text, candidate, 50);
+        const auto lines = static_cast<std::size_t>(std::count_if(
+            sample.begin(), sample.end(), [](const Record& r) { return r.size() >= 2; }));
+        if (lines > bestLines) {
+            best = candidate;
+            bestLines = lines;
+        }
+    }
+    return best;
+}
+
+void AddRecords(const std::vector<Record>& records, ImportResult& result)
+{
+    result.Pairs.reserve(records.size());
+    for (const Record& record : records) {
+        if (record.size() < 2 || (record[0].empty() && record[1].empty())) {
+            ++result.Skipped;
+            continue;
+        }
+        result.Pairs.push_back(WordPair{record[0], record[1]});
+    }
+}
+
+std::string DecodedText(std::string_view bytes)
+{
+    return DecodeToUtf8(std::string(bytes));
+}
+
+}  // namespace
+
+ImportKind GuessImportKind(const QString& path, std::string_view bytes)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("kvtml")) return ImportKind::Kvtml;
+    std::string_view start = bytes.substr(0, 512);
+    if (start.substr(0, 3) == "\xEF\xBB\xBF") start.remove_prefix(3);
+    while (!start.empty() && (start.front() == ' ' || start.front() == '\n' ||
+                              start.front() == '\r' || start.front() == '\t')) {
+        start.remove_prefix(1);
+    }
+    if (start.substr(0, 5) == "<?xml" || start.substr(0, 6) == "<kvtml") return ImportKind::Kvtml;
+    if (suffix == QLatin1String("txt")) {
+        // A flash-card export has tabs between the sides and no quoting.
+        const std::string text = DecodedText(bytes);
+        std::string_view rest = text;
+        SkipHeaderLines(rest);
+        bool tabs = false;
+        while (!rest.empty()) {
+            const std::string_view line = NextLine(rest);
+            if (!line.empty() && line.front() == '"') return ImportKind::Delimited;
+            tabs = tabs || line.find('\t') != std::string_view::npos;
+        }
+        if (tabs) return ImportKind::FlashCards;
+    }
+    return ImportKind::Delimited;
+}
+
+ImportResult ParseDelimited(std::string_view bytes)
+{
+    ImportResult result;
+    const std::string text = DecodedText(bytes);
+    std::string_view body = text;
+    const char named = SkipHeaderLines(body);
+    result.Separator = named ? named : DetectSeparator(body);
+    AddRecords(SplitRecords(body, result.Separator), result);
+    return result;
+}
+
+ImportResult ParseFlashCards(std::string_view bytes)
+{
+    ImportResult result;
+    result.Separator = '\t';
+    const std::string text = DecodedText(bytes);
+    std::string_view rest = text;
+    SkipHeaderLines(rest);
+    std::vector<Record> records;
+    while (!rest.empty()) {
+        const std::string_view line = NextLine(rest);
+        if (TrimSpaces(line).empty()) continue;
+        Record record;
+        std::string_view fields = line;
+        for (;;) {
+            const std::size_t tab = fields.find('\t');
+            record.push_back(Word(fields.substr(0, tab)));
+            if (tab == std::string_view::npos || record.size() == 2) break;
+            fields.remove_prefix(tab + 1);
+        }
+        records.push_back(std::move(record));
+    }
+    AddRecords(records, result);
+    return result;
+}
+
+ImportResult ParseKvtml(const QByteArray& bytes, int first, int second)
+{
+    ImportResult result;
+    QXmlStreamReader xml(bytes);
+    // Language ids in file order; an entry's words by language id.
+    QStringList ids;
+    std::vector<QHash<QString, QString>> entries;
+    // Lessons list entries again by id; only those under <entries> are words.
+    bool inEntries = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("entries")) inEntries = false;
+        if (!xml.isStartElement()) continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("entries")) {
+            inEntries = true;
+        } else if (name == QLatin1String("identifier")) {
+            // <identifier id="0"><name>English</name><locale>en</locale>...
+            const QString id = xml.attributes().value(QLatin1String("id")).toString();
+            QString language, locale;
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("name"))
+                    language = xml.readElementText();
+                else if (xml.name() == QLatin1String("locale"))
+                    locale = xml.readElementText();
+                else
+                    xml.skipCurrentElement();
+            }
+            ids.append(id);
+            const QString shown = !language.trimmed().isEmpty() ? language : locale;
+            result.Languages.append(shown.trimmed().isEmpty()
+                                        ? QObject::tr("Language %1").arg(ids.size())
+                                        : shown.simplified());
+        } else if (name == QLatin1String("entry") && inEntries) {
+            // <entry id=".."><translation id="0"><text>house</text>...
+            QHash<QString, QString> words;
+            while (xml.readNextStartElement()) {
+                if (xml.name() != QLatin1String("translation")) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const QString id = xml.attributes().value(QLatin1String("id")).toString();
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == QLatin1String("text"))
+                        words.insert(id, xml.readElementText());
+                    else
+                        xml.skipCurrentElement();
+                }
+            }
+            entries.push_back(std::move(words));
+        } else if (name == QLatin1String("e")) {
+            // The older form: <e><o l="en">house</o><t l="de">Haus</t></e>.
+            QHash<QString, QString> words;
+            int translation = 0;
+            while (xml.readNextStartElement()) {
+                const bool original = xml.name() == QLatin1String("o");
+                if (!original && xml.name() != QLatin1String("t")) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const int position = original ? 0 : ++translation;
+                const QString language = xml.attributes().value(QLatin1String("l")).toString();
+                const QString id = QString::number(position);
+                // The languages are named by the first entry that has them.
+                while (ids.size() <= position) {
+                    ids.append(QString::number(ids.size()));
+                    result.Languages.append(
+                        language.isEmpty() ? QObject::tr("Language %1").arg(ids.size()) : language);
+                }
+                words.insert(id, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            }
+            entries.push_back(std::move(words));
+        }
+    }
+    if (xml.hasError()) {
+        result.Error = QObject::tr("Line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        result.Languages.clear();
+        return result;
+    }
+    if (first < 0 || second < 0 || first >= ids.size() || second >= ids.size() || first == second) {
+        result.Skipped = static_cast<int>(entries.size());
+        return result;
+    }
+    const QString idA = ids[first], idB = ids[second];
+    for (const auto& words : entries) {
+        const std::string a = Word(words.value(idA).toStdString());
+        const std::string b = Word(words.value(idB).toStdString());
+        if (a.empty() || b.empty()) {
+            ++result.Skipped;
+            continue;
+        }
+        result.Pairs.push_back(WordPair{a, b});
+    }
+    return result;
+}
+
+ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first, int second)
+{
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    switch (kind) {
+        case ImportKind::Delimited:
+            return ParseDelimited(view);
+        case ImportKind::FlashCards:
+            return ParseFlashCards(view);
+        case ImportKind::Kvtml:
+            return ParseKvtml(bytes, first, second);
+    }
+    return {};
+}
+
+std::string ExportTabSeparated(const std::vector<WordPair>& pairs)
+{
+    std::string out;
+    bool firstLine = true;
+    auto field = [&](const std::string& word, bool lineStart) {
+        std::string text = word;
+        std::replace(text.begin(), text.end(), '\t', ' ');
+        const bool quote = (!text.empty() && text.front() == '"') ||
+                           (lineStart && firstLine && HeaderLine(text).has_value());
+        if (!quote) {
+            out += text;
+            return;
+        }
+        out += '"';
+        for (const char c : text) {
+            if (c == '"') out += '"';
+            out += c;
+        }
+        out += '"';
+    };
+    for (const WordPair& pair : pairs) {
+        field(pair.HasA ? pair.A : std::string(), true);
+        out += '\t';
+        field(pair.HasB ? pair.B : std::string(), false);
+        out += '\n';
+        firstLine = false;
+    }
+    return out;
+}
+
+}  // namespace vocora::words

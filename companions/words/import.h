@@ -1,0 +1,52 @@
+// Pairs from the files other trainers and spreadsheets write, and the
+// tab-separated export. Every parser gives complete pairs in file order and
+// changes nothing; the window shows them for a preview before they go into
+// the table. File bytes are decoded as Vocora decodes word files (the XML
+// files by their own declaration), and every word is cleaned to one line.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pair_model.h"
+
+namespace vocora::words {
+
+enum class ImportKind {
+    Delimited,   // tab, comma or semicolon between the fields, quotes as spreadsheets write them
+    FlashCards,  // front<TAB>back, one card a line, no quoting
+    Kvtml,       // the XML vocabulary files of KDE's trainers
+};
+
+struct ImportResult {
+    std::vector<WordPair> Pairs;
+    // Kvtml: the names of all languages of the file, in file order.
+    QStringList Languages;
+    // Records or entries that did not give two words.
+    int Skipped = 0;
+    // Delimited: the separator used, from a header line or detected.
+    char Separator = 0;
+    // Set when the file could not be read as its kind; Pairs are empty.
+    QString Error;
+};
+
+ImportKind GuessImportKind(const QString& path, std::string_view bytes);
+
+ImportResult ParseDelimited(std::string_view bytes);
+ImportResult ParseFlashCards(std::string_view bytes);
+// `first` and `second` index Languages; the pairs are of those two.
+ImportResult ParseKvtml(const QByteArray& bytes, int first = 0, int second = 1);
+
+ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first = 0, int second = 1);
+
+// One pair a line, the two words separated by a tab, UTF-8 with LF line
+// ends; a missing word is an empty field. Words that a reader of this
+// format would take for quoting or a header line are quoted.
+std::string ExportTabSeparated(const std::vector<WordPair>& pairs);
+
+}  // namespace vocora::words

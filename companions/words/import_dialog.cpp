@@ -1,0 +1,192 @@
+#include "import_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vocora::words {
+
+void PreviewModel::SetPairs(const std::vector<WordPair>* pairs)
+{
+    beginResetModel();
+    Pairs_ = pairs;
+    endResetModel();
+}
+
+int PreviewModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !Pairs_ ? 0 : static_cast<int>(Pairs_->size());
+}
+
+int PreviewModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant PreviewModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || !Pairs_) return {};
+    const WordPair& pair = (*Pairs_)[static_cast<std::size_t>(index.row())];
+    return QString::fromStdString(index.column() == 0 ? pair.A : pair.B);
+}
+
+QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    return section == 0 ? tr("List A") : tr("List B");
+}
+
+ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* parent)
+    : QDialog(parent), Bytes_(std::move(bytes))
+{
+    setWindowTitle(tr("Import pairs"));
+    setObjectName(QStringLiteral("importDialog"));
+    resize(560, 480);
+
+    auto* fileLabel = new QLabel(QFileInfo(path).fileName(), this);
+    fileLabel->setTextFormat(Qt::PlainText);
+    fileLabel->setToolTip(path);
+
+    KindBox_ = new QComboBox(this);
+    KindBox_->setObjectName(QStringLiteral("kindBox"));
+    KindBox_->addItem(tr("Separated values (spreadsheet)"),
+                      static_cast<int>(ImportKind::Delimited));
+    KindBox_->addItem(tr("Flash cards (front, tab, back)"),
+                      static_cast<int>(ImportKind::FlashCards));
+    KindBox_->addItem(tr("Vocabulary file (.kvtml)"), static_cast<int>(ImportKind::Kvtml));
+    const std::string_view view(Bytes_.constData(), static_cast<std::size_t>(Bytes_.size()));
+    KindBox_->setCurrentIndex(KindBox_->findData(static_cast<int>(GuessImportKind(path, view))));
+
+    FirstLanguage_ = new QComboBox(this);
+    FirstLanguage_->setObjectName(QStringLiteral("firstLanguageBox"));
+    SecondLanguage_ = new QComboBox(this);
+    SecondLanguage_->setObjectName(QStringLiteral("secondLanguageBox"));
+    auto* languages = new QHBoxLayout;
+    languages->addWidget(FirstLanguage_, 1);
+    languages->addWidget(new QLabel(tr("and"), this));
+    languages->addWidget(SecondLanguage_, 1);
+    LanguagesLabel_ = new QLabel(tr("Languages:"), this);
+
+    Heading_ = new QCheckBox(tr("The first line holds headings, not words"), this);
+    Heading_->setObjectName(QStringLiteral("headingCheck"));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("File:"), fileLabel);
+    form->addRow(tr("Read as:"), KindBox_);
+    form->addRow(LanguagesLabel_, languages);
+    form->addRow(QString(), Heading_);
+
+    Table_ = new QTableView(this);
+    Table_->setObjectName(QStringLiteral("previewTable"));
+    Table_->setModel(&Preview_);
+    Table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table_->setAlternatingRowColors(true);
+
+    Summary_ = new QLabel(this);
+    Summary_->setObjectName(QStringLiteral("summaryLabel"));
+    Summary_->setTextFormat(Qt::PlainText);
+    Summary_->setWordWrap(true);
+
+    Append_ = new QRadioButton(tr("Add the pairs after the table's pairs"), this);
+    Append_->setObjectName(QStringLiteral("appendRadio"));
+    Append_->setChecked(true);
+    Replace_ = new QRadioButton(tr("Replace all pairs of the table"), this);
+    Replace_->setObjectName(QStringLiteral("replaceRadio"));
+
+    Buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    Buttons_->button(QDialogButtonBox::Ok)->setText(tr("Import"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Table_, 1);
+    layout->addWidget(Summary_);
+    layout->addWidget(Append_);
+    layout->addWidget(Replace_);
+    layout->addWidget(Buttons_);
+
+    connect(KindBox_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
+    connect(FirstLanguage_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
+    connect(SecondLanguage_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
+    connect(Heading_, &QCheckBox::toggled, this, &ImportDialog::Reparse);
+    connect(Buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    Reparse();
+}
+
+ImportDialog::~ImportDialog() = default;
+
+bool ImportDialog::ReplacesAll() const
+{
+    return Replace_->isChecked();
+}
+
+void ImportDialog::Reparse()
+{
+    const auto kind = static_cast<ImportKind>(KindBox_->currentData().toInt());
+    const bool kvtml = kind == ImportKind::Kvtml;
+    int first = std::max(0, FirstLanguage_->currentIndex());
+    int second = SecondLanguage_->count() ? SecondLanguage_->currentIndex() : 1;
+    Result_ = ParseImport(kind, Bytes_, first, second);
+    if (kvtml && FirstLanguage_->count() != Result_.Languages.size()) {
+        // A new list of languages: offer them, the first two chosen.
+        const QSignalBlocker blockFirst(FirstLanguage_), blockSecond(SecondLanguage_);
+        FirstLanguage_->clear();
+        SecondLanguage_->clear();
+        FirstLanguage_->addItems(Result_.Languages);
+        SecondLanguage_->addItems(Result_.Languages);
+        FirstLanguage_->setCurrentIndex(Result_.Languages.isEmpty() ? -1 : 0);
+        SecondLanguage_->setCurrentIndex(Result_.Languages.size() > 1 ? 1 : -1);
+        Result_ = ParseImport(kind, Bytes_, 0, 1);
+    }
+    Heading_->setVisible(!kvtml);
+    if (!kvtml && Heading_->isChecked() && !Result_.Pairs.empty()) {
+        Result_.Pairs.erase(Result_.Pairs.begin());
+    }
+    LanguagesLabel_->setVisible(kvtml);
+    FirstLanguage_->setVisible(kvtml);
+    SecondLanguage_->setVisible(kvtml);
+    Preview_.SetPairs(&Result_.Pairs);
+
+    QString summary;
+    if (!Result_.Error.isEmpty()) {
+        summary = tr("This file cannot be read as a vocabulary file: %1").arg(Result_.Error);
+    } else if (kvtml && first == second) {
+        summary = tr("Choose two different languages.");
+    } else {
+        summary = (Result_.Pairs.size() == 1 ? tr("1 pair to import.")
+                                             : tr("%1 pairs to import.").arg(Result_.Pairs.size()));
+        if (kind == ImportKind::Delimited) {
+            const QString separator = Result_.Separator == '\t'  ? tr("tab")
+                                      : Result_.Separator == ';' ? tr("semicolon")
+                                      : Result_.Separator == ','
+                                          ? tr("comma")
+                                          : QString(QChar(Result_.Separator));
+            summary += QLatin1Char(' ') + tr("Fields separated by %1.").arg(separator);
+        }
+        if (Result_.Skipped > 0) {
+            summary +=
+                QLatin1Char(' ') + (Result_.Skipped == 1
+                                        ? tr("1 line or entry without two words is left out.")
+                                        : tr("%1 lines or entries without two words are left out.")
+                                              .arg(Result_.Skipped));
+        }
+    }
+    Summary_->setText(summary);
+    Buttons_->button(QDialogButtonBox::Ok)->setEnabled(!Result_.Pairs.empty());
+}
+
+}  // namespace vocora::words

@@ -1,0 +1,64 @@
+// The preview of an import: the pairs a file gives, how it was read (its
+// kind, its separator, the two languages of a vocabulary file) and whether
+// the pairs go after the table's or replace them. Nothing in the table
+// changes until the dialog is accepted.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+#include <memory>
+
+#include "import.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QRadioButton;
+class QTableView;
+
+namespace vocora::words {
+
+class PreviewModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void SetPairs(const std::vector<WordPair>* pairs);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const std::vector<WordPair>* Pairs_ = nullptr;
+};
+
+class ImportDialog final : public QDialog {
+    Q_OBJECT
+public:
+    ImportDialog(const QString& path, QByteArray bytes, QWidget* parent = nullptr);
+    ~ImportDialog() override;
+
+    const ImportResult& Result() const { return Result_; }
+    bool ReplacesAll() const;
+
+private:
+    void Reparse();
+
+    QByteArray Bytes_;
+    ImportResult Result_;
+    PreviewModel Preview_;
+    QComboBox* KindBox_;
+    QCheckBox* Heading_;
+    QLabel* LanguagesLabel_;
+    QComboBox* FirstLanguage_;
+    QComboBox* SecondLanguage_;
+    QTableView* Table_;
+    QLabel* Summary_;
+    QRadioButton* Append_;
+    QRadioButton* Replace_;
+    QDialogButtonBox* Buttons_;
+};
+
+}  // namespace vocora::words

@@ -1,0 +1,17 @@
+// words.exe: edits the two word files of the folder it is started in, as
+// Vocora's "w" button starts it.
+#include <QApplication>
+#include <QDir>
+
+#include "words_window.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vocora words"));
+    QApplication::setApplicationVersion(QStringLiteral(VOCORA_VERSION));
+    vocora::words::WordsWindow window;
+    window.OpenFolder(QDir::currentPath());
+    window.show();
+    return QApplication::exec();
+}

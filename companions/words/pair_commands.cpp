@@ -1,0 +1,137 @@
+#include "pair_commands.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace vocora::words {
+
+EditCellCommand::EditCellCommand(PairModel& model, int row, Side side, std::string text)
+    : Model_(model), Row_(row), Side_(side), New_(std::move(text))
+{
+    const WordPair& pair = model.Pair(row);
+    Old_ = side == SideA ? pair.A : pair.B;
+    OldPresent_ = side == SideA ? pair.HasA : pair.HasB;
+    setText(QObject::tr("Edit word"));
+}
+
+void EditCellCommand::undo()
+{
+    Model_.SetCell(Row_, Side_, Old_, OldPresent_);
+}
+
+void EditCellCommand::redo()
+{
+    Model_.SetCell(Row_, Side_, New_, true);
+}
+
+InsertPairsCommand::InsertPairsCommand(PairModel& model, int row, std::vector<WordPair> pairs,
+                                       const QString& text)
+    : Model_(model), Row_(row), Pairs_(std::move(pairs))
+{
+    setText(text);
+}
+
+void InsertPairsCommand::undo()
+{
+    Model_.TakePairs(Row_, static_cast<int>(Pairs_.size()));
+}
+
+void InsertPairsCommand::redo()
+{
+    Model_.InsertPairs(Row_, Pairs_);
+}
+
+RemovePairsCommand::RemovePairsCommand(PairModel& model, std::vector<int> rows)
+    : Model_(model), Rows_(std::move(rows))
+{
+    std::sort(Rows_.begin(), Rows_.end());
+    Rows_.erase(std::unique(Rows_.begin(), Rows_.end()), Rows_.end());
+    setText(Rows_.size() == 1 ? QObject::tr("Remove pair") : QObject::tr("Remove pairs"));
+}
+
+void RemovePairsCommand::redo()
+{
+    Removed_.clear();
+    Removed_.reserve(Rows_.size());
+    // From the bottom up, so the rows above keep their numbers; runs of
+    // neighbouring rows go in one step.
+    std::vector<std::vector<WordPair>> runs;
+    for (std::size_t end = Rows_.size(); end > 0;) {
+        std::size_t start = end - 1;
+        while (start > 0 && Rows_[start - 1] + 1 == Rows_[start]) --start;
+        runs.push_back(Model_.TakePairs(Rows_[start], static_cast<int>(end - start)));
+        end = start;
+    }
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        Removed_.insert(Removed_.end(), run->begin(), run->end());
+    }
+}
+
+void RemovePairsCommand::undo()
+{
+    for (std::size_t start = 0; start < Rows_.size();) {
+        std::size_t end = start + 1;
+        while (end < Rows_.size() && Rows_[end - 1] + 1 == Rows_[end]) ++end;
+        Model_.InsertPairs(Rows_[start],
+                           std::vector<WordPair>(Removed_.begin() + static_cast<long>(start),
+                                                 Removed_.begin() + static_cast<long>(end)));
+        start = end;
+    }
+}
+
+MovePairsCommand::MovePairsCommand(PairModel& model, int first, int count, int delta)
+    : Model_(model), First_(first), Count_(count), Delta_(delta)
+{
+    setText(delta < 0 ? QObject::tr("Move up") : QObject::tr("Move down"));
+}
+
+void MovePairsCommand::undo()
+{
+    Model_.MoveBlock(First_ + Delta_, Count_, -Delta_);
+}
+
+void MovePairsCommand::redo()
+{
+    Model_.MoveBlock(First_, Count_, Delta_);
+}
+
+SortPairsCommand::SortPairsCommand(PairModel& model, Side side)
+    : Model_(model), Order_(SortOrder(model.Pairs(), side))
+{
+    setText(side == SideA ? QObject::tr("Sort by list A") : QObject::tr("Sort by list B"));
+}
+
+void SortPairsCommand::redo()
+{
+    Model_.Permute(Order_);
+}
+
+void SortPairsCommand::undo()
+{
+    std::vector<int> inverse(Order_.size());
+    for (std::size_t i = 0; i < Order_.size(); ++i) {
+        inverse[static_cast<std::size_t>(Order_[i])] = static_cast<int>(i);
+    }
+    Model_.Permute(inverse);
+}
+
+ReplacePairsCommand::ReplacePairsCommand(PairModel& model, std::vector<WordPair> pairs,
+                                         const QString& text)
+    : Model_(model), Other_(std::move(pairs))
+{
+    setText(text);
+}
+
+void ReplacePairsCommand::redo()
+{
+    std::vector<WordPair> old = Model_.Pairs();
+    Model_.ResetPairs(std::move(Other_));
+    Other_ = std::move(old);
+}
+
+void ReplacePairsCommand::undo()
+{
+    redo();
+}
+
+}  // namespace vocora::words

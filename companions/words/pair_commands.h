@@ -1,0 +1,89 @@
+// One undo command for each kind of edit of the pairs. Each keeps what it
+// needs to go both ways and changes the model only through its plain
+// operations, so undo after redo gives back exactly the rows there were.
+#pragma once
+
+#include <QUndoCommand>
+
+#include <string>
+#include <vector>
+
+#include "pair_model.h"
+
+namespace vocora::words {
+
+class EditCellCommand : public QUndoCommand {
+public:
+    EditCellCommand(PairModel& model, int row, Side side, std::string text);
+    void undo() override;
+    void redo() override;
+
+private:
+    PairModel& Model_;
+    int Row_;
+    Side Side_;
+    std::string Old_, New_;
+    bool OldPresent_;
+};
+
+// Adding a new pair and importing pairs at the end are both an insertion.
+class InsertPairsCommand : public QUndoCommand {
+public:
+    InsertPairsCommand(PairModel& model, int row, std::vector<WordPair> pairs, const QString& text);
+    void undo() override;
+    void redo() override;
+
+private:
+    PairModel& Model_;
+    int Row_;
+    std::vector<WordPair> Pairs_;
+};
+
+class RemovePairsCommand : public QUndoCommand {
+public:
+    // `rows` in any order; each is removed once.
+    RemovePairsCommand(PairModel& model, std::vector<int> rows);
+    void undo() override;
+    void redo() override;
+
+private:
+    PairModel& Model_;
+    std::vector<int> Rows_;  // ascending
+    std::vector<WordPair> Removed_;
+};
+
+class MovePairsCommand : public QUndoCommand {
+public:
+    MovePairsCommand(PairModel& model, int first, int count, int delta);
+    void undo() override;
+    void redo() override;
+
+private:
+    PairModel& Model_;
+    int First_, Count_, Delta_;
+};
+
+class SortPairsCommand : public QUndoCommand {
+public:
+    SortPairsCommand(PairModel& model, Side side);
+    void undo() override;
+    void redo() override;
+
+private:
+    PairModel& Model_;
+    std::vector<int> Order_;
+};
+
+// Import that replaces every pair.
+class ReplacePairsCommand : public QUndoCommand {
+public:
+    ReplacePairsCommand(PairModel& model, std::vector<WordPair> pairs, const QString& text);
+    void undo() override;
+    void redo() override;
+
+private:
+    PairModel& Model_;
+    std::vector<WordPair> Other_;
+};
+
+}  // namespace vocora::words

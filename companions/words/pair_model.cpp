@@ -1,0 +1,303 @@
+#include "pair_model.h"
+
+#include <QBrush>
+#include <QCollator>
+#include <QColor>
+#include <QFont>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <numeric>
+
+#include "pair_commands.h"
+#include "word_file.h"
+
+namespace vocora::words {
+
+namespace {
+
+const std::string& Text(const WordPair& pair, Side side)
+{
+    return side == SideA ? pair.A : pair.B;
+}
+
+bool Present(const WordPair& pair, Side side)
+{
+    return side == SideA ? pair.HasA : pair.HasB;
+}
+
+bool Unpaired(const WordPair& pair)
+{
+    return pair.HasA != pair.HasB;
+}
+
+}  // namespace
+
+std::vector<WordPair> PairRows(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    const std::size_t count = std::max(a.size(), b.size());
+    std::vector<WordPair> pairs(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        WordPair& pair = pairs[i];
+        pair.HasA = i < a.size();
+        pair.HasB = i < b.size();
+        if (pair.HasA) pair.A = a[i];
+        if (pair.HasB) pair.B = b[i];
+    }
+    return pairs;
+}
+
+PairModel::PairModel(QUndoStack& undo, QObject* parent) : QAbstractTableModel(parent), Undo_(undo)
+{
+    Headers_[0] = tr("List A");
+    Headers_[1] = tr("List B");
+}
+
+int PairModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Count();
+}
+
+int PairModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant PairModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= Count()) return {};
+    const WordPair& pair = Pair(index.row());
+    const auto side = static_cast<Side>(index.column());
+    const bool present = Present(pair, side);
+    switch (role) {
+        case Qt::DisplayRole:
+            return present ? QString::fromStdString(Text(pair, side)) : tr("(no word)");
+        case Qt::EditRole:
+            return QString::fromStdString(Text(pair, side));
+        case Qt::ForegroundRole:
+            if (!present) return QBrush(QColor(0x8a, 0x5a, 0x00));
+            break;
+        case Qt::BackgroundRole:
+            if (Unpaired(pair)) return QBrush(QColor(0xff, 0xf0, 0xc8));
+            break;
+        case Qt::FontRole:
+            if (!present) {
+                QFont font;
+                font.setItalic(true);
+                return font;
+            }
+            break;
+        case Qt::ToolTipRole:
+            if (Unpaired(pair)) {
+                return pair.HasA ? tr("This word has no partner in list B.")
+                                 : tr("This word has no partner in list A.");
+            }
+            break;
+        default:
+            break;
+    }
+    return {};
+}
+
+bool PairModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= Count()) return false;
+    const auto side = static_cast<Side>(index.column());
+    std::string text = CleanRowText(value.toString().toStdString());
+    const WordPair& pair = Pair(index.row());
+    if (Present(pair, side) && Text(pair, side) == text) return false;
+    // Moving through a missing cell with Tab leaves it missing.
+    if (!Present(pair, side) && text.empty()) return false;
+    Undo_.push(new EditCellCommand(*this, index.row(), side, std::move(text)));
+    return true;
+}
+
+QVariant PairModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole && section >= 0 && section < 2) return Headers_[section];
+        return {};
+    }
+    if (section < 0 || section >= Count()) return {};
+    if (role == Qt::DisplayRole) {
+        // Unpaired rows carry a mark in the row header too, where the eye
+        // finds them while scrolling.
+        return Unpaired(Pair(section)) ? QStringLiteral("! %1").arg(section + 1)
+                                       : QString::number(section + 1);
+    }
+    if (role == Qt::ForegroundRole && Unpaired(Pair(section))) {
+        return QBrush(QColor(0xb0, 0x40, 0x00));
+    }
+    return {};
+}
+
+Qt::ItemFlags PairModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+void PairModel::SetHeaders(const QString& a, const QString& b)
+{
+    Headers_[0] = a;
+    Headers_[1] = b;
+    emit headerDataChanged(Qt::Horizontal, 0, 1);
+}
+
+std::vector<std::string> PairModel::SideRows(Side side) const
+{
+    std::vector<std::string> rows;
+    rows.reserve(Pairs_.size());
+    for (const WordPair& pair : Pairs_) {
+        if (Present(pair, side)) rows.push_back(Text(pair, side));
+    }
+    return rows;
+}
+
+int PairModel::UnpairedCount() const
+{
+    return static_cast<int>(std::count_if(Pairs_.begin(), Pairs_.end(), Unpaired));
+}
+
+void PairModel::ResetPairs(std::vector<WordPair> pairs)
+{
+    beginResetModel();
+    Pairs_ = std::move(pairs);
+    endResetModel();
+    emit PairingChanged();
+}
+
+void PairModel::SetCell(int row, Side side, const std::string& text, bool present)
+{
+    WordPair& pair = Pairs_[static_cast<std::size_t>(row)];
+    const bool wasUnpaired = Unpaired(pair);
+    (side == SideA ? pair.A : pair.B) = text;
+    (side == SideA ? pair.HasA : pair.HasB) = present;
+    emit dataChanged(index(row, 0), index(row, 1));
+    if (wasUnpaired != Unpaired(pair)) {
+        emit headerDataChanged(Qt::Vertical, row, row);
+        emit PairingChanged();
+    }
+}
+
+void PairModel::InsertPairs(int row, const std::vector<WordPair>& pairs)
+{
+    if (pairs.empty()) return;
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(pairs.size()) - 1);
+    Pairs_.insert(Pairs_.begin() + row, pairs.begin(), pairs.end());
+    endInsertRows();
+    emit PairingChanged();
+}
+
+std::vector<WordPair> PairModel::TakePairs(int row, int count)
+{
+    if (count <= 0) return {};
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    const auto first = Pairs_.begin() + row;
+    std::vector<WordPair> taken(std::make_move_iterator(first),
+                                std::make_move_iterator(first + count));
+    Pairs_.erase(first, first + count);
+    endRemoveRows();
+    emit PairingChanged();
+    return taken;
+}
+
+void PairModel::MoveBlock(int first, int count, int delta)
+{
+    if (delta == 0 || count <= 0) return;
+    const int destination = delta < 0 ? first + delta : first + count + delta;
+    beginMoveRows(QModelIndex(), first, first + count - 1, QModelIndex(), destination);
+    const auto begin = Pairs_.begin();
+    if (delta < 0) {
+        std::rotate(begin + first + delta, begin + first, begin + first + count);
+    } else {
+        std::rotate(begin + first, begin + first + count, begin + first + count + delta);
+    }
+    endMoveRows();
+    emit headerDataChanged(Qt::Vertical, std::min(first, first + delta),
+                           std::max(first + count, first + count + delta) - 1);
+}
+
+void PairModel::Permute(const std::vector<int>& order)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<WordPair> pairs;
+    pairs.reserve(Pairs_.size());
+    std::vector<int> newRowOf(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        pairs.push_back(std::move(Pairs_[static_cast<std::size_t>(order[i])]));
+        newRowOf[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+    }
+    Pairs_ = std::move(pairs);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before) {
+        after.append(index(newRowOf[static_cast<std::size_t>(old.row())], old.column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool backwards) const
+{
+    if (needle.isEmpty() || Pairs_.empty()) return {};
+    const long long cells = 2 * static_cast<long long>(Pairs_.size());
+    const long long start = row < 0 ? (backwards ? cells : -1) : 2LL * row + side;
+    const QByteArray utf8 = needle.toUtf8();
+    // Most words are found by their bytes; only text with letters beyond
+    // ASCII needs the slower comparison that folds case across scripts.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string lowered = needle.toLower().toStdString();
+    auto matches = [&](const std::string& text) {
+        if (ascii) {
+            const auto hit = std::search(
+                text.begin(), text.end(), lowered.begin(), lowered.end(), [](char a, char b) {
+                    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+                });
+            if (hit != text.end()) return true;
+            if (std::all_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                return false;
+            }
+        }
+        return QString::fromStdString(text).contains(needle, Qt::CaseInsensitive);
+    };
+    for (long long step = 1; step <= cells; ++step) {
+        long long at = backwards ? start - step : start + step;
+        at = ((at % cells) + cells) % cells;
+        const WordPair& pair = Pairs_[static_cast<std::size_t>(at / 2)];
+        const auto cellSide = static_cast<Side>(at % 2);
+        if (Present(pair, cellSide) && matches(Text(pair, cellSide))) {
+            return index(static_cast<int>(at / 2), cellSide);
+        }
+    }
+    return {};
+}
+
+std::vector<int> SortOrder(const std::vector<WordPair>& pairs, Side side)
+{
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // Folded first: without a locale (the "C" locale) the collator compares
+    // code points, and capitals would come before every small letter.
+    std::vector<QString> keys;
+    keys.reserve(pairs.size());
+    for (const WordPair& pair : pairs) {
+        keys.push_back(QString::fromStdString(Text(pair, side)).toCaseFolded());
+    }
+    std::vector<int> order(pairs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const bool presentA = Present(pairs[static_cast<std::size_t>(a)], side);
+        const bool presentB = Present(pairs[static_cast<std::size_t>(b)], side);
+        if (presentA != presentB) return presentA;
+        return collator.compare(keys[static_cast<std::size_t>(a)],
+                                keys[static_cast<std::size_t>(b)]) < 0;
+    });
+    return order;
+}
+
+}  // namespace vocora::words

@@ -1,0 +1,164 @@
+#include "word_editor.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "file_writer.h"
+#include "prompts.h"
+#include "settings.h"
+
+namespace vocora::words {
+
+namespace {
+
+QString Name(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).fileName();
+}
+
+}  // namespace
+
+WordEditor::WordEditor() : Model_(Undo_)
+{
+}
+
+bool WordEditor::OpenFolder(const QString& folder)
+{
+    const QDir dir(folder);
+    const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
+    Settings settings;
+    ReadSettingsFile(config, settings, 2);
+    Folder_ = dir.absolutePath();
+    if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
+        OpenFiles({}, {});
+        return false;
+    }
+    auto resolve = [&](const std::string& path) {
+        return QDir::isAbsolutePath(QString::fromStdString(path))
+                   ? path
+                   : dir.filePath(QString::fromStdString(path)).toStdString();
+    };
+    OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB));
+    return true;
+}
+
+void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
+{
+    Files_[SideA] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
+    Files_[SideB] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
+    // A file with no line ends yet takes its partner's, so the two files
+    // end their lines alike.
+    for (const Side side : {SideA, SideB}) {
+        const WordFile& other = Files_[1 - side];
+        if (!Files_[side].Format.EndsSeen && other.Format.EndsSeen) {
+            Files_[side].Format.Ends = other.Format.Ends;
+        }
+    }
+    Undo_.clear();
+    Model_.ResetPairs(PairRows(Files_[SideA].Rows, Files_[SideB].Rows));
+    Model_.SetHeaders(pathA.empty() ? QObject::tr("List A") : Name(pathA),
+                      pathB.empty() ? QObject::tr("List B") : Name(pathB));
+}
+
+bool WordEditor::SideChanged(Side side) const
+{
+    return Model_.SideRows(side) != Files_[side].Rows;
+}
+
+QString WordEditor::PairingNote() const
+{
+    const int unpaired = Model_.UnpairedCount();
+    if (unpaired == 0) return {};
+    const std::size_t a = Model_.SideRows(SideA).size(), b = Model_.SideRows(SideB).size();
+    const QString rows =
+        unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired);
+    return QObject::tr(
+               "The lists are not in step: %1 has %2 words and %3 has %4, so %5 a word "
+               "on one side only. They are marked with \"!\"; type the missing words or "
+               "remove those rows.")
+        .arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString())
+        .arg(a)
+        .arg(Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString())
+        .arg(b)
+        .arg(rows);
+}
+
+bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
+{
+    if (!HasFiles()) return false;
+    const int unpaired = Model_.UnpairedCount();
+    if (unpaired > 0 &&
+        !prompts.Confirm(
+            (unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired)) +
+            QObject::tr(" a word on one side only, so the two files will not be in step. Save "
+                        "anyway?"))) {
+        return false;
+    }
+    struct Write {
+        Side Which;
+        std::vector<std::string> Rows;
+        FileBytes Bytes;
+        StagedFile Staged;
+    };
+    std::vector<Write> writes;
+    for (const Side side : {SideA, SideB}) {
+        std::vector<std::string> rows = Model_.SideRows(side);
+        const WordFile& file = Files_[side];
+        // A file nobody changed is not rewritten; neither is a missing file
+        // that would only be created empty.
+        if (rows == file.Rows) continue;
+        FileBytes bytes = PrepareFileBytes(rows, file.Format);
+        if (bytes.NeedsUtf8) {
+            const QString question =
+                QObject::tr(
+                    "%1 is written in %2, which cannot hold the word \"%3\". Save %1 as "
+                    "UTF-8 instead?")
+                    .arg(Name(file.Path), QString::fromLatin1(EncodingName(file.Format.Encoding)),
+                         QString::fromStdString(bytes.Offender));
+            if (!prompts.Confirm(question)) {
+                prompts.Tell(QObject::tr("Nothing was saved."));
+                return false;
+            }
+            FileFormat utf8 = file.Format;
+            utf8.Encoding = TextEncoding::Utf8;
+            bytes = PrepareFileBytes(rows, utf8);
+        }
+        writes.push_back(Write{side, std::move(rows), std::move(bytes), {}});
+    }
+    std::string error;
+    for (Write& write : writes) {
+        if (!writer.Stage(Files_[write.Which].Path, write.Bytes.Bytes, write.Staged, error)) {
+            for (Write& staged : writes) writer.Discard(staged.Staged);
+            prompts.Tell(
+                QObject::tr("Nothing was saved.\n\n%1").arg(QString::fromStdString(error)));
+            return false;
+        }
+    }
+    bool saved = true;
+    QString failures;
+    for (Write& write : writes) {
+        if (!saved) {
+            writer.Discard(write.Staged);
+            continue;
+        }
+        if (!writer.Commit(write.Staged, error)) {
+            saved = false;
+            failures = QString::fromStdString(error);
+            continue;
+        }
+        WordFile& file = Files_[write.Which];
+        file.Rows = std::move(write.Rows);
+        file.Format = write.Bytes.Format;
+        file.Exists = true;
+    }
+    if (!saved) {
+        // The file that was replaced keeps its new rows; the edits stay
+        // unsaved, so the next save writes what is still missing.
+        prompts.Tell(QObject::tr("The files were not both saved.\n\n%1").arg(failures));
+        return false;
+    }
+    Undo_.setClean();
+    return true;
+}
+
+}  // namespace vocora::words

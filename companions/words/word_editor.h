@@ -1,0 +1,58 @@
+// The two word files being edited together: what was opened, the pairs in
+// the table model, the undo stack, and the save that writes both files back
+// in step. The window drives it; tests drive it directly.
+#pragma once
+
+#include <QString>
+#include <QUndoStack>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "pair_model.h"
+#include "word_file.h"
+
+namespace vocora::words {
+
+class FileWriter;
+class Prompts;
+
+class WordEditor {
+public:
+    WordEditor();
+
+    // Opens the two files named by "config.cfg" in `folder`; relative paths
+    // are taken from that folder, as Vocora started there takes them.
+    // False when the folder has no readable "config.cfg" naming two files.
+    bool OpenFolder(const QString& folder);
+    void OpenFiles(const std::string& pathA, const std::string& pathB);
+
+    PairModel& Model() { return Model_; }
+    QUndoStack& Undo() { return Undo_; }
+    const WordFile& File(Side side) const { return Files_[side]; }
+    const QString& Folder() const { return Folder_; }
+    bool HasFiles() const { return !Files_[SideA].Path.empty() && !Files_[SideB].Path.empty(); }
+
+    // Unsaved edits, undone edits not counted.
+    bool IsModified() const { return !Undo_.isClean(); }
+    // The rows of this side differ from the file's.
+    bool SideChanged(Side side) const;
+
+    // Explains unequal files; empty when every row is a pair.
+    QString PairingNote() const;
+
+    // Writes the sides that changed. Asks before saving rows that are not
+    // in step and before changing a file's encoding; writes nothing when
+    // the user declines or when a file cannot be staged. True when both
+    // files hold the table's rows afterwards.
+    bool Save(Prompts& prompts, FileWriter& writer);
+
+private:
+    QUndoStack Undo_;
+    PairModel Model_;
+    QString Folder_;
+    std::array<WordFile, 2> Files_;
+};
+
+}  // namespace vocora::words

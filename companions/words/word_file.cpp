@@ -1,0 +1,209 @@
+#include "word_file.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+#include "file_read.h"
+#include "text.h"
+#include "word_list.h"
+
+namespace vocora::words {
+
+namespace {
+
+bool StartsWith(std::string_view bytes, std::string_view prefix)
+{
+    return bytes.substr(0, prefix.size()) == prefix;
+}
+
+void CountLineEnds(std::string_view text, FileFormat& format)
+{
+    std::size_t lf = 0, crlf = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1)) {
+        if (at > 0 && text[at - 1] == '\r')
+            ++crlf;
+        else
+            ++lf;
+    }
+    format.EndsSeen = lf + crlf > 0;
+    format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
+    format.FinalNewline = text.empty() || text.back() == '\n';
+}
+
+std::optional<std::string> ToWindows1252(std::string_view utf8)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open("windows-1252", &status),
+                                                                 &ucnv_close);
+    if (U_FAILURE(status)) return std::nullopt;
+    // Stop at the first character the code page lacks instead of writing a '?'.
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                          &status);
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    std::string bytes(static_cast<std::size_t>(text.length()), '\0');
+    const int32_t length =
+        ucnv_fromUChars(converter.get(), bytes.data(), static_cast<int32_t>(bytes.size()),
+                        text.getBuffer(), text.length(), &status);
+    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(length));
+    return bytes;
+}
+
+std::string ToUtf16(std::string_view utf8, bool littleEndian)
+{
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    std::string bytes;
+    bytes.reserve(2 + 2 * static_cast<std::size_t>(text.length()));
+    bytes += littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    const char16_t* units = text.getBuffer();
+    for (int32_t i = 0; i < text.length(); ++i) {
+        const auto low = static_cast<char>(units[i] & 0xFF);
+        const auto high = static_cast<char>(units[i] >> 8);
+        if (littleEndian) {
+            bytes += low;
+            bytes += high;
+        } else {
+            bytes += high;
+            bytes += low;
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+FileFormat DetectFormat(std::string_view bytes)
+{
+    FileFormat format;
+    if (StartsWith(bytes, "\xEF\xBB\xBF"))
+        format.Encoding = TextEncoding::Utf8Bom;
+    else if (StartsWith(bytes, "\xFF\xFE"))
+        format.Encoding = TextEncoding::Utf16Le;
+    else if (StartsWith(bytes, "\xFE\xFF"))
+        format.Encoding = TextEncoding::Utf16Be;
+    else if (IsValidUtf8(bytes))
+        format.Encoding = TextEncoding::Utf8;
+    else
+        format.Encoding = TextEncoding::Windows1252;
+    // Line ends are ASCII in every encoding once decoded; decoding also reads
+    // UTF-16 line ends, which are two bytes each.
+    const bool utf16 =
+        format.Encoding == TextEncoding::Utf16Le || format.Encoding == TextEncoding::Utf16Be;
+    if (utf16) {
+        CountLineEnds(DecodeToUtf8(std::string(bytes)), format);
+    } else {
+        CountLineEnds(format.Encoding == TextEncoding::Utf8Bom ? bytes.substr(3) : bytes, format);
+    }
+    return format;
+}
+
+const char* EncodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+        case TextEncoding::Utf8:
+            return "UTF-8";
+        case TextEncoding::Utf8Bom:
+            return "UTF-8 with byte order mark";
+        case TextEncoding::Utf16Le:
+            return "UTF-16 little endian";
+        case TextEncoding::Utf16Be:
+            return "UTF-16 big endian";
+        case TextEncoding::Windows1252:
+            return "Windows-1252";
+    }
+    return "";
+}
+
+std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
+                                      const FileFormat& format)
+{
+    const std::string_view end = format.Ends == LineEnd::CrLf ? "\r\n" : "\n";
+    std::size_t size = 0;
+    for (const std::string& row : rows) size += row.size() + end.size();
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        text += rows[i];
+        const bool last = i + 1 == rows.size();
+        if (!last || format.FinalNewline || rows[i].empty()) text += end;
+    }
+    switch (format.Encoding) {
+        case TextEncoding::Utf8:
+            return text;
+        case TextEncoding::Utf8Bom:
+            return "\xEF\xBB\xBF" + text;
+        case TextEncoding::Utf16Le:
+            return ToUtf16(text, true);
+        case TextEncoding::Utf16Be:
+            return ToUtf16(text, false);
+        case TextEncoding::Windows1252:
+            return ToWindows1252(text);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ReadRows(std::string bytes)
+{
+    const RowStore store = DecodeWordRows(std::move(bytes));
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(store.Count()));
+    for (int i = 0; i < store.Count(); ++i) rows.emplace_back(store.Text(i));
+    return rows;
+}
+
+FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileFormat& format)
+{
+    FileBytes result;
+    result.Format = format;
+    std::optional<std::string> bytes = EncodeRows(rows, format);
+    if (bytes && ReadRows(*bytes) == rows) {
+        result.Bytes = std::move(*bytes);
+        return result;
+    }
+    if (format.Encoding == TextEncoding::Windows1252) {
+        result.NeedsUtf8 = true;
+        for (const std::string& row : rows) {
+            const std::optional<std::string> one = EncodeRows({row}, format);
+            if (!one || ReadRows(*one) != std::vector<std::string>{row}) {
+                result.Offender = row;
+                break;
+            }
+        }
+        return result;
+    }
+    // Only a first row that starts with U+FEFF fails here: without a byte
+    // order mark of its own it would be taken for one and dropped.
+    result.Format.Encoding = TextEncoding::Utf8Bom;
+    result.Bytes = *EncodeRows(rows, result.Format);
+    return result;
+}
+
+WordFile OpenWordFile(const std::string& path)
+{
+    WordFile file;
+    file.Path = path;
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return file;
+    file.Exists = true;
+    file.Format = DetectFormat(*bytes);
+    file.Rows = ReadRows(std::move(*bytes));
+    return file;
+}
+
+std::string CleanRowText(std::string_view text)
+{
+    std::string row;
+    row.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        row += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return ToNfc(std::move(row));
+}
+
+}  // namespace vocora::words

@@ -1,0 +1,79 @@
+// How a word file is written on disk, and the rows it holds. Rows are read
+// through vocora_core's decoding, so the editor shows exactly what Vocora
+// will show; the format detected here lets a save give the file back in the
+// encoding and line ends it came with.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vocora::words {
+
+enum class TextEncoding { Utf8, Utf8Bom, Utf16Le, Utf16Be, Windows1252 };
+
+enum class LineEnd { Lf, CrLf };
+
+struct FileFormat {
+    TextEncoding Encoding = TextEncoding::Utf8;
+    LineEnd Ends = LineEnd::Lf;
+    // False only for a file whose text has no line end at all; its Ends is
+    // then a default that the partner file may replace.
+    bool EndsSeen = false;
+    bool FinalNewline = true;
+
+    bool operator==(const FileFormat&) const = default;
+};
+
+// Agrees with DecodeToUtf8: a byte order mark decides first, then whether
+// the bytes are valid UTF-8; anything else is Windows-1252. Line ends are
+// those of the majority of lines.
+FileFormat DetectFormat(std::string_view bytes);
+
+// A name for the encoding as the user knows it ("UTF-8", "Windows-1252").
+const char* EncodingName(TextEncoding encoding);
+
+// The bytes of the rows in the format, or nothing when a row holds a
+// character the encoding cannot represent. A last row that is empty always
+// gets its line end, or it would be lost when the file is read again.
+std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
+                                      const FileFormat& format);
+
+// The rows as Vocora reads them from the bytes.
+std::vector<std::string> ReadRows(std::string bytes);
+
+struct FileBytes {
+    std::string Bytes;
+    FileFormat Format;
+    // Set when the file's own encoding cannot hold the rows (or would be
+    // read back as other rows); Bytes are then empty.
+    bool NeedsUtf8 = false;
+    // The first row that stopped the file's own encoding, for the question.
+    std::string Offender;
+};
+
+// The bytes for saving rows to a file of this format. Every result is
+// checked by reading it back as Vocora would: a Windows-1252 file whose
+// bytes happen to be valid UTF-8, or that would start with a byte order
+// mark, is not written in that encoding.
+FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileFormat& format);
+
+// One word file as it was opened.
+struct WordFile {
+    std::string Path;
+    bool Exists = false;
+    FileFormat Format;
+    std::vector<std::string> Rows;
+};
+
+// Reads the file through vocora_core; a file that cannot be read gives no
+// rows and Exists false.
+WordFile OpenWordFile(const std::string& path);
+
+// Text typed or imported for a row: line breaks become spaces, since a row
+// is one line, and the text is put into normalisation form C as Vocora
+// puts every row.
+std::string CleanRowText(std::string_view text);
+
+}  // namespace vocora::words

@@ -1,0 +1,558 @@
+#include "words_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "file_writer.h"
+#include "import_dialog.h"
+#include "pair_commands.h"
+#include "prompts.h"
+
+namespace vocora::words {
+
+namespace {
+
+QString Describe(const WordFile& file)
+{
+    if (file.Path.empty()) return {};
+    const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
+    if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
+    return QObject::tr("%1 (%2, %3)")
+        .arg(name, QString::fromLatin1(EncodingName(file.Format.Encoding)),
+             file.Format.Ends == LineEnd::CrLf ? QStringLiteral("CR LF") : QStringLiteral("LF"));
+}
+
+// A plain symbol as an icon, for actions the style has no picture for.
+QIcon SymbolIcon(const QString& symbol, const QColor& color)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(30);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+void PairTableView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && state() != EditingState &&
+        currentIndex().isValid()) {
+        edit(currentIndex());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void PairTableView::CommitEdit()
+{
+    if (state() != EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* writer,
+                         QWidget* parent)
+    : QMainWindow(parent),
+      OwnPrompts_(prompts ? nullptr : std::make_unique<MessageBoxPrompts>(this)),
+      OwnStarter_(starter ? nullptr : std::make_unique<DetachedStarter>()),
+      OwnWriter_(writer ? nullptr : std::make_unique<FileWriter>()),
+      Prompts_(prompts ? *prompts : *OwnPrompts_),
+      Starter_(starter ? *starter : *OwnStarter_),
+      Writer_(writer ? *writer : *OwnWriter_)
+{
+    setObjectName(QStringLiteral("wordsWindow"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
+    resize(900, 600);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(8, 8, 8, 4);
+    layout->setSpacing(6);
+
+    Note_ = new QLabel(central);
+    Note_->setObjectName(QStringLiteral("noteLabel"));
+    Note_->setTextFormat(Qt::PlainText);
+    Note_->setWordWrap(true);
+    Note_->setMargin(8);
+    Note_->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff0c8; color: #4a3200; border: 1px solid #e0b050;"
+                       " border-radius: 4px; }"));
+    Note_->hide();
+    layout->addWidget(Note_);
+
+    Table_ = new PairTableView(central);
+    Table_->setObjectName(QStringLiteral("pairTable"));
+    Table_->setModel(&Editor_.Model());
+    Table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    Table_->setTabKeyNavigation(true);
+    Table_->setAlternatingRowColors(true);
+    Table_->setWordWrap(false);
+    Table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Table_->horizontalHeader()->setHighlightSections(false);
+    // Fixed rows let the view place 100,000 rows without measuring any.
+    Table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table_->verticalHeader()->setDefaultSectionSize(Table_->fontMetrics().height() + 8);
+    Table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(Table_, 1);
+
+    FindBar_ = new QWidget(central);
+    FindBar_->setObjectName(QStringLiteral("findBar"));
+    auto* findLayout = new QHBoxLayout(FindBar_);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    auto* findLabel = new QLabel(tr("Find:"), FindBar_);
+    FindEdit_ = new QLineEdit(FindBar_);
+    FindEdit_->setObjectName(QStringLiteral("findEdit"));
+    FindEdit_->setPlaceholderText(tr("a word in either list"));
+    FindEdit_->setClearButtonEnabled(true);
+    findLabel->setBuddy(FindEdit_);
+    auto* previous = new QToolButton(FindBar_);
+    previous->setText(tr("Previous"));
+    previous->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* next = new QToolButton(FindBar_);
+    next->setText(tr("Next"));
+    next->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FindStatus_ = new QLabel(FindBar_);
+    FindStatus_->setObjectName(QStringLiteral("findStatus"));
+    FindStatus_->setMinimumWidth(90);
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(FindEdit_, 1);
+    findLayout->addWidget(previous);
+    findLayout->addWidget(next);
+    findLayout->addWidget(FindStatus_);
+    layout->addWidget(FindBar_);
+    setCentralWidget(central);
+
+    CountLabel_ = new QLabel(this);
+    CountLabel_->setObjectName(QStringLiteral("countLabel"));
+    FormatLabel_ = new QLabel(this);
+    FormatLabel_->setObjectName(QStringLiteral("formatLabel"));
+    FormatLabel_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(CountLabel_);
+    statusBar()->addPermanentWidget(FormatLabel_);
+
+    MakeActions();
+
+    connect(&Editor_.Model(), &PairModel::PairingChanged, this, &WordsWindow::UpdateNote);
+    connect(&Editor_.Model(), &QAbstractItemModel::modelReset, this, &WordsWindow::UpdateState);
+    connect(&Editor_.Model(), &QAbstractItemModel::rowsInserted, this, &WordsWindow::UpdateState);
+    connect(&Editor_.Model(), &QAbstractItemModel::rowsRemoved, this, &WordsWindow::UpdateState);
+    connect(&Editor_.Undo(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    connect(Table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &WordsWindow::UpdateState);
+    connect(FindEdit_, &QLineEdit::returnPressed, this, [this] { FindNext(); });
+    connect(FindEdit_, &QLineEdit::textChanged, this, [this] { FindStatus_->clear(); });
+    connect(next, &QToolButton::clicked, this, [this] { FindNext(); });
+    connect(previous, &QToolButton::clicked, this, [this] { FindNext(true); });
+
+    UpdateNote();
+    UpdateState();
+}
+
+WordsWindow::~WordsWindow() = default;
+
+void WordsWindow::MakeActions()
+{
+    QStyle* look = style();
+    auto make = [this](const QString& text, const char* name, const QKeySequence& key = {}) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) action->setShortcut(key);
+        return action;
+    };
+
+    QAction* openFolder = make(tr("Open &Folder..."), "openFolderAction", QKeySequence::Open);
+    openFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
+    QAction* openFiles = make(tr("Open Word &Files..."), "openFilesAction");
+    SaveAction_ = make(tr("&Save"), "saveAction", QKeySequence::Save);
+    SaveAction_->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    SaveAndStartAction_ =
+        make(tr("Save and start &Vocora"), "saveAndStartAction", QKeySequence(tr("Ctrl+R")));
+    SaveAndStartAction_->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
+    QAction* import = make(tr("&Import..."), "importAction", QKeySequence(tr("Ctrl+I")));
+    import->setIcon(look->standardIcon(QStyle::SP_FileDialogStart));
+    ExportAction_ =
+        make(tr("&Export as Tab-Separated..."), "exportAction", QKeySequence(tr("Ctrl+E")));
+    QAction* quit = make(tr("&Quit"), "quitAction", QKeySequence::Quit);
+
+    QAction* undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("undoAction"));
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+    QAction* redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("redoAction"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+
+    QAction* add = make(tr("&Add Pair"), "addAction");
+    add->setIconText(tr("Add"));
+    add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
+    RemoveAction_ = make(tr("&Remove Pairs"), "removeAction", QKeySequence(Qt::Key_Delete));
+    RemoveAction_->setIconText(tr("Remove"));
+    RemoveAction_->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
+    // Delete belongs to the cell editor while a word is being typed.
+    RemoveAction_->setShortcutContext(Qt::WidgetShortcut);
+    Table_->addAction(RemoveAction_);
+    MoveUpAction_ = make(tr("Move &Up"), "moveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up));
+    MoveUpAction_->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
+    MoveUpAction_->setIconText(tr("Up"));
+    MoveDownAction_ =
+        make(tr("Move &Down"), "moveDownAction", QKeySequence(Qt::CTRL | Qt::Key_Down));
+    MoveDownAction_->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
+    MoveDownAction_->setIconText(tr("Down"));
+    QAction* sortA = make(tr("Sort by List &A"), "sortAAction");
+    QAction* sortB = make(tr("Sort by List &B"), "sortBAction");
+    QAction* find = make(tr("&Find..."), "findAction", QKeySequence::Find);
+    QAction* findNext = make(tr("Find &Next"), "findNextAction", QKeySequence::FindNext);
+    QAction* findPrevious =
+        make(tr("Find &Previous"), "findPreviousAction", QKeySequence::FindPrevious);
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(openFolder);
+    file->addAction(openFiles);
+    file->addSeparator();
+    file->addAction(SaveAction_);
+    file->addAction(SaveAndStartAction_);
+    file->addSeparator();
+    file->addAction(import);
+    file->addAction(ExportAction_);
+    file->addSeparator();
+    file->addAction(quit);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    edit->addAction(add);
+    edit->addAction(RemoveAction_);
+    edit->addAction(MoveUpAction_);
+    edit->addAction(MoveDownAction_);
+    edit->addSeparator();
+    edit->addAction(sortA);
+    edit->addAction(sortB);
+    edit->addSeparator();
+    edit->addAction(find);
+    edit->addAction(findNext);
+    edit->addAction(findPrevious);
+
+    QToolBar* tools = addToolBar(tr("Main"));
+    tools->setObjectName(QStringLiteral("mainToolBar"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->addAction(SaveAction_);
+    tools->addAction(SaveAndStartAction_);
+    tools->addSeparator();
+    tools->addAction(undo);
+    tools->addAction(redo);
+    tools->addSeparator();
+    tools->addAction(add);
+    tools->addAction(RemoveAction_);
+    tools->addAction(MoveUpAction_);
+    tools->addAction(MoveDownAction_);
+    tools->addSeparator();
+    tools->addAction(import);
+    import->setIconText(tr("Import"));
+
+    connect(openFolder, &QAction::triggered, this, &WordsWindow::ChooseFolder);
+    connect(openFiles, &QAction::triggered, this, &WordsWindow::ChooseFiles);
+    connect(SaveAction_, &QAction::triggered, this, [this] { Save(); });
+    connect(SaveAndStartAction_, &QAction::triggered, this, &WordsWindow::SaveAndStartVocora);
+    connect(import, &QAction::triggered, this, &WordsWindow::ChooseImport);
+    connect(ExportAction_, &QAction::triggered, this, &WordsWindow::ChooseExport);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    connect(add, &QAction::triggered, this, &WordsWindow::AddPair);
+    connect(RemoveAction_, &QAction::triggered, this, &WordsWindow::RemoveSelected);
+    connect(MoveUpAction_, &QAction::triggered, this, [this] { MoveSelected(-1); });
+    connect(MoveDownAction_, &QAction::triggered, this, [this] { MoveSelected(1); });
+    connect(sortA, &QAction::triggered, this, [this] { SortBy(SideA); });
+    connect(sortB, &QAction::triggered, this, [this] { SortBy(SideB); });
+    connect(find, &QAction::triggered, this, &WordsWindow::ShowFind);
+    connect(findNext, &QAction::triggered, this, [this] { FindNext(); });
+    connect(findPrevious, &QAction::triggered, this, [this] { FindNext(true); });
+}
+
+void WordsWindow::OpenFolder(const QString& folder)
+{
+    const bool named = Editor_.OpenFolder(folder);
+    setWindowTitle(tr("%1[*] - Vocora words").arg(QDir::toNativeSeparators(Editor_.Folder())));
+    setWindowModified(false);
+    if (!named) {
+        Note_->setText(tr("There is no config.cfg naming two word files in %1. Open two word "
+                          "files with File > Open Word Files.")
+                           .arg(QDir::toNativeSeparators(Editor_.Folder())));
+        Note_->show();
+    }
+    UpdateState();
+    if (named) UpdateNote();
+    Table_->setFocus();
+    Table_->setCurrentIndex(Editor_.Model().index(0, 0));
+}
+
+void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
+{
+    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
+    setWindowTitle(tr("%1[*] - Vocora words").arg(QFileInfo(pathA).absolutePath()));
+    setWindowModified(false);
+    UpdateNote();
+    UpdateState();
+    Table_->setFocus();
+    Table_->setCurrentIndex(Editor_.Model().index(0, 0));
+}
+
+bool WordsWindow::Save()
+{
+    if (Editor_.IsModified() == false && !Editor_.SideChanged(SideA) &&
+        !Editor_.SideChanged(SideB)) {
+        return true;
+    }
+    // The word being typed belongs to the save.
+    Table_->CommitEdit();
+    const bool saved = Editor_.Save(Prompts_, Writer_);
+    UpdateState();
+    if (saved) statusBar()->showMessage(tr("Saved both files."), 4000);
+    return saved;
+}
+
+void WordsWindow::SaveAndStartVocora()
+{
+    if (!Save()) return;
+    if (!Starter_.Start(QStringLiteral("vocora"), Editor_.Folder())) {
+        Prompts_.Tell(tr("Vocora could not be started."));
+        return;
+    }
+    close();
+}
+
+void WordsWindow::ImportFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    ImportDialog dialog(path, file.readAll(), this);
+    if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
+    std::vector<WordPair> pairs = dialog.Result().Pairs;
+    const QString name = tr("Import %1").arg(QFileInfo(path).fileName());
+    PairModel& model = Editor_.Model();
+    if (dialog.ReplacesAll()) {
+        Editor_.Undo().push(new ReplacePairsCommand(model, std::move(pairs), name));
+        Table_->setCurrentIndex(model.index(0, 0));
+    } else {
+        const int first = model.Count();
+        Editor_.Undo().push(new InsertPairsCommand(model, first, std::move(pairs), name));
+        Table_->setCurrentIndex(model.index(first, 0));
+        Table_->scrollTo(model.index(first, 0));
+    }
+}
+
+bool WordsWindow::ExportTo(const QString& path)
+{
+    std::string error;
+    if (!WriteFileAtomically(Writer_, path.toStdString(),
+                             ExportTabSeparated(Editor_.Model().Pairs()), error)) {
+        Prompts_.Tell(tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error)));
+        return false;
+    }
+    statusBar()->showMessage(tr("Exported %1 pairs.").arg(Editor_.Model().Count()), 4000);
+    return true;
+}
+
+void WordsWindow::AddPair()
+{
+    PairModel& model = Editor_.Model();
+    const QModelIndex current = Table_->currentIndex();
+    const int row = current.isValid() ? current.row() + 1 : model.Count();
+    Editor_.Undo().push(new InsertPairsCommand(model, row, {WordPair{}}, tr("Add pair")));
+    const QModelIndex cell = model.index(row, 0);
+    Table_->setCurrentIndex(cell);
+    Table_->scrollTo(cell);
+    Table_->edit(cell);
+}
+
+std::vector<int> WordsWindow::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : Table_->selectionModel()->selectedIndexes()) {
+        rows.push_back(index.row());
+    }
+    if (rows.empty() && Table_->currentIndex().isValid())
+        rows.push_back(Table_->currentIndex().row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void WordsWindow::RemoveSelected()
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
+    const int column = std::max(0, Table_->currentIndex().column());
+    Editor_.Undo().push(new RemovePairsCommand(Editor_.Model(), rows));
+    const int count = Editor_.Model().Count();
+    if (count > 0)
+        Table_->setCurrentIndex(Editor_.Model().index(std::min(rows.front(), count - 1), column));
+}
+
+void WordsWindow::MoveSelected(int delta)
+{
+    std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
+    // A selection with gaps moves as its first block.
+    int count = 1;
+    while (count < static_cast<int>(rows.size()) && rows[count] == rows.front() + count) ++count;
+    const int first = rows.front();
+    PairModel& model = Editor_.Model();
+    if (first + delta < 0 || first + count + delta > model.Count()) return;
+    const int column = std::max(0, Table_->currentIndex().column());
+    Editor_.Undo().push(new MovePairsCommand(model, first, count, delta));
+    QItemSelection moved(model.index(first + delta, 0), model.index(first + delta + count - 1, 1));
+    Table_->selectionModel()->setCurrentIndex(model.index(first + delta, column),
+                                              QItemSelectionModel::NoUpdate);
+    Table_->selectionModel()->select(moved, QItemSelectionModel::ClearAndSelect);
+    Table_->scrollTo(model.index(first + delta, column));
+}
+
+void WordsWindow::SortBy(Side side)
+{
+    if (Editor_.Model().Count() < 2) return;
+    Editor_.Undo().push(new SortPairsCommand(Editor_.Model(), side));
+}
+
+void WordsWindow::ShowFind()
+{
+    FindEdit_->setFocus();
+    FindEdit_->selectAll();
+}
+
+bool WordsWindow::FindNext(bool backwards)
+{
+    const QModelIndex current = Table_->currentIndex();
+    const QModelIndex found =
+        Editor_.Model().FindNext(FindEdit_->text(), current.isValid() ? current.row() : -1,
+                                 current.isValid() ? current.column() : 0, backwards);
+    if (!found.isValid()) {
+        FindStatus_->setText(FindEdit_->text().isEmpty() ? QString() : tr("Not found"));
+        return false;
+    }
+    FindStatus_->clear();
+    Table_->setCurrentIndex(found);
+    Table_->scrollTo(found, QAbstractItemView::PositionAtCenter);
+    return true;
+}
+
+void WordsWindow::closeEvent(QCloseEvent* event)
+{
+    if (MaySetEditsAside())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool WordsWindow::MaySetEditsAside()
+{
+    Table_->CommitEdit();
+    if (!Editor_.IsModified()) return true;
+    switch (Prompts_.AskToSave(tr("The word lists have unsaved changes. Save them?"))) {
+        case Prompts::SaveChoice::Save:
+            return Save();
+        case Prompts::SaveChoice::Discard:
+            return true;
+        case Prompts::SaveChoice::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void WordsWindow::ChooseFolder()
+{
+    if (!MaySetEditsAside()) return;
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Folder with config.cfg"), Editor_.Folder());
+    if (!folder.isEmpty()) OpenFolder(folder);
+}
+
+void WordsWindow::ChooseFiles()
+{
+    if (!MaySetEditsAside()) return;
+    const QString a =
+        QFileDialog::getOpenFileName(this, tr("Word file of list A"), Editor_.Folder());
+    if (a.isEmpty()) return;
+    const QString b =
+        QFileDialog::getOpenFileName(this, tr("Word file of list B"), QFileInfo(a).absolutePath());
+    if (!b.isEmpty()) OpenFiles(a, b);
+}
+
+void WordsWindow::ChooseImport()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Import pairs"), Editor_.Folder(),
+                                     tr("Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)"));
+    if (!path.isEmpty()) ImportFile(path);
+}
+
+void WordsWindow::ChooseExport()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export pairs"), QDir(Editor_.Folder()).filePath(QStringLiteral("pairs.tsv")),
+        tr("Tab-separated (*.tsv *.txt)"));
+    if (!path.isEmpty()) ExportTo(path);
+}
+
+void WordsWindow::UpdateNote()
+{
+    const QString note = Editor_.PairingNote();
+    Note_->setText(note);
+    Note_->setVisible(!note.isEmpty());
+}
+
+void WordsWindow::UpdateState()
+{
+    PairModel& model = Editor_.Model();
+    CountLabel_->setText(model.Count() == 1 ? tr("1 pair") : tr("%1 pairs").arg(model.Count()));
+    const QString a = Describe(Editor_.File(SideA)), b = Describe(Editor_.File(SideB));
+    FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
+    SaveAction_->setEnabled(Editor_.HasFiles());
+    SaveAndStartAction_->setEnabled(Editor_.HasFiles());
+    const bool any = Table_->currentIndex().isValid();
+    RemoveAction_->setEnabled(any);
+    MoveUpAction_->setEnabled(any);
+    MoveDownAction_->setEnabled(any);
+    ExportAction_->setEnabled(model.Count() > 0);
+}
+
+}  // namespace vocora::words

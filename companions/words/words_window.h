@@ -1,0 +1,102 @@
+// The editor's main window: the pairs of the two word files as a table, a
+// note when the files are not in step, a find bar, and the actions on the
+// pairs and files. Questions go through Prompts, program starts through
+// ProgramStarter and file writes through FileWriter, so tests can stand in
+// for the user, the desktop and the disk.
+#pragma once
+
+#include <QMainWindow>
+#include <QTableView>
+
+#include <memory>
+
+#include "word_editor.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+
+namespace vocora::words {
+
+class FileWriter;
+class ProgramStarter;
+class Prompts;
+
+// Enter starts editing the current cell, as F2 does.
+class PairTableView final : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    // Puts a word that is being typed into the model, as leaving the cell would.
+    void CommitEdit();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class WordsWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    // Null services are replaced by the real ones: message boxes owned by
+    // this window, detached program starts, atomic writes to the disk.
+    explicit WordsWindow(Prompts* prompts = nullptr, ProgramStarter* starter = nullptr,
+                         FileWriter* writer = nullptr, QWidget* parent = nullptr);
+    ~WordsWindow() override;
+
+    WordEditor& Editor() { return Editor_; }
+
+    void OpenFolder(const QString& folder);
+    void OpenFiles(const QString& pathA, const QString& pathB);
+    bool Save();
+    void SaveAndStartVocora();
+    // Shows the preview of the file's pairs and takes them in when it is accepted.
+    void ImportFile(const QString& path);
+    bool ExportTo(const QString& path);
+
+    void AddPair();
+    void RemoveSelected();
+    void MoveSelected(int delta);
+    void SortBy(Side side);
+    bool FindNext(bool backwards = false);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void MakeActions();
+    void ChooseFolder();
+    void ChooseFiles();
+    void ChooseImport();
+    void ChooseExport();
+    void ShowFind();
+    void UpdateNote();
+    void UpdateState();
+    // Asks what to do with unsaved edits; false when the user keeps the window.
+    bool MaySetEditsAside();
+    std::vector<int> SelectedRows() const;
+
+    WordEditor Editor_;
+    std::unique_ptr<Prompts> OwnPrompts_;
+    std::unique_ptr<ProgramStarter> OwnStarter_;
+    std::unique_ptr<FileWriter> OwnWriter_;
+    Prompts& Prompts_;
+    ProgramStarter& Starter_;
+    FileWriter& Writer_;
+
+    PairTableView* Table_;
+    QLabel* Note_;
+    QWidget* FindBar_;
+    QLineEdit* FindEdit_;
+    QLabel* FindStatus_;
+    QLabel* CountLabel_;
+    QLabel* FormatLabel_;
+
+    QAction* SaveAction_;
+    QAction* SaveAndStartAction_;
+    QAction* ExportAction_;
+    QAction* RemoveAction_;
+    QAction* MoveUpAction_;
+    QAction* MoveDownAction_;
+};
+
+}  // namespace vocora::words

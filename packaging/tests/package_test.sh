@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Makes the Debian package, unpacks it into a scratch root and checks its
+# fields and files; then starts the unpacked program from the menu launcher
+# under Xvfb, sees it open its window in the installed demo folder, ends it
+# with Esc and expects status 0 and the unpacked tree unchanged.
+set -euo pipefail
+
+if [[ ${1-} == --run-inside-display ]]; then
+    # Runs under xvfb-run: start, wait for the window, press Esc.
+    launcher=$2 expected_folder=$3 log=$4
+    "$launcher" >"$log" 2>&1 &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || {
+        echo "FAIL: no window appeared" >&2
+        kill "$pid" 2>/dev/null
+        exit 1
+    }
+    folder=$(readlink "/proc/$pid/cwd")
+    if [[ $folder != "$expected_folder" ]]; then
+        echo "FAIL: started in $folder, not in $expected_folder" >&2
+        kill "$pid"
+        exit 1
+    fi
+    xdotool windowfocus --sync "$window" key Escape
+    if ! timeout 30 tail --pid="$pid" -f /dev/null; then
+        echo "FAIL: still running after Esc" >&2
+        kill "$pid"
+        exit 1
+    fi
+    status=0
+    wait "$pid" || status=$?
+    [[ $status == 0 ]] || echo "FAIL: ended with status $status" >&2
+    exit "$status"
+fi
+
+cpack=$1 build=$2 source=$3 app_id=$4 version=$5 program_built=$6
+
+if [[ $program_built != 1 ]]; then
+    echo "vocora is not built yet, so there is no package to try"
+    exit 77
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" || {
+    cat "$scratch/cpack.log" >&2
+    exit 1
+}
+debs=("$scratch"/out/*.deb)
+[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || {
+    echo "FAIL: expected one package, got: ${debs[*]}" >&2
+    exit 1
+}
+deb=${debs[0]}
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ $(field Package) == vocora ]] || fail "Package is $(field Package)"
+[[ $(field Version) == "$version" ]] || fail "Version is $(field Version), not $version"
+[[ $(field Architecture) == "$(dpkg --print-architecture)" ]] ||
+    fail "Architecture is $(field Architecture)"
+# Computed from the binary by dpkg-shlibdeps, so the Qt libraries it links show up.
+depends=$(field Depends)
+for library in libc6 libqt6core6 libqt6widgets6; do
+    [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
+done
+
+root=$scratch/root
+dpkg -x "$deb" "$root"
+expected_files=(
+    usr/bin/vocora
+    usr/bin/vocora-launch
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    usr/share/icons/hicolor/16x16/apps/vocora.png
+    usr/share/icons/hicolor/32x32/apps/vocora.png
+    usr/share/icons/hicolor/48x48/apps/vocora.png
+)
+[[ -d $source/demo ]] && expected_files+=(usr/share/vocora/demo/config.cfg)
+for file in "${expected_files[@]}"; do
+    [[ -f $root/$file ]] || fail "package lacks $file"
+done
+for program in usr/bin/vocora usr/bin/vocora-launch; do
+    [[ -x $root/$program ]] || fail "$program is not executable"
+done
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
+    fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "appstreamcli validate"
+# The tree as a whole: the desktop entry the metainfo launches is really there.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+((failures == 0)) || exit 1
+
+# A newcomer: no Vocora folder of their own, so the demo opens. Until the demo
+# exists, a user folder with an empty config.cfg stands in for it.
+home=$scratch/home
+mkdir -p "$home"
+if [[ -d $root/usr/share/vocora/demo ]]; then
+    expected_folder=$root/usr/share/vocora/demo
+else
+    expected_folder=$home/.local/share/vocora
+    mkdir -p "$expected_folder"
+    : >"$expected_folder/config.cfg"
+fi
+
+snapshot() { (cd "$root" && find . -printf '%p %s %T@ %m\n' | sort); }
+snapshot >"$scratch/before"
+
+status=0
+env -u XDG_DATA_HOME -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" \
+    xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash "$0" --run-inside-display "$root/usr/bin/vocora-launch" "$expected_folder" \
+    "$scratch/program.log" || status=$?
+if [[ $status != 0 ]]; then
+    echo "--- the program said:" >&2
+    cat "$scratch/program.log" >&2
+    exit 1
+fi
+
+snapshot >"$scratch/after"
+diff "$scratch/before" "$scratch/after" >&2 || fail "the program changed files of its install"
+((failures == 0)) || exit 1
+echo "package $(basename "$deb") installs, starts in $expected_folder and ends on Esc"

@@ -1,0 +1,216 @@
+#include "config_file.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vocora::config {
+namespace {
+
+struct RoundTrip {
+    const char* Name;
+    // The file as it is on disk; nothing for a folder without one.
+    std::optional<std::string> Original;
+    // Values the user changes in the form after loading.
+    std::vector<std::pair<Field, std::string>> Edits;
+    std::string Expected;
+};
+
+std::string Standard(const std::string& end)
+{
+    return "Vocora settings" + end + "Word file A:english.txt" + end + "Word file B:german.txt" +
+           end + "Right sound:right.wav" + end + "Wrong sound:wrong.wav" + end +
+           "Startup file:   readme.txt" + end;
+}
+
+void PrintTo(const RoundTrip& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(RoundTripTest, ReaderGivesTheShownValuesAndOtherLinesKeepTheirBytes)
+{
+    const RoundTrip& c = GetParam();
+    Settings shown = c.Original ? LoadValues(*c.Original) : Settings();
+    for (const auto& [field, value] : c.Edits) FieldValue(shown, field) = value;
+
+    const Composed composed = ComposeConfig(c.Original, shown);
+    ASSERT_TRUE(composed.Bytes) << composed.Problem;
+    EXPECT_EQ(*composed.Bytes, c.Expected);
+
+    Settings read{"stale", "stale", "stale", "stale", "stale"};
+    ParseSettings(*composed.Bytes, read, FieldCount);
+    EXPECT_EQ(read, shown);
+}
+
+const std::string LongPath = "/" + std::string(5000, 'p') + ".txt";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundTripTest,
+    ::testing::Values(
+        RoundTrip{"lf_file_unchanged_is_byte_identical", Standard("\n"), {}, Standard("\n")},
+        RoundTrip{"crlf_file_unchanged_is_byte_identical", Standard("\r\n"), {}, Standard("\r\n")},
+        RoundTrip{"crlf_edit_changes_only_its_line",
+                  Standard("\r\n"),
+                  {{Field::WordFileB, "french.txt"}},
+                  "Vocora settings\r\nWord file A:english.txt\r\nWord file B:french.txt\r\n"
+                  "Right sound:right.wav\r\nWrong sound:wrong.wav\r\n"
+                  "Startup file:   readme.txt\r\n"},
+        RoundTrip{"lf_edit_of_every_value",
+                  Standard("\n"),
+                  {{Field::WordFileA, "a"},
+                   {Field::WordFileB, "b"},
+                   {Field::RightSound, "r"},
+                   {Field::WrongSound, "w"},
+                   {Field::StartupFile, ""}},
+                  "Vocora settings\nWord file A:a\nWord file B:b\nRight sound:r\n"
+                  "Wrong sound:w\nStartup file:   \n"},
+        RoundTrip{"own_labels_of_the_right_length_are_kept",
+                  "x\nABCDEFGHIJKLa\n123456789012b\n............c\n            d\n"
+                  "0123456789abcdefe\n",
+                  {{Field::WordFileA, "new-a"}, {Field::StartupFile, "new-e"}},
+                  "x\nABCDEFGHIJKLnew-a\n123456789012b\n............c\n            d\n"
+                  "0123456789abcdefnew-e\n"},
+        RoundTrip{"label_line_without_value_keeps_its_label",
+                  "t\nWords: A   :\nWord file B:b\n",
+                  {{Field::WordFileA, "a.txt"}},
+                  "t\nWords: A   :a.txt\nWord file B:b\nRight sound:\nWrong sound:\n"
+                  "Startup file:   \n"},
+        RoundTrip{"labels_of_the_wrong_length_become_standard_labels",
+                  "t\nshort\n\nRight:\r\nWrong sound\nStart:\n",
+                  {{Field::WordFileB, "b.txt"}},
+                  "t\nWord file A:\nWord file B:b.txt\nRight sound:\r\nWrong sound:\n"
+                  "Startup file:   \n"},
+        RoundTrip{"lines_after_line_6_are_kept_untouched",
+                  Standard("\r\n") + "notes: \xff\xfe\r\r\n\n\rlast line without end",
+                  {{Field::RightSound, "yes.wav"}},
+                  "Vocora settings\r\nWord file A:english.txt\r\nWord file B:german.txt\r\n"
+                  "Right sound:yes.wav\r\nWrong sound:wrong.wav\r\n"
+                  "Startup file:   readme.txt\r\nnotes: \xff\xfe\r\r\n\n\rlast line without end"},
+        RoundTrip{"leading_and_trailing_spaces_are_part_of_the_value",
+                  "t\nWord file A: a.txt  \nWord file B:\tb.txt\n",
+                  {{Field::WordFileB, "  c.txt "}},
+                  "t\nWord file A: a.txt  \nWord file B:  c.txt \nRight sound:\nWrong sound:\n"
+                  "Startup file:   \n"},
+        RoundTrip{"non_ascii_bytes_stay_their_bytes",
+                  "t\xe9\nWord file A:w\xc3\xb6rter.txt\nWord file B:mots\xe9.txt\n"
+                  "Right sound:\xe2\x9c\x93.wav\nWrong sound:\x80\x81\nStartup file:   \xff\n",
+                  {{Field::WrongSound, "f\xc3\xa4lsch.wav"}},
+                  "t\xe9\nWord file A:w\xc3\xb6rter.txt\nWord file B:mots\xe9.txt\n"
+                  "Right sound:\xe2\x9c\x93.wav\nWrong sound:f\xc3\xa4lsch.wav\n"
+                  "Startup file:   \xff\n"},
+        RoundTrip{"carriage_return_inside_a_value_is_kept",
+                  "t\nWord file A:a\rb.txt\n",
+                  {},
+                  "t\nWord file A:a\rb.txt\nWord file B:\nRight sound:\nWrong sound:\n"
+                  "Startup file:   \n"},
+        RoundTrip{"extra_line_end_characters_of_a_line_are_kept",
+                  "t\r\r\nWord file A:a.txt\r\r\nWord file B:b\n",
+                  {{Field::WordFileB, "c"}},
+                  "t\r\r\nWord file A:a.txt\r\r\nWord file B:c\nRight sound:\r\n"
+                  "Wrong sound:\r\nStartup file:   \r\n"},
+        RoundTrip{"mixed_line_ends_each_line_keeps_its_own",
+                  "t\nWord file A:a\r\nWord file B:b\nRight sound:r\r\nWrong sound:w\n"
+                  "Startup file:   s\r\n",
+                  {{Field::RightSound, "rr"}},
+                  "t\nWord file A:a\r\nWord file B:b\nRight sound:rr\r\nWrong sound:w\n"
+                  "Startup file:   s\r\n"},
+        RoundTrip{"missing_lines_are_added_with_the_file_s_crlf",
+                  "t\r\nWord file A:a",
+                  {{Field::WrongSound, "w.wav"}},
+                  "t\r\nWord file A:a\r\nWord file B:\r\nRight sound:\r\n"
+                  "Wrong sound:w.wav\r\nStartup file:   \r\n"},
+        RoundTrip{"last_line_without_line_end_stays_without",
+                  "t\nWord file A:a\nWord file B:b\nRight sound:r\nWrong sound:w\n"
+                  "Startup file:   s",
+                  {{Field::StartupFile, "notes.txt"}},
+                  "t\nWord file A:a\nWord file B:b\nRight sound:r\nWrong sound:w\n"
+                  "Startup file:   notes.txt"},
+        RoundTrip{"title_without_line_end_gets_one",
+                  "Just a title",
+                  {{Field::WordFileA, "a"}},
+#ifdef _WIN32
+                  "Just a title\r\nWord file A:a\r\nWord file B:\r\nRight sound:\r\n"
+                  "Wrong sound:\r\nStartup file:   \r\n"
+#else
+                  "Just a title\nWord file A:a\nWord file B:\nRight sound:\nWrong sound:\n"
+                  "Startup file:   \n"
+#endif
+        },
+        RoundTrip{"empty_file_gets_a_title_and_standard_labels",
+                  std::string(),
+                  {},
+#ifdef _WIN32
+                  "Vocora settings\r\nWord file A:\r\nWord file B:\r\nRight sound:\r\n"
+                  "Wrong sound:\r\nStartup file:   \r\n"
+#else
+                  "Vocora settings\nWord file A:\nWord file B:\nRight sound:\nWrong sound:\n"
+                  "Startup file:   \n"
+#endif
+        },
+        RoundTrip{"new_file_gets_a_title_and_standard_labels",
+                  std::nullopt,
+                  {{Field::WordFileA, "english.txt"}, {Field::RightSound, "sounds/right.wav"}},
+#ifdef _WIN32
+                  "Vocora settings\r\nWord file A:english.txt\r\nWord file B:\r\n"
+                  "Right sound:sounds/right.wav\r\nWrong sound:\r\nStartup file:   \r\n"
+#else
+                  "Vocora settings\nWord file A:english.txt\nWord file B:\n"
+                  "Right sound:sounds/right.wav\nWrong sound:\nStartup file:   \n"
+#endif
+        },
+        RoundTrip{"long_value_is_one_line",
+                  Standard("\n"),
+                  {{Field::WordFileA, LongPath}},
+                  "Vocora settings\nWord file A:" + LongPath +
+                      "\nWord file B:german.txt\nRight sound:right.wav\nWrong sound:wrong.wav\n"
+                      "Startup file:   readme.txt\n"}),
+    [](const ::testing::TestParamInfo<RoundTrip>& info) { return info.param.Name; });
+
+struct Refusal {
+    const char* Name;
+    Field Which;
+    std::string Value;
+};
+
+void PrintTo(const Refusal& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class RefusalTest : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusalTest, ValueTheReaderCannotGiveBackIsRefused)
+{
+    const Refusal& c = GetParam();
+    Settings values{"a", "b", "r", "w", "s"};
+    FieldValue(values, c.Which) = c.Value;
+    const Composed composed = ComposeConfig(Standard("\n"), values);
+    EXPECT_FALSE(composed.Bytes);
+    EXPECT_EQ(composed.RefusedField, c.Which);
+    EXPECT_FALSE(composed.Problem.empty());
+    EXPECT_EQ(ValueProblem(c.Value), composed.Problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusalTest,
+    ::testing::Values(Refusal{"line_feed_inside", Field::WordFileB, "one\ntwo.txt"},
+                      Refusal{"line_feed_at_the_end", Field::WordFileA, "a.txt\n"},
+                      Refusal{"carriage_return_at_the_end", Field::StartupFile, "s.txt\r"},
+                      Refusal{"nul_byte", Field::RightSound, std::string("r\0.wav", 6)}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
+
+TEST(ValueProblem, OrdinaryPathsAreWritable)
+{
+    for (const char* value : {"", " lead.txt", "trail.txt  ", "a\rb.txt", "w\xc3\xb6rter.txt",
+                              "C:\\Words\\english.txt"})
+        EXPECT_EQ(ValueProblem(value), std::nullopt) << value;
+}
+
+}  // namespace
+}  // namespace vocora::config

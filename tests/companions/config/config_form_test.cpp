@@ -1,0 +1,411 @@
+#include "config_form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "settings.h"
+#include "temp_dir.h"
+
+namespace vocora::config {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingSound final : public SoundPlayer {
+public:
+    void Play(const std::string& path) override { Played.push_back(path); }
+    std::vector<std::string> Played;
+};
+
+class RecordingStarter final : public ProgramStarter {
+public:
+    bool Start(const QString& program, const QString& workingFolder) override
+    {
+        Started.append({program, workingFolder});
+        return Succeeds;
+    }
+    QList<QPair<QString, QString>> Started;
+    bool Succeeds = true;
+};
+
+class ScriptedQuestions final : public Questions {
+public:
+    CloseAnswer AskBeforeClosing(QWidget*) override
+    {
+        ++Asked;
+        return Answer;
+    }
+    void Tell(QWidget*, const QString& text) override { Told.append(text); }
+    CloseAnswer Answer = CloseAnswer::Cancel;
+    int Asked = 0;
+    QStringList Told;
+};
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+QString Q(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+const std::string Config =
+    "Vocora settings\r\nWord file A:english.txt\r\nWord file B:german.txt\r\n"
+    "Right sound:right.wav\r\nWrong sound:missing.wav\r\nStartup file:   \r\nkeep me\r\n";
+
+std::string Wav()
+{
+    std::string wav(
+        "RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00"
+        "\xe8\x03\x00\x00\xd0\x07\x00\x00\x02\x00\x10\x00"
+        "data\x08\x00\x00\x00",
+        44);
+    return wav + std::string(8, '\0');
+}
+
+// A folder as Vocora's user has it: a config.cfg, word files of 3 and 2
+// rows, one sound that plays and one that is missing.
+struct Folder {
+    Folder()
+    {
+        Dir.Write("config.cfg", Config);
+        Dir.Write("english.txt", "one\ntwo\nthree\n");
+        Dir.Write("german.txt", "eins\nzwei\n");
+        Dir.Write("french.txt", "un\ndeux\ntrois\n");
+        Dir.Write("right.wav", Wav());
+    }
+    QString Path() const { return Q(Dir.Path()); }
+    fs::path File() const { return Dir.Path() / "config.cfg"; }
+
+    testing::TempDir Dir;
+    RecordingSound Sound;
+    RecordingStarter Starter;
+    ScriptedQuestions Ask;
+    Services With()
+    {
+        Services services;
+        services.Sound = &Sound;
+        services.Starter = &Starter;
+        services.Ask = &Ask;
+        services.Pick = [](QWidget*, const QString&, const QString&, const QString&) {
+            return QString();
+        };
+        services.VocoraProgram = QStringLiteral("/opt/vocora/bin/vocora");
+        return services;
+    }
+};
+
+QLineEdit* Edit(const QWidget& form, const char* name)
+{
+    return form.findChild<QLineEdit*>(QString::fromLatin1(name) + QStringLiteral("Edit"));
+}
+
+QString CheckText(const QWidget& form, const char* name)
+{
+    return form.findChild<QLabel*>(QString::fromLatin1(name) + QStringLiteral("Check"))->text();
+}
+
+QPushButton* Button(const QWidget& form, const char* name)
+{
+    return form.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+Settings ReadBack(const fs::path& path)
+{
+    Settings values{"stale", "stale", "stale", "stale", "stale"};
+    ReadSettingsFile(path.string(), values, FieldCount);
+    return values;
+}
+
+}  // namespace
+
+class ConfigFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheValuesAndTheirChecks()
+    {
+        Folder folder;
+        ConfigForm form(folder.Path(), folder.With());
+        QCOMPARE(Edit(form, "wordFileA")->text(), QStringLiteral("english.txt"));
+        QCOMPARE(Edit(form, "wordFileB")->text(), QStringLiteral("german.txt"));
+        QCOMPARE(Edit(form, "rightSound")->text(), QStringLiteral("right.wav"));
+        QCOMPARE(Edit(form, "wrongSound")->text(), QStringLiteral("missing.wav"));
+        QCOMPARE(Edit(form, "startupFile")->text(), QString());
+        QCOMPARE(CheckText(form, "rightSound"), QStringLiteral("\u2713 WAV sound of 0.0 s."));
+        QCOMPARE(CheckText(form, "wrongSound"), QStringLiteral("\u2717 File does not exist."));
+        QCOMPARE(CheckText(form, "startupFile"),
+                 QStringLiteral("\u2713 None: nothing opens when Vocora starts."));
+        QVERIFY(!form.HasUnsavedChanges());
+    }
+
+    void checksShowTheRowCountMismatch()
+    {
+        Folder folder;
+        ConfigForm form(folder.Path(), folder.With());
+        QCOMPARE(CheckText(form, "wordFileA"),
+                 QStringLiteral("\u2717 3 rows, but word file B has 2."));
+        QCOMPARE(CheckText(form, "wordFileB"),
+                 QStringLiteral("\u2717 2 rows, but word file A has 3. Rows pair by line, so "
+                                "both files need the same number."));
+
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+        QCOMPARE(CheckText(form, "wordFileA"), QStringLiteral("\u2713 3 rows."));
+        QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("\u2713 3 rows."));
+        QVERIFY(form.HasUnsavedChanges());
+    }
+
+    void saveAndStartSavesStartsVocoraInTheFolderAndCloses()
+    {
+        Folder folder;
+        ConfigForm form(folder.Path(), folder.With());
+        form.show();
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+
+        QTest::mouseClick(Button(form, "saveAndStartButton"), Qt::LeftButton);
+
+        QCOMPARE(ReadBack(folder.File()),
+                 (Settings{"english.txt", "french.txt", "right.wav", "missing.wav", ""}));
+        QCOMPARE(Contents(folder.File()),
+                 std::string("Vocora settings\r\nWord file A:english.txt\r\nWord file B:french.txt"
+                             "\r\nRight sound:right.wav\r\nWrong sound:missing.wav\r\n"
+                             "Startup file:   \r\nkeep me\r\n"));
+        QCOMPARE(folder.Starter.Started.size(), 1);
+        QCOMPARE(folder.Starter.Started[0].first, QStringLiteral("/opt/vocora/bin/vocora"));
+        QCOMPARE(folder.Starter.Started[0].second, QDir(folder.Path()).absolutePath());
+        QCOMPARE(folder.Ask.Asked, 0);
+        QVERIFY(!form.isVisible());
+    }
+
+    void saveAndStartStaysOpenWhenVocoraCannotStart_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<int>("startCalls");
+        QTest::newRow("start_fails") << QStringLiteral("/opt/vocora/bin/vocora") << false << 1;
+        QTest::newRow("vocora_not_found") << QString() << true << 0;
+    }
+
+    void saveAndStartStaysOpenWhenVocoraCannotStart()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, starts);
+        QFETCH(int, startCalls);
+        Folder folder;
+        folder.Starter.Succeeds = starts;
+        Services services = folder.With();
+        services.VocoraProgram = program;
+        ConfigForm form(folder.Path(), std::move(services));
+        form.show();
+
+        QTest::mouseClick(Button(form, "saveAndStartButton"), Qt::LeftButton);
+
+        QCOMPARE(folder.Starter.Started.size(), startCalls);
+        QCOMPARE(folder.Ask.Told.size(), 1);
+        QVERIFY(
+            folder.Ask.Told[0].startsWith(QStringLiteral("The settings are saved, but Vocora")));
+        QVERIFY(form.isVisible());
+    }
+
+    void closingWithUnsavedChangesAsksFirst_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<CloseAnswer>("answer");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("savedWordFileB");
+        QTest::newRow("no_changes_closes_without_asking")
+            << false << CloseAnswer::Cancel << 0 << true << QStringLiteral("german.txt");
+        QTest::newRow("save_saves_and_closes")
+            << true << CloseAnswer::Save << 1 << true << QStringLiteral("french.txt");
+        QTest::newRow("discard_closes_without_saving")
+            << true << CloseAnswer::Discard << 1 << true << QStringLiteral("german.txt");
+        QTest::newRow("cancel_stays_open")
+            << true << CloseAnswer::Cancel << 1 << false << QStringLiteral("german.txt");
+    }
+
+    void closingWithUnsavedChangesAsksFirst()
+    {
+        QFETCH(bool, edit);
+        QFETCH(CloseAnswer, answer);
+        QFETCH(int, asked);
+        QFETCH(bool, closed);
+        QFETCH(QString, savedWordFileB);
+        Folder folder;
+        folder.Ask.Answer = answer;
+        ConfigForm form(folder.Path(), folder.With());
+        form.show();
+        if (edit) Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+
+        QTest::mouseClick(Button(form, "closeButton"), Qt::LeftButton);
+
+        QCOMPARE(folder.Ask.Asked, asked);
+        QCOMPARE(form.isVisible(), !closed);
+        QCOMPARE(QString::fromStdString(ReadBack(folder.File()).WordFileB), savedWordFileB);
+        QCOMPARE(folder.Starter.Started.size(), 0);
+    }
+
+    void missingConfigOpensAnEmptyFormThatCreatesOne()
+    {
+        Folder folder;
+        fs::remove(folder.File());
+        ConfigForm form(folder.Path(), folder.With());
+        for (const char* name :
+             {"wordFileA", "wordFileB", "rightSound", "wrongSound", "startupFile"})
+            QCOMPARE(Edit(form, name)->text(), QString());
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("statusLabel"))
+                    ->text()
+                    .contains(QStringLiteral("saving creates it")));
+        Edit(form, "wordFileA")->setText(QStringLiteral("english.txt"));
+
+        QTest::mouseClick(Button(form, "saveButton"), Qt::LeftButton);
+
+        QCOMPARE(ReadBack(folder.File()), (Settings{"english.txt", "", "", "", ""}));
+        QVERIFY(Contents(folder.File()).starts_with("Vocora settings\n"));
+        QVERIFY(!form.HasUnsavedChanges());
+    }
+
+    void configThatCannotBeReadIsNeverReplaced()
+    {
+        Folder folder;
+        fs::remove(folder.File());
+        fs::create_directory(folder.File());
+        fs::create_directory(folder.File() / "inside");
+        ConfigForm form(folder.Path(), folder.With());
+        Edit(form, "wordFileA")->setText(QStringLiteral("english.txt"));
+
+        QVERIFY(!Button(form, "saveButton")->isEnabled());
+        QVERIFY(!form.Save());
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("statusLabel"))
+                    ->text()
+                    .contains(QStringLiteral("cannot be read")));
+        QVERIFY(fs::is_directory(folder.File() / "inside"));
+    }
+
+    void bytesThatAreNotTextSurviveASaveUnedited()
+    {
+        Folder folder;
+        const std::string latin = "Vocora settings\nWord file A:mots\xe9.txt\nWord file B:b\n";
+        folder.Dir.Write("config.cfg", latin);
+        ConfigForm form(folder.Path(), folder.With());
+        Edit(form, "wordFileB")->setText(QStringLiteral("german.txt"));
+
+        QVERIFY(form.Save());
+
+        QCOMPARE(ReadBack(folder.File()), (Settings{"mots\xe9.txt", "german.txt", "", "", ""}));
+    }
+
+    void valueTheReaderCannotGiveBackIsRefusedInTheForm()
+    {
+        Folder folder;
+        ConfigForm form(folder.Path(), folder.With());
+        Edit(form, "startupFile")->setText(QStringLiteral("notes.txt\r"));
+        QVERIFY(CheckText(form, "startupFile").contains(QStringLiteral("carriage return")));
+
+        QVERIFY(!form.Save());
+
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("statusLabel"))
+                    ->text()
+                    .startsWith(QStringLiteral("Not saved: Start-up file:")));
+        QCOMPARE(Contents(folder.File()), Config);
+    }
+
+    void failedSaveSaysSoAndKeepsTheOldFile()
+    {
+        Folder folder;
+        Services services = folder.With();
+        services.Steps.Write = [](QSaveFile&, const QByteArray&) { return false; };
+        ConfigForm form(folder.Path(), std::move(services));
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+
+        QTest::mouseClick(Button(form, "saveAndStartButton"), Qt::LeftButton);
+
+        QCOMPARE(folder.Ask.Told.size(), 1);
+        QVERIFY(folder.Ask.Told[0].contains(QStringLiteral("could not be saved")));
+        QCOMPARE(Contents(folder.File()), Config);
+        QCOMPARE(folder.Starter.Started.size(), 0);
+        QVERIFY(form.HasUnsavedChanges());
+    }
+
+    void playButtonPlaysTheSoundFromTheFolder()
+    {
+        Folder folder;
+        ConfigForm form(folder.Path(), folder.With());
+        QTest::mouseClick(Button(form, "rightSoundPlay"), Qt::LeftButton);
+        QCOMPARE(folder.Sound.Played.size(), std::size_t{1});
+        QCOMPARE(folder.Sound.Played[0], (folder.Dir.Path() / "right.wav").string());
+
+        Edit(form, "wrongSound")->clear();
+        QVERIFY(!Button(form, "wrongSoundPlay")->isEnabled());
+    }
+
+    void choosingAFileInsideTheFolderStoresItRelative()
+    {
+        Folder folder;
+        fs::create_directory(folder.Dir.Path() / "lists");
+        folder.Dir.Write("lists/spanish.txt", "uno\ndos\ntres\n");
+        Services services = folder.With();
+        QString offered;
+        services.Pick = [&](QWidget*, const QString&, const QString& start, const QString&) {
+            offered = start;
+            return Q(folder.Dir.Path() / "lists" / "spanish.txt");
+        };
+        ConfigForm form(folder.Path(), std::move(services));
+
+        QTest::mouseClick(Button(form, "wordFileBChoose"), Qt::LeftButton);
+
+        QCOMPARE(offered, QDir(folder.Path()).absolutePath());
+        QCOMPARE(Edit(form, "wordFileB")->text(), QStringLiteral("lists/spanish.txt"));
+        QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("\u2713 3 rows."));
+    }
+
+    void valueForPickedFile_data()
+    {
+        // Paths below a scratch folder; the edited folder is F.
+        QTest::addColumn<QString>("picked");
+        // Empty where the picked file must stay absolute.
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("file_in_the_folder") << QStringLiteral("F/a.txt") << QStringLiteral("a.txt");
+        QTest::newRow("file_in_a_subfolder")
+            << QStringLiteral("F/sub/b.txt") << QStringLiteral("sub/b.txt");
+        QTest::newRow("file_outside_stays_absolute") << QStringLiteral("O/c.txt") << QString();
+        QTest::newRow("sibling_with_the_same_prefix_is_outside")
+            << QStringLiteral("F2/d.txt") << QString();
+        QTest::newRow("folder_reached_through_a_link")
+            << QStringLiteral("L/a.txt") << QStringLiteral("a.txt");
+    }
+
+    void valueForPickedFile()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, relative);
+        testing::TempDir dir;
+        fs::create_directories(dir.Path() / "F" / "sub");
+        fs::create_directories(dir.Path() / "O");
+        fs::create_directories(dir.Path() / "F2");
+        for (const char* file : {"F/a.txt", "F/sub/b.txt", "O/c.txt", "F2/d.txt"})
+            dir.Write(file, "x\n");
+        fs::create_directory_symlink(dir.Path() / "F", dir.Path() / "L");
+        const QString root = Q(dir.Path()) + QLatin1Char('/');
+
+        QCOMPARE(ValueForPickedFile(root + QStringLiteral("F"), root + picked),
+                 relative.isEmpty() ? root + picked : relative);
+    }
+};
+
+}  // namespace vocora::config
+
+QTEST_MAIN(vocora::config::ConfigFormTest)
+#include "config_form_test.moc"

@@ -1,0 +1,187 @@
+#include "pair_commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QUndoStack>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pair_model.h"
+#include "pair_print.h"
+
+namespace vocora::words {
+
+namespace {
+
+using ::testing::ElementsAreArray;
+
+const WordPair OnlyA{"solo", "", true, false};
+
+const std::vector<WordPair> Start = {
+    {"Haus", "house"}, {"apfel", "apple"}, {"Baum", "tree"}, {"zebra", "Zebra"}, OnlyA};
+
+struct EditCase {
+    const char* Name;
+    std::function<void(PairModel&, QUndoStack&)> Edit;
+    std::vector<WordPair> After;
+};
+
+class UndoRedoTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(UndoRedoTest, RedoGivesTheEditAndUndoTheRowsBefore)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    model.ResetPairs(Start);
+    GetParam().Edit(model, undo);
+    ASSERT_EQ(undo.count(), 1);
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().After));
+    undo.undo();
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(Start));
+    undo.redo();
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().After));
+    undo.undo();
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(Start));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UndoRedoTest,
+    ::testing::Values(
+        EditCase{"edit_a_word",
+                 [](PairModel& m, QUndoStack&) {
+                     m.setData(m.index(1, 1), QStringLiteral("green apple"), Qt::EditRole);
+                 },
+                 {{"Haus", "house"},
+                  {"apfel", "green apple"},
+                  {"Baum", "tree"},
+                  {"zebra", "Zebra"},
+                  OnlyA}},
+        EditCase{"type_the_missing_word",
+                 [](PairModel& m, QUndoStack&) {
+                     m.setData(m.index(4, 1), QStringLiteral("alone"), Qt::EditRole);
+                 },
+                 {{"Haus", "house"},
+                  {"apfel", "apple"},
+                  {"Baum", "tree"},
+                  {"zebra", "Zebra"},
+                  {"solo", "alone"}}},
+        EditCase{"typed_word_is_cleaned",
+                 [](PairModel& m, QUndoStack&) {
+                     m.setData(m.index(0, 0), QStringLiteral("Cafe\u0301\nBar"), Qt::EditRole);
+                 },
+                 {{"Caf\xC3\xA9 Bar", "house"},
+                  {"apfel", "apple"},
+                  {"Baum", "tree"},
+                  {"zebra", "Zebra"},
+                  OnlyA}},
+        EditCase{"add_a_pair",
+                 [](PairModel& m, QUndoStack& u) {
+                     u.push(new InsertPairsCommand(m, 1, {WordPair{}}, QStringLiteral("Add")));
+                 },
+                 {{"Haus", "house"},
+                  {},
+                  {"apfel", "apple"},
+                  {"Baum", "tree"},
+                  {"zebra", "Zebra"},
+                  OnlyA}},
+        EditCase{"import_at_the_end",
+                 [](PairModel& m, QUndoStack& u) {
+                     u.push(new InsertPairsCommand(m, 5, {{"x", "y"}, {"z", "w"}},
+                                                   QStringLiteral("Import")));
+                 },
+                 {{"Haus", "house"},
+                  {"apfel", "apple"},
+                  {"Baum", "tree"},
+                  {"zebra", "Zebra"},
+                  OnlyA,
+                  {"x", "y"},
+                  {"z", "w"}}},
+        EditCase{"import_replacing_all",
+                 [](PairModel& m, QUndoStack& u) {
+                     u.push(new ReplacePairsCommand(m, {{"x", "y"}}, QStringLiteral("Import")));
+                 },
+                 {{"x", "y"}}},
+        EditCase{"remove_rows_with_a_gap",
+                 [](PairModel& m, QUndoStack& u) {
+                     u.push(new RemovePairsCommand(m, {4, 0, 1}));
+                 },
+                 {{"Baum", "tree"}, {"zebra", "Zebra"}}},
+        EditCase{
+            "move_a_block_up",
+            [](PairModel& m, QUndoStack& u) { u.push(new MovePairsCommand(m, 2, 2, -1)); },
+            {{"Haus", "house"}, {"Baum", "tree"}, {"zebra", "Zebra"}, {"apfel", "apple"}, OnlyA}},
+        EditCase{
+            "move_a_row_down",
+            [](PairModel& m, QUndoStack& u) { u.push(new MovePairsCommand(m, 0, 1, 1)); },
+            {{"apfel", "apple"}, {"Haus", "house"}, {"Baum", "tree"}, {"zebra", "Zebra"}, OnlyA}},
+        EditCase{
+            "sort_by_list_a_ignores_case",
+            [](PairModel& m, QUndoStack& u) { u.push(new SortPairsCommand(m, SideA)); },
+            {{"apfel", "apple"}, {"Baum", "tree"}, {"Haus", "house"}, OnlyA, {"zebra", "Zebra"}}},
+        EditCase{
+            "sort_by_list_b_puts_missing_words_last",
+            [](PairModel& m, QUndoStack& u) { u.push(new SortPairsCommand(m, SideB)); },
+            {{"apfel", "apple"}, {"Haus", "house"}, {"Baum", "tree"}, {"zebra", "Zebra"}, OnlyA}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(PairModelTest, UnchangedWordMakesNoUndoStep)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    model.ResetPairs(Start);
+    EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("Haus"), Qt::EditRole));
+    // Tabbing through a missing cell leaves it missing.
+    EXPECT_FALSE(model.setData(model.index(4, 1), QString(), Qt::EditRole));
+    EXPECT_EQ(undo.count(), 0);
+}
+
+TEST(PairModelTest, SideRowsLeaveMissingCellsOut)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    model.ResetPairs(PairRows({"a", "b", "c"}, {"x"}));
+    EXPECT_EQ(model.UnpairedCount(), 2);
+    EXPECT_THAT(model.SideRows(SideA), ElementsAreArray({"a", "b", "c"}));
+    EXPECT_THAT(model.SideRows(SideB), ElementsAreArray({"x"}));
+}
+
+struct FindCase {
+    const char* Name;
+    const char* Needle;
+    int Row, Side;
+    bool Backwards;
+    int FoundRow, FoundSide;  // -1: not found
+};
+
+class FindTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindTest, FindsTheNextCell)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    model.ResetPairs({{"Haus", "house"}, {"\xC3\x84pfel", "apple"}, {"Baum", "tree"}, OnlyA});
+    const QModelIndex found = model.FindNext(QString::fromUtf8(GetParam().Needle), GetParam().Row,
+                                             GetParam().Side, GetParam().Backwards);
+    EXPECT_EQ(found.isValid() ? found.row() : -1, GetParam().FoundRow);
+    if (found.isValid()) {
+        EXPECT_EQ(found.column(), GetParam().FoundSide);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FindTest,
+    ::testing::Values(FindCase{"from_nowhere_finds_the_first", "ap", -1, 0, false, 1, 1},
+                      FindCase{"ascii_case_is_ignored", "HOUSE", -1, 0, false, 0, 1},
+                      FindCase{"umlaut_case_is_ignored", "\xC3\xA4PF", -1, 0, false, 1, 0},
+                      FindCase{"starts_after_the_current_cell", "a", 0, 0, false, 1, 1},
+                      FindCase{"wraps_round", "haus", 2, 1, false, 0, 0},
+                      FindCase{"backwards", "e", 2, 0, true, 1, 1},
+                      FindCase{"empty_needle_finds_nothing", "", -1, 0, false, -1, 0},
+                      FindCase{"absent_word", "zebra", -1, 0, false, -1, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace vocora::words

@@ -1,0 +1,361 @@
+#include "word_editor.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDialog>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "file_writer.h"
+#include "pair_commands.h"
+#include "prompts.h"
+#include "temp_dir.h"
+#include "word_list.h"
+
+namespace vocora::words {
+namespace {
+
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+namespace fs = std::filesystem;
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> CoreRows(const std::string& path)
+{
+    const std::optional<RowStore> store = ReadWordFile(path);
+    std::vector<std::string> rows;
+    if (store) {
+        for (int i = 0; i < store->Count(); ++i) rows.emplace_back(store->Text(i));
+    }
+    return rows;
+}
+
+// Files in the folder other than the given ones: leftovers of a save.
+std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::string>& known)
+{
+    std::vector<std::string> strays;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(known.begin(), known.end(), name) == known.end()) strays.push_back(name);
+    }
+    return strays;
+}
+
+class RecordingPrompts final : public Prompts {
+public:
+    bool Confirm(const QString& question) override
+    {
+        Questions.push_back(question.toStdString());
+        return ConfirmAnswer;
+    }
+    SaveChoice AskToSave(const QString& question) override
+    {
+        Questions.push_back(question.toStdString());
+        return SaveChoice::Save;
+    }
+    void Tell(const QString& message) override { Messages.push_back(message.toStdString()); }
+    bool Run(QDialog&) override { return true; }
+
+    bool ConfirmAnswer = true;
+    std::vector<std::string> Questions;
+    std::vector<std::string> Messages;
+};
+
+// Counts the files staged; fails the chosen step for the chosen file.
+class TestWriter : public FileWriter {
+public:
+    bool Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
+               std::string& error) override
+    {
+        Current = fs::path(path).filename().string();
+        ++Staged;
+        return FileWriter::Stage(path, bytes, staged, error);
+    }
+    bool Commit(StagedFile& staged, std::string& error) override
+    {
+        if (FailCommitOf == fs::path(staged.Target).filename().string()) {
+            Discard(staged);
+            error = staged.Target + ": cannot be replaced: injected";
+            return false;
+        }
+        return FileWriter::Commit(staged, error);
+    }
+
+    std::string FailWriteOf, FailSyncOf, FailCommitOf, Current;
+    int Staged = 0;
+
+protected:
+    bool WriteAll(int descriptor, std::string_view bytes) override
+    {
+        if (Current == FailWriteOf) {
+            // Half the bytes reach the disk before it is full.
+            FileWriter::WriteAll(descriptor, bytes.substr(0, bytes.size() / 2));
+            errno = ENOSPC;
+            return false;
+        }
+        return FileWriter::WriteAll(descriptor, bytes);
+    }
+    bool Sync(int descriptor) override
+    {
+        if (Current == FailSyncOf) {
+            errno = EIO;
+            return false;
+        }
+        return FileWriter::Sync(descriptor);
+    }
+};
+
+class WordEditorTest : public ::testing::Test {
+protected:
+    void Open(const std::string& a, const std::string& b)
+    {
+        PathA = Dir.Write("a.txt", a);
+        PathB = Dir.Write("b.txt", b);
+        Editor.OpenFiles(PathA, PathB);
+    }
+    void Edit(int row, Side side, const char* text)
+    {
+        ASSERT_TRUE(Editor.Model().setData(Editor.Model().index(row, side), QString::fromUtf8(text),
+                                           Qt::EditRole));
+    }
+    void ExpectFilesShowTheTable()
+    {
+        EXPECT_THAT(CoreRows(PathA), ElementsAreArray(Editor.Model().SideRows(SideA)));
+        EXPECT_THAT(CoreRows(PathB), ElementsAreArray(Editor.Model().SideRows(SideB)));
+    }
+
+    testing::TempDir Dir;
+    std::string PathA, PathB;
+    WordEditor Editor;
+    RecordingPrompts Prompts;
+    TestWriter Writer;
+};
+
+TEST_F(WordEditorTest, OpensTheFilesThatConfigNames)
+{
+    fs::create_directory(Dir.Path() / "lists");
+    Dir.Write("lists/de.txt", "Haus\nBaum\n");
+    Dir.Write("lists/en.txt", "house\ntree\n");
+    Dir.Write("config.cfg", "Vocora\nWordFileA:  lists/de.txt\nWordFileB:  lists/en.txt\n");
+    ASSERT_TRUE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));
+    EXPECT_THAT(Editor.Model().Pairs(),
+                ElementsAreArray({WordPair{"Haus", "house"}, WordPair{"Baum", "tree"}}));
+    EXPECT_EQ(Editor.File(SideA).Path, (Dir.Path() / "lists/de.txt").string());
+}
+
+TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing)
+{
+    EXPECT_FALSE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));
+    EXPECT_FALSE(Editor.HasFiles());
+    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+}
+
+TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
+{
+    Open("Haus\r\nBaum\r\n", "house\ntree");
+    struct stat before {
+    }, after{};
+    ::stat(PathA.c_str(), &before);
+    Edit(0, SideA, "Hause");
+    Editor.Undo().undo();
+    EXPECT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Writer.Staged, 0);
+    ::stat(PathA.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(WordEditorTest, OnlyTheChangedFileIsRewritten)
+{
+    Open("Haus\r\nBaum\r\n", "house\ntree");
+    Edit(1, SideB, "Tree");
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Writer.Staged, 1);
+    EXPECT_EQ(Bytes(PathA), "Haus\r\nBaum\r\n");
+    EXPECT_EQ(Bytes(PathB), "house\nTree");
+    EXPECT_FALSE(Editor.IsModified());
+}
+
+TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds)
+{
+    Open("\xEF\xBB\xBFHaus\r\nBaum\r\n", "caf\xE9\nth\xE9");
+    Edit(0, SideA, "H\xC3\xA4user");
+    Edit(1, SideB, "th\xC3\xA9 vert");
+    Editor.Undo().push(new InsertPairsCommand(Editor.Model(), 2,
+                                              {{"Stra\xC3\x9F"
+                                                "e",
+                                                "rue"}},
+                                              QStringLiteral("Add")));
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Bytes(PathA),
+              "\xEF\xBB\xBFH\xC3\xA4user\r\nBaum\r\nStra\xC3\x9F"
+              "e\r\n");
+    EXPECT_EQ(Bytes(PathB), "caf\xE9\nth\xE9 vert\nrue");
+    ExpectFilesShowTheTable();
+    EXPECT_THAT(Prompts.Questions, IsEmpty());
+}
+
+TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown)
+{
+    Open("eins\nzwei\ndrei\nvier\n", "one\ntwo\nthree\nfour\n");
+    Edit(0, SideA, "Eins");
+    Editor.Undo().push(new RemovePairsCommand(Editor.Model(), {1}));
+    Editor.Undo().push(new MovePairsCommand(Editor.Model(), 2, 1, -2));
+    Editor.Undo().push(new SortPairsCommand(Editor.Model(), SideA));
+    Editor.Undo().push(
+        new InsertPairsCommand(Editor.Model(), 0, {{"", ""}}, QStringLiteral("Add")));
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ExpectFilesShowTheTable();
+    EXPECT_THAT(CoreRows(PathA), ElementsAreArray({"", "drei", "Eins", "vier"}));
+}
+
+TEST_F(WordEditorTest, WordTheEncodingCannotHoldAsksForUtf8)
+{
+    Open("caf\xE9\n", "Kaffee\n");
+    Edit(0, SideA, "kawa \xC5\x82");
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_EQ(Prompts.Questions.size(), 1u);
+    EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("Windows-1252"));
+    EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("kawa \xC5\x82"));
+    EXPECT_EQ(Bytes(PathA), "kawa \xC5\x82\n");
+    EXPECT_EQ(Editor.File(SideA).Format.Encoding, TextEncoding::Utf8);
+}
+
+TEST_F(WordEditorTest, DecliningUtf8SavesNeitherFile)
+{
+    Open("caf\xE9\n", "Kaffee\n");
+    Edit(0, SideA, "kawa \xC5\x82");
+    Edit(0, SideB, "coffee");
+    Prompts.ConfirmAnswer = false;
+    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Bytes(PathA), "caf\xE9\n");
+    EXPECT_EQ(Bytes(PathB), "Kaffee\n");
+    EXPECT_TRUE(Editor.IsModified());
+}
+
+TEST_F(WordEditorTest, UnequalFilesOpenMarkedAndAskBeforeSaving)
+{
+    Open("a\nb\nc\n", "x\n");
+    EXPECT_EQ(Editor.Model().UnpairedCount(), 2);
+    EXPECT_FALSE(Editor.PairingNote().isEmpty());
+    Edit(0, SideA, "A");
+    Prompts.ConfirmAnswer = false;
+    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Writer.Staged, 0);
+    Edit(1, SideB, "y");
+    Edit(2, SideB, "z");
+    EXPECT_TRUE(Editor.PairingNote().isEmpty());
+    Prompts.ConfirmAnswer = true;
+    Prompts.Questions.clear();
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_THAT(Prompts.Questions, IsEmpty());
+    EXPECT_EQ(Bytes(PathB), "x\ny\nz\n");
+}
+
+TEST_F(WordEditorTest, SavingKeepsPermissionsAndLinks)
+{
+    Open("a\n", "x\n");
+    fs::permissions(PathA, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path link = Dir.Path() / "link.txt";
+    fs::create_symlink(PathB, link);
+    Editor.OpenFiles(PathA, link.string());
+    Edit(0, SideA, "b");
+    Edit(0, SideB, "y");
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(fs::status(PathA).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Bytes(PathB), "y\n");
+    EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt", "link.txt"}), IsEmpty());
+}
+
+struct FailureCase {
+    const char* Name;
+    std::string FailWrite, FailSync;
+};
+
+class SaveFailureTest : public WordEditorTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveFailureTest, LeavesBothFilesAsTheyWere)
+{
+    Open("a\nb\n", "x\ny\n");
+    Writer.FailWriteOf = GetParam().FailWrite;
+    Writer.FailSyncOf = GetParam().FailSync;
+    Edit(0, SideA, "A");
+    Edit(0, SideB, "X");
+    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Bytes(PathA), "a\nb\n");
+    EXPECT_EQ(Bytes(PathB), "x\ny\n");
+    EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
+    ASSERT_EQ(Prompts.Messages.size(), 1u);
+    EXPECT_THAT(Prompts.Messages[0], ::testing::HasSubstr("Nothing was saved"));
+    EXPECT_TRUE(Editor.IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveFailureTest,
+                         ::testing::Values(FailureCase{"first_file_disk_full", "a.txt", ""},
+                                           FailureCase{"second_file_disk_full", "b.txt", ""},
+                                           FailureCase{"second_file_flush_fails", "", "b.txt"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
+{
+    Dir.Write("b.txt", "x\n");
+    fs::create_directory(Dir.Path() / "a.txt");
+    PathA = (Dir.Path() / "a.txt").string();
+    PathB = (Dir.Path() / "b.txt").string();
+    Editor.OpenFiles(PathA, PathB);
+    Editor.Undo().push(
+        new InsertPairsCommand(Editor.Model(), 0, {{"new", "neu"}}, QStringLiteral("Add")));
+    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_TRUE(fs::is_directory(PathA));
+    EXPECT_EQ(Bytes(PathB), "x\n");
+    EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
+}
+
+TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
+{
+    Open("a\n", "x\n");
+    Edit(0, SideA, "b");
+    fs::remove_all(Dir.Path());
+    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    ASSERT_EQ(Prompts.Messages.size(), 1u);
+    EXPECT_THAT(Prompts.Messages[0], ::testing::HasSubstr("a.txt"));
+    fs::create_directories(Dir.Path());
+}
+
+TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
+{
+    Open("a\n", "x\n");
+    Edit(0, SideA, "b");
+    Edit(0, SideB, "y");
+    Writer.FailCommitOf = "b.txt";
+    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Bytes(PathA), "b\n");
+    EXPECT_EQ(Bytes(PathB), "x\n");
+    EXPECT_THAT(Prompts.Messages.back(), ::testing::HasSubstr("not both saved"));
+    EXPECT_TRUE(Editor.IsModified());
+    EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
+
+    Writer.FailCommitOf.clear();
+    Writer.Staged = 0;
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Writer.Staged, 1);
+    ExpectFilesShowTheTable();
+}
+
+}  // namespace
+}  // namespace vocora::words

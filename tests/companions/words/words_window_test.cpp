@@ -1,0 +1,293 @@
+#include "words_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "prompts.h"
+#include "temp_dir.h"
+
+using namespace vocora::words;
+
+namespace {
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class FakePrompts final : public Prompts {
+public:
+    bool Confirm(const QString& question) override
+    {
+        Asked << question;
+        return true;
+    }
+    SaveChoice AskToSave(const QString& question) override
+    {
+        Asked << question;
+        return Choice;
+    }
+    void Tell(const QString& message) override { Told << message; }
+    bool Run(QDialog& dialog) override { return RunDialog ? RunDialog(dialog) : false; }
+
+    SaveChoice Choice = SaveChoice::Cancel;
+    std::function<bool(QDialog&)> RunDialog;
+    QStringList Asked, Told;
+};
+
+class FakeStarter final : public ProgramStarter {
+public:
+    bool Start(const QString& program, const QString& folder) override
+    {
+        Started << program + QLatin1Char('@') + folder;
+        return true;
+    }
+    QStringList Started;
+};
+
+// A folder with config.cfg and its two word files.
+struct Folder {
+    explicit Folder(const std::string& a = "Haus\nBaum\nApfel\n",
+                    const std::string& b = "house\ntree\napple\n")
+    {
+        A = Dir.Write("de.txt", a);
+        B = Dir.Write("en.txt", b);
+        Dir.Write("config.cfg", "Vocora\nWordFileA:  de.txt\nWordFileB:  en.txt\n");
+    }
+    QString Path() const { return QString::fromStdString(Dir.Path().string()); }
+
+    vocora::testing::TempDir Dir;
+    std::string A, B;
+};
+
+QString Cell(WordsWindow& window, int row, int column)
+{
+    PairModel& model = window.Editor().Model();
+    return model.data(model.index(row, column), Qt::EditRole).toString();
+}
+
+}  // namespace
+
+class WordsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensTheFolderAndMarksUnpairedRows();
+    void keyboardEditsUndoesAndRemoves();
+    void closingWithUnsavedChangesAsks_data();
+    void closingWithUnsavedChangesAsks();
+    void saveAndStartVocoraSavesStartsAndCloses();
+    void importShowsAPreviewAndIsOneUndoStep();
+    void cancelledImportChangesNothing();
+    void findMovesToTheWord();
+};
+
+void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
+{
+    Folder folder("eins\nzwei\ndrei\n", "one\n");
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
+    QVERIFY(note);
+    QVERIFY(!note->isHidden());
+    QVERIFY(note->text().contains(QLatin1String("not in step")));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    QCOMPARE(table->model()->rowCount(), 3);
+    QCOMPARE(table->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("! 3"));
+    QCOMPARE(table->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
+    QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("de.txt"));
+
+    // Typing the missing words puts the lists in step, and the note goes.
+    table->model()->setData(table->model()->index(1, 1), QStringLiteral("two"));
+    table->model()->setData(table->model()->index(2, 1), QStringLiteral("three"));
+    QVERIFY(note->isHidden());
+}
+
+void WordsWindowTest::keyboardEditsUndoesAndRemoves()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 0));
+
+    // Enter edits the cell; Tab takes the word and moves to the next cell.
+    QTest::keyClick(table, Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QVERIFY(table->isAncestorOf(editor));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("B"));
+    editor->insert(QStringLiteral("\u00E4ume"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(Cell(window, 1, 0), QStringLiteral("B\u00E4ume"));
+    QCOMPARE(table->currentIndex(), table->model()->index(1, 1));
+    if (auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        QTest::keyClick(next, Qt::Key_Escape);
+    }
+    QVERIFY(window.isWindowModified());
+
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Cell(window, 1, 0), QStringLiteral("Baum"));
+    QVERIFY(!window.isWindowModified());
+    QTest::keyClick(table, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Cell(window, 1, 0), QStringLiteral("B\u00E4ume"));
+
+    table->selectionModel()->setCurrentIndex(table->model()->index(0, 1),
+                                             QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(table->model()->rowCount(), 2);
+    QCOMPARE(Cell(window, 0, 0), QStringLiteral("B\u00E4ume"));
+
+    QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(Cell(window, 1, 0), QStringLiteral("B\u00E4ume"));
+
+    QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Bytes(folder.A), std::string("Apfel\nB\xC3\xA4ume\n"));
+    QCOMPARE(Bytes(folder.B), std::string("apple\ntree\n"));
+    QVERIFY(!window.isWindowModified());
+}
+
+void WordsWindowTest::closingWithUnsavedChangesAsks_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QByteArray>("fileA");
+    QTest::newRow("cancel_keeps_the_window_and_the_edit")
+        << static_cast<int>(Prompts::SaveChoice::Cancel) << false
+        << QByteArray("Haus\nBaum\nApfel\n");
+    QTest::newRow("discard_closes_without_writing")
+        << static_cast<int>(Prompts::SaveChoice::Discard) << true
+        << QByteArray("Haus\nBaum\nApfel\n");
+    QTest::newRow("save_writes_and_closes") << static_cast<int>(Prompts::SaveChoice::Save) << true
+                                            << QByteArray("Häuser\nBaum\nApfel\n");
+}
+
+void WordsWindowTest::closingWithUnsavedChangesAsks()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, closes);
+    QFETCH(QByteArray, fileA);
+    Folder folder;
+    FakePrompts prompts;
+    prompts.Choice = static_cast<Prompts::SaveChoice>(choice);
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.show();
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
+    QCOMPARE(window.close(), closes);
+    QCOMPARE(prompts.Asked.size(), 1);
+    QCOMPARE(QByteArray::fromStdString(Bytes(folder.A)), fileA);
+    QCOMPARE(QByteArray::fromStdString(Bytes(folder.B)), QByteArray("house\ntree\napple\n"));
+}
+
+void WordsWindowTest::saveAndStartVocoraSavesStartsAndCloses()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.show();
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(2, 1), QStringLiteral("apples"));
+    window.findChild<QAction*>(QStringLiteral("saveAndStartAction"))->trigger();
+    QCOMPARE(Bytes(folder.B), std::string("house\ntree\napples\n"));
+    QCOMPARE(starter.Started, QStringList{QStringLiteral("vocora@") + folder.Path()});
+    QVERIFY(!window.isVisible());
+    QVERIFY(prompts.Asked.isEmpty());
+}
+
+void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    QStringList previewed;
+    prompts.RunDialog = [&](QDialog& dialog) {
+        auto* preview = dialog.findChild<QTableView*>(QStringLiteral("previewTable"));
+        auto* second = dialog.findChild<QComboBox*>(QStringLiteral("secondLanguageBox"));
+        if (!preview || !second) return false;
+        previewed << preview->model()->index(0, 1).data().toString();
+        second->setCurrentIndex(2);  // French instead of German
+        previewed << preview->model()->index(0, 1).data().toString();
+        return true;
+    };
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.ImportFile(QStringLiteral(VOCORA_WORDS_FIXTURES "/three.kvtml"));
+    QCOMPARE(previewed, QStringList({QStringLiteral("Katze"), QStringLiteral("chat")}));
+    PairModel& model = window.Editor().Model();
+    QCOMPARE(model.Count(), 5);
+    QCOMPARE(Cell(window, 3, 0), QStringLiteral("cat"));
+    QCOMPARE(Cell(window, 3, 1), QStringLiteral("chat"));
+    QCOMPARE(Cell(window, 4, 1), QStringLiteral("gras"));
+    window.Editor().Undo().undo();
+    QCOMPARE(model.Count(), 3);
+}
+
+void WordsWindowTest::cancelledImportChangesNothing()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    prompts.RunDialog = [](QDialog& dialog) {
+        auto* replace = dialog.findChild<QRadioButton*>(QStringLiteral("replaceRadio"));
+        if (replace) replace->setChecked(true);
+        return false;
+    };
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.ImportFile(QStringLiteral(VOCORA_WORDS_FIXTURES "/spreadsheet.csv"));
+    QCOMPARE(window.Editor().Model().Count(), 3);
+    QCOMPARE(window.Editor().Undo().count(), 0);
+}
+
+void WordsWindowTest::findMovesToTheWord()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    auto* find = window.findChild<QLineEdit*>(QStringLiteral("findEdit"));
+    QCOMPARE(QApplication::focusWidget(), find);
+    QTest::keyClicks(find, QStringLiteral("APP"));
+    QTest::keyClick(find, Qt::Key_Return);
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    QCOMPARE(table->currentIndex(), table->model()->index(2, 1));
+    find->setText(QStringLiteral("nowhere"));
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("findStatus"))->text(),
+             QStringLiteral("Not found"));
+}
+
+QTEST_MAIN(WordsWindowTest)
+#include "words_window_test.moc"

@@ -1,0 +1,489 @@
+// The main window on its own, offscreen: its layout, its start-up, and how
+// its controls reach the drill and the services. The services are recording
+// fakes; the settings and word files are real files in a scratch folder that
+// becomes the current folder, as the program's own folder would.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "about_dialog.h"
+#include "fake_services.h"
+#include "practice.h"
+#include "settings.h"
+#include "trainer_dialog.h"
+
+using vocora::CAboutDlg;
+using vocora::CTrainerDlg;
+using vocora::ListSide;
+using vocora::testing::RecordingServices;
+
+namespace {
+
+constexpr char Config[] =
+    "Vocora test settings\n"
+    "WordFileA = a.txt\n"
+    "WordFileB = b.txt\n"
+    "RightSound= right.wav\n"
+    "WrongSound= wrong.wav\n"
+    "StartupFile   = start.txt\n";
+
+void Write(const QString& path, const std::string& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+template <typename T>
+T* Child(const QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (!child) qFatal("no %s", name);
+    return child;
+}
+
+void ClickRow(CTrainerDlg& dialog, const char* list, int row) {
+    auto* view = Child<QListView>(dialog, list);
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// Types text key by key, letters beyond ASCII too.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar letter : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(letter),
+                            Qt::NoModifier);
+    }
+}
+
+QString Text(const CTrainerDlg& dialog, const char* edit) {
+    return Child<QLineEdit>(dialog, edit)->text();
+}
+
+}  // namespace
+
+class TrainerDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void templateControls_data();
+    void templateControls();
+    void tabOrderAsInTemplate();
+    void windowHasNoFrameAndTheIcon();
+    void startupInOrder();
+    void emptyStartupFileOpensNothing();
+    void withoutSettingsListsStayEmpty();
+    void focusStartsOnListA();
+    void userSelectionFillsQuestion_data();
+    void userSelectionFillsQuestion();
+    void programSelectionReachesNoHandler();
+    void enterChecksTheAnswer_data();
+    void enterChecksTheAnswer();
+    void toggleHidesAndShowsList_data();
+    void toggleHidesAndShowsList();
+    void resetClearsFieldsAndSelections();
+    void escapeEndsTheWindow();
+    void closeEndsTheWindow();
+    void aboutOnlyFromA_data();
+    void aboutOnlyFromA();
+    void endButtons_data();
+    void endButtons();
+
+private:
+    QTemporaryDir Folder_;
+    QString PreviousFolder_;
+};
+
+void TrainerDialogTest::init() {
+    PreviousFolder_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(Folder_.path()));
+    Write(QStringLiteral("config.cfg"), Config);
+    Write(QStringLiteral("a.txt"), "house\ntree\ndoor\n");
+    Write(QStringLiteral("b.txt"), "Haus\nBaum\nT\xC3\xBCr\n");
+    vocora::PracticeState = {};
+    vocora::MainSettings = {};
+}
+
+void TrainerDialogTest::cleanup() {
+    QDir::setCurrent(PreviousFolder_);
+    for (const QString& name : QDir(Folder_.path()).entryList(QDir::Files))
+        QFile::remove(Folder_.filePath(name));
+}
+
+void TrainerDialogTest::templateControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("style");
+
+    auto row = [](const char* name, const char* kind, const char* text, QRect geometry,
+                  const char* style) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
+                            << QString::fromLatin1(text) << geometry << QString::fromLatin1(style);
+    };
+    // Dialog units times 1.5 across and 1.625 down, rounded.
+    row("listA", "QListView", "", QRect(26, 13, 105, 213), "");
+    row("listB", "QListView", "", QRect(132, 13, 105, 213), "");
+    row("questionEdit", "QLineEdit", "", QRect(249, 42, 136, 23), "read-only");
+    row("answerEdit", "QLineEdit", "", QRect(249, 67, 136, 23), "");
+    row("toggleAButton", "QPushButton", "Hide", QRect(74, 228, 56, 21), "flat");
+    row("toggleBButton", "QPushButton", "Hide", QRect(135, 228, 56, 21), "flat");
+    row("okButton", "QPushButton", "OK", QRect(249, 13, 75, 23), "default");
+    row("rightCountEdit", "QLineEdit", "0", QRect(249, 106, 60, 23), "read-only");
+    row("wrongCountEdit", "QLineEdit", "0", QRect(314, 106, 60, 23), "read-only");
+    row("resetButton", "QPushButton", "Reset Vocora", QRect(285, 156, 75, 23), "");
+    row("aboutButton", "QPushButton", "a", QRect(360, 13, 12, 13), "flat About Vocora");
+    row("exitButton", "QPushButton", "x", QRect(374, 16, 12, 13), "flat Exit");
+    row("tryMeButton", "QPushButton", "Try me!", QRect(285, 226, 75, 23), "");
+    row("configButton", "QPushButton", "c", QRect(345, 13, 12, 13), "flat Settings");
+    row("wordsButton", "QPushButton", "w", QRect(332, 13, 12, 13), "flat Word lists");
+}
+
+void TrainerDialogTest::templateControls() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, style);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+
+    QWidget* widget = dialog.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->isFlat(), style.startsWith(QLatin1String("flat")));
+        QCOMPARE(button->isDefault(), style == QLatin1String("default"));
+        const QString help = style.startsWith(QLatin1String("flat ")) ? style.mid(5) : QString();
+        if (!help.isEmpty()) {
+            QCOMPARE(button->toolTip(), help);
+            QCOMPARE(button->accessibleName(), help);
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->isReadOnly(), style == QLatin1String("read-only"));
+        QVERIFY(edit->hasFrame());
+    } else if (auto* list = qobject_cast<QListView*>(widget)) {
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void TrainerDialogTest::tabOrderAsInTemplate() {
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    QStringList order;
+    QWidget* widget = Child<QWidget>(dialog, "listA");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->parentWidget() == &dialog)
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget->objectName() != QLatin1String("listA"));
+    QCOMPARE(order, (QStringList{"listA", "listB", "questionEdit", "answerEdit", "toggleAButton",
+                                 "toggleBButton", "okButton", "rightCountEdit", "wrongCountEdit",
+                                 "resetButton", "aboutButton", "exitButton", "tryMeButton",
+                                 "configButton", "wordsButton"}));
+}
+
+void TrainerDialogTest::windowHasNoFrameAndTheIcon() {
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), QSize(400, 262));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dialog.windowType(), Qt::Window);
+    QVERIFY(dialog.windowTitle().isEmpty());
+    for (const int size : {16, 32, 48})
+        QVERIFY(dialog.windowIcon().availableSizes().contains(QSize(size, size)));
+    QCOMPARE(dialog.font().pixelSize(), 11);
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY(qAbs(dialog.frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(dialog.frameGeometry().center().y() - screen.center().y()) <= 1);
+}
+
+void TrainerDialogTest::startupInOrder() {
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    QStringList seen;
+    services.Log.OnCall = [&](const QString& call) {
+        seen << QStringLiteral("%1 (settings %2, lists %3/%4)")
+                    .arg(call, QString::fromStdString(vocora::MainSettings.WordFileA))
+                    .arg(dialog.List(ListSide::A).Count())
+                    .arg(dialog.List(ListSide::B).Count());
+    };
+
+    QVERIFY(dialog.OnInitDialog());
+
+    QCOMPARE(seen,
+             (QStringList{"open start.txt (settings a.txt, lists 0/0)",
+                          "seed (settings a.txt, lists 3/3)",
+                          "sound resource :/sounds/startup.wav (settings a.txt, lists 3/3)"}));
+    QCOMPARE(vocora::MainSettings.RightSound, std::string("right.wav"));
+    QCOMPARE(vocora::MainSettings.StartupFile, std::string("start.txt"));
+    QCOMPARE(dialog.List(ListSide::B).Text(2), std::string("T\xC3\xBCr"));
+    // Showing the window does not start it up again.
+    dialog.show();
+    QCOMPARE(services.Log.Calls.size(), 3);
+}
+
+void TrainerDialogTest::emptyStartupFileOpensNothing() {
+    Write(QStringLiteral("config.cfg"),
+          "t\nWordFileA = a.txt\nWordFileB = b.txt\nRightSound= r\nWrongSound= w\nStartupFile   = "
+          "\n");
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.OnInitDialog();
+    QCOMPARE(services.Log.Calls, (QStringList{"seed", "sound resource :/sounds/startup.wav"}));
+    QCOMPARE(dialog.List(ListSide::A).Count(), 3);
+}
+
+void TrainerDialogTest::withoutSettingsListsStayEmpty() {
+    QFile::remove(QStringLiteral("config.cfg"));
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.List(ListSide::A).Count(), 0);
+    QCOMPARE(dialog.List(ListSide::B).Count(), 0);
+    QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    QCOMPARE(services.Messages.Texts, std::vector<std::string>{"Please select a language first"});
+}
+
+void TrainerDialogTest::focusStartsOnListA() {
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, "listA"));
+}
+
+void TrainerDialogTest::userSelectionFillsQuestion_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("other");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("row_of_list_a") << QByteArray("listA") << QByteArray("listB") << 1 << "tree";
+    QTest::newRow("row_of_list_b") << QByteArray("listB") << QByteArray("listA") << 2 << "Tür";
+}
+
+void TrainerDialogTest::userSelectionFillsQuestion() {
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, other);
+    QFETCH(int, row);
+    QFETCH(QString, question);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    ClickRow(dialog, list.constData(), row);
+
+    QCOMPARE(Text(dialog, "questionEdit"), question);
+    const auto* otherView = Child<QListView>(dialog, other.constData());
+    QCOMPARE(otherView->selectionModel()->selectedRows().value(0).row(), row);
+    QCOMPARE(vocora::PracticeState.Direction, list == "listA");
+}
+
+void TrainerDialogTest::programSelectionReachesNoHandler() {
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.List(ListSide::A).Select(2);
+    dialog.List(ListSide::B).Select(1);
+    QCOMPARE(Text(dialog, "questionEdit"), QString());
+    QCOMPARE(dialog.List(ListSide::A).Selected(), 2);
+    QCOMPARE(dialog.List(ListSide::B).Selected(), 1);
+}
+
+void TrainerDialogTest::enterChecksTheAnswer_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("wrong");
+    QTest::newRow("exact_answer_is_right") << QStringLiteral("T\u00fcr") << "Right"
+                                           << "right.wav"
+                                           << "1"
+                                           << "0";
+    QTest::newRow("decomposed_letter_is_taken_as_composed")
+        << QStringLiteral("Tu\u0308r") << "Right"
+        << "right.wav"
+        << "1"
+        << "0";
+    QTest::newRow("trailing_space_is_wrong") << QStringLiteral("T\u00fcr ") << "Wrong"
+                                             << "wrong.wav"
+                                             << "0"
+                                             << "1";
+}
+
+void TrainerDialogTest::enterChecksTheAnswer() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, sound);
+    QFETCH(QString, right);
+    QFETCH(QString, wrong);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ClickRow(dialog, "listA", 2);
+    services.Log.Calls.clear();
+
+    auto* answer = Child<QLineEdit>(dialog, "answerEdit");
+    answer->setFocus();
+    Type(answer, typed);
+    QTest::keyClick(answer, Qt::Key_Return);
+
+    QCOMPARE(services.Log.Calls,
+             (QStringList{"sound file " + sound, "message Vocora: " + message}));
+    QCOMPARE(Text(dialog, "rightCountEdit"), right);
+    QCOMPARE(Text(dialog, "wrongCountEdit"), wrong);
+}
+
+void TrainerDialogTest::toggleHidesAndShowsList_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QByteArray>("list");
+    QTest::newRow("list_a") << QByteArray("toggleAButton") << QByteArray("listA");
+    QTest::newRow("list_b") << QByteArray("toggleBButton") << QByteArray("listB");
+}
+
+void TrainerDialogTest::toggleHidesAndShowsList() {
+    QFETCH(QByteArray, button);
+    QFETCH(QByteArray, list);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* toggle = Child<QPushButton>(dialog, button.constData());
+    auto* view = Child<QListView>(dialog, list.constData());
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(toggle->text(), QStringLiteral("Show"));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(view->isVisible());
+    QCOMPARE(toggle->text(), QStringLiteral("Hide"));
+}
+
+void TrainerDialogTest::resetClearsFieldsAndSelections() {
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ClickRow(dialog, "listA", 0);
+    QTest::keyClicks(Child<QLineEdit>(dialog, "answerEdit"), QStringLiteral("Hau"));
+    QTest::keyClick(Child<QLineEdit>(dialog, "answerEdit"), Qt::Key_Return);
+    QTest::mouseClick(Child<QPushButton>(dialog, "toggleBButton"), Qt::LeftButton);
+
+    QTest::mouseClick(Child<QPushButton>(dialog, "resetButton"), Qt::LeftButton);
+
+    QCOMPARE(Text(dialog, "questionEdit"), QString());
+    QCOMPARE(Text(dialog, "answerEdit"), QString());
+    QCOMPARE(Text(dialog, "wrongCountEdit"), QStringLiteral("0"));
+    QCOMPARE(dialog.List(ListSide::A).Selected(), -1);
+    QCOMPARE(dialog.List(ListSide::B).Selected(), -1);
+    QVERIFY(Child<QListView>(dialog, "listB")->isVisible());
+}
+
+void TrainerDialogTest::escapeEndsTheWindow() {
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TrainerDialogTest::closeEndsTheWindow() {
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.close());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TrainerDialogTest::aboutOnlyFromA_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<bool>("about");
+    QTest::newRow("a_opens_about") << QByteArray("aboutButton") << true;
+    QTest::newRow("ok_does_not") << QByteArray("okButton") << false;
+    QTest::newRow("reset_does_not") << QByteArray("resetButton") << false;
+    QTest::newRow("hide_a_does_not") << QByteArray("toggleAButton") << false;
+    QTest::newRow("hide_b_does_not") << QByteArray("toggleBButton") << false;
+    QTest::newRow("try_me_does_not") << QByteArray("tryMeButton") << false;
+}
+
+void TrainerDialogTest::aboutOnlyFromA() {
+    QFETCH(QByteArray, button);
+    QFETCH(bool, about);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QString title, version;
+    bool opened = false;
+    // Runs inside the About box's own loop if there is one, else right after the click.
+    QTimer::singleShot(0, &dialog, [&] {
+        auto* box = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        if (!box) return;
+        opened = true;
+        title = box->windowTitle();
+        version = box->findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
+        box->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    QTest::mouseClick(Child<QPushButton>(dialog, button.constData()), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(opened, about);
+    if (about) {
+        QCOMPARE(title, QStringLiteral("About Vocora"));
+        QVERIFY2(version.startsWith(QLatin1String("Vocora Version 1.0")), qPrintable(version));
+    }
+    QVERIFY(dialog.isVisible());
+}
+
+void TrainerDialogTest::endButtons_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QStringList>("started");
+    QTest::newRow("x_ends") << QByteArray("exitButton") << QStringList();
+    QTest::newRow("c_starts_config_and_ends")
+        << QByteArray("configButton") << QStringList{"start config.exe"};
+    QTest::newRow("w_starts_words_and_ends")
+        << QByteArray("wordsButton") << QStringList{"start words.exe"};
+}
+
+void TrainerDialogTest::endButtons() {
+    QFETCH(QByteArray, button);
+    QFETCH(QStringList, started);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    services.Log.Calls.clear();
+
+    QTest::mouseClick(Child<QPushButton>(dialog, button.constData()), Qt::LeftButton);
+
+    QCOMPARE(services.Log.Calls, started);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TrainerDialogTest)
+#include "trainer_dialog_test.moc"

@@ -1,0 +1,29 @@
+#include "about_dialog.h"
+
+#include <QFontDatabase>
+#include <QPushButton>
+
+#include "resources.h"
+#include "ui_about_dialog.h"
+
+namespace vocora {
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), Ui_(std::make_unique<Ui::CAboutDlg>()) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(11);
+    setFont(font);
+    Ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    const QIcon icon = ProgramIcon();
+    setWindowIcon(icon);
+    Ui_->iconLabel->setPixmap(icon.pixmap(Ui_->iconLabel->size()));
+    Ui_->versionLabel->setText(QStringLiteral("Vocora Version " VOCORA_VERSION));
+    Ui_->secondLabel->setText(QStringLiteral("Word pair trainer"));
+    connect(Ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+}  // namespace vocora

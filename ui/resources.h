@@ -1,0 +1,19 @@
+// Where the program's own files live in its Qt resources (res/vocora.qrc),
+// and the one call that makes them available from this static library.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace vocora {
+
+inline const QString StartupSoundResource = QStringLiteral(":/sounds/startup.wav");
+inline const QString SkinResource = QStringLiteral(":/skin/skin.bmp");
+
+// Registers the resources; safe to call more than once.
+void InitResources();
+
+// The program icon at 16, 32 and 48 pixels.
+QIcon ProgramIcon();
+
+}  // namespace vocora

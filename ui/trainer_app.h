@@ -1,0 +1,29 @@
+// The application: it owns the QApplication and the desktop services, and
+// InitInstance runs the main window, the program's only loop. When that
+// window ends, so does the program.
+#pragma once
+
+#include <QApplication>
+
+#include "message_box.h"
+#include "shell.h"
+#include "sound_player.h"
+
+namespace vocora {
+
+class CTrainerApp {
+public:
+    CTrainerApp(int& argc, char** argv);
+
+    // Runs the main window modally; returns false, as the application then ends.
+    bool InitInstance();
+
+private:
+    QApplication Application_;
+    MessageBoxSink Messages_;
+    WavPlayer Sounds_;
+    DesktopFileOpener Files_;
+    DetachedProgramStarter Programs_;
+};
+
+}  // namespace vocora

@@ -1,0 +1,184 @@
+#include "trainer_dialog.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+
+#include "about_dialog.h"
+#include "message_box.h"
+#include "resources.h"
+#include "settings.h"
+#include "shell.h"
+#include "sound_player.h"
+#include "text.h"
+#include "ui_trainer_dialog.h"
+
+namespace vocora {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Takes an integer field; a field that holds no number keeps the value.
+void TakeInteger(const QLineEdit* edit, int& value) {
+    bool ok = false;
+    const int number = edit->text().trimmed().toInt(&ok);
+    if (ok) value = number;
+}
+
+}  // namespace
+
+CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
+    : QDialog(parent),
+      Ui_(std::make_unique<Ui::CTrainerDlg>()),
+      Services_(services),
+      Icon_(ProgramIcon()) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(11);
+    setFont(font);
+    Ui_->setupUi(this);
+    // No caption and no border, but a normal top-level window, so the
+    // desktop gives it a taskbar button with the icon.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(size());
+
+    ShowList(Ui_->listA, ListA_);
+    ShowList(Ui_->listB, ListB_);
+
+    connect(Ui_->toggleAButton, &QPushButton::clicked, this, &CTrainerDlg::OnToggleListA);
+    connect(Ui_->toggleBButton, &QPushButton::clicked, this, &CTrainerDlg::OnToggleListB);
+    connect(Ui_->okButton, &QPushButton::clicked, this, &CTrainerDlg::OnCheck);
+    connect(ListA_.SelectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CTrainerDlg::OnSelectA);
+    connect(ListB_.SelectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CTrainerDlg::OnSelectB);
+    connect(Ui_->resetButton, &QPushButton::clicked, this, &CTrainerDlg::OnReset);
+    connect(Ui_->exitButton, &QPushButton::clicked, this, &CTrainerDlg::OnExit);
+    connect(Ui_->aboutButton, &QPushButton::clicked, this, &CTrainerDlg::OnAbout);
+    connect(Ui_->tryMeButton, &QPushButton::clicked, this, &CTrainerDlg::OnTryMe);
+    connect(Ui_->configButton, &QPushButton::clicked, this, &CTrainerDlg::OnRunConfig);
+    connect(Ui_->wordsButton, &QPushButton::clicked, this, &CTrainerDlg::OnRunWords);
+
+    UpdateData(false);
+}
+
+CTrainerDlg::~CTrainerDlg() = default;
+
+void CTrainerDlg::ShowList(QListView* view, WordListModel& model) {
+    view->setModel(&model);
+    QItemSelectionModel* own = view->selectionModel();
+    view->setSelectionModel(model.SelectionModel());
+    delete own;
+    // The program's selections come without the selection model's signals,
+    // so the view is told here to repaint and to bring the row into view.
+    connect(&model, &WordListModel::SelectedByProgram, view, [view, &model](int row) {
+        if (row >= 0) view->scrollTo(model.index(row));
+        view->viewport()->update();
+    });
+}
+
+bool CTrainerDlg::OnInitDialog() {
+    if (Initialised_) return true;
+    Initialised_ = true;
+    setWindowIcon(Icon_);
+    ReadSettings(MainSettings, 5);
+    if (!MainSettings.StartupFile.empty()) Services_.Files.OpenFile(MainSettings.StartupFile);
+    LoadWordFile(MainSettings.WordFileA, ListA_);
+    LoadWordFile(MainSettings.WordFileB, ListB_);
+    Services_.Random.Seed();
+    // The rounded window region is given here.
+    Services_.Sounds.PlayResource(StartupSoundResource);
+    Ui_->listA->setFocus();
+    return true;
+}
+
+void CTrainerDlg::setVisible(bool visible) {
+    if (visible && !Initialised_) {
+        OnInitDialog();
+        CentreOnScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+void CTrainerDlg::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void CTrainerDlg::UpdateData(bool take) {
+    if (take) {
+        Values_.QuestionText = Ui_->questionEdit->text().toStdString();
+        // Typed text compares like the rows, which are in normalisation form C.
+        Values_.AnswerText = ToNfc(Ui_->answerEdit->text().toStdString());
+        TakeInteger(Ui_->wrongCountEdit, Values_.WrongCount);
+        TakeInteger(Ui_->rightCountEdit, Values_.RightCount);
+        return;
+    }
+    Ui_->questionEdit->setText(FromUtf8(Values_.QuestionText));
+    Ui_->answerEdit->setText(FromUtf8(Values_.AnswerText));
+    Ui_->wrongCountEdit->setText(QString::number(Values_.WrongCount));
+    Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));
+}
+
+void CTrainerDlg::Message(std::string_view text, std::string_view caption) {
+    Services_.Messages.ShowMessage(this, text, caption);
+}
+
+void CTrainerDlg::PlaySound(const std::string& path) { Services_.Sounds.PlayFile(path); }
+
+WordList& CTrainerDlg::List(ListSide side) { return side == ListSide::A ? ListA_ : ListB_; }
+
+void CTrainerDlg::SetListVisible(ListSide side, bool visible) {
+    (side == ListSide::A ? Ui_->listA : Ui_->listB)->setVisible(visible);
+}
+
+void CTrainerDlg::SetToggleText(ListSide side, std::string_view text) {
+    (side == ListSide::A ? Ui_->toggleAButton : Ui_->toggleBButton)->setText(FromUtf8(text));
+}
+
+Drill CTrainerDlg::DrillOnThis() { return Drill{PracticeState, MainSettings, Services_.Random}; }
+
+void CTrainerDlg::OnToggleListA() { vocora::OnToggleListA(*this, DrillOnThis()); }
+
+void CTrainerDlg::OnToggleListB() { vocora::OnToggleListB(*this, DrillOnThis()); }
+
+void CTrainerDlg::OnCheck() { vocora::OnCheck(*this, DrillOnThis()); }
+
+void CTrainerDlg::OnSelectA() { vocora::OnSelectA(*this, DrillOnThis()); }
+
+void CTrainerDlg::OnSelectB() { vocora::OnSelectB(*this, DrillOnThis()); }
+
+void CTrainerDlg::OnReset() { vocora::OnReset(*this, DrillOnThis()); }
+
+void CTrainerDlg::OnExit() {
+    UpdateData(true);
+    accept();
+}
+
+void CTrainerDlg::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+// The test window is opened from here; until it exists the button does nothing.
+void CTrainerDlg::OnTryMe() {}
+
+void CTrainerDlg::OnRunConfig() {
+    Services_.Programs.StartProgram(QStringLiteral("config.exe"));
+    OnExit();
+}
+
+void CTrainerDlg::OnRunWords() {
+    Services_.Programs.StartProgram(QStringLiteral("words.exe"));
+    OnExit();
+}
+
+}  // namespace vocora

@@ -1,0 +1,88 @@
+// The main window. It holds the two word lists and the drill's four values,
+// and is the TrainerWindow through which the drill's handlers (core/practice.h)
+// read and change them. Its start-up reads the settings, opens the start-up
+// file, loads both lists and plays the start-up chime; the small buttons show
+// the About box, end the program or start a companion program and end.
+// Every service it uses comes in through TrainerServices, so tests can record.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <memory>
+
+#include "practice.h"
+#include "random.h"
+#include "word_list_model.h"
+
+class QListView;
+class QPushButton;
+
+namespace Ui {
+class CTrainerDlg;
+}
+
+namespace vocora {
+
+class FileOpener;
+class MessageSink;
+class ProgramStarter;
+class SoundService;
+
+struct TrainerServices {
+    MessageSink& Messages;
+    SoundService& Sounds;
+    FileOpener& Files;
+    ProgramStarter& Programs;
+    RandomSource& Random;
+};
+
+class CTrainerDlg final : public QDialog, public TrainerWindow {
+    Q_OBJECT
+
+public:
+    explicit CTrainerDlg(TrainerServices services, QWidget* parent = nullptr);
+    ~CTrainerDlg() override;
+
+    // Runs once, before the window is first shown; returns true like the
+    // dialog initialisation it stands for.
+    bool OnInitDialog();
+
+    void setVisible(bool visible) override;
+
+    // TrainerWindow
+    void UpdateData(bool take) override;
+    void Message(std::string_view text, std::string_view caption) override;
+    void PlaySound(const std::string& path) override;
+    TrainerValues& Values() override { return Values_; }
+    WordList& List(ListSide side) override;
+    void SetListVisible(ListSide side, bool visible) override;
+    void SetToggleText(ListSide side, std::string_view text) override;
+
+    // The drill's handlers on this window.
+    void OnToggleListA();
+    void OnToggleListB();
+    void OnCheck();
+    void OnSelectA();
+    void OnSelectB();
+    void OnReset();
+    void OnExit();
+    void OnAbout();
+    void OnTryMe();
+    void OnRunConfig();
+    void OnRunWords();
+
+private:
+    Drill DrillOnThis();
+    void ShowList(QListView* view, WordListModel& model);
+    void CentreOnScreen();
+
+    std::unique_ptr<Ui::CTrainerDlg> Ui_;
+    TrainerServices Services_;
+    WordListModel ListA_;
+    WordListModel ListB_;
+    TrainerValues Values_;
+    QIcon Icon_;
+    bool Initialised_ = false;
+};
+
+}  // namespace vocora
