@@ -15,7 +15,8 @@ namespace vocora {
 
 QRegion WindowRegion;
 
-QRegion RoundedWindowRegion(QSize size, QSize ellipse) {
+QRegion RoundedWindowRegion(QSize size, QSize ellipse)
+{
     const int width = size.width();
     const int height = size.height();
     if (width <= 0 || height <= 0) return {};
@@ -38,7 +39,8 @@ QRegion RoundedWindowRegion(QSize size, QSize ellipse) {
     return region;
 }
 
-void GiveWindowRegion(QWidget& window) {
+void GiveWindowRegion(QWidget& window)
+{
     WindowRegion = RoundedWindowRegion(window.size());
     window.setMask(WindowRegion);
 }
@@ -47,7 +49,8 @@ namespace {
 
 // The skin at `size`: its top-left part where the window is smaller, and its
 // last column and row repeated where the window is larger.
-QImage ExtendedSkin(const QImage& skin, QSize size) {
+QImage ExtendedSkin(const QImage& skin, QSize size)
+{
     QImage picture(size, QImage::Format_RGB32);
     const int copyWidth = std::min(skin.width(), size.width());
     const int copyHeight = std::min(skin.height(), size.height());
@@ -64,9 +67,12 @@ QImage ExtendedSkin(const QImage& skin, QSize size) {
 }  // namespace
 
 SkinPainter::SkinPainter(const QString& skin)
-    : Skin_(QImage(skin).convertToFormat(QImage::Format_RGB32)) {}
+    : Skin_(QImage(skin).convertToFormat(QImage::Format_RGB32))
+{
+}
 
-void SkinPainter::Paint(QPainter& painter, QSize windowSize) {
+void SkinPainter::Paint(QPainter& painter, QSize windowSize)
+{
     if (Skin_.isNull() || windowSize.isEmpty()) return;
     if (Picture_.size() != windowSize)
         Picture_ = QPixmap::fromImage(ExtendedSkin(Skin_, windowSize));
@@ -80,13 +86,15 @@ void SkinPainter::Paint(QPainter& painter, QSize windowSize) {
 namespace {
 
 // Wayland lets no program place its windows; the compositor moves them.
-bool MovesThroughCompositor() {
+bool MovesThroughCompositor()
+{
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace
 
-void WindowDragger::OnLButtonDown(QMouseEvent* event) {
+void WindowDragger::OnLButtonDown(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton) return;
     const QPoint point = event->position().toPoint();
     // Presses that a child ignores (a label's, say) are handed on to the window.
@@ -102,7 +110,8 @@ void WindowDragger::OnLButtonDown(QMouseEvent* event) {
     DraggedWindow_->raise();
 }
 
-void WindowDragger::OnMouseMove(QMouseEvent* event) {
+void WindowDragger::OnMouseMove(QMouseEvent* event)
+{
     if (DraggedWindow_ == nullptr) return;
     // A release that never reached the window (another program took the
     // pointer) must not leave the window stuck to the pointer.
@@ -117,7 +126,8 @@ void WindowDragger::OnMouseMove(QMouseEvent* event) {
     DraggedWindow_->move(event->globalPosition().toPoint() - Grab_ - frame);
 }
 
-void WindowDragger::OnLButtonUp(QMouseEvent* event) {
+void WindowDragger::OnLButtonUp(QMouseEvent* event)
+{
     if (event->button() == Qt::LeftButton) DraggedWindow_ = nullptr;
 }
 

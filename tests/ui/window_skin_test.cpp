@@ -1,4 +1,6 @@
 // The main window's outline, its skin painting and the drag that moves it.
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +12,9 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "fake_services.h"
+#include "resources.h"
+#include "trainer_dialog.h"
 #include "window_skin.h"
 
 using vocora::RoundedWindowRegion;
@@ -22,7 +27,8 @@ namespace {
 // forwards its mouse events to a WindowDragger as the main window does.
 class DragSurface : public QWidget {
 public:
-    DragSurface() : Dragger(*this) {
+    DragSurface() : Dragger(*this)
+    {
         setWindowFlag(Qt::FramelessWindowHint);
         // Moves without a button reach the window too, so a drag that failed
         // to end would show.
@@ -48,22 +54,37 @@ protected:
 
 // Mouse input through the window, as the window system delivers it: Qt picks
 // the widget under the pointer and keeps a held button's moves with it.
-void Press(QWidget& window, QPoint global, Qt::MouseButton button = Qt::LeftButton) {
+void Press(QWidget& window, QPoint global, Qt::MouseButton button = Qt::LeftButton)
+{
     QWindow* handle = window.windowHandle();
     QTest::mousePress(handle, button, {}, handle->mapFromGlobal(global));
 }
 
-void MoveTo(QWidget& window, QPoint global) {
+void MoveTo(QWidget& window, QPoint global)
+{
     QWindow* handle = window.windowHandle();
     QTest::mouseMove(handle, handle->mapFromGlobal(global));
 }
 
-void Release(QWidget& window, QPoint global, Qt::MouseButton button = Qt::LeftButton) {
+void Release(QWidget& window, QPoint global, Qt::MouseButton button = Qt::LeftButton)
+{
     QWindow* handle = window.windowHandle();
     QTest::mouseRelease(handle, button, {}, handle->mapFromGlobal(global));
 }
 
-QImage SolidSkin(QSize size) {
+std::uint32_t LittleEndian(const QByteArray& bytes, int at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
+    return value;
+}
+
+// Spots of the main window where no control lies.
+const QPoint SkinSpots[] = {{10, 131}, {392, 131}, {320, 203}, {200, 258}};
+
+QImage SolidSkin(QSize size)
+{
     QImage skin(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) skin.setPixel(x, y, qRgb(x % 256, y % 256, 77));
@@ -80,6 +101,10 @@ private slots:
     void region();
     void corners_follow_the_quarter_ellipses();
     void window_region_follows_the_window_size();
+    void skin_resource_is_an_uncompressed_24_bit_bitmap();
+    void main_window_gets_its_rounded_region_and_skin();
+    void main_window_drag_data();
+    void main_window_drag();
     void skin_fills_the_window_data();
     void skin_fills_the_window();
     void drag_data();
@@ -87,7 +112,8 @@ private slots:
     void drag_follows_the_pointer_outside_and_ends_on_release_there();
 };
 
-void WindowSkinTest::region_data() {
+void WindowSkinTest::region_data()
+{
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("inside");
@@ -137,14 +163,16 @@ void WindowSkinTest::region_data() {
     QTest::newRow("100x16_narrow_window_corner_is_cut") << QSize(100, 16) << QPoint(1, 0) << false;
 }
 
-void WindowSkinTest::region() {
+void WindowSkinTest::region()
+{
     QFETCH(QSize, size);
     QFETCH(QPoint, point);
     QFETCH(bool, inside);
     QCOMPARE(RoundedWindowRegion(size).contains(point), inside);
 }
 
-void WindowSkinTest::corners_follow_the_quarter_ellipses() {
+void WindowSkinTest::corners_follow_the_quarter_ellipses()
+{
     const QSize size(400, 262);
     const QRegion region = RoundedWindowRegion(size);
     // Every pixel of each 65 x 10 corner box against the ellipse's equation;
@@ -167,7 +195,8 @@ void WindowSkinTest::corners_follow_the_quarter_ellipses() {
     }
 }
 
-void WindowSkinTest::window_region_follows_the_window_size() {
+void WindowSkinTest::window_region_follows_the_window_size()
+{
     QWidget window;
     window.resize(400, 262);
     vocora::GiveWindowRegion(window);
@@ -182,7 +211,95 @@ void WindowSkinTest::window_region_follows_the_window_size() {
     QVERIFY(!window.mask().contains(QPoint(518, 298)));
 }
 
-void WindowSkinTest::skin_fills_the_window_data() {
+void WindowSkinTest::skin_resource_is_an_uncompressed_24_bit_bitmap()
+{
+    vocora::InitResources();
+    QFile file(vocora::SkinResource);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() >= 54);
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(LittleEndian(bytes, 2, 4), std::uint32_t(bytes.size()));
+    QCOMPARE(LittleEndian(bytes, 10, 4), 54u);   // pixels right after the headers
+    QCOMPARE(LittleEndian(bytes, 14, 4), 40u);   // the plain info header
+    QCOMPARE(LittleEndian(bytes, 18, 4), 400u);  // width
+    QCOMPARE(LittleEndian(bytes, 22, 4), 261u);  // positive height: bottom-up
+    QCOMPARE(LittleEndian(bytes, 26, 2), 1u);    // planes
+    QCOMPARE(LittleEndian(bytes, 28, 2), 24u);   // bits per pixel
+    QCOMPARE(LittleEndian(bytes, 30, 4), 0u);    // no compression
+    QCOMPARE(bytes.size(), 54 + 400 * 3 * 261);
+    QCOMPARE(QImage(vocora::SkinResource).size(), QSize(400, 261));
+}
+
+// Shown, the main window has the outline of its own size and the skin under
+// its controls.
+void WindowSkinTest::main_window_gets_its_rounded_region_and_skin()
+{
+    QTemporaryDir folder;  // no settings there: empty lists
+    QVERIFY(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    vocora::testing::RecordingServices services;
+    vocora::CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QDir::setCurrent(previous);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(dialog.size(), QSize(400, 262));
+    QCOMPARE(dialog.mask(), RoundedWindowRegion(dialog.size()));
+    QCOMPARE(vocora::WindowRegion, dialog.mask());
+
+    const QImage skin(vocora::SkinResource);
+    const QImage painted = dialog.grab().toImage();
+    for (const QPoint spot : SkinSpots) QCOMPARE(painted.pixel(spot), skin.pixel(spot));
+    QCOMPARE(painted.pixel(200, 261), skin.pixel(200, 260));
+}
+
+void WindowSkinTest::main_window_drag_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("press");
+
+    int row = 0;
+    for (const QPoint spot : SkinSpots)
+        QTest::addRow("surface_%d_moves", row++) << QString() << spot;
+    for (const char* control : {"listA", "listB", "questionEdit", "okButton", "toggleAButton",
+                                "aboutButton", "resetButton", "tryMeButton"}) {
+        QTest::addRow("press_on_%s_does_not_move", control)
+            << QString::fromLatin1(control) << QPoint();
+    }
+}
+
+void WindowSkinTest::main_window_drag()
+{
+    QFETCH(QString, control);
+    QFETCH(QPoint, press);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    vocora::testing::RecordingServices services;
+    vocora::CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QDir::setCurrent(previous);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (!control.isEmpty()) {
+        const auto* widget = dialog.findChild<QWidget*>(control);
+        QVERIFY(widget);
+        press = widget->geometry().center();
+    }
+
+    const QPoint start = dialog.pos();
+    const QPoint grab = dialog.mapToGlobal(press);
+    const QPoint delta(-45, 33);
+    Press(dialog, grab);
+    MoveTo(dialog, grab + delta);
+    Release(dialog, grab + delta);
+    QCOMPARE(dialog.pos(), control.isEmpty() ? start + delta : start);
+}
+
+void WindowSkinTest::skin_fills_the_window_data()
+{
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<qreal>("ratio");
 
@@ -195,7 +312,8 @@ void WindowSkinTest::skin_fills_the_window_data() {
 
 // The skin lies at (0, 0) in window pixels whatever the ratio; beyond it the
 // skin's last column and row carry on to the window's edge.
-void WindowSkinTest::skin_fills_the_window() {
+void WindowSkinTest::skin_fills_the_window()
+{
     QFETCH(QSize, windowSize);
     QFETCH(qreal, ratio);
     QTemporaryDir folder;
@@ -232,7 +350,8 @@ void WindowSkinTest::skin_fills_the_window() {
     }
 }
 
-void WindowSkinTest::drag_data() {
+void WindowSkinTest::drag_data()
+{
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("moves");
@@ -251,7 +370,8 @@ void WindowSkinTest::drag_data() {
         << QPoint(200, 120) << int(Qt::RightButton) << false;
 }
 
-void WindowSkinTest::drag() {
+void WindowSkinTest::drag()
+{
     QFETCH(QPoint, press);
     QFETCH(int, button);
     QFETCH(bool, moves);
@@ -273,7 +393,8 @@ void WindowSkinTest::drag() {
     QVERIFY(!window.Dragger.IsDragging());
 }
 
-void WindowSkinTest::drag_follows_the_pointer_outside_and_ends_on_release_there() {
+void WindowSkinTest::drag_follows_the_pointer_outside_and_ends_on_release_there()
+{
     DragSurface window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
