@@ -10,7 +10,8 @@
 
 namespace vocora {
 
-void DesktopFileOpener::OpenFile(const std::string& path) {
+void DesktopFileOpener::OpenFile(const std::string& path)
+{
     if (path.empty()) return;
     // The path stays the bytes the settings file holds; decodeName undoes
     // the file system's own encoding of them.
@@ -19,7 +20,8 @@ void DesktopFileOpener::OpenFile(const std::string& path) {
 }
 
 QStringList ProgramFolders(const QString& applicationFolder, const QString& currentFolder,
-                           const QString& pathVariable) {
+                           const QString& pathVariable)
+{
     QStringList folders{applicationFolder};
     // Installed, the companions live in their own folder beside bin/, so
     // that their generic names stay off PATH.
@@ -30,7 +32,8 @@ QStringList ProgramFolders(const QString& applicationFolder, const QString& curr
     return folders;
 }
 
-QString FindProgram(const QString& name, const QStringList& folders) {
+QString FindProgram(const QString& name, const QStringList& folders)
+{
     for (const QString& folder : folders) {
         const QFileInfo candidate(QDir(folder), name);
         if (candidate.isFile() && candidate.isExecutable()) return candidate.absoluteFilePath();
@@ -38,7 +41,8 @@ QString FindProgram(const QString& name, const QStringList& folders) {
     return {};
 }
 
-void DetachedProgramStarter::StartProgram(const QString& name) {
+void DetachedProgramStarter::StartProgram(const QString& name)
+{
     const QString program =
         FindProgram(name, ProgramFolders(QCoreApplication::applicationDirPath(),
                                          QDir::currentPath(), qEnvironmentVariable("PATH")));

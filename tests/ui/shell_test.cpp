@@ -12,7 +12,8 @@ using vocora::ProgramFolders;
 
 namespace {
 
-void MakeFile(const QString& path, bool executable) {
+void MakeFile(const QString& path, bool executable)
+{
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -34,7 +35,8 @@ private slots:
     void findsTheFirstExecutable();
 };
 
-void ShellTest::foldersInLookupOrder() {
+void ShellTest::foldersInLookupOrder()
+{
     const QStringList folders =
         ProgramFolders(QStringLiteral("/opt/vocora/bin"), QStringLiteral("/home/me/words"),
                        QStringLiteral("/usr/local/bin::/usr/bin"));
@@ -44,7 +46,8 @@ void ShellTest::foldersInLookupOrder() {
                                    QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
 }
 
-void ShellTest::findsTheFirstExecutable_data() {
+void ShellTest::findsTheFirstExecutable_data()
+{
     // Which folders hold an executable "config.exe" (x) or a plain file (f).
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("current");
@@ -72,7 +75,8 @@ void ShellTest::findsTheFirstExecutable_data() {
                              << "";
 }
 
-void ShellTest::findsTheFirstExecutable() {
+void ShellTest::findsTheFirstExecutable()
+{
     QFETCH(QString, program);
     QFETCH(QString, current);
     QFETCH(QString, path);
