@@ -17,6 +17,7 @@
 #include "fake_services.h"
 #include "practice.h"
 #include "settings.h"
+#include "test_dialog.h"
 #include "trainer_dialog.h"
 
 using vocora::CAboutDlg;
@@ -98,6 +99,7 @@ private slots:
     void closeEndsTheWindow();
     void aboutOnlyFromA_data();
     void aboutOnlyFromA();
+    void tryMeOpensAFreshTestWindowEachTime();
     void endButtons_data();
     void endButtons();
 
@@ -471,8 +473,13 @@ void TrainerDialogTest::aboutOnlyFromA()
     bool opened = false;
     // Runs inside the About box's own loop if there is one, else right after the click.
     QTimer::singleShot(0, &dialog, [&] {
-        auto* box = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
-        if (!box) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<CAboutDlg*>(modal);
+        if (!box) {
+            // Another window of its own ("Try me!") is not the About box; close it.
+            if (auto* other = qobject_cast<QDialog*>(modal)) other->reject();
+            return;
+        }
         opened = true;
         title = box->windowTitle();
         version = box->findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
@@ -489,6 +496,36 @@ void TrainerDialogTest::aboutOnlyFromA()
     QVERIFY(dialog.isVisible());
 }
 
+<<<<<<< HEAD
+=======
+void TrainerDialogTest::tryMeOpensAFreshTestWindowEachTime()
+{
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<vocora::CTestDlg*> opened;
+    bool fresh = true;
+    const auto look = [&] {
+        auto* test = qobject_cast<vocora::CTestDlg*>(QApplication::activeModalWidget());
+        if (!test) return;
+        opened << test;
+        fresh = fresh && test->parentWidget() == &dialog &&
+                test->List(vocora::ListSide::A).Count() == 0 &&
+                !test->findChild<QPushButton*>(QStringLiteral("okButton"))->isEnabled();
+        test->List(vocora::ListSide::A).Append("left behind");
+        test->reject();
+    };
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, &dialog, look);
+        QTest::mouseClick(Child<QPushButton>(dialog, "tryMeButton"), Qt::LeftButton);
+    }
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(fresh);
+    QVERIFY(dialog.isVisible());
+}
+
+>>>>>>> main
 void TrainerDialogTest::endButtons_data()
 {
     QTest::addColumn<QByteArray>("button");
