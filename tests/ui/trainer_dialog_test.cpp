@@ -496,8 +496,6 @@ void TrainerDialogTest::aboutOnlyFromA()
     QVERIFY(dialog.isVisible());
 }
 
-<<<<<<< HEAD
-=======
 void TrainerDialogTest::tryMeOpensAFreshTestWindowEachTime()
 {
     RecordingServices services;
@@ -525,7 +523,6 @@ void TrainerDialogTest::tryMeOpensAFreshTestWindowEachTime()
     QVERIFY(dialog.isVisible());
 }
 
->>>>>>> main
 void TrainerDialogTest::endButtons_data()
 {
     QTest::addColumn<QByteArray>("button");
