@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +23,7 @@
 
 #include <algorithm>
 
+#include "file_read.h"
 #include "file_writer.h"
 #include "import_dialog.h"
 #include "pair_commands.h"
@@ -332,12 +332,11 @@ void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 
 bool WordsWindow::Save()
 {
-    if (Editor_.IsModified() == false && !Editor_.SideChanged(SideA) &&
-        !Editor_.SideChanged(SideB)) {
-        return true;
-    }
     // The word being typed belongs to the save.
     Table_->CommitEdit();
+    if (!Editor_.IsModified() && !Editor_.SideChanged(SideA) && !Editor_.SideChanged(SideB)) {
+        return true;
+    }
     const bool saved = Editor_.Save(Prompts_, Writer_);
     UpdateState();
     if (saved) statusBar()->showMessage(tr("Saved both files."), 4000);
@@ -356,12 +355,13 @@ void WordsWindow::SaveAndStartVocora()
 
 void WordsWindow::ImportFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read as word files are: only a regular file, and not one of absurd size.
+    std::optional<std::string> bytes = ReadWholeFile(path.toStdString());
+    if (!bytes) {
         Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    ImportDialog dialog(path, file.readAll(), this);
+    ImportDialog dialog(path, QByteArray::fromStdString(*bytes), this);
     if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
     std::vector<WordPair> pairs = dialog.Result().Pairs;
     // The menu shows "Undo Import ..."; a "&" in the file name is no shortcut.
