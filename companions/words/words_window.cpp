@@ -230,7 +230,6 @@ void WordsWindow::MakeActions()
     RemoveAction_->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     // Delete belongs to the cell editor while a word is being typed.
     RemoveAction_->setShortcutContext(Qt::WidgetShortcut);
-    Table_->addAction(RemoveAction_);
     MoveUpAction_ = make(tr("Move &Up"), "moveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up));
     MoveUpAction_->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     MoveUpAction_->setIconText(tr("Up"));
@@ -244,6 +243,10 @@ void WordsWindow::MakeActions()
     QAction* findNext = make(tr("Find &Next"), "findNextAction", QKeySequence::FindNext);
     QAction* findPrevious =
         make(tr("Find &Previous"), "findPreviousAction", QKeySequence::FindPrevious);
+
+    // The table's own actions, also its context menu.
+    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table_->addActions({add, RemoveAction_, MoveUpAction_, MoveDownAction_});
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(openFolder);
