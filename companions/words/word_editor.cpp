@@ -165,8 +165,8 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
         if (bytes.NeedsUtf8) {
             const QString question =
                 QObject::tr(
-                    "%1 is written in %2, which cannot hold the word \"%3\". Save %1 as "
-                    "UTF-8 instead?")
+                    "%1 is written in %2, which cannot keep the word \"%3\" as it is. Save %1 "
+                    "as UTF-8 instead?")
                     .arg(Name(file.Path), QString::fromLatin1(EncodingName(file.Format.Encoding)),
                          QString::fromStdString(bytes.Offender));
             if (!prompts.Confirm(question)) {
