@@ -169,6 +169,13 @@ WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* 
     connect(&Editor_.Model(), &QAbstractItemModel::modelReset, this, &WordsWindow::UpdateState);
     connect(&Editor_.Model(), &QAbstractItemModel::rowsInserted, this, &WordsWindow::UpdateState);
     connect(&Editor_.Model(), &QAbstractItemModel::rowsRemoved, this, &WordsWindow::UpdateState);
+    // After an undo or a redo the table shows where the change was.
+    connect(&Editor_.Undo(), &QUndoStack::indexChanged, this, [this] {
+        const QModelIndex changed = Editor_.Model().TakeLastChanged();
+        if (!changed.isValid()) return;
+        Table_->setCurrentIndex(changed);
+        Table_->scrollTo(changed);
+    });
     connect(&Editor_.Undo(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     connect(Table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
