@@ -180,6 +180,12 @@ WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* 
             [this](bool clean) { setWindowModified(!clean); });
     connect(Table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &WordsWindow::UpdateState);
+    // Esc in the find field goes back to the table, at the word found.
+    auto* leaveFind = new QAction(FindEdit_);
+    leaveFind->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFind->setShortcutContext(Qt::WidgetShortcut);
+    FindEdit_->addAction(leaveFind);
+    connect(leaveFind, &QAction::triggered, this, [this] { Table_->setFocus(); });
     connect(FindEdit_, &QLineEdit::returnPressed, this, [this] { FindNext(); });
     connect(FindEdit_, &QLineEdit::textChanged, this, [this] { FindStatus_->clear(); });
     connect(next, &QToolButton::clicked, this, [this] { FindNext(); });

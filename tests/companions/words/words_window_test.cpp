@@ -367,6 +367,8 @@ void WordsWindowTest::findMovesToTheWord()
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("findStatus"))->text(),
              QStringLiteral("Not found"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), table);
 }
 
 QTEST_MAIN(WordsWindowTest)
