@@ -1,9 +1,12 @@
 // How a companion program is found by name: the program's own folder, the
-// companions' folder beside it, the current folder, then PATH.
+// companions' folder beside it, the current folder, then PATH; how it is
+// started; and how the start-up file is handed to the desktop.
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "shell.h"
 
@@ -12,7 +15,8 @@ using vocora::ProgramFolders;
 
 namespace {
 
-void MakeFile(const QString& path, bool executable) {
+void MakeFile(const QString& path, bool executable)
+{
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -23,6 +27,17 @@ void MakeFile(const QString& path, bool executable) {
     file.setPermissions(permissions);
 }
 
+// Takes the desktop's "file" URLs instead of opening them.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> Urls;
+
+public slots:
+    void Open(const QUrl& url) { Urls << url; }
+};
+
 }  // namespace
 
 class ShellTest : public QObject {
@@ -32,19 +47,24 @@ private slots:
     void foldersInLookupOrder();
     void findsTheFirstExecutable_data();
     void findsTheFirstExecutable();
+    void startsTheProgramFromTheCurrentFolder();
+    void opensTheStartupFileAsAFileUrl_data();
+    void opensTheStartupFileAsAFileUrl();
 };
 
-void ShellTest::foldersInLookupOrder() {
+void ShellTest::foldersInLookupOrder()
+{
     const QStringList folders =
         ProgramFolders(QStringLiteral("/opt/vocora/bin"), QStringLiteral("/home/me/words"),
                        QStringLiteral("/usr/local/bin::/usr/bin"));
-    QCOMPARE(folders, (QStringList{QStringLiteral("/opt/vocora/bin/../lib/vocora"),
-                                   QStringLiteral("/opt/vocora/bin"),
-                                   QStringLiteral("/home/me/words"),
-                                   QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
+    QCOMPARE(folders,
+             (QStringList{QStringLiteral("/opt/vocora/bin/../lib/vocora"),
+                          QStringLiteral("/opt/vocora/bin"), QStringLiteral("/home/me/words"),
+                          QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
 }
 
-void ShellTest::findsTheFirstExecutable_data() {
+void ShellTest::findsTheFirstExecutable_data()
+{
     // Which folders hold an executable "config.exe" (x) or a plain file (f);
     // "lib/vocora" is the install's companion folder beside the program's.
     QTest::addColumn<QString>("companions");
@@ -84,7 +104,8 @@ void ShellTest::findsTheFirstExecutable_data() {
                              << "";
 }
 
-void ShellTest::findsTheFirstExecutable() {
+void ShellTest::findsTheFirstExecutable()
+{
     QFETCH(QString, companions);
     QFETCH(QString, program);
     QFETCH(QString, current);
@@ -108,5 +129,61 @@ void ShellTest::findsTheFirstExecutable() {
              found.isEmpty() ? QString() : root.filePath(found + QStringLiteral("/config.exe")));
 }
 
-QTEST_GUILESS_MAIN(ShellTest)
+void ShellTest::startsTheProgramFromTheCurrentFolder()
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    // The program leaves its arguments and its folder behind to show it ran.
+    QFile script(folder.filePath(QStringLiteral("words.exe")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        "#!/bin/sh\necho \"$#\" > \"$(dirname \"$0\")/ran.tmp\"\n"
+        "mv \"$(dirname \"$0\")/ran.tmp\" \"$(dirname \"$0\")/ran\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    vocora::DetachedProgramStarter().StartProgram(QStringLiteral("words.exe"));
+    QDir::setCurrent(previous);
+
+    const QString ran = folder.filePath(QStringLiteral("ran"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 10000);
+    QFile marker(ran);
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    QCOMPARE(marker.readAll().trimmed(), QByteArray("0"));
+}
+
+void ShellTest::opensTheStartupFileAsAFileUrl_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("relative_to_the_current_folder")
+        << "notes.txt" << QDir::current().filePath(QStringLiteral("notes.txt"));
+    QTest::newRow("absolute_path") << "/tmp/Wörter.pdf"
+                                   << "/tmp/Wörter.pdf";
+    QTest::newRow("spaces_and_a_hash") << "/tmp/my words #1.txt"
+                                       << "/tmp/my words #1.txt";
+    QTest::newRow("empty_opens_nothing") << ""
+                                         << "";
+}
+
+void ShellTest::opensTheStartupFileAsAFileUrl()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, opened);
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+    vocora::DesktopFileOpener().OpenFile(path.toStdString());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    if (opened.isEmpty()) {
+        QVERIFY(recorder.Urls.isEmpty());
+        return;
+    }
+    QCOMPARE(recorder.Urls.size(), 1);
+    QVERIFY(recorder.Urls.first().isLocalFile());
+    QCOMPARE(recorder.Urls.first().toLocalFile(), opened);
+}
+
+QTEST_MAIN(ShellTest)
 #include "shell_test.moc"

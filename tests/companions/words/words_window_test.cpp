@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -15,6 +19,7 @@
 #include <functional>
 #include <sstream>
 
+#include "import_dialog.h"
 #include "prompts.h"
 #include "temp_dir.h"
 
@@ -90,11 +95,15 @@ private slots:
     void opensTheFolderAndMarksUnpairedRows();
     void folderWithoutConfigSaysSo();
     void keyboardEditsUndoesAndRemoves();
+    void undoShowsWhereTheChangeWas();
+    void saveTakesTheWordBeingTyped();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void saveAndStartVocoraSavesStartsAndCloses();
     void importShowsAPreviewAndIsOneUndoStep();
     void cancelledImportChangesNothing();
+    void importPreviewFollowsTheChoices();
+    void importOfAFolderSaysItCannotBeRead();
     void findMovesToTheWord();
 };
 
@@ -192,6 +201,83 @@ void WordsWindowTest::keyboardEditsUndoesAndRemoves()
     QCOMPARE(Bytes(folder.A), std::string("Apfel\nB\xC3\xA4ume\n"));
     QCOMPARE(Bytes(folder.B), std::string("apple\ntree\n"));
     QVERIFY(!window.isWindowModified());
+}
+
+void WordsWindowTest::undoShowsWhereTheChangeWas()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(2, 1), QStringLiteral("apples"));
+    table->setCurrentIndex(model.index(0, 0));
+    window.Editor().Undo().undo();
+    QCOMPARE(table->currentIndex(), model.index(2, 1));
+    table->setCurrentIndex(model.index(0, 0));
+    window.Editor().Undo().redo();
+    QCOMPARE(table->currentIndex(), model.index(2, 1));
+}
+
+void WordsWindowTest::saveTakesTheWordBeingTyped()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    table->setCurrentIndex(table->model()->index(0, 1));
+    QTest::keyClick(table, Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("home"));
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Bytes(folder.B), std::string("home\ntree\napple\n"));
+    QVERIFY(!window.isWindowModified());
+}
+
+void WordsWindowTest::importPreviewFollowsTheChoices()
+{
+    QFile fixture(QStringLiteral(VOCORA_WORDS_FIXTURES "/spreadsheet.csv"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    ImportDialog dialog(fixture.fileName(), fixture.readAll());
+    auto* preview = dialog.findChild<QTableView*>(QStringLiteral("previewTable"));
+    auto* summary = dialog.findChild<QLabel*>(QStringLiteral("summaryLabel"));
+    auto* heading = dialog.findChild<QCheckBox*>(QStringLiteral("headingCheck"));
+    auto* kind = dialog.findChild<QComboBox*>(QStringLiteral("kindBox"));
+    QCOMPARE(preview->model()->rowCount(), 6);
+    QVERIFY(summary->text().contains(QLatin1String("semicolon")));
+
+    heading->setChecked(true);
+    QCOMPARE(preview->model()->rowCount(), 5);
+    QCOMPARE(preview->model()->index(0, 0).data().toString(), QStringLiteral("Haus"));
+    QCOMPARE(dialog.Result().Pairs.front().A, std::string("Haus"));
+
+    // Read as flash cards the file has no tabs, so no pairs: nothing to import.
+    kind->setCurrentIndex(kind->findData(static_cast<int>(ImportKind::FlashCards)));
+    QCOMPARE(preview->model()->rowCount(), 0);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+void WordsWindowTest::importOfAFolderSaysItCannotBeRead()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    bool ran = false;
+    prompts.RunDialog = [&](QDialog&) { return ran = true; };
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.ImportFile(folder.Path());
+    QVERIFY(!ran);
+    QCOMPARE(prompts.Told.size(), 1);
+    QCOMPARE(window.Editor().Model().Count(), 3);
 }
 
 void WordsWindowTest::closingWithUnsavedChangesAsks_data()
@@ -311,6 +397,8 @@ void WordsWindowTest::findMovesToTheWord()
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("findStatus"))->text(),
              QStringLiteral("Not found"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), table);
 }
 
 QTEST_MAIN(WordsWindowTest)
