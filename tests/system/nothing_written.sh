@@ -2,7 +2,8 @@
 # Starts the real program in a read-only folder holding config.cfg, two word
 # files, two sounds and a start-up file, with a fresh empty home and runtime
 # folder and a private sound server; practises (a right and a wrong answer,
-# Hide and Show), runs a test when the program has one, and ends it with Esc.
+# Hide and Show), runs a whole test ("Try me!", "Start!", three answers, the
+# results) and ends it with Esc.
 # Every file-system call that could change something is traced with strace,
 # in the program and in everything it starts. The test fails if any of them
 # names a path outside /dev, if any file in the folder changed, or if the
@@ -208,6 +209,20 @@ click "$main" 102 238                   # and Show
 click "$main" 163 238                   # toggleBButton: Hide
 click "$main" 163 238
 
+# A test run, from res/test_dialog.ui: every answer wrong, so that each one
+# brings its message and the last one the results as well.
+click "$main" 322 237                   # tryMeButton
+test_window=$(wait_new_window "$main")
+xdotool windowfocus --sync "$test_window"
+click "$test_window" 48 123             # startButton
+for _ in 1 2 3; do
+    answer "$test_window" 87 53 "not it" # answerEdit, then Enter: OK
+    close_message "$main $test_window"  # "Wrong - It should be ..."
+done
+close_message "$main $test_window"      # the results
+xdotool windowfocus --sync "$test_window" key --clearmodifiers Escape
+wait_gone "$test_window"
+
 # Esc once the last cue has played out and its stream is closed, as a user
 # would; see the note on Qt Multimedia's exit below.
 for _ in $(seq 400); do
@@ -287,8 +302,13 @@ $attempted"
 # The run did what it was meant to: it read its files and played both cues,
 # and handed the start-up file to the desktop.
 reads=$(cat "$traces"/trace.*)
-for file in config.cfg english.txt german.txt right.wav wrong.wav; do
-    grep -q "\"$file\"\|$folder/$file\"" <<<"$reads" || fail "the program never opened $file"
+opened() { grep -c "\"$1\", O_RDONLY\|\"$folder/$1\", O_RDONLY" <<<"$reads" || true; }
+for file in right.wav wrong.wav; do
+    [[ $(opened $file) -ge 1 ]] || fail "the program never played $file"
+done
+# Once for the main window, once more for "Start!".
+for file in config.cfg english.txt german.txt; do
+    [[ $(opened $file) -ge 2 ]] || fail "the program read $file $(opened $file) times, not twice"
 done
 grep -q "execve(\"$bin/xdg-open\".*readme.txt" <<<"$reads" ||
     fail "the start-up file was not handed to the desktop"
