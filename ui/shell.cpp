@@ -20,10 +20,11 @@ void DesktopFileOpener::OpenFile(const std::string& path) {
 
 QStringList ProgramFolders(const QString& applicationFolder, const QString& currentFolder,
                            const QString& pathVariable) {
-    QStringList folders{applicationFolder};
     // Installed, the companions live in their own folder beside bin/, so
-    // that their generic names stay off PATH.
-    folders << QDir(applicationFolder).filePath(QStringLiteral(VOCORA_COMPANION_FOLDER));
+    // that their generic names stay off PATH. It comes first, so that a
+    // program of the same name in a word folder never stands in for them.
+    QStringList folders{QDir(applicationFolder).filePath(QStringLiteral(VOCORA_COMPANION_FOLDER))};
+    folders << applicationFolder;
     folders << currentFolder;
     for (const QString& folder : pathVariable.split(QDir::listSeparator(), Qt::SkipEmptyParts))
         folders << folder;

@@ -1,11 +1,12 @@
 #include "checks.h"
 
-#include <array>
+#include <QByteArray>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
+#include "file_read.h"
+#include "sound_player.h"
 #include "word_list.h"
 
 namespace vocora::config {
@@ -25,16 +26,6 @@ std::string Explained(std::string problem, const std::string& value)
 {
     if (HasOuterSpace(value)) problem += " Note: the path starts or ends with a space.";
     return problem;
-}
-
-std::uint32_t Little32(const unsigned char* bytes)
-{
-    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
-std::uint16_t Little16(const unsigned char* bytes)
-{
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
 }
 
 std::string RowsText(int rows)
@@ -73,46 +64,15 @@ std::optional<std::string> FileProblem(const fs::path& path)
 
 std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
 {
-    constexpr char notWav[] = "Not a WAV sound that can be played.";
-    std::ifstream in(path, std::ios::binary);
-    unsigned char header[12];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return notWav;
-    if (std::string_view(reinterpret_cast<char*>(header), 4) != "RIFF" ||
-        std::string_view(reinterpret_cast<char*>(header) + 8, 4) != "WAVE")
-        return notWav;
-
-    std::optional<std::array<unsigned char, 16>> format;
-    for (;;) {
-        unsigned char chunk[8];
-        if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) return notWav;
-        const std::string_view id(reinterpret_cast<char*>(chunk), 4);
-        const std::uint32_t size = Little32(chunk + 4);
-        if (id == "fmt ") {
-            if (size < 16) return notWav;
-            std::array<unsigned char, 16> fields;
-            if (!in.read(reinterpret_cast<char*>(fields.data()), fields.size())) return notWav;
-            in.seekg(size - 16 + (size & 1), std::ios::cur);
-            format = fields;
-        } else if (id == "data") {
-            if (!format) return notWav;
-            const std::uint16_t tag = Little16(format->data());
-            const std::uint16_t channels = Little16(format->data() + 2);
-            const std::uint32_t rate = Little32(format->data() + 4);
-            const std::uint16_t blockAlign = Little16(format->data() + 12);
-            const std::uint16_t bits = Little16(format->data() + 14);
-            // PCM, float, or the extensible header around them.
-            if (tag != 1 && tag != 3 && tag != 0xFFFE) return "A WAV sound in a compressed format.";
-            if (channels == 0 || rate == 0 || blockAlign == 0 ||
-                (bits != 8 && bits != 16 && bits != 24 && bits != 32))
-                return notWav;
-            if (size == 0) return "The WAV sound holds no samples.";
-            if (seconds) *seconds = static_cast<double>(size / blockAlign) / rate;
-            return std::nullopt;
-        } else {
-            in.seekg(size + (size & 1), std::ios::cur);
-        }
-        if (!in) return notWav;
-    }
+    const std::optional<std::string> bytes = ReadWholeFile(path.string());
+    if (!bytes) return "File cannot be read.";
+    // Vocora's own parser, so the check agrees with what its sound cues play.
+    const std::optional<WavSound> sound = ParseWav(QByteArray::fromStdString(*bytes));
+    if (!sound) return "Not a WAV sound that Vocora can play.";
+    if (sound->Samples.isEmpty()) return "The WAV sound holds no samples.";
+    if (seconds)
+        *seconds = static_cast<double>(sound->Format.durationForBytes(sound->Samples.size())) / 1e6;
+    return std::nullopt;
 }
 
 WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& value)

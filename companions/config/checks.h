@@ -24,7 +24,7 @@ std::filesystem::path Resolve(const std::filesystem::path& folder, const std::st
 // Why the file cannot be opened for reading, or nothing when it can.
 std::optional<std::string> FileProblem(const std::filesystem::path& path);
 
-// Why the bytes of a sound file are not a WAV sound that can be played, or
+// Why a sound file is not a WAV sound that Vocora's sound cues can play, or
 // nothing; `seconds` gets its length.
 std::optional<std::string> WavProblem(const std::filesystem::path& path, double* seconds);
 

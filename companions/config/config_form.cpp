@@ -290,7 +290,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty() || !Services_.Sound) return;
-    Services_.Sound->Play(Resolve(NativePath(Folder_), value).string());
+    Services_.Sound->PlayFile(Resolve(NativePath(Folder_), value).string());
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)
@@ -347,6 +347,13 @@ bool ConfigForm::Save()
         ShowStatus(QStringLiteral("config.cfg cannot be read, so it was not replaced."),
                    Verdict::Problem);
         return false;
+    }
+    // Nothing is written without a change, so an unchanged file in a folder
+    // the user may not write to (an installed demo) still starts Vocora.
+    if (FileExists_ && values == Saved_) {
+        ShowStatus(QStringLiteral("No changes to save."), Verdict::Fine);
+        JustSaved_ = true;
+        return true;
     }
 
     // The file is read again now, so lines changed by hand since the form

@@ -16,6 +16,7 @@
 #include "checks.h"
 #include "config_file.h"
 #include "services.h"
+#include "sound_player.h"
 
 class QGridLayout;
 class QLabel;
@@ -25,7 +26,7 @@ class QPushButton;
 namespace vocora::config {
 
 struct Services {
-    SoundPlayer* Sound = nullptr;
+    SoundService* Sound = nullptr;
     ProgramStarter* Starter = nullptr;
     Questions* Ask = nullptr;
     FilePicker Pick = PickWithFileDialog;

@@ -3,28 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include "config_form.h"
 #include "services.h"
-
-namespace {
-
-class EffectPlayer final : public vocora::config::SoundPlayer {
-public:
-    void Play(const std::string& path) override
-    {
-        Effect_.stop();
-        Effect_.setSource(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
-        Effect_.play();
-    }
-
-private:
-    QSoundEffect Effect_;
-};
-
-}  // namespace
+#include "sound_player.h"
 
 int main(int argc, char* argv[])
 {
@@ -32,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vocora settings"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
 
-    EffectPlayer sound;
+    vocora::WavPlayer sound([] { QApplication::beep(); });
     vocora::config::ProcessStarter starter;
     vocora::config::MessageBoxQuestions questions;
     vocora::config::Services services;

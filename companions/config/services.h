@@ -1,6 +1,6 @@
-// What the settings form asks of the world outside it: play a sound, start
-// Vocora, ask the user or tell them something, pick a file. The program
-// passes the real ones; tests pass recording fakes.
+// What the settings form asks of the world outside it: start Vocora, ask the
+// user or tell them something, pick a file (sounds play through Vocora's own
+// SoundService). The program passes the real ones; tests pass recording fakes.
 #pragma once
 
 #include <QString>
@@ -10,13 +10,6 @@
 class QWidget;
 
 namespace vocora::config {
-
-class SoundPlayer {
-public:
-    virtual ~SoundPlayer() = default;
-    // Starts the sound and returns at once.
-    virtual void Play(const std::string& path) = 0;
-};
 
 class ProgramStarter {
 public:

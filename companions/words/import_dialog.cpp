@@ -92,6 +92,7 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     Table_->setModel(&Preview_);
     Table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table_->verticalHeader()->setDefaultSectionSize(Table_->fontMetrics().height() + 8);
     Table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table_->setAlternatingRowColors(true);
 
@@ -178,11 +179,17 @@ void ImportDialog::Reparse()
             summary += QLatin1Char(' ') + tr("Fields separated by %1.").arg(separator);
         }
         if (Result_.Skipped > 0) {
-            summary +=
-                QLatin1Char(' ') + (Result_.Skipped == 1
-                                        ? tr("1 line or entry without two words is left out.")
-                                        : tr("%1 lines or entries without two words are left out.")
-                                              .arg(Result_.Skipped));
+            QString left;
+            if (kvtml) {
+                left = Result_.Skipped == 1
+                           ? tr("1 entry without both words is left out.")
+                           : tr("%1 entries without both words are left out.").arg(Result_.Skipped);
+            } else {
+                left = Result_.Skipped == 1
+                           ? tr("1 line without two words is left out.")
+                           : tr("%1 lines without two words are left out.").arg(Result_.Skipped);
+            }
+            summary += QLatin1Char(' ') + left;
         }
     }
     Summary_->setText(summary);

@@ -1,12 +1,16 @@
 #include "pair_model.h"
 
 #include <QBrush>
-#include <QCollator>
 #include <QColor>
 #include <QFont>
+#include <QLocale>
 #include <QUndoStack>
 
+#include <unicode/coll.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "pair_commands.h"
@@ -245,8 +249,8 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
     const long long cells = 2 * static_cast<long long>(Pairs_.size());
     const long long start = row < 0 ? (backwards ? cells : -1) : 2LL * row + side;
     const QByteArray utf8 = needle.toUtf8();
-    // Most words are found by their bytes; only text with letters beyond
-    // ASCII needs the slower comparison that folds case across scripts.
+    // An ASCII word is found by its bytes; only other words need the slower
+    // comparison that folds case across scripts.
     const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const std::string lowered = needle.toLower().toStdString();
@@ -257,8 +261,10 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
                     return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
                 });
             if (hit != text.end()) return true;
-            if (std::all_of(text.begin(), text.end(),
-                            [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            // Only the long s and the Kelvin sign fold to ASCII letters; text
+            // without them cannot match an ASCII word in any other way.
+            if (text.find("\xC5\xBF") == std::string::npos &&
+                text.find("\xE2\x84\xAA") == std::string::npos) {
                 return false;
             }
         }
@@ -278,15 +284,38 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
 
 std::vector<int> SortOrder(const std::vector<WordPair>& pairs, Side side)
 {
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Folded first: without a locale (the "C" locale) the collator compares
-    // code points, and capitals would come before every small letter.
-    std::vector<QString> keys;
-    keys.reserve(pairs.size());
-    for (const WordPair& pair : pairs) {
-        keys.push_back(QString::fromStdString(Text(pair, side)).toCaseFolded());
+    // ICU's collation of the user's language, or the common order of all
+    // languages when none is set (the "C" locale), where a plain code point
+    // order would put every capital and every accented letter out of place.
+    const QString language = QLocale().name();
+    const icu::Locale locale = language == QLatin1String("C")
+                                   ? icu::Locale::getRoot()
+                                   : icu::Locale(language.toLatin1().constData());
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    }
+    // Case and accents decide only between otherwise equal words; numbers
+    // sort by their value.
+    collator->setStrength(icu::Collator::TERTIARY);
+    collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    std::vector<std::string> keys(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (!Present(pairs[i], side)) continue;
+        const std::string& text = Text(pairs[i], side);
+        const icu::UnicodeString word = icu::UnicodeString::fromUTF8(
+            icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+        std::string& key = keys[i];
+        key.resize(text.size() * 4 + 16);
+        int32_t length = collator->getSortKey(word, reinterpret_cast<uint8_t*>(key.data()),
+                                              static_cast<int32_t>(key.size()));
+        if (length > static_cast<int32_t>(key.size())) {
+            key.resize(static_cast<std::size_t>(length));
+            length = collator->getSortKey(word, reinterpret_cast<uint8_t*>(key.data()), length);
+        }
+        key.resize(static_cast<std::size_t>(length));
     }
     std::vector<int> order(pairs.size());
     std::iota(order.begin(), order.end(), 0);
@@ -294,8 +323,7 @@ std::vector<int> SortOrder(const std::vector<WordPair>& pairs, Side side)
         const bool presentA = Present(pairs[static_cast<std::size_t>(a)], side);
         const bool presentB = Present(pairs[static_cast<std::size_t>(b)], side);
         if (presentA != presentB) return presentA;
-        return collator.compare(keys[static_cast<std::size_t>(a)],
-                                keys[static_cast<std::size_t>(b)]) < 0;
+        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
     });
     return order;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "file_writer.h"
 #include "prompts.h"
@@ -83,6 +84,18 @@ QString WordEditor::PairingNote() const
         .arg(rows);
 }
 
+QString WordEditor::FileNote() const
+{
+    QStringList notes;
+    for (const Side side : {SideA, SideB}) {
+        if (Files_[side].Unreadable) {
+            notes << QObject::tr("%1 is there but cannot be read; it will not be replaced.")
+                         .arg(QString::fromStdString(Files_[side].Path));
+        }
+    }
+    return notes.join(QLatin1Char(' '));
+}
+
 bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
 {
     if (!HasFiles()) return false;
@@ -107,6 +120,19 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
         if (rows == file.Rows) continue;
+        if (file.Unreadable) {
+            prompts.Tell(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
+                                     "Nothing was saved.")
+                             .arg(QString::fromStdString(file.Path)));
+            return false;
+        }
+        if (StampOf(file.Path) != file.Stamp &&
+            !prompts.Confirm(QObject::tr("%1 was changed by another program since it was "
+                                         "opened. Replace it with the words shown here?")
+                                 .arg(Name(file.Path)))) {
+            prompts.Tell(QObject::tr("Nothing was saved."));
+            return false;
+        }
         FileBytes bytes = PrepareFileBytes(rows, file.Format);
         if (bytes.NeedsUtf8) {
             const QString question =
@@ -150,6 +176,7 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
         file.Rows = std::move(write.Rows);
         file.Format = write.Bytes.Format;
         file.Exists = true;
+        file.Stamp = StampOf(file.Path);
     }
     if (!saved) {
         // The file that was replaced keeps its new rows; the edits stay

@@ -41,6 +41,9 @@ public:
 
     // Explains unequal files; empty when every row is a pair.
     QString PairingNote() const;
+    // Names a word file that is there but could not be read; empty when
+    // both were read or are new.
+    QString FileNote() const;
 
     // Writes the sides that changed. Asks before saving rows that are not
     // in step and before changing a file's encoding; writes nothing when

@@ -3,6 +3,9 @@
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "file_read.h"
@@ -183,12 +186,26 @@ FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileForma
     return result;
 }
 
+FileStamp StampOf(const std::string& path)
+{
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0) return {};
+    return FileStamp{
+        true, static_cast<std::uintmax_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
 WordFile OpenWordFile(const std::string& path)
 {
     WordFile file;
     file.Path = path;
+    file.Stamp = StampOf(path);
     std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return file;
+    if (!bytes) {
+        std::error_code error;
+        file.Unreadable = std::filesystem::exists(path, error) || error;
+        return file;
+    }
     file.Exists = true;
     file.Format = DetectFormat(*bytes);
     file.Rows = ReadRows(std::move(*bytes));

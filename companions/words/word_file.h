@@ -4,6 +4,7 @@
 // encoding and line ends it came with.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,12 +60,29 @@ struct FileBytes {
 // mark, is not written in that encoding.
 FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileFormat& format);
 
+struct FileStamp {
+    bool Exists = false;
+    std::uintmax_t Size = 0;
+    std::int64_t ModifiedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& path);
+
 // One word file as it was opened.
 struct WordFile {
     std::string Path;
     bool Exists = false;
+    // Something is at the path that could not be read (a folder, a file
+    // without read permission or too large): it must not be replaced by
+    // rows that never came from it.
+    bool Unreadable = false;
     FileFormat Format;
     std::vector<std::string> Rows;
+    // What the file was when it was read, to notice another program's
+    // change before it is overwritten.
+    FileStamp Stamp;
 };
 
 // Reads the file through vocora_core; a file that cannot be read gives no

@@ -212,11 +212,14 @@ void WordsWindow::MakeActions()
     undo->setObjectName(QStringLiteral("undoAction"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+    // The menu names the step; the toolbar keeps a short, steady label.
+    undo->setIconText(tr("Undo"));
     QAction* redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("redoAction"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+    redo->setIconText(tr("Redo"));
 
     QAction* add = make(tr("&Add Pair"), "addAction");
     add->setIconText(tr("Add"));
@@ -535,7 +538,9 @@ void WordsWindow::ChooseExport()
 
 void WordsWindow::UpdateNote()
 {
-    const QString note = Editor_.PairingNote();
+    const QString files = Editor_.FileNote(), pairing = Editor_.PairingNote();
+    const QString note = files.isEmpty() || pairing.isEmpty() ? files + pairing
+                                                              : files + QLatin1Char('\n') + pairing;
     Note_->setText(note);
     Note_->setVisible(!note.isEmpty());
 }

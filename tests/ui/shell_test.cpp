@@ -38,47 +38,61 @@ void ShellTest::foldersInLookupOrder() {
     const QStringList folders =
         ProgramFolders(QStringLiteral("/opt/vocora/bin"), QStringLiteral("/home/me/words"),
                        QStringLiteral("/usr/local/bin::/usr/bin"));
-    QCOMPARE(folders, (QStringList{QStringLiteral("/opt/vocora/bin"),
-                                   QStringLiteral("/opt/vocora/bin/../lib/vocora"),
+    QCOMPARE(folders, (QStringList{QStringLiteral("/opt/vocora/bin/../lib/vocora"),
+                                   QStringLiteral("/opt/vocora/bin"),
                                    QStringLiteral("/home/me/words"),
                                    QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
 }
 
 void ShellTest::findsTheFirstExecutable_data() {
-    // Which folders hold an executable "config.exe" (x) or a plain file (f).
+    // Which folders hold an executable "config.exe" (x) or a plain file (f);
+    // "lib/vocora" is the install's companion folder beside the program's.
+    QTest::addColumn<QString>("companions");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("found");
-    QTest::newRow("own_folder_first") << "x"
-                                      << "x"
-                                      << "x"
-                                      << "program";
+    QTest::newRow("companion_folder_first") << "x"
+                                            << "x"
+                                            << "x"
+                                            << "x"
+                                            << "lib/vocora";
+    QTest::newRow("own_folder_before_current") << ""
+                                               << "x"
+                                               << "x"
+                                               << "x"
+                                               << "program";
     QTest::newRow("current_folder_before_path") << ""
+                                                << ""
                                                 << "x"
                                                 << "x"
                                                 << "current";
     QTest::newRow("path_last") << ""
                                << ""
+                               << ""
                                << "x"
                                << "path";
     QTest::newRow("plain_file_is_passed_over") << "f"
+                                               << "f"
                                                << ""
                                                << "x"
                                                << "path";
     QTest::newRow("nowhere") << ""
+                             << ""
                              << "f"
                              << ""
                              << "";
 }
 
 void ShellTest::findsTheFirstExecutable() {
+    QFETCH(QString, companions);
     QFETCH(QString, program);
     QFETCH(QString, current);
     QFETCH(QString, path);
     QFETCH(QString, found);
     QTemporaryDir root;
-    const QMap<QString, QString> kinds{{QStringLiteral("program"), program},
+    const QMap<QString, QString> kinds{{QStringLiteral("lib/vocora"), companions},
+                                       {QStringLiteral("program"), program},
                                        {QStringLiteral("current"), current},
                                        {QStringLiteral("path"), path}};
     for (auto it = kinds.begin(); it != kinds.end(); ++it) {

@@ -18,9 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingSound final : public SoundPlayer {
+class RecordingSound final : public SoundService {
 public:
-    void Play(const std::string& path) override { Played.push_back(path); }
+    void PlayFile(const std::string& path) override { Played.push_back(path); }
+    void PlayResource(const QString&) override {}
+    void Stop() override {}
     std::vector<std::string> Played;
 };
 
@@ -186,6 +188,26 @@ private slots:
         QCOMPARE(folder.Starter.Started[0].first, QStringLiteral("/opt/vocora/bin/vocora"));
         QCOMPARE(folder.Starter.Started[0].second, QDir(folder.Path()).absolutePath());
         QCOMPARE(folder.Ask.Asked, 0);
+        QVERIFY(!form.isVisible());
+    }
+
+    void saveAndStartWithoutChangesWritesNothing()
+    {
+        Folder folder;
+        Services services = folder.With();
+        int writes = 0;
+        services.Steps.Write = [&](QSaveFile&, const QByteArray&) {
+            ++writes;
+            return false;
+        };
+        ConfigForm form(folder.Path(), std::move(services));
+        form.show();
+
+        QTest::mouseClick(Button(form, "saveAndStartButton"), Qt::LeftButton);
+
+        QCOMPARE(writes, 0);
+        QCOMPARE(folder.Ask.Told, QStringList());
+        QCOMPARE(folder.Starter.Started.size(), 1);
         QVERIFY(!form.isVisible());
     }
 

@@ -148,6 +148,13 @@ TEST(PairModelTest, SideRowsLeaveMissingCellsOut)
     EXPECT_THAT(model.SideRows(SideB), ElementsAreArray({"x"}));
 }
 
+TEST(SortOrderTest, AccentedLettersAndNumbersSortAsPeopleSortThem)
+{
+    const std::vector<WordPair> pairs = {{"zebra", ""}, {"\xC3\x84pfel", ""}, {"Baum", ""},
+                                         {"apfel", ""}, {"item 10", ""},      {"item 9", ""}};
+    EXPECT_THAT(SortOrder(pairs, SideA), ElementsAreArray({3, 1, 2, 5, 4, 0}));
+}
+
 struct FindCase {
     const char* Name;
     const char* Needle;
@@ -162,7 +169,12 @@ TEST_P(FindTest, FindsTheNextCell)
 {
     QUndoStack undo;
     PairModel model(undo);
-    model.ResetPairs({{"Haus", "house"}, {"\xC3\x84pfel", "apple"}, {"Baum", "tree"}, OnlyA});
+    model.ResetPairs({{"Haus", "house"},
+                      {"\xC3\x84pfel", "apple"},
+                      {"Baum", "tree"},
+                      {"solo",
+                       "\xC5\xBFtra\xC3\x9F"
+                       "e"}});
     const QModelIndex found = model.FindNext(QString::fromUtf8(GetParam().Needle), GetParam().Row,
                                              GetParam().Side, GetParam().Backwards);
     EXPECT_EQ(found.isValid() ? found.row() : -1, GetParam().FoundRow);
@@ -179,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"starts_after_the_current_cell", "a", 0, 0, false, 1, 1},
                       FindCase{"wraps_round", "haus", 2, 1, false, 0, 0},
                       FindCase{"backwards", "e", 2, 0, true, 1, 1},
+                      FindCase{"long_s_folds_to_s", "STRA", -1, 0, false, 3, 1},
                       FindCase{"empty_needle_finds_nothing", "", -1, 0, false, -1, 0},
                       FindCase{"absent_word", "zebra", -1, 0, false, -1, 0}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -318,9 +319,12 @@ TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
     PathA = (Dir.Path() / "a.txt").string();
     PathB = (Dir.Path() / "b.txt").string();
     Editor.OpenFiles(PathA, PathB);
+    EXPECT_TRUE(Editor.File(SideA).Unreadable);
+    EXPECT_THAT(Editor.FileNote().toStdString(), ::testing::HasSubstr("cannot be read"));
     Editor.Undo().push(
         new InsertPairsCommand(Editor.Model(), 0, {{"new", "neu"}}, QStringLiteral("Add")));
     EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Writer.Staged, 0);
     EXPECT_TRUE(fs::is_directory(PathA));
     EXPECT_EQ(Bytes(PathB), "x\n");
     EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
@@ -355,6 +359,67 @@ TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
     ASSERT_TRUE(Editor.Save(Prompts, Writer));
     EXPECT_EQ(Writer.Staged, 1);
     ExpectFilesShowTheTable();
+}
+
+TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
+{
+    Open("a\n", "x\n");
+    Edit(0, SideA, "b");
+    Dir.Write("a.txt", "typed elsewhere\n");
+    fs::last_write_time(PathA, fs::last_write_time(PathA) + std::chrono::seconds(2));
+    Prompts.ConfirmAnswer = false;
+    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Bytes(PathA), "typed elsewhere\n");
+    ASSERT_EQ(Prompts.Questions.size(), 1u);
+    EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("changed by another program"));
+
+    Prompts.ConfirmAnswer = true;
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Bytes(PathA), "b\n");
+    // Saved once, the file is the editor's again: no question the next time.
+    Prompts.Questions.clear();
+    Edit(0, SideA, "c");
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_THAT(Prompts.Questions, IsEmpty());
+}
+
+TEST(FileWriterTest, TargetThatIsAFolderIsLeftAlone)
+{
+    testing::TempDir dir;
+    fs::create_directory(dir.Path() / "words.txt");
+    FileWriter writer;
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(writer, (dir.Path() / "words.txt").string(), "a\n", error));
+    EXPECT_THAT(error, ::testing::HasSubstr("words.txt"));
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "words.txt"));
+    EXPECT_THAT(Strays(dir.Path(), {"words.txt"}), IsEmpty());
+}
+
+TEST(FileWriterTest, RenameOntoAFolderFailsAndLeavesNoTemporaryFile)
+{
+    testing::TempDir dir;
+    const std::string target = dir.Write("words.txt", "old\n");
+    FileWriter writer;
+    StagedFile staged;
+    std::string error;
+    ASSERT_TRUE(writer.Stage(target, "new\n", staged, error));
+    // Between staging and renaming the file became a folder.
+    fs::remove(target);
+    fs::create_directory(target);
+    fs::create_directory(fs::path(target) / "inside");
+    EXPECT_FALSE(writer.Commit(staged, error));
+    EXPECT_THAT(error, ::testing::HasSubstr("cannot be replaced"));
+    EXPECT_THAT(Strays(dir.Path(), {"words.txt"}), IsEmpty());
+}
+
+TEST(FileWriterTest, MissingFolderFails)
+{
+    testing::TempDir dir;
+    FileWriter writer;
+    std::string error;
+    EXPECT_FALSE(
+        WriteFileAtomically(writer, (dir.Path() / "gone" / "words.txt").string(), "a\n", error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
