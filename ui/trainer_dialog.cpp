@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -37,7 +38,8 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
     : QDialog(parent),
       Ui_(std::make_unique<Ui::CTrainerDlg>()),
       Services_(services),
-      Icon_(ProgramIcon()) {
+      Icon_(ProgramIcon()),
+      Skin_(SkinResource) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(11);
     setFont(font);
@@ -91,7 +93,7 @@ bool CTrainerDlg::OnInitDialog() {
     LoadWordFile(MainSettings.WordFileA, ListA_);
     LoadWordFile(MainSettings.WordFileB, ListB_);
     Services_.Random.Seed();
-    // The rounded window region is given here.
+    GiveWindowRegion(*this);
     Services_.Sounds.PlayResource(StartupSoundResource);
     Ui_->listA->setFocus();
     return true;
@@ -111,6 +113,27 @@ void CTrainerDlg::CentreOnScreen() {
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void CTrainerDlg::OnPaint(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    Skin_.Paint(painter, size());
+}
+
+void CTrainerDlg::OnLButtonDown(QMouseEvent* event) {
+    Dragger_.OnLButtonDown(event);
+    QDialog::mousePressEvent(event);
+}
+
+void CTrainerDlg::OnLButtonUp(QMouseEvent* event) {
+    Dragger_.OnLButtonUp(event);
+    QDialog::mouseReleaseEvent(event);
+}
+
+void CTrainerDlg::OnMouseMove(QMouseEvent* event) {
+    Dragger_.OnMouseMove(event);
+    QDialog::mouseMoveEvent(event);
 }
 
 void CTrainerDlg::UpdateData(bool take) {

@@ -12,6 +12,7 @@
 
 #include "practice.h"
 #include "random.h"
+#include "window_skin.h"
 #include "word_list_model.h"
 
 class QListView;
@@ -58,6 +59,12 @@ public:
     void SetListVisible(ListSide side, bool visible) override;
     void SetToggleText(ListSide side, std::string_view text) override;
 
+    // The skin under the controls, and dragging the window by its surface.
+    void OnPaint(QPaintEvent* event);
+    void OnLButtonDown(QMouseEvent* event);
+    void OnLButtonUp(QMouseEvent* event);
+    void OnMouseMove(QMouseEvent* event);
+
     // The drill's handlers on this window.
     void OnToggleListA();
     void OnToggleListB();
@@ -71,6 +78,12 @@ public:
     void OnRunConfig();
     void OnRunWords();
 
+protected:
+    void paintEvent(QPaintEvent* event) override { OnPaint(event); }
+    void mousePressEvent(QMouseEvent* event) override { OnLButtonDown(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { OnLButtonUp(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { OnMouseMove(event); }
+
 private:
     Drill DrillOnThis();
     void ShowList(QListView* view, WordListModel& model);
@@ -82,6 +95,8 @@ private:
     WordListModel ListB_;
     TrainerValues Values_;
     QIcon Icon_;
+    SkinPainter Skin_;
+    WindowDragger Dragger_{*this};
     bool Initialised_ = false;
 };
 

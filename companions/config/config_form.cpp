@@ -194,7 +194,11 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
     FileLabel_->setText(QStringLiteral("Settings file: ") +
                         QDir::toNativeSeparators(SettingsPath()));
     // Connected only now, so that loading the values does not count as a change.
-    for (Row& row : Rows_) connect(row.Edit, &QLineEdit::textChanged, this, &ConfigForm::Refresh);
+    for (Row& row : Rows_) {
+        connect(row.Edit, &QLineEdit::textChanged, this, &ConfigForm::Refresh);
+        // Enter presses the default button, as it does in a dialog.
+        connect(row.Edit, &QLineEdit::returnPressed, this, &ConfigForm::SaveAndStartVocora);
+    }
     Refresh();
     resize(720, sizeHint().height());
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -54,9 +55,9 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     setObjectName(QStringLiteral("importDialog"));
     resize(560, 480);
 
-    auto* fileLabel = new QLabel(QFileInfo(path).fileName(), this);
+    auto* fileLabel = new QLabel(QDir::toNativeSeparators(path), this);
     fileLabel->setTextFormat(Qt::PlainText);
-    fileLabel->setToolTip(path);
+    fileLabel->setWordWrap(true);
 
     KindBox_ = new QComboBox(this);
     KindBox_->setObjectName(QStringLiteral("kindBox"));

@@ -158,6 +158,13 @@ std::vector<std::string> PairModel::SideRows(Side side) const
     return rows;
 }
 
+int PairModel::SideCount(Side side) const
+{
+    return static_cast<int>(
+        std::count_if(Pairs_.begin(), Pairs_.end(),
+                      [side](const WordPair& pair) { return Present(pair, side); }));
+}
+
 int PairModel::UnpairedCount() const
 {
     return static_cast<int>(std::count_if(Pairs_.begin(), Pairs_.end(), Unpaired));

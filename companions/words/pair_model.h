@@ -51,6 +51,8 @@ public:
     int Count() const { return static_cast<int>(Pairs_.size()); }
     // The rows one file gets: every present cell of that side, in order.
     std::vector<std::string> SideRows(Side side) const;
+    // How many rows the file of that side gets.
+    int SideCount(Side side) const;
     // Rows that have a word on one side only.
     int UnpairedCount() const;
 

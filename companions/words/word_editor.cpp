@@ -40,11 +40,13 @@ bool WordEditor::OpenFolder(const QString& folder)
                    : dir.filePath(QString::fromStdString(path)).toStdString();
     };
     OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB));
+    FromConfig_ = true;
     return true;
 }
 
 void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
+    FromConfig_ = false;
     Files_[SideA] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
     Files_[SideB] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
     // A file with no line ends yet takes its partner's, so the two files
@@ -70,7 +72,7 @@ QString WordEditor::PairingNote() const
 {
     const int unpaired = Model_.UnpairedCount();
     if (unpaired == 0) return {};
-    const std::size_t a = Model_.SideRows(SideA).size(), b = Model_.SideRows(SideB).size();
+    const int a = Model_.SideCount(SideA), b = Model_.SideCount(SideB);
     const QString rows =
         unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired);
     return QObject::tr(
@@ -86,6 +88,12 @@ QString WordEditor::PairingNote() const
 
 QString WordEditor::FileNote() const
 {
+    if (!HasFiles()) {
+        return QObject::tr(
+                   "There is no config.cfg naming two word files in %1. Open two word "
+                   "files with File > Open Word Files.")
+            .arg(QDir::toNativeSeparators(Folder_));
+    }
     QStringList notes;
     for (const Side side : {SideA, SideB}) {
         if (Files_[side].Unreadable) {

@@ -33,6 +33,8 @@ public:
     const WordFile& File(Side side) const { return Files_[side]; }
     const QString& Folder() const { return Folder_; }
     bool HasFiles() const { return !Files_[SideA].Path.empty() && !Files_[SideB].Path.empty(); }
+    // The files open are the ones config.cfg of Folder() names.
+    bool FilesFromConfig() const { return FromConfig_; }
 
     // Unsaved edits, undone edits not counted.
     bool IsModified() const { return !Undo_.isClean(); }
@@ -41,8 +43,8 @@ public:
 
     // Explains unequal files; empty when every row is a pair.
     QString PairingNote() const;
-    // Names a word file that is there but could not be read; empty when
-    // both were read or are new.
+    // Says that no files are open, or names a word file that is there but
+    // could not be read; empty when both were read or are new.
     QString FileNote() const;
 
     // Writes the sides that changed. Asks before saving rows that are not
@@ -55,6 +57,7 @@ private:
     QUndoStack Undo_;
     PairModel Model_;
     QString Folder_;
+    bool FromConfig_ = false;
     std::array<WordFile, 2> Files_;
 };
 

@@ -310,17 +310,11 @@ void WordsWindow::MakeActions()
 
 void WordsWindow::OpenFolder(const QString& folder)
 {
-    const bool named = Editor_.OpenFolder(folder);
+    Editor_.OpenFolder(folder);
     setWindowTitle(tr("%1[*] - Vocora words").arg(QDir::toNativeSeparators(Editor_.Folder())));
     setWindowModified(false);
-    if (!named) {
-        Note_->setText(tr("There is no config.cfg naming two word files in %1. Open two word "
-                          "files with File > Open Word Files.")
-                           .arg(QDir::toNativeSeparators(Editor_.Folder())));
-        Note_->show();
-    }
     UpdateState();
-    if (named) UpdateNote();
+    UpdateNote();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
 }
@@ -370,7 +364,10 @@ void WordsWindow::ImportFile(const QString& path)
     ImportDialog dialog(path, file.readAll(), this);
     if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
     std::vector<WordPair> pairs = dialog.Result().Pairs;
-    const QString name = tr("Import %1").arg(QFileInfo(path).fileName());
+    // The menu shows "Undo Import ..."; a "&" in the file name is no shortcut.
+    const QString name =
+        tr("Import %1")
+            .arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
     PairModel& model = Editor_.Model();
     if (dialog.ReplacesAll()) {
         Editor_.Undo().push(new ReplacePairsCommand(model, std::move(pairs), name));
@@ -552,7 +549,9 @@ void WordsWindow::UpdateState()
     const QString a = Describe(Editor_.File(SideA)), b = Describe(Editor_.File(SideB));
     FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
     SaveAction_->setEnabled(Editor_.HasFiles());
-    SaveAndStartAction_->setEnabled(Editor_.HasFiles());
+    // Vocora shows the files its config.cfg names; two other files would
+    // be saved, and Vocora would show something else.
+    SaveAndStartAction_->setEnabled(Editor_.HasFiles() && Editor_.FilesFromConfig());
     const bool any = Table_->currentIndex().isValid();
     RemoveAction_->setEnabled(any);
     MoveUpAction_->setEnabled(any);

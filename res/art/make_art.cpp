@@ -59,10 +59,14 @@ const QColor SkyBottom{0xd2, 0xe2, 0xec};
 const QColor Well{0xc6, 0xd9, 0xe6};  // behind the lists and fields; black reads on it
 const QColor Label{0x35, 0x5a, 0x75};
 
-QRectF Grown(const QRect& rect, qreal by) { return QRectF(rect).adjusted(-by, -by, by, by); }
+QRectF Grown(const QRect& rect, qreal by)
+{
+    return QRectF(rect).adjusted(-by, -by, by, by);
+}
 
 // A recessed panel: a darker well with a shadowed top edge and a lit bottom edge.
-void PaintWell(QPainter& painter, const QRectF& rect, qreal radius) {
+void PaintWell(QPainter& painter, const QRectF& rect, qreal radius)
+{
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
     painter.fillPath(path, Well);
@@ -79,7 +83,8 @@ void PaintWell(QPainter& painter, const QRectF& rect, qreal radius) {
 }
 
 // A small key cap under a flat button, so the one-letter buttons read as buttons.
-void PaintCap(QPainter& painter, const QRect& rect, const QColor& face) {
+void PaintCap(QPainter& painter, const QRect& rect, const QColor& face)
+{
     const QRectF cap = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient gradient(cap.topLeft(), cap.bottomLeft());
     gradient.setColorAt(0, face.lighter(112));
@@ -89,7 +94,8 @@ void PaintCap(QPainter& painter, const QRect& rect, const QColor& face) {
     painter.drawRoundedRect(cap, 2.5, 2.5);
 }
 
-void PaintLabel(QPainter& painter, const QRectF& rect, const QString& text, int alignment) {
+void PaintLabel(QPainter& painter, const QRectF& rect, const QString& text, int alignment)
+{
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(10);
     painter.setFont(font);
@@ -112,7 +118,8 @@ struct IconShape {
 
 // At 16 pixels a unit is a third of a pixel: edges on whole pixels, no tail
 // on the back bubble and a two-pixel letter keep it sharp.
-IconShape SmallIconShape() {
+IconShape SmallIconShape()
+{
     IconShape shape;
     shape.Tile = QRectF(0, 0, 48, 48);
     shape.TileRadius = 9;
@@ -126,7 +133,8 @@ IconShape SmallIconShape() {
     return shape;
 }
 
-QPainterPath Bubble(const QRectF& body, qreal radius, const QPolygonF& tail) {
+QPainterPath Bubble(const QRectF& body, qreal radius, const QPolygonF& tail)
+{
     QPainterPath path;
     path.addRoundedRect(body, radius, radius);
     if (tail.isEmpty()) return path;
@@ -136,7 +144,8 @@ QPainterPath Bubble(const QRectF& body, qreal radius, const QPolygonF& tail) {
     return path.united(tailPath);
 }
 
-void PaintIcon(QPainter& painter, qreal size) {
+void PaintIcon(QPainter& painter, qreal size)
+{
     const IconShape shape = size <= 16 ? SmallIconShape() : IconShape();
     painter.save();
     painter.scale(size / 48.0, size / 48.0);
@@ -158,22 +167,28 @@ void PaintIcon(QPainter& painter, qreal size) {
     painter.restore();
 }
 
-QString SvgNumber(qreal value) { return QString::number(value, 'g', 6); }
+QString SvgNumber(qreal value)
+{
+    return QString::number(value, 'g', 6);
+}
 
-QString SvgPoints(const QPolygonF& polygon) {
+QString SvgPoints(const QPolygonF& polygon)
+{
     QStringList points;
     for (const QPointF& point : polygon)
         points << SvgNumber(point.x()) + QLatin1Char(',') + SvgNumber(point.y());
     return points.join(QLatin1Char(' '));
 }
 
-QString SvgRect(const QRectF& rect, qreal radius, const QString& fill) {
+QString SvgRect(const QRectF& rect, qreal radius, const QString& fill)
+{
     return QStringLiteral(R"(  <rect x="%1" y="%2" width="%3" height="%4" rx="%5" fill="%6"/>)")
         .arg(SvgNumber(rect.x()), SvgNumber(rect.y()), SvgNumber(rect.width()),
              SvgNumber(rect.height()), SvgNumber(radius), fill);
 }
 
-QByteArray IconSvg() {
+QByteArray IconSvg()
+{
     const IconShape shape;
     QString svg;
     QTextStream out(&svg);
@@ -201,7 +216,8 @@ QByteArray IconSvg() {
     return svg.toUtf8();
 }
 
-QImage Icon(int size) {
+QImage Icon(int size)
+{
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -209,7 +225,8 @@ QImage Icon(int size) {
     return image;
 }
 
-QImage Skin() {
+QImage Skin()
+{
     QImage image(SkinWidth, SkinHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -294,13 +311,15 @@ QImage Skin() {
     return image;
 }
 
-void PutLittleEndian(QByteArray& bytes, std::uint32_t value, int size) {
+void PutLittleEndian(QByteArray& bytes, std::uint32_t value, int size)
+{
     for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 // A Windows bitmap with the 40-byte info header: 24 bits, no compression,
 // rows from the bottom up, each padded to four bytes.
-QByteArray Bmp24(const QImage& picture) {
+QByteArray Bmp24(const QImage& picture)
+{
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int rowBytes = (image.width() * 3 + 3) / 4 * 4;
     const std::uint32_t pixelBytes = rowBytes * image.height();
@@ -332,7 +351,8 @@ QByteArray Bmp24(const QImage& picture) {
     return bytes;
 }
 
-bool Write(const QString& path, const QByteArray& bytes) {
+bool Write(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -341,7 +361,8 @@ bool Write(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Fonts need a GUI application; nothing is shown, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

@@ -191,6 +191,20 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
+    void enterInAFieldPressesSaveAndStart()
+    {
+        Folder folder;
+        ConfigForm form(folder.Path(), folder.With());
+        form.show();
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+
+        QTest::keyClick(Edit(form, "wordFileB"), Qt::Key_Return);
+
+        QCOMPARE(ReadBack(folder.File()).WordFileB, std::string("french.txt"));
+        QCOMPARE(folder.Starter.Started.size(), 1);
+        QVERIFY(!form.isVisible());
+    }
+
     void saveAndStartWithoutChangesWritesNothing()
     {
         Folder folder;

@@ -383,6 +383,62 @@ TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
     EXPECT_THAT(Prompts.Questions, IsEmpty());
 }
 
+struct EditedCase {
+    const char* Name;
+    std::string Bytes;
+};
+
+std::string Utf16Le(std::u16string_view text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+class EditedRoundTripTest : public WordEditorTest,
+                            public ::testing::WithParamInterface<EditedCase> {};
+
+TEST_P(EditedRoundTripTest, VocoraReadsThePairsShownInTheFilesOwnFormat)
+{
+    Open(GetParam().Bytes, GetParam().Bytes);
+    const FileFormat before = DetectFormat(GetParam().Bytes);
+    PairModel& model = Editor.Model();
+    Editor.Undo().push(new InsertPairsCommand(model, 0,
+                                              {{"caf\xC3\xA9",
+                                                "Stra\xC3\x9F"
+                                                "e"}},
+                                              QStringLiteral("Add")));
+    Edit(model.Count() - 1, SideA, "neu");
+    Editor.Undo().push(
+        new InsertPairsCommand(model, model.Count(), {{"", ""}}, QStringLiteral("Add")));
+    if (model.Count() > 3) Editor.Undo().push(new RemovePairsCommand(model, {1}));
+    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ExpectFilesShowTheTable();
+    const FileFormat after = DetectFormat(Bytes(PathA));
+    EXPECT_EQ(after.Encoding, before.Encoding);
+    if (before.EndsSeen) {
+        EXPECT_EQ(after.Ends, before.Ends);
+    }
+    EXPECT_THAT(Prompts.Questions, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditedRoundTripTest,
+    ::testing::Values(EditedCase{"utf8_lf", "eins\nzwei\ndrei\n"},
+                      EditedCase{"utf8_crlf_without_final_newline", "eins\r\nzwei\r\ndrei"},
+                      EditedCase{"utf8_bom", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\nhiver\r\n"},
+                      EditedCase{"utf16le_crlf", Utf16Le(u"\u00E9t\u00E9\r\n\u65E5\r\n")},
+                      EditedCase{"windows1252_crlf",
+                                 "caf\xE9\r\nna\xEFve\r\nfa\xE7"
+                                 "ade\r\n"},
+                      EditedCase{"empty_rows", "one\n\n\nfour\n"},
+                      EditedCase{"empty_last_row_without_final_newline", "one\r\n"},
+                      EditedCase{"empty_file", ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(FileWriterTest, TargetThatIsAFolderIsLeftAlone)
 {
     testing::TempDir dir;

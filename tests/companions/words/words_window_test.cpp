@@ -88,6 +88,7 @@ class WordsWindowTest : public QObject {
 
 private slots:
     void opensTheFolderAndMarksUnpairedRows();
+    void folderWithoutConfigSaysSo();
     void keyboardEditsUndoesAndRemoves();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
@@ -118,6 +119,29 @@ void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
     table->model()->setData(table->model()->index(1, 1), QStringLiteral("two"));
     table->model()->setData(table->model()->index(2, 1), QStringLiteral("three"));
     QVERIFY(note->isHidden());
+}
+
+void WordsWindowTest::folderWithoutConfigSaysSo()
+{
+    vocora::testing::TempDir empty;
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(QString::fromStdString(empty.Path().string()));
+    auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
+    QVERIFY(!note->isHidden());
+    QVERIFY(note->text().contains(QLatin1String("no config.cfg")));
+    QVERIFY(!window.findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
+    // Adding a pair keeps the note: there is still nowhere to save it.
+    window.AddPair();
+    QVERIFY(!note->isHidden());
+
+    // Two files picked by hand can be saved, but Vocora would not show them.
+    Folder other;
+    window.OpenFiles(QString::fromStdString(other.A), QString::fromStdString(other.B));
+    QVERIFY(note->isHidden());
+    QVERIFY(window.findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
+    QVERIFY(!window.findChild<QAction*>(QStringLiteral("saveAndStartAction"))->isEnabled());
 }
 
 void WordsWindowTest::keyboardEditsUndoesAndRemoves()

@@ -1,0 +1,424 @@
+// The main window's outline, its skin painting and the drag that moves it.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include "fake_services.h"
+#include "resources.h"
+#include "trainer_dialog.h"
+#include "window_skin.h"
+
+using vocora::RoundedWindowRegion;
+using vocora::SkinPainter;
+using vocora::WindowDragger;
+
+namespace {
+
+// A small borderless window with a button, a list and a label, that
+// forwards its mouse events to a WindowDragger as the main window does.
+class DragSurface : public QWidget {
+public:
+    DragSurface() : Dragger(*this)
+    {
+        setWindowFlag(Qt::FramelessWindowHint);
+        // Moves without a button reach the window too, so a drag that failed
+        // to end would show.
+        setMouseTracking(true);
+        setGeometry(100, 100, 240, 160);
+        Button.setGeometry(10, 10, 60, 24);
+        List.setGeometry(10, 50, 80, 100);
+        List.addItems({QStringLiteral("one"), QStringLiteral("two")});
+        Label.setGeometry(100, 10, 60, 24);
+    }
+
+    WindowDragger Dragger;
+    QPushButton Button{QStringLiteral("Go"), this};
+    QListWidget List{this};
+    // A label takes no presses; Qt hands them on to the window.
+    QLabel Label{QStringLiteral("Words"), this};
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { Dragger.OnLButtonDown(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { Dragger.OnMouseMove(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { Dragger.OnLButtonUp(event); }
+};
+
+// Mouse input through the window, as the window system delivers it: Qt picks
+// the widget under the pointer and keeps a held button's moves with it.
+void Press(QWidget& window, QPoint global, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWindow* handle = window.windowHandle();
+    QTest::mousePress(handle, button, {}, handle->mapFromGlobal(global));
+}
+
+void MoveTo(QWidget& window, QPoint global)
+{
+    QWindow* handle = window.windowHandle();
+    QTest::mouseMove(handle, handle->mapFromGlobal(global));
+}
+
+void Release(QWidget& window, QPoint global, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWindow* handle = window.windowHandle();
+    QTest::mouseRelease(handle, button, {}, handle->mapFromGlobal(global));
+}
+
+std::uint32_t LittleEndian(const QByteArray& bytes, int at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
+    return value;
+}
+
+// Spots of the main window where no control lies.
+const QPoint SkinSpots[] = {{10, 131}, {392, 131}, {320, 203}, {200, 258}};
+
+QImage SolidSkin(QSize size)
+{
+    QImage skin(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) skin.setPixel(x, y, qRgb(x % 256, y % 256, 77));
+    return skin;
+}
+
+}  // namespace
+
+class WindowSkinTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void region_data();
+    void region();
+    void corners_follow_the_quarter_ellipses();
+    void window_region_follows_the_window_size();
+    void skin_resource_is_an_uncompressed_24_bit_bitmap();
+    void main_window_gets_its_rounded_region_and_skin();
+    void main_window_drag_data();
+    void main_window_drag();
+    void skin_fills_the_window_data();
+    void skin_fills_the_window();
+    void drag_data();
+    void drag();
+    void drag_follows_the_pointer_outside_and_ends_on_release_there();
+};
+
+void WindowSkinTest::region_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("inside");
+
+    // Each corner by mirroring the top-left one.
+    for (const QSize size : {QSize(400, 262), QSize(300, 180)}) {
+        const QByteArray name =
+            QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + '_';
+        const auto mirrored = [size](QPoint point, bool right, bool bottom) {
+            return QPoint(right ? size.width() - 1 - point.x() : point.x(),
+                          bottom ? size.height() - 1 - point.y() : point.y());
+        };
+        const struct {
+            const char* Corner;
+            bool Right;
+            bool Bottom;
+        } corners[] = {{"top_left", false, false},
+                       {"top_right", true, false},
+                       {"bottom_left", false, true},
+                       {"bottom_right", true, true}};
+        for (const auto& corner : corners) {
+            const QByteArray prefix = name + corner.Corner;
+            QTest::newRow(prefix + "_corner_pixel_is_cut")
+                << size << mirrored({0, 0}, corner.Right, corner.Bottom) << false;
+            QTest::newRow(prefix + "_quarter_ellipse_cuts_12_2")
+                << size << mirrored({12, 2}, corner.Right, corner.Bottom) << false;
+            QTest::newRow(prefix + "_quarter_ellipse_cuts_2_5")
+                << size << mirrored({2, 5}, corner.Right, corner.Bottom) << false;
+            QTest::newRow(prefix + "_inside_the_curve_at_30_5")
+                << size << mirrored({30, 5}, corner.Right, corner.Bottom) << true;
+            QTest::newRow(prefix + "_edge_beyond_the_ellipse_is_whole")
+                << size << mirrored({66, 0}, corner.Right, corner.Bottom) << true;
+        }
+        const int w = size.width();
+        const int h = size.height();
+        QTest::newRow(name + "centre") << size << QPoint(w / 2, h / 2) << true;
+        QTest::newRow(name + "top_edge_middle") << size << QPoint(w / 2, 0) << true;
+        QTest::newRow(name + "bottom_edge_middle") << size << QPoint(w / 2, h - 1) << true;
+        QTest::newRow(name + "left_edge_middle") << size << QPoint(0, h / 2) << true;
+        QTest::newRow(name + "right_edge_middle") << size << QPoint(w - 1, h / 2) << true;
+        QTest::newRow(name + "beyond_the_right_edge") << size << QPoint(w, h / 2) << false;
+        QTest::newRow(name + "beyond_the_bottom_edge") << size << QPoint(w / 2, h) << false;
+    }
+    // Smaller than the ellipse: the ellipse shrinks to the window, no hole opens.
+    QTest::newRow("100x16_narrow_window_centre") << QSize(100, 16) << QPoint(50, 8) << true;
+    QTest::newRow("100x16_narrow_window_left_middle") << QSize(100, 16) << QPoint(0, 8) << true;
+    QTest::newRow("100x16_narrow_window_corner_is_cut") << QSize(100, 16) << QPoint(1, 0) << false;
+}
+
+void WindowSkinTest::region()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, point);
+    QFETCH(bool, inside);
+    QCOMPARE(RoundedWindowRegion(size).contains(point), inside);
+}
+
+void WindowSkinTest::corners_follow_the_quarter_ellipses()
+{
+    const QSize size(400, 262);
+    const QRegion region = RoundedWindowRegion(size);
+    // Every pixel of each 65 x 10 corner box against the ellipse's equation;
+    // only pixels that the curve passes through may go either way.
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 65; ++x) {
+            const double dx = (x + 0.5 - 65) / 65;
+            const double dy = (y + 0.5 - 10) / 10;
+            const double distance = dx * dx + dy * dy;
+            if (distance > 0.75 && distance < 1.3) continue;
+            const bool inside = distance < 1;
+            const int right = size.width() - 1 - x;
+            const int bottom = size.height() - 1 - y;
+            for (const QPoint point :
+                 {QPoint(x, y), QPoint(right, y), QPoint(x, bottom), QPoint(right, bottom)}) {
+                if (region.contains(point) != inside)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(point.x()).arg(point.y())));
+            }
+        }
+    }
+}
+
+void WindowSkinTest::window_region_follows_the_window_size()
+{
+    QWidget window;
+    window.resize(400, 262);
+    vocora::GiveWindowRegion(window);
+    QCOMPARE(window.mask(), RoundedWindowRegion(QSize(400, 262)));
+    QCOMPARE(vocora::WindowRegion, window.mask());
+    QVERIFY(!window.mask().contains(QPoint(397, 260)));
+
+    window.resize(520, 300);
+    vocora::GiveWindowRegion(window);
+    QCOMPARE(window.mask(), RoundedWindowRegion(QSize(520, 300)));
+    QVERIFY(window.mask().contains(QPoint(450, 150)));
+    QVERIFY(!window.mask().contains(QPoint(518, 298)));
+}
+
+void WindowSkinTest::skin_resource_is_an_uncompressed_24_bit_bitmap()
+{
+    vocora::InitResources();
+    QFile file(vocora::SkinResource);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() >= 54);
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(LittleEndian(bytes, 2, 4), std::uint32_t(bytes.size()));
+    QCOMPARE(LittleEndian(bytes, 10, 4), 54u);   // pixels right after the headers
+    QCOMPARE(LittleEndian(bytes, 14, 4), 40u);   // the plain info header
+    QCOMPARE(LittleEndian(bytes, 18, 4), 400u);  // width
+    QCOMPARE(LittleEndian(bytes, 22, 4), 261u);  // positive height: bottom-up
+    QCOMPARE(LittleEndian(bytes, 26, 2), 1u);    // planes
+    QCOMPARE(LittleEndian(bytes, 28, 2), 24u);   // bits per pixel
+    QCOMPARE(LittleEndian(bytes, 30, 4), 0u);    // no compression
+    QCOMPARE(bytes.size(), 54 + 400 * 3 * 261);
+    QCOMPARE(QImage(vocora::SkinResource).size(), QSize(400, 261));
+}
+
+// Shown, the main window has the outline of its own size and the skin under
+// its controls.
+void WindowSkinTest::main_window_gets_its_rounded_region_and_skin()
+{
+    QTemporaryDir folder;  // no settings there: empty lists
+    QVERIFY(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    vocora::testing::RecordingServices services;
+    vocora::CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QDir::setCurrent(previous);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(dialog.size(), QSize(400, 262));
+    QCOMPARE(dialog.mask(), RoundedWindowRegion(dialog.size()));
+    QCOMPARE(vocora::WindowRegion, dialog.mask());
+
+    const QImage skin(vocora::SkinResource);
+    const QImage painted = dialog.grab().toImage();
+    for (const QPoint spot : SkinSpots) QCOMPARE(painted.pixel(spot), skin.pixel(spot));
+    QCOMPARE(painted.pixel(200, 261), skin.pixel(200, 260));
+}
+
+void WindowSkinTest::main_window_drag_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("press");
+
+    int row = 0;
+    for (const QPoint spot : SkinSpots)
+        QTest::addRow("surface_%d_moves", row++) << QString() << spot;
+    for (const char* control : {"listA", "listB", "questionEdit", "okButton", "toggleAButton",
+                                "aboutButton", "resetButton", "tryMeButton"}) {
+        QTest::addRow("press_on_%s_does_not_move", control)
+            << QString::fromLatin1(control) << QPoint();
+    }
+}
+
+void WindowSkinTest::main_window_drag()
+{
+    QFETCH(QString, control);
+    QFETCH(QPoint, press);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    vocora::testing::RecordingServices services;
+    vocora::CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QDir::setCurrent(previous);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (!control.isEmpty()) {
+        const auto* widget = dialog.findChild<QWidget*>(control);
+        QVERIFY(widget);
+        press = widget->geometry().center();
+    }
+
+    const QPoint start = dialog.pos();
+    const QPoint grab = dialog.mapToGlobal(press);
+    const QPoint delta(-45, 33);
+    Press(dialog, grab);
+    MoveTo(dialog, grab + delta);
+    Release(dialog, grab + delta);
+    QCOMPARE(dialog.pos(), control.isEmpty() ? start + delta : start);
+}
+
+void WindowSkinTest::skin_fills_the_window_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("one_row_taller_than_the_skin") << QSize(40, 31) << 1.0;
+    QTest::newRow("wider_and_taller_than_the_skin") << QSize(52, 45) << 1.0;
+    QTest::newRow("smaller_than_the_skin") << QSize(25, 20) << 1.0;
+    QTest::newRow("double_ratio") << QSize(40, 31) << 2.0;
+    QTest::newRow("fractional_ratio") << QSize(52, 45) << 1.5;
+}
+
+// The skin lies at (0, 0) in window pixels whatever the ratio; beyond it the
+// skin's last column and row carry on to the window's edge.
+void WindowSkinTest::skin_fills_the_window()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(qreal, ratio);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QImage skin = SolidSkin(QSize(40, 30));
+    const QString path = folder.filePath(QStringLiteral("skin.bmp"));
+    QVERIFY(skin.save(path, "BMP"));
+
+    SkinPainter painter(path);
+    QVERIFY(painter.IsLoaded());
+    QImage window(windowSize * ratio, QImage::Format_RGB32);
+    window.setDevicePixelRatio(ratio);
+    window.fill(Qt::black);
+    {
+        QPainter paint(&window);
+        painter.Paint(paint, windowSize);
+    }
+    // Window pixels whose device pixels lie wholly inside one logical pixel, so
+    // smoothing cannot blend them with their neighbours.
+    for (int y = 0; y < windowSize.height(); ++y) {
+        for (int x = 0; x < windowSize.width(); ++x) {
+            const QPoint device(static_cast<int>((x + 0.5) * ratio),
+                                static_cast<int>((y + 0.5) * ratio));
+            const QRgb expected =
+                skin.pixel(std::min(x, skin.width() - 1), std::min(y, skin.height() - 1));
+            const bool sharp = ratio == std::floor(ratio);
+            const QRgb actual = window.pixel(device);
+            if (sharp ? actual != expected
+                      : std::abs(qRed(actual) - qRed(expected)) > 2 ||
+                            std::abs(qGreen(actual) - qGreen(expected)) > 2) {
+                QFAIL(qPrintable(QStringLiteral("window pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void WindowSkinTest::drag_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("press_on_the_surface_moves_by_the_pointer_delta")
+        << QPoint(200, 120) << int(Qt::LeftButton) << true;
+    QTest::newRow("press_beside_the_controls_moves")
+        << QPoint(95, 100) << int(Qt::LeftButton) << true;
+    QTest::newRow("press_on_a_button_does_not_move")
+        << QPoint(30, 20) << int(Qt::LeftButton) << false;
+    QTest::newRow("press_on_a_list_does_not_move")
+        << QPoint(40, 70) << int(Qt::LeftButton) << false;
+    QTest::newRow("press_on_a_label_does_not_move")
+        << QPoint(120, 20) << int(Qt::LeftButton) << false;
+    QTest::newRow("right_button_does_not_move")
+        << QPoint(200, 120) << int(Qt::RightButton) << false;
+}
+
+void WindowSkinTest::drag()
+{
+    QFETCH(QPoint, press);
+    QFETCH(int, button);
+    QFETCH(bool, moves);
+    const auto mouseButton = static_cast<Qt::MouseButton>(button);
+    DragSurface window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint start = window.pos();
+    const QPoint grab = window.mapToGlobal(press);
+
+    const QPoint delta(37, -21);
+    Press(window, grab, mouseButton);
+    MoveTo(window, grab + delta);
+    QCOMPARE(window.pos(), moves ? start + delta : start);
+    MoveTo(window, grab + 2 * delta);
+    QCOMPARE(window.pos(), moves ? start + 2 * delta : start);
+    Release(window, grab + 2 * delta, mouseButton);
+    QCOMPARE(window.pos(), moves ? start + 2 * delta : start);
+    QVERIFY(!window.Dragger.IsDragging());
+}
+
+void WindowSkinTest::drag_follows_the_pointer_outside_and_ends_on_release_there()
+{
+    DragSurface window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint grab(200, 120);
+
+    Press(window, window.mapToGlobal(grab));
+    QVERIFY(window.Dragger.IsDragging());
+    // Far ahead of the window: the moves still come, the grab point follows.
+    const QPoint away = window.mapToGlobal(QPoint(-300, 500));
+    MoveTo(window, away);
+    QCOMPARE(window.mapToGlobal(grab), away);
+    const QPoint further = away + QPoint(-40, 25);
+    MoveTo(window, further);
+    QCOMPARE(window.mapToGlobal(grab), further);
+
+    // Released outside the window: the drag is over; the pointer moves on alone.
+    const QPoint outside = further + QPoint(0, 60);
+    Release(window, outside);
+    QVERIFY(!window.Dragger.IsDragging());
+    const QPoint resting = window.pos();
+    MoveTo(window, window.mapToGlobal(QPoint(150, 100)));
+    MoveTo(window, window.mapToGlobal(QPoint(160, 130)));
+    QCOMPARE(window.pos(), resting);
+}
+
+QTEST_MAIN(WindowSkinTest)
+#include "window_skin_test.moc"

@@ -1,0 +1,79 @@
+// The main window's look and its moving: the rounded outline handed to the
+// window as its mask, the skin bitmap painted under the controls, and the drag
+// that moves the borderless window when its surface is pressed. The window
+// keeps one SkinPainter and one WindowDragger and forwards its paint and mouse
+// events to them; the outline lives in WindowRegion for the whole run.
+//
+// Two handlers of the classic dialog have no counterpart here: painting the
+// icon while the window is minimised (the desktop draws minimised windows) and
+// answering the drag-icon query (Qt never asks for one).
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+
+class QMouseEvent;
+class QPainter;
+class QWidget;
+
+namespace vocora {
+
+// The corner ellipse of the outline; each corner is cut by a quarter of it.
+inline constexpr QSize WindowCornerEllipse{130, 20};
+
+// The main window's outline, empty until the window is given it.
+extern QRegion WindowRegion;
+
+// The rounded rectangle over (0, 0, size): two overlapping rectangles and four
+// corner ellipses, as the classic rounded-rectangle region is built. An ellipse
+// larger than the size is clamped to it.
+QRegion RoundedWindowRegion(QSize size, QSize ellipse = WindowCornerEllipse);
+
+// Makes WindowRegion from the window's own size and sets it as the mask.
+void GiveWindowRegion(QWidget& window);
+
+// Paints the skin at (0, 0) at the window's size. Where the window is larger
+// than the bitmap, the bitmap's last column and row carry on to the edge, so the
+// skin's border reaches the window's border. The decoded bitmap and the
+// picture for the last size are kept between paints.
+class SkinPainter {
+public:
+    // `skin`: the bitmap's file or resource path.
+    explicit SkinPainter(const QString& skin);
+
+    void Paint(QPainter& painter, QSize windowSize);
+
+    bool IsLoaded() const { return !Skin_.isNull(); }
+
+private:
+    QImage Skin_;
+    QPixmap Picture_;
+};
+
+// Moves a top-level window while the left button, pressed on the window's own
+// surface, is held. Presses on child controls never start a drag; the drag
+// follows the pointer also outside the window (Qt keeps sending the held
+// button's moves to the window that took the press) and the button's release
+// anywhere ends it.
+class WindowDragger {
+public:
+    explicit WindowDragger(QWidget& window) : Window_(window) {}
+
+    void OnLButtonDown(QMouseEvent* event);
+    void OnMouseMove(QMouseEvent* event);
+    void OnLButtonUp(QMouseEvent* event);
+
+    bool IsDragging() const { return DraggedWindow_ != nullptr; }
+
+private:
+    QWidget& Window_;
+    QWidget* DraggedWindow_ = nullptr;
+    // The grab point in the window's coordinates; it stays under the pointer.
+    QPoint Grab_;
+};
+
+}  // namespace vocora
