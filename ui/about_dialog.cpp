@@ -20,7 +20,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), Ui_(std::make_unique<Ui
     setWindowIcon(icon);
     Ui_->iconLabel->setPixmap(icon.pixmap(Ui_->iconLabel->size()));
     Ui_->versionLabel->setText(QStringLiteral("Vocora Version " VOCORA_VERSION));
-    Ui_->secondLabel->setText(QStringLiteral("Word pair trainer"));
+    Ui_->secondLabel->setText(QStringLiteral("Word trainer"));
     connect(Ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "shell.h"
 #include "sound_player.h"
+#include "test_dialog.h"
 #include "text.h"
 #include "ui_trainer_dialog.h"
 
@@ -192,7 +193,12 @@ void CTrainerDlg::OnAbout() {
 }
 
 // The test window is opened from here; until it exists the button does nothing.
-void CTrainerDlg::OnTryMe() {}
+void CTrainerDlg::OnTryMe()
+{
+    // A new window each time, with empty lists; the run's counts outlive it.
+    CTestDlg dialog(TestServices{Services_.Messages, Services_.Sounds, Services_.Random}, this);
+    dialog.exec();
+}
 
 void CTrainerDlg::OnRunConfig() {
     Services_.Programs.StartProgram(QStringLiteral("config.exe"));

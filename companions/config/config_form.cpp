@@ -301,7 +301,6 @@ void ConfigForm::ShowCheck(const Row& row, const Check& check)
 {
     row.Check->setText(SymbolOf(check.Level) + QString::fromStdString(check.Text));
     row.Check->setStyleSheet(QStringLiteral("color: %1;").arg(ColourOf(check.Level)));
-    row.Check->setProperty("verdict", static_cast<int>(check.Level));
 }
 
 void ConfigForm::ShowStatus(const QString& text, Verdict level)

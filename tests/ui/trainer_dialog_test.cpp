@@ -17,6 +17,7 @@
 #include "fake_services.h"
 #include "practice.h"
 #include "settings.h"
+#include "test_dialog.h"
 #include "trainer_dialog.h"
 
 using vocora::CAboutDlg;
@@ -34,25 +35,29 @@ constexpr char Config[] =
     "WrongSound= wrong.wav\n"
     "StartupFile   = start.txt\n";
 
-void Write(const QString& path, const std::string& bytes) {
+void Write(const QString& path, const std::string& bytes)
+{
     std::ofstream(path.toStdString(), std::ios::binary) << bytes;
 }
 
 template <typename T>
-T* Child(const QWidget& window, const char* name) {
+T* Child(const QWidget& window, const char* name)
+{
     T* child = window.findChild<T*>(QString::fromLatin1(name));
     if (!child) qFatal("no %s", name);
     return child;
 }
 
-void ClickRow(CTrainerDlg& dialog, const char* list, int row) {
+void ClickRow(CTrainerDlg& dialog, const char* list, int row)
+{
     auto* view = Child<QListView>(dialog, list);
     const QRect rect = view->visualRect(view->model()->index(row, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
 // Types text key by key, letters beyond ASCII too.
-void Type(QWidget* widget, const QString& text) {
+void Type(QWidget* widget, const QString& text)
+{
     for (const QChar letter : text) {
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(letter),
@@ -60,7 +65,8 @@ void Type(QWidget* widget, const QString& text) {
     }
 }
 
-QString Text(const CTrainerDlg& dialog, const char* edit) {
+QString Text(const CTrainerDlg& dialog, const char* edit)
+{
     return Child<QLineEdit>(dialog, edit)->text();
 }
 
@@ -93,6 +99,7 @@ private slots:
     void closeEndsTheWindow();
     void aboutOnlyFromA_data();
     void aboutOnlyFromA();
+    void tryMeOpensAFreshTestWindowEachTime();
     void endButtons_data();
     void endButtons();
 
@@ -101,7 +108,8 @@ private:
     QString PreviousFolder_;
 };
 
-void TrainerDialogTest::init() {
+void TrainerDialogTest::init()
+{
     PreviousFolder_ = QDir::currentPath();
     QVERIFY(QDir::setCurrent(Folder_.path()));
     Write(QStringLiteral("config.cfg"), Config);
@@ -111,13 +119,15 @@ void TrainerDialogTest::init() {
     vocora::MainSettings = {};
 }
 
-void TrainerDialogTest::cleanup() {
+void TrainerDialogTest::cleanup()
+{
     QDir::setCurrent(PreviousFolder_);
     for (const QString& name : QDir(Folder_.path()).entryList(QDir::Files))
         QFile::remove(Folder_.filePath(name));
 }
 
-void TrainerDialogTest::templateControls_data() {
+void TrainerDialogTest::templateControls_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
@@ -147,7 +157,8 @@ void TrainerDialogTest::templateControls_data() {
     row("wordsButton", "QPushButton", "w", QRect(332, 13, 12, 13), "flat Word lists");
 }
 
-void TrainerDialogTest::templateControls() {
+void TrainerDialogTest::templateControls()
+{
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QString, text);
@@ -180,7 +191,8 @@ void TrainerDialogTest::templateControls() {
     }
 }
 
-void TrainerDialogTest::tabOrderAsInTemplate() {
+void TrainerDialogTest::tabOrderAsInTemplate()
+{
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     QStringList order;
@@ -196,7 +208,8 @@ void TrainerDialogTest::tabOrderAsInTemplate() {
                                  "configButton", "wordsButton"}));
 }
 
-void TrainerDialogTest::windowHasNoFrameAndTheIcon() {
+void TrainerDialogTest::windowHasNoFrameAndTheIcon()
+{
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     dialog.show();
@@ -213,7 +226,8 @@ void TrainerDialogTest::windowHasNoFrameAndTheIcon() {
     QVERIFY(qAbs(dialog.frameGeometry().center().y() - screen.center().y()) <= 1);
 }
 
-void TrainerDialogTest::startupInOrder() {
+void TrainerDialogTest::startupInOrder()
+{
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     QStringList seen;
@@ -238,7 +252,8 @@ void TrainerDialogTest::startupInOrder() {
     QCOMPARE(services.Log.Calls.size(), 3);
 }
 
-void TrainerDialogTest::emptyStartupFileOpensNothing() {
+void TrainerDialogTest::emptyStartupFileOpensNothing()
+{
     Write(QStringLiteral("config.cfg"),
           "t\nWordFileA = a.txt\nWordFileB = b.txt\nRightSound= r\nWrongSound= w\nStartupFile   = "
           "\n");
@@ -249,7 +264,8 @@ void TrainerDialogTest::emptyStartupFileOpensNothing() {
     QCOMPARE(dialog.List(ListSide::A).Count(), 3);
 }
 
-void TrainerDialogTest::withoutSettingsListsStayEmpty() {
+void TrainerDialogTest::withoutSettingsListsStayEmpty()
+{
     QFile::remove(QStringLiteral("config.cfg"));
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
@@ -261,7 +277,8 @@ void TrainerDialogTest::withoutSettingsListsStayEmpty() {
     QCOMPARE(services.Messages.Texts, std::vector<std::string>{"Please select a language first"});
 }
 
-void TrainerDialogTest::focusStartsOnListA() {
+void TrainerDialogTest::focusStartsOnListA()
+{
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     dialog.show();
@@ -269,7 +286,8 @@ void TrainerDialogTest::focusStartsOnListA() {
     QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, "listA"));
 }
 
-void TrainerDialogTest::userSelectionFillsQuestion_data() {
+void TrainerDialogTest::userSelectionFillsQuestion_data()
+{
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QByteArray>("other");
     QTest::addColumn<int>("row");
@@ -278,7 +296,8 @@ void TrainerDialogTest::userSelectionFillsQuestion_data() {
     QTest::newRow("row_of_list_b") << QByteArray("listB") << QByteArray("listA") << 2 << "Tür";
 }
 
-void TrainerDialogTest::userSelectionFillsQuestion() {
+void TrainerDialogTest::userSelectionFillsQuestion()
+{
     QFETCH(QByteArray, list);
     QFETCH(QByteArray, other);
     QFETCH(int, row);
@@ -296,7 +315,8 @@ void TrainerDialogTest::userSelectionFillsQuestion() {
     QCOMPARE(vocora::PracticeState.Direction, list == "listA");
 }
 
-void TrainerDialogTest::programSelectionReachesNoHandler() {
+void TrainerDialogTest::programSelectionReachesNoHandler()
+{
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     dialog.show();
@@ -308,7 +328,8 @@ void TrainerDialogTest::programSelectionReachesNoHandler() {
     QCOMPARE(dialog.List(ListSide::B).Selected(), 1);
 }
 
-void TrainerDialogTest::enterChecksTheAnswer_data() {
+void TrainerDialogTest::enterChecksTheAnswer_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("sound");
@@ -329,7 +350,8 @@ void TrainerDialogTest::enterChecksTheAnswer_data() {
                                              << "1";
 }
 
-void TrainerDialogTest::enterChecksTheAnswer() {
+void TrainerDialogTest::enterChecksTheAnswer()
+{
     QFETCH(QString, typed);
     QFETCH(QString, message);
     QFETCH(QString, sound);
@@ -353,14 +375,16 @@ void TrainerDialogTest::enterChecksTheAnswer() {
     QCOMPARE(Text(dialog, "wrongCountEdit"), wrong);
 }
 
-void TrainerDialogTest::toggleHidesAndShowsList_data() {
+void TrainerDialogTest::toggleHidesAndShowsList_data()
+{
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QByteArray>("list");
     QTest::newRow("list_a") << QByteArray("toggleAButton") << QByteArray("listA");
     QTest::newRow("list_b") << QByteArray("toggleBButton") << QByteArray("listB");
 }
 
-void TrainerDialogTest::toggleHidesAndShowsList() {
+void TrainerDialogTest::toggleHidesAndShowsList()
+{
     QFETCH(QByteArray, button);
     QFETCH(QByteArray, list);
     RecordingServices services;
@@ -378,7 +402,8 @@ void TrainerDialogTest::toggleHidesAndShowsList() {
     QCOMPARE(toggle->text(), QStringLiteral("Hide"));
 }
 
-void TrainerDialogTest::resetClearsFieldsAndSelections() {
+void TrainerDialogTest::resetClearsFieldsAndSelections()
+{
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     dialog.show();
@@ -398,7 +423,8 @@ void TrainerDialogTest::resetClearsFieldsAndSelections() {
     QVERIFY(Child<QListView>(dialog, "listB")->isVisible());
 }
 
-void TrainerDialogTest::escapeEndsTheWindow() {
+void TrainerDialogTest::escapeEndsTheWindow()
+{
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     dialog.show();
@@ -408,7 +434,8 @@ void TrainerDialogTest::escapeEndsTheWindow() {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-void TrainerDialogTest::closeEndsTheWindow() {
+void TrainerDialogTest::closeEndsTheWindow()
+{
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     dialog.show();
@@ -418,7 +445,8 @@ void TrainerDialogTest::closeEndsTheWindow() {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-void TrainerDialogTest::aboutOnlyFromA_data() {
+void TrainerDialogTest::aboutOnlyFromA_data()
+{
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<bool>("about");
     QTest::newRow("a_opens_about") << QByteArray("aboutButton") << true;
@@ -429,7 +457,8 @@ void TrainerDialogTest::aboutOnlyFromA_data() {
     QTest::newRow("try_me_does_not") << QByteArray("tryMeButton") << false;
 }
 
-void TrainerDialogTest::aboutOnlyFromA() {
+void TrainerDialogTest::aboutOnlyFromA()
+{
     QFETCH(QByteArray, button);
     QFETCH(bool, about);
     RecordingServices services;
@@ -441,8 +470,13 @@ void TrainerDialogTest::aboutOnlyFromA() {
     bool opened = false;
     // Runs inside the About box's own loop if there is one, else right after the click.
     QTimer::singleShot(0, &dialog, [&] {
-        auto* box = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
-        if (!box) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<CAboutDlg*>(modal);
+        if (!box) {
+            // Another window of its own ("Try me!") is not the About box; close it.
+            if (auto* other = qobject_cast<QDialog*>(modal)) other->reject();
+            return;
+        }
         opened = true;
         title = box->windowTitle();
         version = box->findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
@@ -459,7 +493,35 @@ void TrainerDialogTest::aboutOnlyFromA() {
     QVERIFY(dialog.isVisible());
 }
 
-void TrainerDialogTest::endButtons_data() {
+void TrainerDialogTest::tryMeOpensAFreshTestWindowEachTime()
+{
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<vocora::CTestDlg*> opened;
+    bool fresh = true;
+    const auto look = [&] {
+        auto* test = qobject_cast<vocora::CTestDlg*>(QApplication::activeModalWidget());
+        if (!test) return;
+        opened << test;
+        fresh = fresh && test->parentWidget() == &dialog &&
+                test->List(vocora::ListSide::A).Count() == 0 &&
+                !test->findChild<QPushButton*>(QStringLiteral("okButton"))->isEnabled();
+        test->List(vocora::ListSide::A).Append("left behind");
+        test->reject();
+    };
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, &dialog, look);
+        QTest::mouseClick(Child<QPushButton>(dialog, "tryMeButton"), Qt::LeftButton);
+    }
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(fresh);
+    QVERIFY(dialog.isVisible());
+}
+
+void TrainerDialogTest::endButtons_data()
+{
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QStringList>("started");
     QTest::newRow("x_ends") << QByteArray("exitButton") << QStringList();
@@ -469,7 +531,8 @@ void TrainerDialogTest::endButtons_data() {
         << QByteArray("wordsButton") << QStringList{"start words.exe"};
 }
 
-void TrainerDialogTest::endButtons() {
+void TrainerDialogTest::endButtons()
+{
     QFETCH(QByteArray, button);
     QFETCH(QStringList, started);
     RecordingServices services;

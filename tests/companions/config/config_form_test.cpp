@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QtTest>
@@ -405,6 +406,30 @@ private slots:
         QCOMPARE(offered, QDir(folder.Path()).absolutePath());
         QCOMPARE(Edit(form, "wordFileB")->text(), QStringLiteral("lists/spanish.txt"));
         QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("\u2713 3 rows."));
+    }
+
+    void messagesShowPathsAsPlainText()
+    {
+        QWidget owner;
+        owner.show();
+        const QString text = QStringLiteral("/tmp/<b>words</b>/config.cfg could not be saved");
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QMetaObject::invokeMethod(
+            &owner,
+            [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                shown = box->text();
+                format = box->textFormat();
+                box->accept();
+            },
+            Qt::QueuedConnection);
+
+        MessageBoxQuestions().Tell(&owner, text);
+
+        QCOMPARE(shown, text);
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void valueForPickedFile_data()

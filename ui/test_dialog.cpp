@@ -1,0 +1,91 @@
+#include "test_dialog.h"
+
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include "message_box.h"
+#include "settings.h"
+#include "sound_player.h"
+#include "ui_test_dialog.h"
+
+namespace vocora {
+
+namespace {
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+CTestDlg::CTestDlg(TestServices services, QWidget* parent)
+    : QDialog(parent), Ui_(std::make_unique<Ui::CTestDlg>()), Services_(services)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(11);
+    setFont(font);
+    Ui_->setupUi(this);
+    setFixedSize(size());
+    Ui_->listA->setModel(&ListA_);
+    Ui_->listB->setModel(&ListB_);
+
+    connect(Ui_->startButton, &QPushButton::clicked, this, &CTestDlg::OnStart);
+    // OK answers and leaves the window open; only the cancel command closes it.
+    connect(Ui_->okButton, &QPushButton::clicked, this, &CTestDlg::OnOK);
+    connect(Ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    UpdateData(false);
+}
+
+CTestDlg::~CTestDlg() = default;
+
+TestRun CTestDlg::RunOnThis()
+{
+    return TestRun{TestRunState, TestSettings, Services_.Random};
+}
+
+void CTestDlg::OnStart()
+{
+    vocora::OnStart(*this, RunOnThis());
+}
+
+void CTestDlg::OnOK()
+{
+    vocora::OnOK(*this, RunOnThis());
+}
+
+void CTestDlg::UpdateData(bool take)
+{
+    if (take) {
+        Values_.AnswerText = Ui_->answerEdit->text().toStdString();
+        Values_.QuestionText = Ui_->questionEdit->text().toStdString();
+    } else {
+        Ui_->answerEdit->setText(FromUtf8(Values_.AnswerText));
+        Ui_->questionEdit->setText(FromUtf8(Values_.QuestionText));
+    }
+}
+
+void CTestDlg::Message(std::string_view text, std::string_view caption)
+{
+    Services_.Messages.ShowMessage(this, text, caption);
+}
+
+void CTestDlg::PlaySound(const std::string& path)
+{
+    Services_.Sounds.PlayFile(path);
+}
+
+WordList& CTestDlg::List(ListSide side)
+{
+    return side == ListSide::A ? static_cast<WordList&>(ListA_) : ListB_;
+}
+
+void CTestDlg::SetOkEnabled(bool enabled)
+{
+    Ui_->okButton->setEnabled(enabled);
+}
+
+}  // namespace vocora

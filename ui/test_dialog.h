@@ -1,0 +1,57 @@
+// The test window: "Start!" and OK drive a test run (core/test_run.h) over
+// the window's own two word lists, which stay hidden. The run's counts live
+// in TestRunState, so closing the window ends nothing; Cancel, Esc and the
+// close box simply close it.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "random.h"
+#include "test_run.h"
+#include "word_list_model.h"
+
+namespace Ui {
+class CTestDlg;
+}
+
+namespace vocora {
+
+class MessageSink;
+class SoundService;
+
+struct TestServices {
+    MessageSink& Messages;
+    SoundService& Sounds;
+    RandomSource& Random;
+};
+
+class CTestDlg final : public QDialog, public TestWindow {
+    Q_OBJECT
+
+public:
+    explicit CTestDlg(TestServices services, QWidget* parent = nullptr);
+    ~CTestDlg() override;
+
+    // TestWindow
+    void UpdateData(bool take) override;
+    void Message(std::string_view text, std::string_view caption) override;
+    void PlaySound(const std::string& path) override;
+    TestValues& Values() override { return Values_; }
+    WordList& List(ListSide side) override;
+    void SetOkEnabled(bool enabled) override;
+
+    void OnStart();
+    void OnOK();
+
+private:
+    TestRun RunOnThis();
+
+    std::unique_ptr<Ui::CTestDlg> Ui_;
+    TestServices Services_;
+    WordListModel ListA_;
+    WordListModel ListB_;
+    TestValues Values_;
+};
+
+}  // namespace vocora
