@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +23,7 @@
 
 #include <algorithm>
 
+#include "file_read.h"
 #include "file_writer.h"
 #include "import_dialog.h"
 #include "pair_commands.h"
@@ -230,7 +230,6 @@ void WordsWindow::MakeActions()
     RemoveAction_->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     // Delete belongs to the cell editor while a word is being typed.
     RemoveAction_->setShortcutContext(Qt::WidgetShortcut);
-    Table_->addAction(RemoveAction_);
     MoveUpAction_ = make(tr("Move &Up"), "moveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up));
     MoveUpAction_->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     MoveUpAction_->setIconText(tr("Up"));
@@ -244,6 +243,10 @@ void WordsWindow::MakeActions()
     QAction* findNext = make(tr("Find &Next"), "findNextAction", QKeySequence::FindNext);
     QAction* findPrevious =
         make(tr("Find &Previous"), "findPreviousAction", QKeySequence::FindPrevious);
+
+    // The table's own actions, also its context menu.
+    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table_->addActions({add, RemoveAction_, MoveUpAction_, MoveDownAction_});
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(openFolder);
@@ -332,12 +335,11 @@ void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 
 bool WordsWindow::Save()
 {
-    if (Editor_.IsModified() == false && !Editor_.SideChanged(SideA) &&
-        !Editor_.SideChanged(SideB)) {
-        return true;
-    }
     // The word being typed belongs to the save.
     Table_->CommitEdit();
+    if (!Editor_.IsModified() && !Editor_.SideChanged(SideA) && !Editor_.SideChanged(SideB)) {
+        return true;
+    }
     const bool saved = Editor_.Save(Prompts_, Writer_);
     UpdateState();
     if (saved) statusBar()->showMessage(tr("Saved both files."), 4000);
@@ -356,12 +358,13 @@ void WordsWindow::SaveAndStartVocora()
 
 void WordsWindow::ImportFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read as word files are: only a regular file, and not one of absurd size.
+    std::optional<std::string> bytes = ReadWholeFile(path.toStdString());
+    if (!bytes) {
         Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    ImportDialog dialog(path, file.readAll(), this);
+    ImportDialog dialog(path, QByteArray::fromStdString(*bytes), this);
     if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
     std::vector<WordPair> pairs = dialog.Result().Pairs;
     // The menu shows "Undo Import ..."; a "&" in the file name is no shortcut.

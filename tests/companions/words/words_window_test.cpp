@@ -90,11 +90,13 @@ private slots:
     void opensTheFolderAndMarksUnpairedRows();
     void folderWithoutConfigSaysSo();
     void keyboardEditsUndoesAndRemoves();
+    void saveTakesTheWordBeingTyped();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void saveAndStartVocoraSavesStartsAndCloses();
     void importShowsAPreviewAndIsOneUndoStep();
     void cancelledImportChangesNothing();
+    void importOfAFolderSaysItCannotBeRead();
     void findMovesToTheWord();
 };
 
@@ -192,6 +194,41 @@ void WordsWindowTest::keyboardEditsUndoesAndRemoves()
     QCOMPARE(Bytes(folder.A), std::string("Apfel\nB\xC3\xA4ume\n"));
     QCOMPARE(Bytes(folder.B), std::string("apple\ntree\n"));
     QVERIFY(!window.isWindowModified());
+}
+
+void WordsWindowTest::saveTakesTheWordBeingTyped()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    table->setCurrentIndex(table->model()->index(0, 1));
+    QTest::keyClick(table, Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("home"));
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Bytes(folder.B), std::string("home\ntree\napple\n"));
+    QVERIFY(!window.isWindowModified());
+}
+
+void WordsWindowTest::importOfAFolderSaysItCannotBeRead()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    bool ran = false;
+    prompts.RunDialog = [&](QDialog&) { return ran = true; };
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.ImportFile(folder.Path());
+    QVERIFY(!ran);
+    QCOMPARE(prompts.Told.size(), 1);
+    QCOMPARE(window.Editor().Model().Count(), 3);
 }
 
 void WordsWindowTest::closingWithUnsavedChangesAsks_data()
