@@ -3,12 +3,12 @@
 // then ends that window, so that the process exits as it would when closed.
 #pragma once
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <unistd.h>
 
 namespace vocora::bench {
 

@@ -65,7 +65,9 @@ std::string ListsFolder(int pairs)
            "WrongSound= w.wav\nStartupFile   = \n";
     std::ofstream a(folder / "a.txt"), b(folder / "b.txt");
     for (int i = 0; i < pairs; ++i) {
-        a << "Stra\xC3\x9F" "e " << i << '\n';
+        a << "Stra\xC3\x9F"
+             "e "
+          << i << '\n';
         b << "street " << i << '\n';
     }
     return folder.string();

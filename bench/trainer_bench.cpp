@@ -62,7 +62,9 @@ struct Window {
     {
         PracticeState = {};
         MainSettings = {};
-        Dialog.List(ListSide::A).AppendRows(Rows("Stra\xC3\x9F" "e "));
+        Dialog.List(ListSide::A)
+            .AppendRows(Rows("Stra\xC3\x9F"
+                             "e "));
         Dialog.List(ListSide::B).AppendRows(Rows("street "));
         Dialog.show();
         QTest::qWaitForWindowExposed(&Dialog);
@@ -92,7 +94,8 @@ void TrainerBench::selectByUser()
     Window window;
     QItemSelectionModel* selection = window.View("listA")->selectionModel();
     int row = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // The user's selection, which reaches OnSelectA through the signal.
         row = (row + 377'777) % Pairs;
         selection->setCurrentIndex(window.View("listA")->model()->index(row, 0),
@@ -109,7 +112,8 @@ void TrainerBench::checkRight()
     window.Dialog.OnSelectA();
     window.Edit("answerEdit")->setText(QStringLiteral("street %1").arg(Pairs - 1));
     window.Dialog.OnCheck();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         window.Edit("answerEdit")->setText(QString::fromStdString(PracticeState.ExpectedAnswer));
         window.Dialog.OnCheck();
         Window::Settle();
@@ -122,7 +126,8 @@ void TrainerBench::checkWrong()
     Window window;
     window.Dialog.List(ListSide::A).Select(Pairs / 2);
     window.Dialog.OnSelectA();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         window.Edit("answerEdit")->setText(QStringLiteral("not the answer"));
         window.Dialog.OnCheck();
         Window::Settle();
@@ -134,7 +139,8 @@ void TrainerBench::reset()
 {
     Window window;
     int row = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // Reset with a selection in both lists, as after a choice.
         row = (row + 377'777) % Pairs;
         window.Dialog.List(ListSide::A).Select(row);
@@ -148,7 +154,8 @@ void TrainerBench::toggleList()
 {
     Window window;
     window.Dialog.List(ListSide::A).Select(Pairs - 1);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         window.Dialog.OnToggleListA();
         Window::Settle();
     }

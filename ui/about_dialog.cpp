@@ -8,7 +8,8 @@
 
 namespace vocora {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), Ui_(std::make_unique<Ui::CAboutDlg>()) {
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), Ui_(std::make_unique<Ui::CAboutDlg>())
+{
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(11);
     setFont(font);

@@ -1,6 +1,7 @@
 #include "trainer_app.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     vocora::CTrainerApp application(argc, argv);
     application.InitInstance();
     return 0;

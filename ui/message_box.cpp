@@ -7,13 +7,15 @@ namespace vocora {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
+QString FromUtf8(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
-void MessageBoxSink::ShowMessage(QWidget* owner, std::string_view text, std::string_view caption) {
+void MessageBoxSink::ShowMessage(QWidget* owner, std::string_view text, std::string_view caption)
+{
     QMessageBox box(QMessageBox::NoIcon, FromUtf8(caption), FromUtf8(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -10,7 +10,8 @@
 
 namespace vocora {
 
-void DesktopFileOpener::OpenFile(const std::string& path) {
+void DesktopFileOpener::OpenFile(const std::string& path)
+{
     if (path.empty()) return;
     // The path stays the bytes the settings file holds; decodeName undoes
     // the file system's own encoding of them.
@@ -19,7 +20,8 @@ void DesktopFileOpener::OpenFile(const std::string& path) {
 }
 
 QStringList ProgramFolders(const QString& applicationFolder, const QString& currentFolder,
-                           const QString& pathVariable) {
+                           const QString& pathVariable)
+{
     // Installed, the companions live in their own folder beside bin/, so
     // that their generic names stay off PATH. It comes first, so that a
     // program of the same name in a word folder never stands in for them.
@@ -31,7 +33,8 @@ QStringList ProgramFolders(const QString& applicationFolder, const QString& curr
     return folders;
 }
 
-QString FindProgram(const QString& name, const QStringList& folders) {
+QString FindProgram(const QString& name, const QStringList& folders)
+{
     for (const QString& folder : folders) {
         const QFileInfo candidate(QDir(folder), name);
         if (candidate.isFile() && candidate.isExecutable()) return candidate.absoluteFilePath();
@@ -39,7 +42,8 @@ QString FindProgram(const QString& name, const QStringList& folders) {
     return {};
 }
 
-void DetachedProgramStarter::StartProgram(const QString& name) {
+void DetachedProgramStarter::StartProgram(const QString& name)
+{
     const QString program =
         FindProgram(name, ProgramFolders(QCoreApplication::applicationDirPath(),
                                          QDir::currentPath(), qEnvironmentVariable("PATH")));

@@ -24,12 +24,19 @@ constexpr quint16 FormatExtensible = 0xFFFE;
 // is what gets dropped, never the sound itself.
 constexpr int TailSilenceMs = 400;
 
-quint16 Read16(const char* p) { return qFromLittleEndian<quint16>(p); }
+quint16 Read16(const char* p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
 
-quint32 Read32(const char* p) { return qFromLittleEndian<quint32>(p); }
+quint32 Read32(const char* p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
 
 // 24-bit little-endian samples to 32-bit ones, which every sink takes.
-QByteArray Widen24(const QByteArray& samples) {
+QByteArray Widen24(const QByteArray& samples)
+{
     const qsizetype count = samples.size() / 3;
     QByteArray wide(count * 4, Qt::Uninitialized);
     const char* in = samples.constData();
@@ -41,7 +48,8 @@ QByteArray Widen24(const QByteArray& samples) {
     return wide;
 }
 
-std::optional<QByteArray> ReadBytes(const std::string& path) {
+std::optional<QByteArray> ReadBytes(const std::string& path)
+{
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return std::nullopt;
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
@@ -49,7 +57,8 @@ std::optional<QByteArray> ReadBytes(const std::string& path) {
 
 }  // namespace
 
-std::optional<WavSound> ParseWav(const QByteArray& bytes) {
+std::optional<WavSound> ParseWav(const QByteArray& bytes)
+{
     const char* const data = bytes.constData();
     const qsizetype size = bytes.size();
     if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
@@ -118,30 +127,36 @@ std::optional<WavSound> ParseWav(const QByteArray& bytes) {
 }
 
 WavPlayer::WavPlayer(std::function<void()> beep, QObject* parent)
-    : QObject(parent), Beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep)) {}
+    : QObject(parent), Beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
+{
+}
 
-WavPlayer::~WavPlayer() {
+WavPlayer::~WavPlayer()
+{
     if (!Sink_) return;
     Sink_->disconnect(this);
     Sink_->stop();
     delete Sink_;
 }
 
-void WavPlayer::PlayFile(const std::string& path) {
+void WavPlayer::PlayFile(const std::string& path)
+{
     Stop();
     const std::optional<QByteArray> bytes = ReadBytes(path);
     if (!bytes) return Fail();
     PlayWav(*bytes);
 }
 
-void WavPlayer::PlayResource(const QString& resource) {
+void WavPlayer::PlayResource(const QString& resource)
+{
     Stop();
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) return Fail();
     PlayWav(file.readAll());
 }
 
-void WavPlayer::PlayWav(const QByteArray& bytes) {
+void WavPlayer::PlayWav(const QByteArray& bytes)
+{
     Stop();
     std::optional<WavSound> sound = ParseWav(bytes);
     if (!sound) return Fail();
@@ -166,7 +181,8 @@ void WavPlayer::PlayWav(const QByteArray& bytes) {
     }
 }
 
-void WavPlayer::Stop() {
+void WavPlayer::Stop()
+{
     if (!Sink_) return;
     QAudioSink* sink = Sink_;
     Sink_ = nullptr;
@@ -176,7 +192,8 @@ void WavPlayer::Stop() {
     sink->deleteLater();
 }
 
-void WavPlayer::OnSinkStateChanged() {
+void WavPlayer::OnSinkStateChanged()
+{
     if (!Sink_) return;
     const QAudio::State state = Sink_->state();
     const QAudio::Error error = Sink_->error();
@@ -205,6 +222,9 @@ void WavPlayer::OnSinkStateChanged() {
     }
 }
 
-void WavPlayer::Fail() { Beep_(); }
+void WavPlayer::Fail()
+{
+    Beep_();
+}
 
 }  // namespace vocora

@@ -6,9 +6,13 @@
 
 namespace vocora {
 
-CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv) { InitResources(); }
+CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv)
+{
+    InitResources();
+}
 
-bool CTrainerApp::InitInstance() {
+bool CTrainerApp::InitInstance()
+{
     CTrainerDlg dialog(TrainerServices{Messages_, Sounds_, Files_, Programs_, DefaultRandom()});
     dialog.exec();
     return false;

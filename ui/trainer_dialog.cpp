@@ -22,12 +22,14 @@ namespace vocora {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
+QString FromUtf8(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Takes an integer field; a field that holds no number keeps the value.
-void TakeInteger(const QLineEdit* edit, int& value) {
+void TakeInteger(const QLineEdit* edit, int& value)
+{
     bool ok = false;
     const int number = edit->text().trimmed().toInt(&ok);
     if (ok) value = number;
@@ -40,7 +42,8 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
       Ui_(std::make_unique<Ui::CTrainerDlg>()),
       Services_(services),
       Icon_(ProgramIcon()),
-      Skin_(SkinResource) {
+      Skin_(SkinResource)
+{
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(11);
     setFont(font);
@@ -72,7 +75,8 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
 
 CTrainerDlg::~CTrainerDlg() = default;
 
-void CTrainerDlg::ShowList(QListView* view, WordListModel& model) {
+void CTrainerDlg::ShowList(QListView* view, WordListModel& model)
+{
     view->setModel(&model);
     QItemSelectionModel* own = view->selectionModel();
     view->setSelectionModel(model.SelectionModel());
@@ -85,7 +89,8 @@ void CTrainerDlg::ShowList(QListView* view, WordListModel& model) {
     });
 }
 
-bool CTrainerDlg::OnInitDialog() {
+bool CTrainerDlg::OnInitDialog()
+{
     if (Initialised_) return true;
     Initialised_ = true;
     setWindowIcon(Icon_);
@@ -100,7 +105,8 @@ bool CTrainerDlg::OnInitDialog() {
     return true;
 }
 
-void CTrainerDlg::setVisible(bool visible) {
+void CTrainerDlg::setVisible(bool visible)
+{
     if (visible && !Initialised_) {
         OnInitDialog();
         CentreOnScreen();
@@ -108,7 +114,8 @@ void CTrainerDlg::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-void CTrainerDlg::CentreOnScreen() {
+void CTrainerDlg::CentreOnScreen()
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     QRect frame = frameGeometry();
@@ -116,28 +123,33 @@ void CTrainerDlg::CentreOnScreen() {
     move(frame.topLeft());
 }
 
-void CTrainerDlg::OnPaint(QPaintEvent* event) {
+void CTrainerDlg::OnPaint(QPaintEvent* event)
+{
     QDialog::paintEvent(event);
     QPainter painter(this);
     Skin_.Paint(painter, size());
 }
 
-void CTrainerDlg::OnLButtonDown(QMouseEvent* event) {
+void CTrainerDlg::OnLButtonDown(QMouseEvent* event)
+{
     Dragger_.OnLButtonDown(event);
     QDialog::mousePressEvent(event);
 }
 
-void CTrainerDlg::OnLButtonUp(QMouseEvent* event) {
+void CTrainerDlg::OnLButtonUp(QMouseEvent* event)
+{
     Dragger_.OnLButtonUp(event);
     QDialog::mouseReleaseEvent(event);
 }
 
-void CTrainerDlg::OnMouseMove(QMouseEvent* event) {
+void CTrainerDlg::OnMouseMove(QMouseEvent* event)
+{
     Dragger_.OnMouseMove(event);
     QDialog::mouseMoveEvent(event);
 }
 
-void CTrainerDlg::UpdateData(bool take) {
+void CTrainerDlg::UpdateData(bool take)
+{
     if (take) {
         Values_.QuestionText = Ui_->questionEdit->text().toStdString();
         // Typed text compares like the rows, which are in normalisation form C.
@@ -152,47 +164,78 @@ void CTrainerDlg::UpdateData(bool take) {
     Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));
 }
 
-void CTrainerDlg::Message(std::string_view text, std::string_view caption) {
+void CTrainerDlg::Message(std::string_view text, std::string_view caption)
+{
     Services_.Messages.ShowMessage(this, text, caption);
 }
 
-void CTrainerDlg::PlaySound(const std::string& path) { Services_.Sounds.PlayFile(path); }
+void CTrainerDlg::PlaySound(const std::string& path)
+{
+    Services_.Sounds.PlayFile(path);
+}
 
-WordList& CTrainerDlg::List(ListSide side) { return side == ListSide::A ? ListA_ : ListB_; }
+WordList& CTrainerDlg::List(ListSide side)
+{
+    return side == ListSide::A ? ListA_ : ListB_;
+}
 
-void CTrainerDlg::SetListVisible(ListSide side, bool visible) {
+void CTrainerDlg::SetListVisible(ListSide side, bool visible)
+{
     (side == ListSide::A ? Ui_->listA : Ui_->listB)->setVisible(visible);
 }
 
-void CTrainerDlg::SetToggleText(ListSide side, std::string_view text) {
+void CTrainerDlg::SetToggleText(ListSide side, std::string_view text)
+{
     (side == ListSide::A ? Ui_->toggleAButton : Ui_->toggleBButton)->setText(FromUtf8(text));
 }
 
-Drill CTrainerDlg::DrillOnThis() { return Drill{PracticeState, MainSettings, Services_.Random}; }
+Drill CTrainerDlg::DrillOnThis()
+{
+    return Drill{PracticeState, MainSettings, Services_.Random};
+}
 
-void CTrainerDlg::OnToggleListA() { vocora::OnToggleListA(*this, DrillOnThis()); }
+void CTrainerDlg::OnToggleListA()
+{
+    vocora::OnToggleListA(*this, DrillOnThis());
+}
 
-void CTrainerDlg::OnToggleListB() { vocora::OnToggleListB(*this, DrillOnThis()); }
+void CTrainerDlg::OnToggleListB()
+{
+    vocora::OnToggleListB(*this, DrillOnThis());
+}
 
-void CTrainerDlg::OnCheck() { vocora::OnCheck(*this, DrillOnThis()); }
+void CTrainerDlg::OnCheck()
+{
+    vocora::OnCheck(*this, DrillOnThis());
+}
 
-void CTrainerDlg::OnSelectA() { vocora::OnSelectA(*this, DrillOnThis()); }
+void CTrainerDlg::OnSelectA()
+{
+    vocora::OnSelectA(*this, DrillOnThis());
+}
 
-void CTrainerDlg::OnSelectB() { vocora::OnSelectB(*this, DrillOnThis()); }
+void CTrainerDlg::OnSelectB()
+{
+    vocora::OnSelectB(*this, DrillOnThis());
+}
 
-void CTrainerDlg::OnReset() { vocora::OnReset(*this, DrillOnThis()); }
+void CTrainerDlg::OnReset()
+{
+    vocora::OnReset(*this, DrillOnThis());
+}
 
-void CTrainerDlg::OnExit() {
+void CTrainerDlg::OnExit()
+{
     UpdateData(true);
     accept();
 }
 
-void CTrainerDlg::OnAbout() {
+void CTrainerDlg::OnAbout()
+{
     CAboutDlg about(this);
     about.exec();
 }
 
-// The test window is opened from here; until it exists the button does nothing.
 void CTrainerDlg::OnTryMe()
 {
     // A new window each time, with empty lists; the run's counts outlive it.
@@ -200,12 +243,14 @@ void CTrainerDlg::OnTryMe()
     dialog.exec();
 }
 
-void CTrainerDlg::OnRunConfig() {
+void CTrainerDlg::OnRunConfig()
+{
     Services_.Programs.StartProgram(QStringLiteral("config.exe"));
     OnExit();
 }
 
-void CTrainerDlg::OnRunWords() {
+void CTrainerDlg::OnRunWords()
+{
     Services_.Programs.StartProgram(QStringLiteral("words.exe"));
     OnExit();
 }

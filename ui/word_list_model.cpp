@@ -4,26 +4,32 @@
 
 namespace vocora {
 
-WordListModel::WordListModel(QObject* parent) : QAbstractListModel(parent), Selection_(this) {}
+WordListModel::WordListModel(QObject* parent) : QAbstractListModel(parent), Selection_(this)
+{
+}
 
-int WordListModel::rowCount(const QModelIndex& parent) const {
+int WordListModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : Rows_.Count();
 }
 
-QVariant WordListModel::data(const QModelIndex& index, int role) const {
+QVariant WordListModel::data(const QModelIndex& index, int role) const
+{
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Rows_.Count()) return {};
     const std::string_view text = Rows_.Text(index.row());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void WordListModel::Append(std::string_view text) {
+void WordListModel::Append(std::string_view text)
+{
     const int row = Rows_.Count();
     beginInsertRows({}, row, row);
     Rows_.Append(text);
     endInsertRows();
 }
 
-void WordListModel::AppendRows(RowStore rows) {
+void WordListModel::AppendRows(RowStore rows)
+{
     if (rows.Empty()) return;
     // One notification for the whole file: a reset when the list is empty
     // (the view then lays out once), one insertion otherwise.
@@ -39,21 +45,27 @@ void WordListModel::AppendRows(RowStore rows) {
     endInsertRows();
 }
 
-std::string WordListModel::Text(int row) const { return std::string(Rows_.Text(row)); }
+std::string WordListModel::Text(int row) const
+{
+    return std::string(Rows_.Text(row));
+}
 
-void WordListModel::Remove(int row) {
+void WordListModel::Remove(int row)
+{
     if (row < 0 || row >= Rows_.Count()) return;
     beginRemoveRows({}, row, row);
     Rows_.Remove(row);
     endRemoveRows();
 }
 
-int WordListModel::Selected() const {
+int WordListModel::Selected() const
+{
     const QModelIndexList rows = Selection_.selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void WordListModel::Select(int row) {
+void WordListModel::Select(int row)
+{
     {
         // Only the user's selections may reach the selection handlers.
         const QSignalBlocker quiet(Selection_);

@@ -21,7 +21,8 @@ struct CallLog {
     // Runs at every call, before it is logged; lets a test look around at that moment.
     std::function<void(const QString&)> OnCall;
 
-    void Add(const QString& call) {
+    void Add(const QString& call)
+    {
         if (OnCall) OnCall(call);
         Calls << call;
     }
@@ -30,7 +31,8 @@ struct CallLog {
 class RecordingMessages final : public MessageSink {
 public:
     explicit RecordingMessages(CallLog& log) : Log_(log) {}
-    void ShowMessage(QWidget*, std::string_view text, std::string_view caption) override {
+    void ShowMessage(QWidget*, std::string_view text, std::string_view caption) override
+    {
         Texts.push_back(std::string(text));
         Log_.Add(QStringLiteral("message %1: %2")
                      .arg(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
@@ -45,10 +47,12 @@ private:
 class RecordingSounds final : public SoundService {
 public:
     explicit RecordingSounds(CallLog& log) : Log_(log) {}
-    void PlayFile(const std::string& path) override {
+    void PlayFile(const std::string& path) override
+    {
         Log_.Add(QStringLiteral("sound file %1").arg(QString::fromStdString(path)));
     }
-    void PlayResource(const QString& resource) override {
+    void PlayResource(const QString& resource) override
+    {
         Log_.Add(QStringLiteral("sound resource %1").arg(resource));
     }
     void Stop() override { Log_.Add(QStringLiteral("sound stop")); }
@@ -60,7 +64,8 @@ private:
 class RecordingFiles final : public FileOpener {
 public:
     explicit RecordingFiles(CallLog& log) : Log_(log) {}
-    void OpenFile(const std::string& path) override {
+    void OpenFile(const std::string& path) override
+    {
         Log_.Add(QStringLiteral("open %1").arg(QString::fromStdString(path)));
     }
 
@@ -71,7 +76,8 @@ private:
 class RecordingPrograms final : public ProgramStarter {
 public:
     explicit RecordingPrograms(CallLog& log) : Log_(log) {}
-    void StartProgram(const QString& name) override {
+    void StartProgram(const QString& name) override
+    {
         Log_.Add(QStringLiteral("start %1").arg(name));
     }
 
@@ -84,7 +90,8 @@ class FixedRandom final : public RandomSource {
 public:
     explicit FixedRandom(CallLog& log) : Log_(log) {}
     void Seed() override { Log_.Add(QStringLiteral("seed")); }
-    std::uint64_t Next() override {
+    std::uint64_t Next() override
+    {
         if (Numbers.empty()) return 0;
         const std::uint64_t next = Numbers.front();
         Numbers.erase(Numbers.begin());
@@ -105,7 +112,8 @@ struct RecordingServices {
     RecordingPrograms Programs{Log};
     FixedRandom Random{Log};
 
-    TrainerServices Services() {
+    TrainerServices Services()
+    {
         return TrainerServices{Messages, Sounds, Files, Programs, Random};
     }
 };

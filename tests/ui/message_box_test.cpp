@@ -16,14 +16,16 @@ private slots:
     void showsPlainTextWithOkOnly();
 };
 
-void MessageBoxTest::showsPlainTextWithOkOnly_data() {
+void MessageBoxTest::showsPlainTextWithOkOnly_data()
+{
     QTest::addColumn<QString>("text");
     QTest::newRow("plain_word") << QStringLiteral("Right");
     QTest::newRow("markup_stays_text") << QStringLiteral("Wrong. hint: <b>Stra</b>");
     QTest::newRow("letters_beyond_ascii") << QStringLiteral("Wrong. hint: Straß");
 }
 
-void MessageBoxTest::showsPlainTextWithOkOnly() {
+void MessageBoxTest::showsPlainTextWithOkOnly()
+{
     QFETCH(QString, text);
     QDialog owner;
     owner.show();

@@ -12,7 +12,8 @@ using vocora::ProgramFolders;
 
 namespace {
 
-void MakeFile(const QString& path, bool executable) {
+void MakeFile(const QString& path, bool executable)
+{
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -34,17 +35,19 @@ private slots:
     void findsTheFirstExecutable();
 };
 
-void ShellTest::foldersInLookupOrder() {
+void ShellTest::foldersInLookupOrder()
+{
     const QStringList folders =
         ProgramFolders(QStringLiteral("/opt/vocora/bin"), QStringLiteral("/home/me/words"),
                        QStringLiteral("/usr/local/bin::/usr/bin"));
-    QCOMPARE(folders, (QStringList{QStringLiteral("/opt/vocora/bin/../lib/vocora"),
-                                   QStringLiteral("/opt/vocora/bin"),
-                                   QStringLiteral("/home/me/words"),
-                                   QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
+    QCOMPARE(folders,
+             (QStringList{QStringLiteral("/opt/vocora/bin/../lib/vocora"),
+                          QStringLiteral("/opt/vocora/bin"), QStringLiteral("/home/me/words"),
+                          QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
 }
 
-void ShellTest::findsTheFirstExecutable_data() {
+void ShellTest::findsTheFirstExecutable_data()
+{
     // Which folders hold an executable "config.exe" (x) or a plain file (f);
     // "lib/vocora" is the install's companion folder beside the program's.
     QTest::addColumn<QString>("companions");
@@ -84,7 +87,8 @@ void ShellTest::findsTheFirstExecutable_data() {
                              << "";
 }
 
-void ShellTest::findsTheFirstExecutable() {
+void ShellTest::findsTheFirstExecutable()
+{
     QFETCH(QString, companions);
     QFETCH(QString, program);
     QFETCH(QString, current);

@@ -4,6 +4,10 @@
 # rounded outline, and spots where no control lies show the skin's own pixels
 # at the same place, unscaled.
 #
+# Then it drags the window by its surface with the X server's own pointer: the
+# window follows by the pointer's moves, also far beyond its edge, and stays
+# where the button is released.
+#
 # Usage: skin_on_screen_test.sh PROGRAM SKIN_BMP
 set -euo pipefail
 
@@ -70,8 +74,34 @@ for inside in "65 1" "$((right - 65)) $((bottom - 1))"; do
     [[ "$actual" != "$desktop" ]] || { echo "FAIL: desktop shows at $x,$y" >&2; failures=$((failures + 1)); }
 done
 
+# Positions of the window while the pointer drags it from a skin spot.
+where() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$X,$Y"
+}
+settle() {  # EXPECTED: waits until the window stands there, the window system being asynchronous
+    for attempt in $(seq 1 50); do
+        [[ "$(where)" == "$1" ]] && return
+        sleep 0.1
+    done
+}
+start_x=$X
+start_y=$Y
+xdotool mousemove $((start_x + 10)) $((start_y + 131)) mousedown 1
+xdotool mousemove $((start_x + 10 + 60)) $((start_y + 131 + 45))
+settle "$((start_x + 60)),$((start_y + 45))"
+expect "window after a drag by 60,45" "$(where)" "$((start_x + 60)),$((start_y + 45))"
+# Far ahead of the window in one step: the pointer is outside it.
+xdotool mousemove $((start_x + 10 + 400)) $((start_y + 131 - 300))
+settle "$((start_x + 400)),$((start_y - 300))"
+expect "window after a drag outside it" "$(where)" "$((start_x + 400)),$((start_y - 300))"
+xdotool mouseup 1
+xdotool mousemove $((start_x + 10 + 100)) $((start_y + 131 + 100))
+sleep 0.3
+expect "window after the release" "$(where)" "$((start_x + 400)),$((start_y - 300))"
+
 if ((failures > 0)); then
     cat "$work/log" >&2
     exit 1
 fi
-echo "corners show the desktop, the surface shows the skin"
+echo "corners show the desktop, the surface shows the skin, a drag moves the window"

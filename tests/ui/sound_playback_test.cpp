@@ -22,7 +22,8 @@ constexpr int RecordRate = 22050;
 // Records the null sink's monitor as 16-bit mono samples.
 class Recorder {
 public:
-    Recorder() {
+    Recorder()
+    {
         Process_.setProgram(QStringLiteral("parec"));
         Process_.setArguments(
             {QStringLiteral("--device=vocora_test.monitor"), QStringLiteral("--raw"),
@@ -31,30 +32,35 @@ public:
         QObject::connect(&Process_, &QProcess::readyReadStandardOutput, &Process_,
                          [this] { Bytes_.append(Process_.readAllStandardOutput()); });
     }
-    ~Recorder() {
+    ~Recorder()
+    {
         Process_.kill();
         Process_.waitForFinished();
     }
 
     // Starts and returns once the first recorded bytes have arrived.
-    bool Start() {
+    bool Start()
+    {
         Process_.start();
         if (!Process_.waitForStarted(5000)) return false;
         return QTest::qWaitFor([this] { return Bytes_.size() > 0; }, 5000);
     }
 
     int Samples() const { return static_cast<int>(Bytes_.size() / 2); }
-    int Sample(int i) const {
+    int Sample(int i) const
+    {
         return qFromLittleEndian<qint16>(Bytes_.constData() + 2 * static_cast<qsizetype>(i));
     }
 
     // First and last sample louder than `threshold`, or -1.
-    int FirstLoud(int threshold) const {
+    int FirstLoud(int threshold) const
+    {
         for (int i = 0; i < Samples(); ++i)
             if (std::abs(Sample(i)) > threshold) return i;
         return -1;
     }
-    int LastLoud(int threshold) const {
+    int LastLoud(int threshold) const
+    {
         for (int i = Samples() - 1; i >= 0; --i)
             if (std::abs(Sample(i)) > threshold) return i;
         return -1;
@@ -65,7 +71,10 @@ private:
     QByteArray Bytes_;
 };
 
-double Milliseconds(int samples) { return samples * 1000.0 / RecordRate; }
+double Milliseconds(int samples)
+{
+    return samples * 1000.0 / RecordRate;
+}
 
 }  // namespace
 
@@ -81,7 +90,8 @@ private:
     QTemporaryDir Folder_;
 };
 
-void SoundPlaybackTest::playsTheWholeFile_data() {
+void SoundPlaybackTest::playsTheWholeFile_data()
+{
     QTest::addColumn<int>("frames");
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("rate");
@@ -93,7 +103,8 @@ void SoundPlaybackTest::playsTheWholeFile_data() {
     QTest::newRow("half_second_8_bit") << 11025 << 1 << 22050 << 8;
 }
 
-void SoundPlaybackTest::playsTheWholeFile() {
+void SoundPlaybackTest::playsTheWholeFile()
+{
     QFETCH(int, frames);
     QFETCH(int, channels);
     QFETCH(int, rate);
@@ -123,7 +134,8 @@ void SoundPlaybackTest::playsTheWholeFile() {
              qPrintable(QStringLiteral("recorded %1 ms of %2 ms").arg(recorded).arg(expected)));
 }
 
-void SoundPlaybackTest::newCueStopsTheOneBefore() {
+void SoundPlaybackTest::newCueStopsTheOneBefore()
+{
     const QString longCue = Folder_.filePath(QStringLiteral("long.wav"));
     const QString shortCue = Folder_.filePath(QStringLiteral("short.wav"));
     const QByteArray loud = SquareWav(3 * 22050, 1, 22050, 16, 0.8);

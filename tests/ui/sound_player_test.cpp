@@ -22,7 +22,8 @@ Q_DECLARE_METATYPE(QAudioFormat::SampleFormat)
 namespace {
 
 // A WAV with an extensible header whose sub-format is `tag`.
-QByteArray ExtensibleWav(quint16 tag, quint16 bits, const QByteArray& samples) {
+QByteArray ExtensibleWav(quint16 tag, quint16 bits, const QByteArray& samples)
+{
     QByteArray out("RIFF");
     Put32(out, static_cast<quint32>(4 + 8 + 40 + 8 + samples.size()));
     out.append("WAVEfmt ");
@@ -45,7 +46,8 @@ QByteArray ExtensibleWav(quint16 tag, quint16 bits, const QByteArray& samples) {
 }
 
 // A chunk the reader must step over, odd-sized so its pad byte counts.
-QByteArray WithListChunkFirst(QByteArray wav) {
+QByteArray WithListChunkFirst(QByteArray wav)
+{
     QByteArray chunk("LIST");
     Put32(chunk, 5);
     chunk.append("INFOx", 5);
@@ -69,7 +71,8 @@ private slots:
     void unplayableFileBeeps();
 };
 
-void SoundPlayerTest::readsWavFiles_data() {
+void SoundPlayerTest::readsWavFiles_data()
+{
     QTest::addColumn<QByteArray>("wav");
     QTest::addColumn<QAudioFormat::SampleFormat>("format");
     QTest::addColumn<int>("channels");
@@ -96,7 +99,8 @@ void SoundPlayerTest::readsWavFiles_data() {
         << WavFile(1, 1, 22050, 16, mono16).chopped(51) << QAudioFormat::Int16 << 1 << 22050 << 148;
 }
 
-void SoundPlayerTest::readsWavFiles() {
+void SoundPlayerTest::readsWavFiles()
+{
     QFETCH(QByteArray, wav);
     QFETCH(QAudioFormat::SampleFormat, format);
     QFETCH(int, channels);
@@ -110,7 +114,8 @@ void SoundPlayerTest::readsWavFiles() {
     QCOMPARE(sound->Samples.size(), bytes);
 }
 
-void SoundPlayerTest::rejectsWhatCannotBePlayed_data() {
+void SoundPlayerTest::rejectsWhatCannotBePlayed_data()
+{
     QTest::addColumn<QByteArray>("wav");
     const QByteArray samples = SquareWave(100, 1, 16, 0.5);
     QTest::newRow("empty") << QByteArray();
@@ -124,12 +129,14 @@ void SoundPlayerTest::rejectsWhatCannotBePlayed_data() {
     QTest::newRow("no_data_chunk") << WavFile(1, 1, 22050, 16, samples).left(36);
 }
 
-void SoundPlayerTest::rejectsWhatCannotBePlayed() {
+void SoundPlayerTest::rejectsWhatCannotBePlayed()
+{
     QFETCH(QByteArray, wav);
     QVERIFY(!ParseWav(wav).has_value());
 }
 
-void SoundPlayerTest::startupChimeIsTheExpectedSound() {
+void SoundPlayerTest::startupChimeIsTheExpectedSound()
+{
     vocora::InitResources();
     QFile file(vocora::StartupSoundResource);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -143,7 +150,8 @@ void SoundPlayerTest::startupChimeIsTheExpectedSound() {
     QCOMPARE(sound->Samples.size() / 2, 45304);
 }
 
-void SoundPlayerTest::unplayableFileBeeps_data() {
+void SoundPlayerTest::unplayableFileBeeps_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("missing_file") << QStringLiteral("missing.wav") << QByteArray();
@@ -154,7 +162,8 @@ void SoundPlayerTest::unplayableFileBeeps_data() {
     QTest::newRow("a_folder") << QStringLiteral(".") << QByteArray();
 }
 
-void SoundPlayerTest::unplayableFileBeeps() {
+void SoundPlayerTest::unplayableFileBeeps()
+{
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QTemporaryDir folder;

@@ -174,6 +174,9 @@ void TrainerDialogTest::templateControls()
     QVERIFY(widget->focusPolicy() & Qt::TabFocus);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), text);
+        // The text fits the button in the window's 11-pixel font.
+        QVERIFY2(button->fontMetrics().horizontalAdvance(text) <= geometry.width() - 2,
+                 qPrintable(text));
         QCOMPARE(button->isFlat(), style.startsWith(QLatin1String("flat")));
         QCOMPARE(button->isDefault(), style == QLatin1String("default"));
         const QString help = style.startsWith(QLatin1String("flat ")) ? style.mid(5) : QString();

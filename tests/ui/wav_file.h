@@ -9,13 +9,15 @@
 
 namespace vocora::testing {
 
-inline void Put16(QByteArray& out, quint16 value) {
+inline void Put16(QByteArray& out, quint16 value)
+{
     char bytes[2];
     qToLittleEndian(value, bytes);
     out.append(bytes, 2);
 }
 
-inline void Put32(QByteArray& out, quint32 value) {
+inline void Put32(QByteArray& out, quint32 value)
+{
     char bytes[4];
     qToLittleEndian(value, bytes);
     out.append(bytes, 4);
@@ -23,7 +25,8 @@ inline void Put32(QByteArray& out, quint32 value) {
 
 // A RIFF WAVE file around `samples` with the given header fields.
 inline QByteArray WavFile(quint16 tag, quint16 channels, quint32 rate, quint16 bits,
-                          const QByteArray& samples) {
+                          const QByteArray& samples)
+{
     const quint16 blockAlign = static_cast<quint16>(channels * ((bits + 7) / 8));
     QByteArray out("RIFF");
     Put32(out, static_cast<quint32>(4 + 8 + 16 + 8 + samples.size()));
@@ -42,7 +45,8 @@ inline QByteArray WavFile(quint16 tag, quint16 channels, quint32 rate, quint16 b
 }
 
 // `frames` frames of a square wave at `level` of full scale, every channel alike.
-inline QByteArray SquareWave(int frames, quint16 channels, quint16 bits, double level) {
+inline QByteArray SquareWave(int frames, quint16 channels, quint16 bits, double level)
+{
     QByteArray samples;
     for (int i = 0; i < frames; ++i) {
         const bool high = (i / 25) % 2 == 0;
@@ -59,8 +63,8 @@ inline QByteArray SquareWave(int frames, quint16 channels, quint16 bits, double 
     return samples;
 }
 
-inline QByteArray SquareWav(int frames, quint16 channels, quint32 rate, quint16 bits,
-                            double level) {
+inline QByteArray SquareWav(int frames, quint16 channels, quint32 rate, quint16 bits, double level)
+{
     return WavFile(1, channels, rate, bits, SquareWave(frames, channels, bits, level));
 }
 

@@ -12,7 +12,10 @@ using vocora::WordListModel;
 
 namespace {
 
-RowStore Rows(const char* text) { return RowStore::FromLines(text); }
+RowStore Rows(const char* text)
+{
+    return RowStore::FromLines(text);
+}
 
 }  // namespace
 
@@ -30,7 +33,8 @@ private slots:
     void selectionFollowsItsRowOnRemove();
 };
 
-void WordListModelTest::showsRowsInInsertionOrder() {
+void WordListModelTest::showsRowsInInsertionOrder()
+{
     WordListModel model;
     model.AppendRows(Rows("Straße\nzebra\n"));
     model.Append("apple");
@@ -43,7 +47,8 @@ void WordListModelTest::showsRowsInInsertionOrder() {
     QCOMPARE(model.Text(-1), std::string());
 }
 
-void WordListModelTest::bulkLoadNotifiesOnce_data() {
+void WordListModelTest::bulkLoadNotifiesOnce_data()
+{
     QTest::addColumn<QString>("already");
     QTest::addColumn<int>("resets");
     QTest::addColumn<int>("inserts");
@@ -51,7 +56,8 @@ void WordListModelTest::bulkLoadNotifiesOnce_data() {
     QTest::newRow("after_rows_one_insertion") << QStringLiteral("one\ntwo\n") << 0 << 1;
 }
 
-void WordListModelTest::bulkLoadNotifiesOnce() {
+void WordListModelTest::bulkLoadNotifiesOnce()
+{
     QFETCH(QString, already);
     QFETCH(int, resets);
     QFETCH(int, inserts);
@@ -75,7 +81,8 @@ void WordListModelTest::bulkLoadNotifiesOnce() {
     QCOMPARE(model.Text(before + 9999), std::string("row 9999"));
 }
 
-void WordListModelTest::programSelectionRaisesNoSelectionSignal() {
+void WordListModelTest::programSelectionRaisesNoSelectionSignal()
+{
     WordListModel model;
     model.AppendRows(Rows("a\nb\nc\n"));
     QSignalSpy changed(model.SelectionModel(), &QItemSelectionModel::selectionChanged);
@@ -92,7 +99,8 @@ void WordListModelTest::programSelectionRaisesNoSelectionSignal() {
     QCOMPARE(announced.at(1).at(0).toInt(), -1);
 }
 
-void WordListModelTest::userSelectionRaisesTheSignal() {
+void WordListModelTest::userSelectionRaisesTheSignal()
+{
     WordListModel model;
     model.AppendRows(Rows("a\nb\nc\n"));
     QListView view;
@@ -109,14 +117,16 @@ void WordListModelTest::userSelectionRaisesTheSignal() {
     QCOMPARE(model.Selected(), 1);
 }
 
-void WordListModelTest::selectOutOfRangeClears_data() {
+void WordListModelTest::selectOutOfRangeClears_data()
+{
     QTest::addColumn<int>("row");
     QTest::newRow("past_the_end") << 3;
     QTest::newRow("minus_one") << -1;
     QTest::newRow("far_below") << -7;
 }
 
-void WordListModelTest::selectOutOfRangeClears() {
+void WordListModelTest::selectOutOfRangeClears()
+{
     QFETCH(int, row);
     WordListModel model;
     model.AppendRows(Rows("a\nb\nc\n"));
@@ -125,7 +135,8 @@ void WordListModelTest::selectOutOfRangeClears() {
     QCOMPARE(model.Selected(), -1);
 }
 
-void WordListModelTest::selectionFollowsItsRowOnRemove() {
+void WordListModelTest::selectionFollowsItsRowOnRemove()
+{
     WordListModel model;
     model.AppendRows(Rows("a\nb\nc\nd\n"));
     model.Select(2);
