@@ -70,6 +70,20 @@ void BM_OpenBothFiles(benchmark::State& state)
 }
 BENCHMARK(BM_OpenBothFiles)->Unit(benchmark::kMillisecond);
 
+void BM_OpenInTheWindow(benchmark::State& state)
+{
+    // As the user sees it: the shown table takes the new rows and paints.
+    WordsWindow window;
+    window.show();
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    for (auto _ : state) {
+        window.OpenFiles(QString::fromStdString(BenchFiles().A()),
+                         QString::fromStdString(BenchFiles().B()));
+        benchmark::DoNotOptimize(table->grab());
+    }
+}
+BENCHMARK(BM_OpenInTheWindow)->Unit(benchmark::kMillisecond);
+
 void BM_FindLastWord(benchmark::State& state)
 {
     WordEditor editor;

@@ -110,6 +110,7 @@ private slots:
     void drag_data();
     void drag();
     void drag_follows_the_pointer_outside_and_ends_on_release_there();
+    void drag_whose_release_was_lost_ends_at_the_next_move();
 };
 
 void WindowSkinTest::region_data()
@@ -418,6 +419,27 @@ void WindowSkinTest::drag_follows_the_pointer_outside_and_ends_on_release_there(
     MoveTo(window, window.mapToGlobal(QPoint(150, 100)));
     MoveTo(window, window.mapToGlobal(QPoint(160, 130)));
     QCOMPARE(window.pos(), resting);
+}
+
+// Another program can take the pointer while the button is held, so that the
+// release never comes; the next move, with no button held, ends the drag.
+void WindowSkinTest::drag_whose_release_was_lost_ends_at_the_next_move()
+{
+    DragSurface window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint grab(200, 120);
+    Press(window, window.mapToGlobal(grab));
+    QVERIFY(window.Dragger.IsDragging());
+
+    const QPoint start = window.pos();
+    const QPoint local = grab + QPoint(30, 30);
+    QMouseEvent move(QEvent::MouseMove, local, window.mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    QVERIFY(!window.Dragger.IsDragging());
+    QCOMPARE(window.pos(), start);
+    Release(window, window.mapToGlobal(local));
 }
 
 QTEST_MAIN(WindowSkinTest)
