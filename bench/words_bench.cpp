@@ -126,6 +126,20 @@ void BM_SaveBothFiles(benchmark::State& state)
 }
 BENCHMARK(BM_SaveBothFiles)->Unit(benchmark::kMillisecond);
 
+void BM_PrepareWindows1252WithAWordItCannotHold(benchmark::State& state)
+{
+    // The last of 100,000 words needs UTF-8: the save must find it to ask.
+    std::vector<std::string> rows;
+    for (int i = 0; i < Pairs; ++i) rows.push_back("caf\xC3\xA9 " + std::to_string(i));
+    rows.back() = "\xC5\x82\xC3\xB3\x64\xC5\xBA";
+    FileFormat format;
+    format.Encoding = TextEncoding::Windows1252;
+    for (auto _ : state) {
+        if (!PrepareFileBytes(rows, format).NeedsUtf8) state.SkipWithError("no question");
+    }
+}
+BENCHMARK(BM_PrepareWindows1252WithAWordItCannotHold)->Unit(benchmark::kMillisecond);
+
 void BM_ScrollTable(benchmark::State& state)
 {
     WordsWindow window;

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <filesystem>
+
 #include "file_writer.h"
 #include "prompts.h"
 #include "settings.h"
@@ -86,6 +88,14 @@ QString WordEditor::PairingNote() const
         .arg(rows);
 }
 
+bool WordEditor::SameFile() const
+{
+    if (!HasFiles()) return false;
+    std::error_code error;
+    return std::filesystem::weakly_canonical(Files_[SideA].Path, error) ==
+           std::filesystem::weakly_canonical(Files_[SideB].Path, error);
+}
+
 QString WordEditor::FileNote() const
 {
     if (!HasFiles()) {
@@ -95,6 +105,10 @@ QString WordEditor::FileNote() const
             .arg(QDir::toNativeSeparators(Folder_));
     }
     QStringList notes;
+    if (SameFile()) {
+        notes << QObject::tr("Both lists are the file %1, so changes cannot be saved.")
+                     .arg(QString::fromStdString(Files_[SideA].Path));
+    }
     for (const Side side : {SideA, SideB}) {
         if (Files_[side].Unreadable) {
             notes << QObject::tr("%1 is there but cannot be read; it will not be replaced.")
@@ -107,6 +121,12 @@ QString WordEditor::FileNote() const
 bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
 {
     if (!HasFiles()) return false;
+    if (SameFile()) {
+        prompts.Tell(
+            QObject::tr("Both lists are the same file, so a save of one would change "
+                        "the other. Nothing was saved."));
+        return false;
+    }
     const int unpaired = Model_.UnpairedCount();
     if (unpaired > 0 &&
         !prompts.Confirm(
@@ -145,8 +165,8 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
         if (bytes.NeedsUtf8) {
             const QString question =
                 QObject::tr(
-                    "%1 is written in %2, which cannot hold the word \"%3\". Save %1 as "
-                    "UTF-8 instead?")
+                    "%1 is written in %2, which cannot keep the word \"%3\" as it is. Save %1 "
+                    "as UTF-8 instead?")
                     .arg(Name(file.Path), QString::fromLatin1(EncodingName(file.Format.Encoding)),
                          QString::fromStdString(bytes.Offender));
             if (!prompts.Confirm(question)) {

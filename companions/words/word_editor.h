@@ -33,6 +33,9 @@ public:
     const WordFile& File(Side side) const { return Files_[side]; }
     const QString& Folder() const { return Folder_; }
     bool HasFiles() const { return !Files_[SideA].Path.empty() && !Files_[SideB].Path.empty(); }
+    // Both lists come from one file: a save of either side would change
+    // the other, so the editor saves neither.
+    bool SameFile() const;
     // The files open are the ones config.cfg of Folder() names.
     bool FilesFromConfig() const { return FromConfig_; }
 

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -36,24 +37,59 @@ void CountLineEnds(std::string_view text, FileFormat& format)
     format.FinalNewline = text.empty() || text.back() == '\n';
 }
 
-std::optional<std::string> ToWindows1252(std::string_view utf8)
+// Windows-1252 through one ICU converter, kept open for many words.
+class Windows1252 {
+public:
+    Windows1252() : Converter_(nullptr, &ucnv_close)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        Converter_.reset(ucnv_open("windows-1252", &status));
+        // Stop at the first character the code page lacks instead of writing a '?'.
+        if (Converter_) {
+            ucnv_setFromUCallBack(Converter_.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr,
+                                  nullptr, &status);
+        }
+    }
+
+    std::optional<std::string> Encode(std::string_view utf8)
+    {
+        if (!Converter_) return std::nullopt;
+        ucnv_resetFromUnicode(Converter_.get());
+        const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+            icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+        std::string bytes(static_cast<std::size_t>(text.length()), '\0');
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t length =
+            ucnv_fromUChars(Converter_.get(), bytes.data(), static_cast<int32_t>(bytes.size()),
+                            text.getBuffer(), text.length(), &status);
+        if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
+        bytes.resize(static_cast<std::size_t>(length));
+        return bytes;
+    }
+
+private:
+    std::unique_ptr<UConverter, void (*)(UConverter*)> Converter_;
+};
+
+bool Ascii(std::string_view text)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, void (*)(UConverter*)> converter(ucnv_open("windows-1252", &status),
-                                                                 &ucnv_close);
-    if (U_FAILURE(status)) return std::nullopt;
-    // Stop at the first character the code page lacks instead of writing a '?'.
-    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                          &status);
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-    std::string bytes(static_cast<std::size_t>(text.length()), '\0');
-    const int32_t length =
-        ucnv_fromUChars(converter.get(), bytes.data(), static_cast<int32_t>(bytes.size()),
-                        text.getBuffer(), text.length(), &status);
-    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(length));
-    return bytes;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The first row that keeps a Windows-1252 file from reading back as its
+// rows: one the code page lacks a character of, one whose bytes are also
+// UTF-8 (a file of only such rows is read as UTF-8), or a first row whose
+// bytes start like a byte order mark.
+std::string Windows1252Offender(const std::vector<std::string>& rows)
+{
+    Windows1252 encoder;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (Ascii(rows[i])) continue;
+        const std::optional<std::string> bytes = encoder.Encode(rows[i]);
+        if (!bytes || IsValidUtf8(*bytes) || (i == 0 && HasByteOrderMark(*bytes))) return rows[i];
+    }
+    return {};
 }
 
 std::string ToUtf16(std::string_view utf8, bool littleEndian)
@@ -145,7 +181,7 @@ std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
         case TextEncoding::Utf16Be:
             return ToUtf16(text, false);
         case TextEncoding::Windows1252:
-            return ToWindows1252(text);
+            return Windows1252().Encode(text);
     }
     return std::nullopt;
 }
@@ -170,13 +206,7 @@ FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileForma
     }
     if (format.Encoding == TextEncoding::Windows1252) {
         result.NeedsUtf8 = true;
-        for (const std::string& row : rows) {
-            const std::optional<std::string> one = EncodeRows({row}, format);
-            if (!one || ReadRows(*one) != std::vector<std::string>{row}) {
-                result.Offender = row;
-                break;
-            }
-        }
+        result.Offender = Windows1252Offender(rows);
         return result;
     }
     // Only a first row that starts with U+FEFF fails here: without a byte

@@ -36,13 +36,13 @@ public:
     }
 };
 
-class FakeTrainerWindow final : public TrainerWindow, public RecordingWindow {
+// What both fakes share: controls apart from the values, the lists, the log.
+template <typename Window, typename BoundValues>
+class FakeDialog : public Window, public RecordingWindow {
 public:
-    // What the controls hold; the user types into AnswerControl.
-    TrainerValues Controls;
+    // What the controls hold; the user types into them.
+    BoundValues Controls;
     MemoryWordList ListA, ListB;
-    bool Visible[2] = {true, true};
-    std::string ToggleText[2] = {"Hide", "Hide"};
 
     void UpdateData(bool take) override
     {
@@ -57,8 +57,18 @@ public:
         Record("message " + std::string(caption) + ": " + std::string(text));
     }
     void PlaySound(const std::string& path) override { Record("sound " + path); }
-    TrainerValues& Values() override { return Values_; }
+    BoundValues& Values() override { return Values_; }
     WordList& List(ListSide side) override { return side == ListSide::A ? ListA : ListB; }
+
+private:
+    BoundValues Values_;
+};
+
+class FakeTrainerWindow final : public FakeDialog<TrainerWindow, TrainerValues> {
+public:
+    bool Visible[2] = {true, true};
+    std::string ToggleText[2] = {"Hide", "Hide"};
+
     void SetListVisible(ListSide side, bool visible) override
     {
         Visible[side == ListSide::A ? 0 : 1] = visible;
@@ -69,36 +79,13 @@ public:
         ToggleText[side == ListSide::A ? 0 : 1] = std::string(text);
         Record("button " + SideName(side) + " " + std::string(text));
     }
-
-private:
-    TrainerValues Values_;
 };
 
-class FakeTestWindow final : public TestWindow, public RecordingWindow {
+class FakeTestWindow final : public FakeDialog<TestWindow, TestValues> {
 public:
-    TestValues Controls;
-    MemoryWordList ListA, ListB;
     bool OkEnabled = false;
 
-    void UpdateData(bool take) override
-    {
-        if (take) {
-            Values_ = Controls;
-        } else {
-            Controls = Values_;
-        }
-    }
-    void Message(std::string_view text, std::string_view caption) override
-    {
-        Record("message " + std::string(caption) + ": " + std::string(text));
-    }
-    void PlaySound(const std::string& path) override { Record("sound " + path); }
-    TestValues& Values() override { return Values_; }
-    WordList& List(ListSide side) override { return side == ListSide::A ? ListA : ListB; }
     void SetOkEnabled(bool enabled) override { OkEnabled = enabled; }
-
-private:
-    TestValues Values_;
 };
 
 // Gives the numbers it was handed, in turn, then repeats the last one.

@@ -383,6 +383,19 @@ TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
     EXPECT_THAT(Prompts.Questions, IsEmpty());
 }
 
+TEST_F(WordEditorTest, BothListsFromOneFileAreNeverSaved)
+{
+    PathA = Dir.Write("a.txt", "one\ntwo\n");
+    fs::create_directory(Dir.Path() / "sub");
+    Editor.OpenFiles(PathA, (Dir.Path() / "sub" / ".." / "a.txt").string());
+    EXPECT_TRUE(Editor.SameFile());
+    EXPECT_FALSE(Editor.FileNote().isEmpty());
+    Edit(0, SideB, "eins");
+    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_EQ(Writer.Staged, 0);
+    EXPECT_EQ(Bytes(PathA), "one\ntwo\n");
+}
+
 struct EditedCase {
     const char* Name;
     std::string Bytes;
