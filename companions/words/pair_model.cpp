@@ -141,6 +141,14 @@ Qt::ItemFlags PairModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
+QModelIndex PairModel::TakeLastChanged()
+{
+    const QModelIndex changed =
+        LastRow_ >= 0 && LastRow_ < Count() ? index(LastRow_, LastColumn_) : QModelIndex();
+    LastRow_ = -1;
+    return changed;
+}
+
 void PairModel::SetHeaders(const QString& a, const QString& b)
 {
     Headers_[0] = a;
@@ -174,6 +182,7 @@ void PairModel::ResetPairs(std::vector<WordPair> pairs)
 {
     beginResetModel();
     Pairs_ = std::move(pairs);
+    LastRow_ = -1;
     endResetModel();
     emit PairingChanged();
 }
@@ -184,6 +193,8 @@ void PairModel::SetCell(int row, Side side, const std::string& text, bool presen
     const bool wasUnpaired = Unpaired(pair);
     (side == SideA ? pair.A : pair.B) = text;
     (side == SideA ? pair.HasA : pair.HasB) = present;
+    LastRow_ = row;
+    LastColumn_ = side;
     emit dataChanged(index(row, 0), index(row, 1));
     if (wasUnpaired != Unpaired(pair)) {
         emit headerDataChanged(Qt::Vertical, row, row);
@@ -197,6 +208,8 @@ void PairModel::InsertPairs(int row, const std::vector<WordPair>& pairs)
     beginInsertRows(QModelIndex(), row, row + static_cast<int>(pairs.size()) - 1);
     Pairs_.insert(Pairs_.begin() + row, pairs.begin(), pairs.end());
     endInsertRows();
+    LastRow_ = row;
+    LastColumn_ = 0;
     emit PairingChanged();
 }
 
@@ -209,6 +222,8 @@ std::vector<WordPair> PairModel::TakePairs(int row, int count)
                                 std::make_move_iterator(first + count));
     Pairs_.erase(first, first + count);
     endRemoveRows();
+    LastRow_ = std::min(row, Count() - 1);
+    LastColumn_ = 0;
     emit PairingChanged();
     return taken;
 }
@@ -225,6 +240,8 @@ void PairModel::MoveBlock(int first, int count, int delta)
         std::rotate(begin + first, begin + first + count, begin + first + count + delta);
     }
     endMoveRows();
+    LastRow_ = first + delta;
+    LastColumn_ = 0;
     emit headerDataChanged(Qt::Vertical, std::min(first, first + delta),
                            std::max(first + count, first + count + delta) - 1);
 }
@@ -247,6 +264,7 @@ void PairModel::Permute(const std::vector<int>& order)
         after.append(index(newRowOf[static_cast<std::size_t>(old.row())], old.column()));
     }
     changePersistentIndexList(before, after);
+    LastRow_ = -1;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

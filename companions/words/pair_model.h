@@ -71,6 +71,10 @@ public:
     // none does.
     QModelIndex FindNext(const QString& needle, int row, int side, bool backwards = false) const;
 
+    // The cell the last change was at, then forgotten; invalid after none
+    // or after a sort, which moves every row.
+    QModelIndex TakeLastChanged();
+
 signals:
     // A row's completeness changed, or rows came or went.
     void PairingChanged();
@@ -79,6 +83,8 @@ private:
     QUndoStack& Undo_;
     std::vector<WordPair> Pairs_;
     QString Headers_[2];
+    int LastRow_ = -1;
+    int LastColumn_ = 0;
 };
 
 // The order that sorts the pairs by one side, letters compared as people

@@ -169,10 +169,23 @@ WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* 
     connect(&Editor_.Model(), &QAbstractItemModel::modelReset, this, &WordsWindow::UpdateState);
     connect(&Editor_.Model(), &QAbstractItemModel::rowsInserted, this, &WordsWindow::UpdateState);
     connect(&Editor_.Model(), &QAbstractItemModel::rowsRemoved, this, &WordsWindow::UpdateState);
+    // After an undo or a redo the table shows where the change was.
+    connect(&Editor_.Undo(), &QUndoStack::indexChanged, this, [this] {
+        const QModelIndex changed = Editor_.Model().TakeLastChanged();
+        if (!changed.isValid()) return;
+        Table_->setCurrentIndex(changed);
+        Table_->scrollTo(changed);
+    });
     connect(&Editor_.Undo(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     connect(Table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &WordsWindow::UpdateState);
+    // Esc in the find field goes back to the table, at the word found.
+    auto* leaveFind = new QAction(FindEdit_);
+    leaveFind->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFind->setShortcutContext(Qt::WidgetShortcut);
+    FindEdit_->addAction(leaveFind);
+    connect(leaveFind, &QAction::triggered, this, [this] { Table_->setFocus(); });
     connect(FindEdit_, &QLineEdit::returnPressed, this, [this] { FindNext(); });
     connect(FindEdit_, &QLineEdit::textChanged, this, [this] { FindStatus_->clear(); });
     connect(next, &QToolButton::clicked, this, [this] { FindNext(); });

@@ -90,6 +90,7 @@ private slots:
     void opensTheFolderAndMarksUnpairedRows();
     void folderWithoutConfigSaysSo();
     void keyboardEditsUndoesAndRemoves();
+    void undoShowsWhereTheChangeWas();
     void saveTakesTheWordBeingTyped();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
@@ -194,6 +195,24 @@ void WordsWindowTest::keyboardEditsUndoesAndRemoves()
     QCOMPARE(Bytes(folder.A), std::string("Apfel\nB\xC3\xA4ume\n"));
     QCOMPARE(Bytes(folder.B), std::string("apple\ntree\n"));
     QVERIFY(!window.isWindowModified());
+}
+
+void WordsWindowTest::undoShowsWhereTheChangeWas()
+{
+    Folder folder;
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(2, 1), QStringLiteral("apples"));
+    table->setCurrentIndex(model.index(0, 0));
+    window.Editor().Undo().undo();
+    QCOMPARE(table->currentIndex(), model.index(2, 1));
+    table->setCurrentIndex(model.index(0, 0));
+    window.Editor().Undo().redo();
+    QCOMPARE(table->currentIndex(), model.index(2, 1));
 }
 
 void WordsWindowTest::saveTakesTheWordBeingTyped()
@@ -348,6 +367,8 @@ void WordsWindowTest::findMovesToTheWord()
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("findStatus"))->text(),
              QStringLiteral("Not found"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), table);
 }
 
 QTEST_MAIN(WordsWindowTest)
