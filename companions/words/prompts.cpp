@@ -61,8 +61,13 @@ bool MessageBoxPrompts::Run(QDialog& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool DetachedStarter::Start(const QString& program, const QString& folder)
+bool DetachedStarter::Start(const QString& name, const QString& folder)
 {
+#ifdef Q_OS_WIN
+    const QString program = name + QStringLiteral(".exe");
+#else
+    const QString& program = name;
+#endif
     const QString own = QCoreApplication::applicationDirPath();
     QStringList places = {own, QDir(own).filePath(QStringLiteral(VOCORA_WORDS_TO_BINDIR)), folder};
     QString found;

@@ -3,9 +3,8 @@
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -218,11 +217,15 @@ FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileForma
 
 FileStamp StampOf(const std::string& path)
 {
-    struct stat status {};
-    if (path.empty() || ::stat(path.c_str(), &status) != 0) return {};
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (path.empty() || !fs::exists(path, error)) return {};
+    const auto size = fs::file_size(path, error);
+    const auto modified = fs::last_write_time(path, error);
+    if (error) return FileStamp{true, 0, 0};
     return FileStamp{
-        true, static_cast<std::uintmax_t>(status.st_size),
-        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+        true, size,
+        std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
 }
 
 WordFile OpenWordFile(const std::string& path)

@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -15,6 +19,7 @@
 #include <functional>
 #include <sstream>
 
+#include "import_dialog.h"
 #include "prompts.h"
 #include "temp_dir.h"
 
@@ -97,6 +102,7 @@ private slots:
     void saveAndStartVocoraSavesStartsAndCloses();
     void importShowsAPreviewAndIsOneUndoStep();
     void cancelledImportChangesNothing();
+    void importPreviewFollowsTheChoices();
     void importOfAFolderSaysItCannotBeRead();
     void findMovesToTheWord();
 };
@@ -233,6 +239,30 @@ void WordsWindowTest::saveTakesTheWordBeingTyped()
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(Bytes(folder.B), std::string("home\ntree\napple\n"));
     QVERIFY(!window.isWindowModified());
+}
+
+void WordsWindowTest::importPreviewFollowsTheChoices()
+{
+    QFile fixture(QStringLiteral(VOCORA_WORDS_FIXTURES "/spreadsheet.csv"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    ImportDialog dialog(fixture.fileName(), fixture.readAll());
+    auto* preview = dialog.findChild<QTableView*>(QStringLiteral("previewTable"));
+    auto* summary = dialog.findChild<QLabel*>(QStringLiteral("summaryLabel"));
+    auto* heading = dialog.findChild<QCheckBox*>(QStringLiteral("headingCheck"));
+    auto* kind = dialog.findChild<QComboBox*>(QStringLiteral("kindBox"));
+    QCOMPARE(preview->model()->rowCount(), 6);
+    QVERIFY(summary->text().contains(QLatin1String("semicolon")));
+
+    heading->setChecked(true);
+    QCOMPARE(preview->model()->rowCount(), 5);
+    QCOMPARE(preview->model()->index(0, 0).data().toString(), QStringLiteral("Haus"));
+    QCOMPARE(dialog.Result().Pairs.front().A, std::string("Haus"));
+
+    // Read as flash cards the file has no tabs, so no pairs: nothing to import.
+    kind->setCurrentIndex(kind->findData(static_cast<int>(ImportKind::FlashCards)));
+    QCOMPARE(preview->model()->rowCount(), 0);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
 }
 
 void WordsWindowTest::importOfAFolderSaysItCannotBeRead()
