@@ -20,8 +20,9 @@ constexpr quint16 FormatFloat = 3;
 constexpr quint16 FormatExtensible = 0xFFFE;
 
 // Silence after the last sample. The sink is stopped once it has pulled
-// everything, and stopping drops what the device still buffers; the padding
-// is what gets dropped, never the sound itself.
+// everything, and stopping drops what the sound server still buffers (80 to
+// 125 ms were lost so without it); the padding is what gets dropped, never
+// the sound itself.
 constexpr int TailSilenceMs = 400;
 
 quint16 Read16(const char* p)
@@ -126,17 +127,95 @@ std::optional<WavSound> ParseWav(const QByteArray& bytes)
     return WavSound{format, *samples};
 }
 
+// Lives on the player's audio thread and does all the work with sinks there.
+class AudioOutput final : public QObject {
+public:
+    explicit AudioOutput(WavPlayer* player) : Player_(player) {}
+    ~AudioOutput() override { Close(); }
+
+    void Play(quint64 cue, const QAudioDevice& device, const WavSound& sound)
+    {
+        Close();
+        Cue_ = cue;
+        // No parent: the sink hands its parent on to its backend object,
+        // which would then be deleted twice with the parent's children.
+        Sink_ = new QAudioSink(device, sound.Format);
+        auto* feed = new QBuffer(Sink_);
+        feed->setData(sound.Samples);
+        feed->open(QIODevice::ReadOnly);
+        connect(Sink_, &QAudioSink::stateChanged, this, &AudioOutput::OnStateChanged);
+        Sink_->start(feed);
+        if (Sink_->error() != QAudio::NoError) End(true);
+    }
+
+    void Close()
+    {
+        if (!Sink_) return;
+        QAudioSink* sink = Sink_;
+        Sink_ = nullptr;
+        // Stopping emits stateChanged; this cue is over, so nobody listens.
+        sink->disconnect(this);
+        sink->stop();
+        delete sink;
+    }
+
+private:
+    void OnStateChanged()
+    {
+        const QAudio::State state = Sink_->state();
+        if (state == QAudio::IdleState) {
+            // Everything, the tail of silence included, has been handed over.
+            QueueEnd(false);
+        } else if (state == QAudio::StoppedState && Sink_->error() != QAudio::NoError) {
+            QueueEnd(true);
+        }
+    }
+
+    // The sink is closed after its own signal has returned.
+    void QueueEnd(bool failed)
+    {
+        const QAudioSink* sink = Sink_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, sink, failed] {
+                if (Sink_ == sink) End(failed);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void End(bool failed)
+    {
+        Close();
+        WavPlayer* player = Player_;
+        const quint64 cue = Cue_;
+        QMetaObject::invokeMethod(
+            player, [player, cue, failed] { player->CueEnded(cue, failed); }, Qt::QueuedConnection);
+    }
+
+    WavPlayer* const Player_;
+    QAudioSink* Sink_ = nullptr;
+    quint64 Cue_ = 0;
+};
+
 WavPlayer::WavPlayer(std::function<void()> beep, QObject* parent)
-    : QObject(parent), Beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
+    : QObject(parent),
+      Beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep)),
+      Output_(new AudioOutput(this))
 {
+    Thread_.setObjectName(QStringLiteral("vocora sound"));
+    Output_->moveToThread(&Thread_);
+    Thread_.start();
 }
 
 WavPlayer::~WavPlayer()
 {
-    if (!Sink_) return;
-    Sink_->disconnect(this);
-    Sink_->stop();
-    delete Sink_;
+    // The sink is closed on its own thread before that thread ends.
+    AudioOutput* output = Output_;
+    QMetaObject::invokeMethod(
+        output, [output] { output->Close(); }, Qt::BlockingQueuedConnection);
+    Thread_.quit();
+    Thread_.wait();
+    delete Output_;
 }
 
 void WavPlayer::PlayFile(const std::string& path)
@@ -167,59 +246,33 @@ void WavPlayer::PlayWav(const QByteArray& bytes)
     const char silence = sound->Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
     sound->Samples.append(tailBytes, silence);
 
-    // No parent: the sink hands its parent on to its backend object, which
-    // would then be deleted twice with the parent's children.
-    Sink_ = new QAudioSink(device, sound->Format);
-    auto* feed = new QBuffer(Sink_);
-    feed->setData(sound->Samples);
-    feed->open(QIODevice::ReadOnly);
-    connect(Sink_, &QAudioSink::stateChanged, this, &WavPlayer::OnSinkStateChanged);
-    Sink_->start(feed);
-    if (Sink_ && Sink_->error() != QAudio::NoError) {
-        Stop();
-        Fail();
-    }
+    const quint64 cue = ++Cue_;
+    Playing_ = true;
+    AudioOutput* output = Output_;
+    QMetaObject::invokeMethod(
+        output,
+        [output, cue, device, sound = std::move(*sound)] { output->Play(cue, device, sound); },
+        Qt::QueuedConnection);
 }
 
 void WavPlayer::Stop()
 {
-    if (!Sink_) return;
-    QAudioSink* sink = Sink_;
-    Sink_ = nullptr;
-    // Stopping emits stateChanged; this cue is over, so nobody listens.
-    sink->disconnect(this);
-    sink->stop();
-    sink->deleteLater();
+    if (!Playing_) return;
+    Playing_ = false;
+    ++Cue_;
+    AudioOutput* output = Output_;
+    QMetaObject::invokeMethod(
+        output, [output] { output->Close(); }, Qt::QueuedConnection);
 }
 
-void WavPlayer::OnSinkStateChanged()
+void WavPlayer::CueEnded(quint64 cue, bool failed)
 {
-    if (!Sink_) return;
-    const QAudio::State state = Sink_->state();
-    const QAudio::Error error = Sink_->error();
-    if (state == QAudio::IdleState) {
-        // Everything, the tail of silence included, has been handed over.
-        // The sink is stopped after its own signal has returned.
-        QAudioSink* sink = Sink_;
-        QMetaObject::invokeMethod(
-            this,
-            [this, sink] {
-                if (Sink_ != sink) return;
-                Stop();
-                emit Finished();
-            },
-            Qt::QueuedConnection);
-    } else if (state == QAudio::StoppedState && error != QAudio::NoError) {
-        QAudioSink* sink = Sink_;
-        QMetaObject::invokeMethod(
-            this,
-            [this, sink] {
-                if (Sink_ != sink) return;
-                Stop();
-                Fail();
-            },
-            Qt::QueuedConnection);
-    }
+    if (cue != Cue_) return;
+    Playing_ = false;
+    if (failed)
+        Fail();
+    else
+        emit Finished();
 }
 
 void WavPlayer::Fail()

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ struct WavSound {
 // 24-bit samples come back widened to 32 bits. Nothing for anything else.
 std::optional<WavSound> ParseWav(const QByteArray& bytes);
 
+class AudioOutput;
+
 class WavPlayer final : public QObject, public SoundService {
     Q_OBJECT
 
@@ -52,19 +55,26 @@ public:
 
     // Plays WAV bytes; a cue still playing stops first.
     void PlayWav(const QByteArray& bytes);
-    bool IsPlaying() const { return Sink_ != nullptr; }
+    bool IsPlaying() const { return Playing_; }
 
 signals:
     // The device has played the cue to its end.
     void Finished();
 
 private:
-    void OnSinkStateChanged();
+    friend class AudioOutput;
+    // Reported from the audio thread; reports of an earlier cue are dropped.
+    void CueEnded(quint64 cue, bool failed);
     void Fail();
 
     std::function<void()> Beep_;
-    // The cue playing now, or none; its QBuffer feed is its child.
-    QAudioSink* Sink_ = nullptr;
+    // Opening a sound stream waits for the sound server, some 5 to 30 ms;
+    // the streams are opened on a thread of their own so that a cue never
+    // holds up the window.
+    QThread Thread_;
+    AudioOutput* Output_ = nullptr;
+    quint64 Cue_ = 0;
+    bool Playing_ = false;
 };
 
 }  // namespace vocora
