@@ -195,7 +195,12 @@ WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* 
     UpdateState();
 }
 
-WordsWindow::~WordsWindow() = default;
+WordsWindow::~WordsWindow()
+{
+    // The undo stack signals while it is destroyed, after the model it
+    // points into is gone and while this window is half destroyed.
+    Editor_.Undo().disconnect(this);
+}
 
 void WordsWindow::MakeActions()
 {

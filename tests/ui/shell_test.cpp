@@ -1,9 +1,12 @@
 // How a companion program is found by name: the program's own folder, the
-// companions' folder beside it, the current folder, then PATH.
+// companions' folder beside it, the current folder, then PATH; how it is
+// started; and how the start-up file is handed to the desktop.
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "shell.h"
 
@@ -24,6 +27,17 @@ void MakeFile(const QString& path, bool executable)
     file.setPermissions(permissions);
 }
 
+// Takes the desktop's "file" URLs instead of opening them.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> Urls;
+
+public slots:
+    void Open(const QUrl& url) { Urls << url; }
+};
+
 }  // namespace
 
 class ShellTest : public QObject {
@@ -33,6 +47,9 @@ private slots:
     void foldersInLookupOrder();
     void findsTheFirstExecutable_data();
     void findsTheFirstExecutable();
+    void startsTheProgramFromTheCurrentFolder();
+    void opensTheStartupFileAsAFileUrl_data();
+    void opensTheStartupFileAsAFileUrl();
 };
 
 void ShellTest::foldersInLookupOrder()
@@ -112,5 +129,61 @@ void ShellTest::findsTheFirstExecutable()
              found.isEmpty() ? QString() : root.filePath(found + QStringLiteral("/config.exe")));
 }
 
-QTEST_GUILESS_MAIN(ShellTest)
+void ShellTest::startsTheProgramFromTheCurrentFolder()
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    // The program leaves its arguments and its folder behind to show it ran.
+    QFile script(folder.filePath(QStringLiteral("words.exe")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        "#!/bin/sh\necho \"$#\" > \"$(dirname \"$0\")/ran.tmp\"\n"
+        "mv \"$(dirname \"$0\")/ran.tmp\" \"$(dirname \"$0\")/ran\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    vocora::DetachedProgramStarter().StartProgram(QStringLiteral("words.exe"));
+    QDir::setCurrent(previous);
+
+    const QString ran = folder.filePath(QStringLiteral("ran"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 10000);
+    QFile marker(ran);
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    QCOMPARE(marker.readAll().trimmed(), QByteArray("0"));
+}
+
+void ShellTest::opensTheStartupFileAsAFileUrl_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("relative_to_the_current_folder")
+        << "notes.txt" << QDir::current().filePath(QStringLiteral("notes.txt"));
+    QTest::newRow("absolute_path") << "/tmp/Wörter.pdf"
+                                   << "/tmp/Wörter.pdf";
+    QTest::newRow("spaces_and_a_hash") << "/tmp/my words #1.txt"
+                                       << "/tmp/my words #1.txt";
+    QTest::newRow("empty_opens_nothing") << ""
+                                         << "";
+}
+
+void ShellTest::opensTheStartupFileAsAFileUrl()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, opened);
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+    vocora::DesktopFileOpener().OpenFile(path.toStdString());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    if (opened.isEmpty()) {
+        QVERIFY(recorder.Urls.isEmpty());
+        return;
+    }
+    QCOMPARE(recorder.Urls.size(), 1);
+    QVERIFY(recorder.Urls.first().isLocalFile());
+    QCOMPARE(recorder.Urls.first().toLocalFile(), opened);
+}
+
+QTEST_MAIN(ShellTest)
 #include "shell_test.moc"
