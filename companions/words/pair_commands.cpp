@@ -115,6 +115,40 @@ void SortPairsCommand::undo()
     Model_.Permute(inverse);
 }
 
+RemoveWordCommand::RemoveWordCommand(PairModel& model, int row, Side side)
+    : Model_(model), Row_(row), Side_(side)
+{
+    setText(QObject::tr("Remove word, move list up"));
+}
+
+void RemoveWordCommand::redo()
+{
+    Taken_ = Model_.ShiftSideUp(Row_, Side_);
+}
+
+void RemoveWordCommand::undo()
+{
+    Model_.ShiftSideDown(Row_, Side_);
+    const bool present = Side_ == SideA ? Taken_.HasA : Taken_.HasB;
+    Model_.SetCell(Row_, Side_, Side_ == SideA ? Taken_.A : Taken_.B, present);
+}
+
+InsertWordCommand::InsertWordCommand(PairModel& model, int row, Side side)
+    : Model_(model), Row_(row), Side_(side)
+{
+    setText(QObject::tr("Insert word, move list down"));
+}
+
+void InsertWordCommand::redo()
+{
+    Model_.ShiftSideDown(Row_, Side_);
+}
+
+void InsertWordCommand::undo()
+{
+    Model_.ShiftSideUp(Row_, Side_);
+}
+
 ReplacePairsCommand::ReplacePairsCommand(PairModel& model, std::vector<WordPair> pairs,
                                          const QString& text)
     : Model_(model), Other_(std::move(pairs))

@@ -74,6 +74,35 @@ private:
     std::vector<int> Order_;
 };
 
+// Takes one word out of one list, the later words of that list moving up
+// a row: mends a list with a line too many.
+class RemoveWordCommand : public QUndoCommand {
+public:
+    RemoveWordCommand(PairModel& model, int row, Side side);
+    void undo() override;
+    void redo() override;
+
+private:
+    PairModel& Model_;
+    int Row_;
+    Side Side_;
+    WordPair Taken_;
+};
+
+// Puts an empty word into one list, the later words of that list moving
+// down a row: mends a list with a line too few.
+class InsertWordCommand : public QUndoCommand {
+public:
+    InsertWordCommand(PairModel& model, int row, Side side);
+    void undo() override;
+    void redo() override;
+
+private:
+    PairModel& Model_;
+    int Row_;
+    Side Side_;
+};
+
 // Import that replaces every pair.
 class ReplacePairsCommand : public QUndoCommand {
 public:

@@ -246,6 +246,78 @@ void PairModel::MoveBlock(int first, int count, int delta)
                            std::max(first + count, first + count + delta) - 1);
 }
 
+namespace {
+
+struct Cell {
+    std::string Text;
+    bool Present = false;
+};
+
+std::vector<Cell> TakeCells(std::vector<WordPair>& pairs, std::size_t from, Side side)
+{
+    std::vector<Cell> cells;
+    cells.reserve(pairs.size() - from);
+    for (std::size_t i = from; i < pairs.size(); ++i) {
+        WordPair& pair = pairs[i];
+        cells.push_back({std::move(side == SideA ? pair.A : pair.B), Present(pair, side)});
+    }
+    return cells;
+}
+
+void PutCell(WordPair& pair, Side side, Cell cell)
+{
+    (side == SideA ? pair.A : pair.B) = std::move(cell.Text);
+    (side == SideA ? pair.HasA : pair.HasB) = cell.Present;
+}
+
+}  // namespace
+
+WordPair PairModel::ShiftSideUp(int row, Side side)
+{
+    const auto from = static_cast<std::size_t>(row);
+    std::vector<Cell> cells = TakeCells(Pairs_, from, side);
+    WordPair taken{{}, {}, false, false};
+    PutCell(taken, side, std::move(cells.front()));
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        PutCell(Pairs_[from + i - 1], side, std::move(cells[i]));
+    PutCell(Pairs_.back(), side, Cell{});
+    emit dataChanged(index(row, 0), index(Count() - 1, 1));
+    emit headerDataChanged(Qt::Vertical, row, Count() - 1);
+    if (!Pairs_.back().HasA && !Pairs_.back().HasB) {
+        beginRemoveRows(QModelIndex(), Count() - 1, Count() - 1);
+        Pairs_.pop_back();
+        endRemoveRows();
+    }
+    LastRow_ = std::min(row, Count() - 1);
+    LastColumn_ = side;
+    emit PairingChanged();
+    return taken;
+}
+
+void PairModel::ShiftSideDown(int row, Side side)
+{
+    const auto from = static_cast<std::size_t>(row);
+    std::vector<Cell> cells = TakeCells(Pairs_, from, side);
+    cells.insert(cells.begin(), Cell{{}, true});
+    Cell pushed = std::move(cells.back());
+    cells.pop_back();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        PutCell(Pairs_[from + i], side, std::move(cells[i]));
+    emit dataChanged(index(row, 0), index(Count() - 1, 1));
+    emit headerDataChanged(Qt::Vertical, row, Count() - 1);
+    // The last word needs a row of its own below the others.
+    if (pushed.Present) {
+        WordPair last{{}, {}, false, false};
+        PutCell(last, side, std::move(pushed));
+        beginInsertRows(QModelIndex(), Count(), Count());
+        Pairs_.push_back(std::move(last));
+        endInsertRows();
+    }
+    LastRow_ = row;
+    LastColumn_ = side;
+    emit PairingChanged();
+}
+
 void PairModel::Permute(const std::vector<int>& order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -63,6 +63,13 @@ public:
     std::vector<WordPair> TakePairs(int row, int count);
     // Moves the block of rows [first, first + count) by `delta` rows.
     void MoveBlock(int first, int count, int delta);
+    // Mends a list that lost or gained a line against the other: the words
+    // of one side from `row` on move one row up (the word at `row` is taken
+    // out) or down (an empty word is put in at `row`); the other side stays.
+    // A row left with no word on either side goes, a word pushed past the
+    // last row gets a row of its own. Returns the word taken out.
+    WordPair ShiftSideUp(int row, Side side);
+    void ShiftSideDown(int row, Side side);
     // Reorders the rows: new row i is old row order[i].
     void Permute(const std::vector<int>& order);
 

@@ -79,8 +79,9 @@ QString WordEditor::PairingNote() const
         unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired);
     return QObject::tr(
                "The lists are not in step: %1 has %2 words and %3 has %4, so %5 a word "
-               "on one side only. They are marked with \"!\"; type the missing words or "
-               "remove those rows.")
+               "on one side only. They are marked with \"!\". Type the missing words, remove "
+               "those rows, or where one list lost or gained a line, mend it with Ctrl+Insert "
+               "or Ctrl+Delete on the first word out of place.")
         .arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString())
         .arg(a)
         .arg(Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString())

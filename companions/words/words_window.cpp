@@ -255,6 +255,13 @@ void WordsWindow::MakeActions()
         make(tr("Move &Down"), "moveDownAction", QKeySequence(Qt::CTRL | Qt::Key_Down));
     MoveDownAction_->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
     MoveDownAction_->setIconText(tr("Down"));
+    // For a list that lost or gained a line: only the current word's list moves.
+    QAction* insertWord = make(tr("&Insert Word, Move List Down"), "insertWordAction",
+                               QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    insertWord->setShortcutContext(Qt::WidgetShortcut);
+    QAction* removeWord = make(tr("Remove &Word, Move List Up"), "removeWordAction",
+                               QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    removeWord->setShortcutContext(Qt::WidgetShortcut);
     QAction* sortA = make(tr("Sort by List &A"), "sortAAction");
     QAction* sortB = make(tr("Sort by List &B"), "sortBAction");
     QAction* find = make(tr("&Find..."), "findAction", QKeySequence::Find);
@@ -264,7 +271,8 @@ void WordsWindow::MakeActions()
 
     // The table's own actions, also its context menu.
     Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Table_->addActions({add, RemoveAction_, MoveUpAction_, MoveDownAction_});
+    Table_->addActions(
+        {add, RemoveAction_, MoveUpAction_, MoveDownAction_, insertWord, removeWord});
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(openFolder);
@@ -285,6 +293,9 @@ void WordsWindow::MakeActions()
     edit->addAction(RemoveAction_);
     edit->addAction(MoveUpAction_);
     edit->addAction(MoveDownAction_);
+    edit->addSeparator();
+    edit->addAction(insertWord);
+    edit->addAction(removeWord);
     edit->addSeparator();
     edit->addAction(sortA);
     edit->addAction(sortB);
@@ -322,6 +333,8 @@ void WordsWindow::MakeActions()
     connect(RemoveAction_, &QAction::triggered, this, &WordsWindow::RemoveSelected);
     connect(MoveUpAction_, &QAction::triggered, this, [this] { MoveSelected(-1); });
     connect(MoveDownAction_, &QAction::triggered, this, [this] { MoveSelected(1); });
+    connect(insertWord, &QAction::triggered, this, [this] { ShiftCurrentList(1); });
+    connect(removeWord, &QAction::triggered, this, [this] { ShiftCurrentList(-1); });
     connect(sortA, &QAction::triggered, this, [this] { SortBy(SideA); });
     connect(sortB, &QAction::triggered, this, [this] { SortBy(SideB); });
     connect(find, &QAction::triggered, this, &WordsWindow::ShowFind);
@@ -466,6 +479,23 @@ void WordsWindow::MoveSelected(int delta)
                                               QItemSelectionModel::NoUpdate);
     Table_->selectionModel()->select(moved, QItemSelectionModel::ClearAndSelect);
     Table_->scrollTo(model.index(first + delta, column));
+}
+
+void WordsWindow::ShiftCurrentList(int direction)
+{
+    const QModelIndex current = Table_->currentIndex();
+    if (!current.isValid()) return;
+    const auto side = static_cast<Side>(current.column());
+    PairModel& model = Editor_.Model();
+    if (direction > 0) {
+        Editor_.Undo().push(new InsertWordCommand(model, current.row(), side));
+    } else {
+        Editor_.Undo().push(new RemoveWordCommand(model, current.row(), side));
+    }
+    if (model.Count() == 0) return;
+    const QModelIndex cell = model.index(std::min(current.row(), model.Count() - 1), side);
+    Table_->setCurrentIndex(cell);
+    if (direction > 0) Table_->edit(cell);
 }
 
 void WordsWindow::SortBy(Side side)

@@ -56,6 +56,9 @@ public:
     void AddPair();
     void RemoveSelected();
     void MoveSelected(int delta);
+    // Inserts an empty word (1) or removes the word (-1) at the current
+    // cell, the later words of that list moving with it.
+    void ShiftCurrentList(int direction);
     void SortBy(Side side);
     bool FindNext(bool backwards = false);
 

@@ -96,6 +96,7 @@ private slots:
     void folderWithoutConfigSaysSo();
     void keyboardEditsUndoesAndRemoves();
     void undoShowsWhereTheChangeWas();
+    void aListThatLostALineIsMendedInPlace();
     void saveTakesTheWordBeingTyped();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
@@ -201,6 +202,35 @@ void WordsWindowTest::keyboardEditsUndoesAndRemoves()
     QCOMPARE(Bytes(folder.A), std::string("Apfel\nB\xC3\xA4ume\n"));
     QCOMPARE(Bytes(folder.B), std::string("apple\ntree\n"));
     QVERIFY(!window.isWindowModified());
+}
+
+void WordsWindowTest::aListThatLostALineIsMendedInPlace()
+{
+    // Someone deleted "tree" from en.txt in a text editor: every later pair is off by one.
+    Folder folder("Haus\nBaum\nApfel\n", "house\napple\n");
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window(&prompts, &starter);
+    window.OpenFolder(folder.Path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 1));
+    QTest::keyClick(table, Qt::Key_Insert, Qt::ControlModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("tree"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate takes the word on Return through a queued call.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Cell(window, 1, 1), QStringLiteral("tree"));
+    QCOMPARE(Cell(window, 2, 1), QStringLiteral("apple"));
+    QCOMPARE(window.Editor().Model().UnpairedCount(), 0);
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("noteLabel"))->isHidden());
+    QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Bytes(folder.B), std::string("house\ntree\napple\n"));
+    QVERIFY(prompts.Asked.isEmpty());
 }
 
 void WordsWindowTest::undoShowsWhereTheChangeWas()
