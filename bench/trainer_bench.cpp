@@ -67,7 +67,8 @@ struct Window {
                              "e "));
         Dialog.List(ListSide::B).AppendRows(Rows("street "));
         Dialog.show();
-        QTest::qWaitForWindowExposed(&Dialog);
+        // Timings of a window that never painted would mean nothing.
+        if (!QTest::qWaitForWindowExposed(&Dialog)) qFatal("the window was never shown");
         Settle();
     }
     QLineEdit* Edit(const char* name) { return Dialog.findChild<QLineEdit*>(name); }
