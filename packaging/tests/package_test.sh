@@ -82,11 +82,16 @@ expected_files=(
     usr/share/icons/hicolor/48x48/apps/vocora.png
 )
 [[ -d $source/demo ]] && expected_files+=(usr/share/vocora/demo/config.cfg)
-for file in "${expected_files[@]}"; do
+# Vocora starts these by name from the companion folder beside bin/.
+programs=(usr/bin/vocora usr/bin/vocora-launch)
+for companion in config words; do
+    [[ -d $source/companions/$companion ]] && programs+=("usr/lib/vocora/$companion.exe")
+done
+for file in "${expected_files[@]}" "${programs[@]}"; do
     [[ -f $root/$file ]] || fail "package lacks $file"
 done
-for program in usr/bin/vocora usr/bin/vocora-launch; do
-    [[ -x $root/$program ]] || fail "$program is not executable"
+for program in "${programs[@]}"; do
+    [[ ! -f $root/$program || -x $root/$program ]] || fail "$program is not executable"
 done
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate"
