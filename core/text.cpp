@@ -7,6 +7,7 @@
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -33,49 +34,86 @@ std::string Convert(std::string_view bytes, const char* encoding)
     return utf8;
 }
 
+// UTF-8 validation as a state machine without branches: each state is a
+// shift, and the word for a byte holds, at every state's shift, the state that
+// byte leads to. Ill-formed input (overlong forms, surrogates, code points
+// past U+10FFFF, cut sequences) ends in Error, which never leaves.
+enum : std::uint64_t {
+    Accept = 0,
+    Error = 6,
+    OneMore = 12,
+    TwoMore = 18,
+    ThreeMore = 24,
+    AfterE0 = 30,  // second byte A0..BF: no overlong three-byte forms
+    AfterED = 36,  // second byte 80..9F: no surrogates
+    AfterF0 = 42,  // second byte 90..BF: no overlong four-byte forms
+    AfterF4 = 48,  // second byte 80..8F: nothing past U+10FFFF
+};
+
+constexpr std::uint64_t Goes(std::uint64_t from, std::uint64_t to)
+{
+    return to << from;
+}
+
+constexpr std::array<std::uint64_t, 256> MakeUtf8Transitions()
+{
+    std::array<std::uint64_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool continuation = byte >= 0x80 && byte <= 0xBF;
+        std::uint64_t lead = Error;
+        if (byte < 0x80)
+            lead = Accept;
+        else if (byte >= 0xC2 && byte <= 0xDF)
+            lead = OneMore;
+        else if (byte == 0xE0)
+            lead = AfterE0;
+        else if (byte == 0xED)
+            lead = AfterED;
+        else if (byte >= 0xE1 && byte <= 0xEF)
+            lead = TwoMore;
+        else if (byte == 0xF0)
+            lead = AfterF0;
+        else if (byte >= 0xF1 && byte <= 0xF3)
+            lead = ThreeMore;
+        else if (byte == 0xF4)
+            lead = AfterF4;
+        table[static_cast<std::size_t>(byte)] =
+            Goes(Error, Error) | Goes(Accept, lead) | Goes(OneMore, continuation ? Accept : Error) |
+            Goes(TwoMore, continuation ? OneMore : Error) |
+            Goes(ThreeMore, continuation ? TwoMore : Error) |
+            Goes(AfterE0, byte >= 0xA0 && byte <= 0xBF ? OneMore : Error) |
+            Goes(AfterED, byte >= 0x80 && byte <= 0x9F ? OneMore : Error) |
+            Goes(AfterF0, byte >= 0x90 && byte <= 0xBF ? TwoMore : Error) |
+            Goes(AfterF4, byte >= 0x80 && byte <= 0x8F ? TwoMore : Error);
+    }
+    return table;
+}
+
+constexpr std::array<std::uint64_t, 256> Utf8Transitions = MakeUtf8Transitions();
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
+    std::uint64_t state = Accept;
     while (p < end) {
-        // Word files are mostly ASCII: skip eight such bytes at a time.
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ull) break;
-            p += 8;
+        // Word files are mostly ASCII: skip sixteen such bytes at a time.
+        if (state == Accept) {
+            while (end - p >= 16) {
+                std::uint64_t low, high;
+                std::memcpy(&low, p, 8);
+                std::memcpy(&high, p + 8, 8);
+                if ((low | high) & 0x8080808080808080ull) break;
+                p += 16;
+            }
         }
-        if (p == end) break;
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int length;
-        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;   // no overlong forms
-            if (lead == 0xED) high = 0x9F;  // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
-        } else {
-            return false;
-        }
-        if (end - p < length) return false;
-        if (p[1] < low || p[1] > high) return false;
-        for (int i = 2; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return false;
-        }
-        p += length;
+        const auto* stop = end - p > 64 ? p + 64 : end;
+        for (; p < stop; ++p) state = (Utf8Transitions[*p] >> state) & 63;
+        if (state == Error) return false;
     }
-    return true;
+    return state == Accept;
 }
 
 bool HasByteOrderMark(std::string_view bytes)

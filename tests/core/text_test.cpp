@@ -1,6 +1,9 @@
 #include "text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/utf8.h>
+
+#include <random>
 
 namespace vocora {
 namespace {
@@ -60,6 +63,57 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidCase{"beyond_u10ffff", "\xF4\x90\x80\x80", false},
                       ValidCase{"cut_short_after_ascii_run", "abcdefgh\xE2\x82", false}),
     [](const ::testing::TestParamInfo<ValidCase>& info) { return info.param.Name; });
+
+// ICU's own decoder is the reference: valid exactly when every code point decodes.
+bool IcuAcceptsUtf8(const std::string& bytes)
+{
+    const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(s, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
+TEST(IsValidUtf8, AgreesWithIcuOnEverySequenceOfUpToThreeBytes)
+{
+    std::string bytes;
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            // Three-byte strings only where the first byte can lead a long sequence.
+            for (int c = -1; c < (a >= 0xE0 ? 256 : 0); ++c) {
+                bytes.assign({static_cast<char>(a), static_cast<char>(b)});
+                if (c >= 0) bytes += static_cast<char>(c);
+                ASSERT_EQ(IsValidUtf8(bytes), IcuAcceptsUtf8(bytes))
+                    << std::hex << a << " " << b << " " << c;
+            }
+        }
+    }
+}
+
+TEST(IsValidUtf8, AgreesWithIcuOnLongMixedText)
+{
+    std::mt19937 engine(3);
+    const std::string pieces[] = {"a",
+                                  "word ",
+                                  "\xC3\xA9",
+                                  "\xD1\x81",
+                                  "\xE2\x82\xAC",
+                                  "\xF0\x9F\x98\x80",
+                                  "\xF4\x8F\xBF\xBF",
+                                  "\x80",
+                                  "\xC3",
+                                  "\xF5",
+                                  "\xED\xA0\x80"};
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(engine() % 60);
+        for (int i = 0; i < length; ++i) text += pieces[engine() % std::size(pieces)];
+        ASSERT_EQ(IsValidUtf8(text), IcuAcceptsUtf8(text)) << round;
+    }
+}
 
 TEST(ToNfc, ComposesAndLeavesComposedTextAlone)
 {
