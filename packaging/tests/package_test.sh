@@ -5,34 +5,6 @@
 # with Esc and expects status 0 and the unpacked tree unchanged.
 set -euo pipefail
 
-if [[ ${1-} == --run-inside-display ]]; then
-    # Runs under xvfb-run: start, wait for the window, press Esc.
-    launcher=$2 expected_folder=$3 log=$4
-    "$launcher" >"$log" 2>&1 &
-    pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || {
-        echo "FAIL: no window appeared" >&2
-        kill "$pid" 2>/dev/null
-        exit 1
-    }
-    folder=$(readlink "/proc/$pid/cwd")
-    if [[ $folder != "$expected_folder" ]]; then
-        echo "FAIL: started in $folder, not in $expected_folder" >&2
-        kill "$pid"
-        exit 1
-    fi
-    xdotool windowfocus --sync "$window" key Escape
-    if ! timeout 30 tail --pid="$pid" -f /dev/null; then
-        echo "FAIL: still running after Esc" >&2
-        kill "$pid"
-        exit 1
-    fi
-    status=0
-    wait "$pid" || status=$?
-    [[ $status == 0 ]] || echo "FAIL: ended with status $status" >&2
-    exit "$status"
-fi
-
 cpack=$1 build=$2 source=$3 app_id=$4 version=$5 program_built=$6
 
 if [[ $program_built != 1 ]]; then
@@ -41,7 +13,14 @@ if [[ $program_built != 1 ]]; then
 fi
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+server=
+program=
+cleanup() {
+    [[ -n $program ]] && kill "$program" 2>/dev/null
+    [[ -n $server ]] && kill "$server" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -116,16 +95,47 @@ fi
 snapshot() { (cd "$root" && find . -printf '%p %s %T@ %m\n' | sort); }
 snapshot >"$scratch/before"
 
-status=0
-env -u XDG_DATA_HOME -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" \
-    xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash "$0" --run-inside-display "$root/usr/bin/vocora-launch" "$expected_folder" \
-    "$scratch/program.log" || status=$?
-if [[ $status != 0 ]]; then
+# The server picks a free display itself, so tests running side by side never
+# race for one as xvfb-run -a can.
+exec 4< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+server=$!
+read -r -t 30 display <&4 || {
+    echo "FAIL: Xvfb did not start" >&2
+    exit 1
+}
+
+said() {
     echo "--- the program said:" >&2
     cat "$scratch/program.log" >&2
+}
+env -u XDG_DATA_HOME -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" DISPLAY=":$display" \
+    "$root/usr/bin/vocora-launch" >"$scratch/program.log" 2>&1 &
+program=$!
+window=$(DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --pid "$program" |
+    head -n 1) || {
+    said
+    echo "FAIL: no window appeared" >&2
     exit 1
-fi
+}
+# The launcher hands over to the program, so its process is the program's.
+folder=$(readlink "/proc/$program/cwd")
+[[ $folder == "$expected_folder" ]] || {
+    echo "FAIL: started in $folder, not in $expected_folder" >&2
+    exit 1
+}
+DISPLAY=":$display" xdotool windowfocus --sync "$window" key Escape
+timeout 30 tail --pid="$program" -f /dev/null || {
+    echo "FAIL: still running after Esc" >&2
+    exit 1
+}
+status=0
+wait "$program" || status=$?
+program=
+[[ $status == 0 ]] || {
+    said
+    echo "FAIL: ended with status $status" >&2
+    exit 1
+}
 
 snapshot >"$scratch/after"
 diff "$scratch/before" "$scratch/after" >&2 || fail "the program changed files of its install"
