@@ -9,6 +9,8 @@ namespace vocora {
 CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv)
 {
     InitResources();
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VOCORA_APP_ID));
 }
 
 bool CTrainerApp::InitInstance()
