@@ -1,11 +1,13 @@
 // Paints Vocora's skin bitmap and icons from the main window's layout and
 // writes them into a resource folder: skin.bmp (400 x 261, 24 bits,
-// uncompressed, bottom-up), icons/vocora-16/32/48.png and icons/vocora.svg.
+// uncompressed, bottom-up), icons/vocora-16/32/48.png, icons/vocora.svg and icons/vocora.ico.
 // scripts/make-art runs it over res/; the results are committed.
 //
 //   vocora_make_art RESOURCE_FOLDER
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -351,6 +354,32 @@ QByteArray Bmp24(const QImage& picture)
     return bytes;
 }
 
+// A Windows icon file holding the three icon sizes as PNG images, which
+// every Windows since Vista reads.
+QByteArray Ico(const QList<QImage>& images)
+{
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    QList<QByteArray> pngs;
+    for (const QImage& image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        pngs << png;
+    }
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        out << quint8(images[i].width()) << quint8(images[i].height()) << quint8(0) << quint8(0)
+            << quint16(1) << quint16(32) << quint32(pngs[i].size()) << offset;
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs) out.writeRawData(png.constData(), int(png.size()));
+    return file;
+}
+
 bool Write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -376,10 +405,13 @@ int main(int argc, char** argv)
         return 1;
     }
     bool written = Write(folder.filePath(QStringLiteral("skin.bmp")), Bmp24(Skin()));
+    QList<QImage> icons;
     for (int size : {16, 32, 48}) {
         const QString path = folder.filePath(QStringLiteral("icons/vocora-%1.png").arg(size));
-        written = Icon(size).save(path, "PNG") && written;
+        icons << Icon(size);
+        written = icons.back().save(path, "PNG") && written;
     }
+    written = Write(folder.filePath(QStringLiteral("icons/vocora.ico")), Ico(icons)) && written;
     written = Write(folder.filePath(QStringLiteral("icons/vocora.svg")), IconSvg()) && written;
     return written ? 0 : 1;
 }
