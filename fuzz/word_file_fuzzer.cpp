@@ -3,6 +3,8 @@
 // bytes, independently of the decoder: an LF byte in an 8-bit or UTF-8 file,
 // an aligned 0x000A unit after a UTF-16 byte order mark. Decoding must keep
 // every one of them and make no others, so the pairs of two files never shift.
+#include <unicode/ustring.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +72,17 @@ Layout Measure(std::string_view bytes)
     layout.LineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     layout.OpenLastLine = !bytes.empty() && bytes.back() != '\n';
     return layout;
+}
+
+// ICU's own strict reading of UTF-8: no overlong forms, no surrogates,
+// nothing beyond U+10FFFF, no cut-off letters.
+bool IcuAcceptsUtf8(std::string_view bytes)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8(nullptr, 0, &length, bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    return status != U_INVALID_CHAR_FOUND && status != U_ILLEGAL_CHAR_FOUND &&
+           status != U_TRUNCATED_CHAR_FOUND;
 }
 
 std::size_t CodePoints(std::string_view utf8)
@@ -161,6 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const Layout layout = Measure(bytes);
+    Require(vocora::IsValidUtf8(bytes) == IcuAcceptsUtf8(bytes),
+            "the UTF-8 check agrees with ICU on every input");
 
     const std::string decoded = vocora::DecodeToUtf8(bytes);
     CheckDecoding(bytes, layout, decoded);
