@@ -7,7 +7,7 @@ set -euo pipefail
 
 if [[ -z "${VOCORA_SMOKE_INSIDE:-}" ]]; then
     export VOCORA_SMOKE_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec "$(dirname "$0")/with_xvfb.sh" "$0" "$@"
 fi
 
 program=$1
