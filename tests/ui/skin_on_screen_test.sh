@@ -14,23 +14,7 @@ set -euo pipefail
 program=$(realpath "$1")
 skin=$(realpath "$2")
 if [[ -z "${VOCORA_TEST_DISPLAY:-}" ]]; then
-    # The server picks a free display itself, so tests running side by side
-    # never race for one (xvfb-run -a can).
-    numbers=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numbers" 2>/dev/null &
-    server=$!
-    for attempt in $(seq 1 100); do
-        [[ -s "$numbers" ]] && break
-        sleep 0.1
-    done
-    display=$(cat "$numbers")
-    rm -f "$numbers"
-    [[ -n "$display" ]] || { echo "Xvfb did not start" >&2; kill "$server"; exit 1; }
-    status=0
-    DISPLAY=":$display" VOCORA_TEST_DISPLAY=1 "$0" "$@" || status=$?
-    kill "$server"
-    wait "$server" 2>/dev/null || true
-    exit "$status"
+    VOCORA_TEST_DISPLAY=1 VOCORA_XVFB_SCREEN=1024x768x24 exec "$(dirname "$0")/with_xvfb.sh" "$0" "$@"
 fi
 
 work=$(mktemp -d)
