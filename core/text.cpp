@@ -1,6 +1,7 @@
 #include "text.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "line_chunks.h"
@@ -91,6 +93,88 @@ constexpr std::array<std::uint64_t, 256> MakeUtf8Transitions()
 
 constexpr std::array<std::uint64_t, 256> Utf8Transitions = MakeUtf8Transitions();
 
+// Code points that are in form C whatever surrounds them: ICU's quick check
+// says yes, and they are starters (combining class 0). Text made only of them
+// is in form C. Every code point below U+0300 is one; for the rest of the
+// Basic Multilingual Plane ICU is asked once per block of 128, when a block
+// is first met.
+class StableCodePoints {
+public:
+    bool Holds(std::uint32_t codePoint)
+    {
+        const std::uint32_t block = codePoint >> 7;
+        std::call_once(Built_[block], [this, block] { Build(block); });
+        return (Bits_[block][(codePoint >> 6) & 1] >> (codePoint & 63)) & 1;
+    }
+
+private:
+    void Build(std::uint32_t block)
+    {
+        for (std::uint32_t i = 0; i < 128; ++i) {
+            const auto codePoint = static_cast<UChar32>(block << 7 | i);
+            if (u_getIntPropertyValue(codePoint, UCHAR_NFC_QUICK_CHECK) == UNORM_YES &&
+                u_getCombiningClass(codePoint) == 0)
+                Bits_[block][i >> 6] |= std::uint64_t{1} << (i & 63);
+        }
+    }
+
+    std::array<std::once_flag, 512> Built_;
+    std::array<std::array<std::uint64_t, 2>, 512> Bits_{};
+};
+
+bool IsAscii16(const unsigned char* p)
+{
+    std::uint64_t low, high;
+    std::memcpy(&low, p, 8);
+    std::memcpy(&high, p + 8, 8);
+    return ((low | high) & 0x8080808080808080ull) == 0;
+}
+
+// Form C of text known to be valid UTF-8. Runs of ASCII and of code points
+// below U+0300 are passed over at memory speed; ICU judges each line that
+// holds any other code point that could change under form C.
+bool IsNfcValidUtf8(std::string_view text, const icu::Normalizer2& nfc)
+{
+    static StableCodePoints stable;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = begin + text.size();
+    const auto* p = begin;
+    while (p < end) {
+        while (end - p >= 16 && IsAscii16(p)) p += 16;
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        if (lead < 0xCC) {  // two bytes, below U+0300
+            p += 2;
+            continue;
+        }
+        if (lead >= 0xE0 && lead < 0xF0) {
+            const std::uint32_t codePoint =
+                (lead & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+            if (stable.Holds(codePoint)) {
+                p += 3;
+                continue;
+            }
+        }
+        // A line end is a normalisation boundary: the line is judged whole.
+        const auto* lineStart = p;
+        while (lineStart > begin && lineStart[-1] != '\n') --lineStart;
+        const auto* newline = static_cast<const unsigned char*>(
+            std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const auto* lineEnd = newline ? newline : end;
+        UErrorCode status = U_ZERO_ERROR;
+        const bool normal = nfc.isNormalizedUTF8(
+            icu::StringPiece(reinterpret_cast<const char*>(lineStart),
+                             static_cast<int32_t>(lineEnd - lineStart)),
+            status);
+        if (!normal || U_FAILURE(status)) return false;
+        p = lineEnd;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes)
@@ -130,14 +214,9 @@ bool IsNfcUtf8(std::string_view bytes)
     const std::vector<std::string_view> chunks = LineChunks(bytes);
     std::vector<char> good(chunks.size(), 0);
     ScanChunks(chunks, [&](std::size_t index, std::string_view chunk) {
-        UErrorCode chunkStatus = U_ZERO_ERROR;
         // A line end is a normalisation boundary, so chunks split at line ends
         // are in form C exactly when the whole text is.
-        good[index] =
-            IsValidUtf8(chunk) &&
-            nfc->isNormalizedUTF8(
-                icu::StringPiece(chunk.data(), static_cast<int32_t>(chunk.size())), chunkStatus) &&
-            U_SUCCESS(chunkStatus);
+        good[index] = IsValidUtf8(chunk) && IsNfcValidUtf8(chunk, *nfc);
     });
     return std::all_of(good.begin(), good.end(), [](char chunkGood) { return chunkGood != 0; });
 }
