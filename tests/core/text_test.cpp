@@ -169,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         NfcCase{"musical_half_note_decomposes", "\xF0\x9D\x85\x9E", false},
         NfcCase{"emoji", "\xF0\x9F\x98\x80", true},
         NfcCase{"marks_in_wrong_order", "a\xCC\xA3\xCC\x87x\xCC\x87\xCC\xA3", false},
-        NfcCase{"invalid_utf8", "caf\xE9", false},
-        NfcCase{"empty", "", true}),
+        NfcCase{"invalid_utf8", "caf\xE9", false}, NfcCase{"empty", "", true}),
     [](const ::testing::TestParamInfo<NfcCase>& info) { return info.param.Name; });
 
 TEST(IsNfcUtf8, AgreesWithIcuOnLongMixedText)
@@ -178,10 +177,22 @@ TEST(IsNfcUtf8, AgreesWithIcuOnLongMixedText)
     std::mt19937 engine(5);
     // Starters, composed letters, combining marks of several classes, letters
     // that form C changes, line ends and ill-formed bytes.
-    const std::string pieces[] = {"a",         "word ",           "\n",           "\r\n",
-                                  "\xC3\xA9",  "\xD1\x81",        "\xCC\x81",     "\xCC\xA3",
-                                  "\xCC\x87",  "\xE2\x84\xA6",   "\xEA\xB0\x80", "\xE1\x86\xA8",
-                                  "\xE0\xA5\x8D", "\xF0\x9F\x98\x80", "\x80",          "\xC3"};
+    const std::string pieces[] = {"a",
+                                  "word ",
+                                  "\n",
+                                  "\r\n",
+                                  "\xC3\xA9",
+                                  "\xD1\x81",
+                                  "\xCC\x81",
+                                  "\xCC\xA3",
+                                  "\xCC\x87",
+                                  "\xE2\x84\xA6",
+                                  "\xEA\xB0\x80",
+                                  "\xE1\x86\xA8",
+                                  "\xE0\xA5\x8D",
+                                  "\xF0\x9F\x98\x80",
+                                  "\x80",
+                                  "\xC3"};
     for (int round = 0; round < 3000; ++round) {
         std::string text;
         const int length = static_cast<int>(engine() % 80);
