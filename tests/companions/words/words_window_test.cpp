@@ -106,6 +106,8 @@ private slots:
     void cancelledImportChangesNothing();
     void importPreviewFollowsTheChoices();
     void importOfAFolderSaysItCannotBeRead();
+    void importPreviewOfAOneLanguageFile_data();
+    void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
 };
 
@@ -309,6 +311,38 @@ void WordsWindowTest::importOfAFolderSaysItCannotBeRead()
     QVERIFY(!ran);
     QCOMPARE(prompts.Told.size(), 1);
     QCOMPARE(window.Editor().Model().Count(), 3);
+}
+
+void WordsWindowTest::importPreviewOfAOneLanguageFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("summary");
+    QFile oneLanguage(QStringLiteral(VOCORA_WORDS_FIXTURES "/one_language.kvtml"));
+    QVERIFY(oneLanguage.open(QIODevice::ReadOnly));
+    QTest::newRow("one_named_language") << QStringLiteral("capitals.kvtml") << oneLanguage.readAll()
+                                        << QStringLiteral("This file has one language: English.");
+    QTest::newRow("older_form_with_originals_only")
+        << QStringLiteral("old.kvtml")
+        << QByteArray(
+               "<?xml version=\"1.0\"?><kvtml><e><o l=\"fr\">chat</o></e>"
+               "<e><o l=\"fr\">chien</o></e></kvtml>")
+        << QStringLiteral("This file has one language: fr.");
+    QTest::newRow("no_language_at_all")
+        << QStringLiteral("empty.kvtml") << QByteArray("<?xml version=\"1.0\"?><kvtml/>")
+        << QStringLiteral("This file names no languages");
+}
+
+void WordsWindowTest::importPreviewOfAOneLanguageFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, summary);
+    ImportDialog dialog(name, bytes);
+    const QString shown = dialog.findChild<QLabel*>(QStringLiteral("summaryLabel"))->text();
+    QVERIFY2(shown.startsWith(summary), qPrintable(shown));
+    QVERIFY(!shown.contains(QLatin1String("pairs to import")));
+    QVERIFY(!dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
 }
 
 void WordsWindowTest::closingWithUnsavedChangesAsks_data()
