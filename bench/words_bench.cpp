@@ -19,6 +19,7 @@
 
 namespace {
 
+using namespace vocora;
 using namespace vocora::words;
 namespace fs = std::filesystem;
 

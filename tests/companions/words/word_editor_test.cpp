@@ -422,7 +422,7 @@ class EditedRoundTripTest : public WordEditorTest,
 TEST_P(EditedRoundTripTest, VocoraReadsThePairsShownInTheFilesOwnFormat)
 {
     Open(GetParam().Bytes, GetParam().Bytes);
-    const FileFormat before = DetectFormat(GetParam().Bytes);
+    const FileFormat before = DecodeWordFile(GetParam().Bytes).Format;
     PairModel& model = Editor.Model();
     Editor.Undo().push(new InsertPairsCommand(model, 0,
                                               {{"caf\xC3\xA9",
@@ -435,7 +435,7 @@ TEST_P(EditedRoundTripTest, VocoraReadsThePairsShownInTheFilesOwnFormat)
     if (model.Count() > 3) Editor.Undo().push(new RemovePairsCommand(model, {1}));
     ASSERT_TRUE(Save());
     ExpectFilesShowTheTable();
-    const FileFormat after = DetectFormat(Bytes(PathA));
+    const FileFormat after = DecodeWordFile(Bytes(PathA)).Format;
     EXPECT_EQ(after.Encoding, before.Encoding);
     if (before.EndsSeen) {
         EXPECT_EQ(after.Ends, before.Ends);
