@@ -21,6 +21,7 @@
 
 namespace {
 
+using namespace vocora;
 using namespace vocora::words;
 namespace fs = std::filesystem;
 
@@ -111,7 +112,7 @@ void BM_SortByListA(benchmark::State& state)
     WordEditor editor;
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SortOrder(editor.Model().Pairs(), SideA));
+        benchmark::DoNotOptimize(SortOrder(editor.Model().Pairs(), ListSide::A));
     }
 }
 BENCHMARK(BM_SortByListA)->Unit(benchmark::kMillisecond);
