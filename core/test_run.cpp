@@ -37,6 +37,8 @@ std::string Grade(int percent)
     if (percent < 60) return "Decent, you should practice more";
     if (percent < 85) return "Good.";
     if (percent == 100) return "Perfect!";
+    // From 85 to 99 % there is no grade, only the score line: kept on purpose,
+    // as the results have always read so.
     return {};
 }
 
@@ -78,6 +80,7 @@ void OnOK(TestWindow& window, TestRun run)
     TestState& state = run.State;
     TestValues& values = window.Values();
     window.UpdateData(true);
+    // Typed text compares like the rows, which are in normalisation form C.
     values.AnswerText = ToNfc(std::move(values.AnswerText));
 
     const int asked = PairRow(state.TestDraw, window.List(ListSide::A), window.List(ListSide::B));
