@@ -1,0 +1,396 @@
+#!/usr/bin/env bash
+# Runs Vocora as a Wayland client of a headless sway, in the demo folder, over
+# a known background colour, once at output scale 1 and once at scale 2, and
+# looks at pictures of the screen: the window's four corners show the
+# background through the rounded outline, and spots where no control lies
+# show the skin's own pixels, each one as a whole block of device pixels at
+# scale 2, the rim at the window's edges included.
+#
+# Then it drives the window: a press on a control moves nothing; a press on
+# the surface hands the move to the compositor, and the window follows the
+# pointer; the About box and the test window open transient for the main
+# window and over it and close with Esc; Esc ends the program with status 0.
+# The pointer is a virtual one (POINTER_TOOL), the keys come from wtype.
+#
+# sway refuses to run as root, so as root the compositor runs as nobody, with
+# a runtime folder of its own; everything else connects to its socket by path.
+#
+# Usage: wayland_skin_test.sh PROGRAM SKIN_BMP DEMO_FOLDER POINTER_TOOL
+set -euo pipefail
+
+program=$(realpath "$1")
+skin=$(realpath "$2")
+demo=$(realpath "$3")
+pointer_tool=$(realpath "$4")
+background='#128c4d'
+screen_width=1024
+screen_height=768
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+command -v sway >/dev/null || skip "sway is not installed (scripts/install-deps installs it)"
+for tool in swaymsg swaybg grim wtype jq convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+runtime=
+compositor=
+client=
+pointer_pid=
+cleanup() {
+    [[ -n "$pointer_pid" ]] && kill "$pointer_pid" 2>/dev/null
+    [[ -n "$client" ]] && kill "$client" 2>/dev/null
+    [[ -n "$compositor" ]] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
+    rm -rf "$work"
+    [[ -n "$runtime" ]] && rm -rf "$runtime"
+    return 0
+}
+trap cleanup EXIT
+mkdir -m 700 "$work/runtime"
+
+# The compositor's user: this one, or nobody when this one is root.
+as_user=()
+if (($(id -u) == 0)); then
+    user=nobody
+    if ! id "$user" >/dev/null 2>&1; then
+        user=vocora-test
+        id "$user" >/dev/null 2>&1 ||
+            useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
+    fi
+    as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups)
+fi
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Starts sway with its output at SCALE; sets `socket` and SWAYSOCK.
+start_compositor() {  # SCALE
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    [[ ${#as_user[@]} -eq 0 ]] || chown "$user:$(id -g "$user")" "$runtime"
+    cat >"$runtime/config" <<EOF
+xwayland disable
+output * resolution ${screen_width}x${screen_height} scale $1 bg $background solid_color
+EOF
+    (cd "$runtime" && exec env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
+        WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        "${as_user[@]}" sway --config "$runtime/config") >"$work/sway.log" 2>&1 &
+    compositor=$!
+    socket= SWAYSOCK=
+    for _ in $(seq 100); do
+        socket=$(find "$runtime" -maxdepth 1 -type s -name 'wayland-*' | head -n 1)
+        SWAYSOCK=$(find "$runtime" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n 1)
+        [[ -n "$socket" && -n "$SWAYSOCK" ]] && break
+        kill -0 "$compositor" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ -z "$socket" || -z "$SWAYSOCK" ]]; then
+        cat "$work/sway.log" >&2
+        skip "the headless compositor did not start"
+    fi
+    export SWAYSOCK
+}
+
+stop_compositor() {
+    if [[ -n "$compositor" ]]; then
+        kill "$compositor" 2>/dev/null || true
+        wait "$compositor" 2>/dev/null || true
+    fi
+    compositor=
+    rm -rf "$runtime"
+    runtime=
+}
+
+# Clients of the compositor; they run as this user, with a runtime folder of their own.
+on_compositor() {
+    WAYLAND_DISPLAY="$socket" XDG_RUNTIME_DIR="$work/runtime" "$@"
+}
+
+shoot() {
+    on_compositor grim "$work/screen.png"
+}
+
+# The colours at the given "X Y" points of IMAGE, one a line.
+pixels() {  # IMAGE POINT...
+    local image=$1 format= x y
+    shift
+    for point in "$@"; do
+        read -r x y <<<"$point"
+        format+="%[pixel:p{$x,$y}]\n"
+    done
+    convert "$image" -format "$format" info:
+}
+
+# The main window as "X Y WIDTH HEIGHT", or nothing while it is not there.
+main_window() {
+    swaymsg -t get_tree | jq -r --argjson pid "$client" --argjson id "${main_id:-0}" '
+        [.. | objects | select(.pid? == $pid and (($id == 0) or (.id == $id)))] | first //
+        empty | "\(.id) \(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y)
+        \(.window_rect.width) \(.window_rect.height)"' | tr '\n' ' '
+}
+
+# The client's other view (a dialog) as "ID X Y WIDTH HEIGHT", or nothing.
+dialog_window() {
+    swaymsg -t get_tree | jq -r --argjson pid "$client" --argjson id "$main_id" '
+        [.. | objects | select(.pid? == $pid and .id != $id)] | first // empty |
+        "\(.id) \(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y)
+        \(.window_rect.width) \(.window_rect.height)"' | tr '\n' ' '
+}
+
+# The pointer: one command a line, each answered once the compositor took it.
+start_pointer() {  # LAYOUT_WIDTH LAYOUT_HEIGHT
+    coproc POINTER { on_compositor "$pointer_tool" "$1" "$2"; }
+    pointer_pid=$POINTER_PID
+}
+point() {  # COMMAND...
+    local reply
+    echo "$*" >&"${POINTER[1]}"
+    read -r reply <&"${POINTER[0]}" || { echo "FAIL: the pointer tool ended" >&2; exit 1; }
+    [[ "$reply" == ok ]]
+}
+stop_pointer() {
+    exec {POINTER[1]}>&-
+    wait "$pointer_pid" 2>/dev/null || true
+    pointer_pid=
+}
+
+# Presses Esc with a new virtual keyboard until CONDITION holds. The client
+# may take a moment to bind a new keyboard, and keys sent before are lost.
+press_escape_until() {  # CONDITION...
+    for _ in 1 2 3 4 5; do
+        on_compositor wtype -s 300 -k Escape
+        for _ in $(seq 20); do
+            "$@" && return 0
+            sleep 0.1
+        done
+    done
+    return 1
+}
+
+wait_for() {  # TENTHS CONDITION...
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+moves_sent() {
+    grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/client.log" || true
+}
+
+move_was_sent() {
+    (($(moves_sent) > 0))
+}
+
+has_main_window() {
+    [[ -n "$(main_window)" ]]
+}
+
+client_ended() {
+    ! kill -0 "$client" 2>/dev/null
+}
+
+no_dialog() {
+    [[ -z "$(dialog_window)" ]]
+}
+
+has_dialog() {
+    [[ -n "$(dialog_window)" ]]
+}
+
+window_at() {  # X Y
+    local id x y width height
+    read -r id x y width height <<<"$(main_window)"
+    [[ "$x $y" == "$1 $2" ]]
+}
+
+# Opens a dialog with the button at BUTTON_X BUTTON_Y of the main window and
+# checks that it is transient for the main window and open over it; Esc closes it.
+check_dialog() {  # WHAT BUTTON_X BUTTON_Y
+    local what=$1 id x y width height
+    point move $((main_x + $2)) $((main_y + $3))
+    point press
+    point release
+    if ! wait_for 50 has_dialog; then
+        fail "$what did not open"
+        return
+    fi
+    read -r id x y width height <<<"$(dialog_window)"
+    local centre_x=$((x + width / 2)) centre_y=$((y + height / 2))
+    ((centre_x > main_x && centre_x < main_x + 400 && centre_y > main_y && centre_y < main_y + 262)) ||
+        fail "$what at $x,$y ${width}x$height is not over the main window at $main_x,$main_y"
+    # Qt names its protocol objects in the log; the dialog's parent is the main window.
+    local main_toplevel dialogs
+    main_toplevel=$(grep -o 'get_toplevel(new id xdg_toplevel@[0-9]*' "$work/client.log" |
+        head -n 1 | grep -o '[0-9]*$')
+    dialogs=$(grep -c "set_parent(xdg_toplevel@$main_toplevel)" "$work/client.log" || true)
+    ((dialogs >= ++dialogs_opened)) || fail "$what is not transient for the main window"
+    press_escape_until no_dialog || fail "Esc did not close $what"
+}
+
+run_at_scale() {  # SCALE
+    local scale=$1
+    start_compositor "$scale"
+    local layout_width=$((screen_width / scale)) layout_height=$((screen_height / scale))
+    # The background is there before the window is.
+    local desktop
+    desktop=$(convert xc:"$background" -format '%[pixel:p{0,0}]' info:)
+    for _ in $(seq 50); do
+        shoot
+        [[ "$(pixels "$work/screen.png" "0 0")" == "$desktop" ]] && break
+        sleep 0.1
+    done
+    if [[ "$(pixels "$work/screen.png" "0 0")" != "$desktop" ]]; then
+        fail "scale $scale: the compositor never showed its background $desktop"
+        end_scale
+        return
+    fi
+
+    (cd "$demo" && exec env WAYLAND_DISPLAY="$socket" XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program") 2>"$work/client.log" &
+    client=$!
+    main_id=0
+    if ! wait_for 100 has_main_window; then
+        fail "no window at scale $scale"
+        end_scale
+        return
+    fi
+    local width height
+    read -r main_id main_x main_y width height <<<"$(main_window)"
+    [[ "${width}x$height" == 400x262 ]] || fail "window of ${width}x$height at scale $scale"
+
+    # Every logical point as its block of device pixels.
+    blocks() {  # POINT...
+        local x y dx dy
+        for point in "$@"; do
+            read -r x y <<<"$point"
+            for dy in $(seq 0 $((scale - 1))); do
+                for dx in $(seq 0 $((scale - 1))); do
+                    echo "$(((main_x + x) * scale + dx)) $(((main_y + y) * scale + dy))"
+                done
+            done
+        done
+    }
+    local right=$((width - 1)) bottom=$((height - 1))
+    local spots=("10 131" "392 131" "320 203" "200 258")
+    local expected actual
+    # The window paints once it is mapped; until then the first spot is not the skin.
+    expected=$(pixels "$skin" "${spots[0]}")
+    for _ in $(seq 50); do
+        shoot
+        [[ "$(pixels "$work/screen.png" "$(blocks "${spots[0]}" | head -n 1)")" == "$expected" ]] && break
+        sleep 0.1
+    done
+
+    local corners=("0 0" "$right 0" "0 $bottom" "$right $bottom" "3 1" "$((right - 3)) $((bottom - 1))")
+    local point block
+    for point in "${corners[@]}"; do
+        mapfile -t block < <(blocks "$point")
+        mapfile -t actual < <(pixels "$work/screen.png" "${block[@]}")
+        for colour in "${actual[@]}"; do
+            [[ "$colour" == "$desktop" ]] || { fail "scale $scale: corner $point shows $colour, not the background $desktop"; break; }
+        done
+    done
+    # The skin's pixels where no control lies, and the skin's rim at the top
+    # and left edges and at the bottom row, which is one below the skin's last.
+    local skin_height
+    skin_height=$(identify -format %h "$skin")
+    local checks=("${spots[@]}" "200 0" "0 131" "$right 131" "200 $bottom")
+    local sources=("${spots[@]}" "200 0" "0 131" "$right 131" "200 $((skin_height - 1))")
+    local i
+    for i in "${!checks[@]}"; do
+        expected=$(pixels "$skin" "${sources[$i]}")
+        mapfile -t block < <(blocks "${checks[$i]}")
+        mapfile -t actual < <(pixels "$work/screen.png" "${block[@]}")
+        for colour in "${actual[@]}"; do
+            [[ "$colour" == "$expected" ]] || { fail "scale $scale: ${checks[$i]} shows $colour, not the skin's $expected"; break; }
+        done
+    done
+    # Next to a corner, inside the outline, the window is there.
+    for point in "65 1" "$((right - 65)) $((bottom - 1))"; do
+        [[ "$(pixels "$work/screen.png" "$(blocks "$point" | head -n 1)")" != "$desktop" ]] ||
+            fail "scale $scale: the background shows at $point"
+    done
+    if ((scale > 1)); then
+        # The curve is drawn at the device's pixels: along it, device pixels of
+        # one window pixel differ, which a picture scaled up afterwards cannot show.
+        local split
+        split=$(convert "$work/screen.png" -crop $((65 * scale))x$((10 * scale))+$((main_x * scale))+$((main_y * scale)) \
+            +repage -depth 8 txt:- | awk -F'[,: ]+' -v s="$scale" 'NR > 1 {
+                key = int($1 / s) "," int($2 / s); colour = $NF
+                if (key in first) { if (first[key] != colour) mixed[key] = 1 } else first[key] = colour
+            } END { n = 0; for (k in mixed) n++; print n }')
+        ((split > 0)) || fail "scale $scale: the corner's curve is no finer than a window pixel"
+    fi
+
+    # Driving it.
+    start_pointer "$layout_width" "$layout_height"
+    # A press on a control (the answer field) moves nothing.
+    point move $((main_x + 317)) $((main_y + 78))
+    point press
+    point move $((main_x + 317 + 40)) $((main_y + 78 + 30))
+    point release
+    sleep 0.2
+    window_at "$main_x" "$main_y" || fail "scale $scale: a drag on the answer field moved the window"
+    [[ "$(moves_sent)" == 0 ]] || fail "scale $scale: a press on the answer field asked for a move"
+
+    # A press on the surface hands the move to the compositor.
+    point move $((main_x + 10)) $((main_y + 131))
+    point press
+    if wait_for 50 move_was_sent; then
+        point move $((main_x + 10 + 60)) $((main_y + 131 + 45))
+        wait_for 30 window_at $((main_x + 60)) $((main_y + 45)) ||
+            fail "scale $scale: the window at $(main_window) did not follow the pointer by 60,45"
+    else
+        fail "scale $scale: a press on the surface asked for no move"
+    fi
+    point release
+    point move $((main_x + 200)) $((main_y + 200))
+    sleep 0.2
+    window_at $((main_x + 60)) $((main_y + 45)) || fail "scale $scale: the window moved after the release"
+    read -r main_id main_x main_y width height <<<"$(main_window)"
+
+    dialogs_opened=0
+    check_dialog "the About box" 366 19
+    check_dialog "the test window" 322 237
+    stop_pointer
+
+    if press_escape_until client_ended; then
+        local status=0
+        wait "$client" || status=$?
+        client=
+        ((status == 0)) || fail "scale $scale: Esc ended the program with status $status"
+    else
+        fail "scale $scale: Esc did not end the program"
+    fi
+    end_scale
+}
+
+# Whatever is left of one run: the program, the pointer, the compositor.
+end_scale() {
+    if [[ -n "$client" ]]; then
+        kill "$client" 2>/dev/null || true
+        wait "$client" 2>/dev/null || true
+        client=
+    fi
+    [[ -z "$pointer_pid" ]] || stop_pointer
+    stop_compositor
+}
+
+run_at_scale 1
+run_at_scale 2
+
+if ((failures > 0)); then
+    exit 1
+fi
+echo "on sway at scales 1 and 2: corners show the background, the surface shows the skin crisply," \
+    "a drag on it moves the window, dialogs open transient over it, Esc ends it"
