@@ -30,6 +30,11 @@ void OnSelect(TrainerWindow& window, Drill drill, ListSide side)
     window.Values().QuestionText = window.List(side).Text(row);
     window.List(Other(side)).Select(row);
     drill.State.Direction = side == ListSide::A;
+    // The user chose a word: the next check asks for its partner, from the
+    // selection, as the first check after start does. The field shows this
+    // word, so no answer to another one may be judged against it.
+    drill.State.FirstCheckPending = true;
+    drill.State.WrongAttempts = 0;
     window.UpdateData(false);
 }
 

@@ -16,6 +16,8 @@ namespace vocora {
 
 struct DrillState {
     bool Direction = false;  // true: ask from list A, answer from list B
+    // The next check takes its expected answer from the selection: after
+    // start, after Reset and after every selection the user makes.
     bool FirstCheckPending = true;
     std::string ExpectedAnswer;
     std::string DrawnQuestion;

@@ -37,6 +37,8 @@ std::string Grade(int percent)
     if (percent < 60) return "Decent, you should practice more";
     if (percent < 85) return "Good.";
     if (percent == 100) return "Perfect!";
+    // From 85 to 99 % there is no grade, only the score line: kept on purpose,
+    // as the results have always read so.
     return {};
 }
 

@@ -172,24 +172,110 @@ TEST(HintMessage, NeverCutsALetter)
     EXPECT_EQ(HintMessage("", 5), "Wrong. hint: ");
 }
 
-TEST_F(DrillTest, SelectionWhileDrillingKeepsTheExpectedAnswer)
+// A selection while drilling asks the selected word: the next check takes its
+// expected answer from the selection again and the hint starts over, while the
+// counts go on.
+struct ChoiceCase {
+    const char* Name;
+    std::vector<std::string> Before;  // answers to row 0 of list A, chosen first
+    ListSide Side;
+    int Row;
+    std::vector<std::string> Answers;  // answers after the second choice
+    std::vector<std::string> Said;     // what each of them said
+    std::string QuestionAfter;
+
+    friend void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class ChoiceTest : public DrillTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChoiceTest, SelectionAsksTheSelectedWord)
+{
+    const ChoiceCase& c = GetParam();
+    SelectA(0);
+    for (const std::string& answer : c.Before) Answer(answer);
+    if (c.Side == ListSide::A) {
+        SelectA(c.Row);
+    } else {
+        SelectB(c.Row);
+    }
+    EXPECT_EQ(Window.Controls.QuestionText, Window.List(c.Side).Text(c.Row));
+    std::vector<std::string> said;
+    for (const std::string& answer : c.Answers) {
+        const std::vector<std::string> messages = Answer(answer);
+        ASSERT_EQ(messages.size(), 1u);
+        said.push_back(messages[0]);
+    }
+    EXPECT_EQ(said, c.Said);
+    EXPECT_EQ(Window.Controls.QuestionText, c.QuestionAfter);
+    EXPECT_EQ(Window.Controls.RightCount + Window.Controls.WrongCount,
+              static_cast<int>(c.Before.size() + c.Answers.size()))
+        << "a selection does not clear the counts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChoiceTest,
+    ::testing::Values(ChoiceCase{"after_a_wrong_answer",
+                                 {"x"},
+                                 ListSide::A,
+                                 1,
+                                 {"Haus", "Baum"},
+                                 {"Vocora: Wrong", "Vocora: Right"},
+                                 "dog"},
+                      ChoiceCase{"after_a_right_answer",
+                                 {"Haus"},
+                                 ListSide::A,
+                                 1,
+                                 {"Hund", "Baum"},
+                                 {"Vocora: Wrong", "Vocora: Right"},
+                                 "dog"},
+                      ChoiceCase{"after_a_hint_the_hint_starts_over",
+                                 {"x", "x", "x", "x"},
+                                 ListSide::A,
+                                 1,
+                                 {"x", "x", "x", "x", "x"},
+                                 {"Vocora: Wrong", "Vocora: Wrong", "Vocora: Wrong",
+                                  "Vocora: Wrong. hint: B", "Vocora: Wrong. hint: Ba"},
+                                 "tree"},
+                      ChoiceCase{"across_the_lists_draws_from_the_new_side",
+                                 {"x"},
+                                 ListSide::B,
+                                 1,
+                                 {"Haus", "tree"},
+                                 {"Vocora: Wrong", "Vocora: Right"},
+                                 "Hund"},
+                      ChoiceCase{"the_same_row_again_after_a_draw",
+                                 {"Haus"},
+                                 ListSide::A,
+                                 0,
+                                 {"Hund", "Haus"},
+                                 {"Vocora: Wrong", "Vocora: Right"},
+                                 "dog"}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.Name; });
+
+TEST_F(DrillTest, SelectionKeepsTheDirectionOfTheListAndThePartner)
+{
+    SelectA(0);
+    Answer("x");
+    SelectB(3);
+    EXPECT_FALSE(State.Direction);
+    EXPECT_EQ(Window.ListA.Selected(), 3);
+    EXPECT_TRUE(State.FirstCheckPending);
+    EXPECT_EQ(State.WrongAttempts, 0);
+    EXPECT_EQ(Window.Controls.AnswerText, "x") << "the field shows the last taken answer";
+}
+
+TEST_F(DrillTest, ResetAfterAChoiceStartsOver)
 {
     SelectA(0);
     Answer("x");
     SelectA(1);
-    EXPECT_EQ(Window.Controls.QuestionText, "tree");
-    EXPECT_THAT(Answer("Baum"), ElementsAre("Vocora: Wrong"));
-    EXPECT_THAT(Answer("Haus"), ElementsAre("Vocora: Right"));
-}
-
-TEST_F(DrillTest, SelectionWhileDrillingTurnsTheNextDraw)
-{
-    SelectA(0);
-    Answer("x");
-    SelectB(1);
-    EXPECT_THAT(Answer("Haus"), ElementsAre("Vocora: Right"));
-    EXPECT_EQ(Window.Controls.QuestionText, "Hund") << "drawn from list B now";
-    EXPECT_EQ(State.ExpectedAnswer, "dog");
+    OnReset(Window, Handlers());
+    EXPECT_THAT(Answer("Baum"), ElementsAre("Vocora: Please select a language first"));
+    SelectB(2);
+    EXPECT_THAT(Answer("dog"), ElementsAre("Vocora: Right"));
+    EXPECT_EQ(Window.Controls.RightCount, 1);
+    EXPECT_EQ(Window.Controls.WrongCount, 0);
 }
 
 TEST_F(DrillTest, ToggleAndSelectionShowTheLastTakenAnswer)

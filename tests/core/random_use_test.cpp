@@ -235,15 +235,6 @@ std::vector<std::string> Cues(const std::vector<std::string>& log)
     return cues;
 }
 
-std::string GradeOf(int percent)
-{
-    if (percent < 10) return "Not good, you need MUCH more practice";
-    if (percent < 40) return "Not good, you must practice more";
-    if (percent < 60) return "Decent, you should practice more";
-    if (percent < 85) return "Good.";
-    return percent == 100 ? "Perfect!" : "";
-}
-
 // What the main window shows and what its next check compares against.
 struct DrillModel {
     int SelectedA = -1, SelectedB = -1;
@@ -374,6 +365,14 @@ private:
         return RowOf(Drill_.AsksFromA ? RowsB_ : RowsA_, row);
     }
 
+    // A selection asks the selected word: the next check takes its answer
+    // from the selection, and the hint starts over.
+    void Choose()
+    {
+        Drill_.FirstCheckPending = true;
+        Drill_.WrongAttempts = 0;
+    }
+
     void Show()
     {
         Drill_.AnswerControl = Drill_.Answer;
@@ -393,6 +392,7 @@ private:
             Drill_.SelectedB = row < static_cast<int>(RowsB_.size()) ? row : -1;
             Drill_.Question = Composed(RowsA_[static_cast<std::size_t>(row)]);
             Drill_.AsksFromA = true;
+            Choose();
             Show();
             CheckDrill({});
         } else if (action < 30 && !RowsB_.empty()) {
@@ -404,6 +404,7 @@ private:
             Drill_.SelectedA = row < static_cast<int>(RowsA_.size()) ? row : -1;
             Drill_.Question = Composed(RowsB_[static_cast<std::size_t>(row)]);
             Drill_.AsksFromA = false;
+            Choose();
             Show();
             CheckDrill({});
         } else if (action < 55) {
@@ -591,9 +592,11 @@ private:
         } else {
             const int total = Test_.Right + Test_.Wrong;
             const int percent = Test_.Right * 100 / total;
+            // The grade's bounds have a table of their own (test_run_test);
+            // here it only has to be the grade of the percentage shown.
             log.push_back("message Results: " + std::to_string(Test_.Right) + " / " +
                           std::to_string(total) + " Right, that is " + std::to_string(percent) +
-                          "%\n" + GradeOf(percent));
+                          "%\n" + Grade(percent));
             EXPECT_EQ(Test_.AskedPairs, Test_.Loaded) << "each pair asked once per Start!";
             Test_ = TestModel{};
         }
