@@ -10,10 +10,8 @@
 # the surface hands the move to the compositor, and the window follows the
 # pointer; the About box and the test window open transient for the main
 # window and over it and close with Esc; Esc ends the program with status 0.
-# The pointer is a virtual one (POINTER_TOOL), the keys come from wtype.
-#
-# sway refuses to run as root, so as root the compositor runs as nobody, with
-# a runtime folder of its own; everything else connects to its socket by path.
+# The pointer is a virtual one (POINTER_TOOL), the keys come from wtype; the
+# compositor comes from with_sway.sh.
 #
 # Usage: wayland_skin_test.sh PROGRAM SKIN_BMP DEMO_FOLDER POINTER_TOOL
 set -euo pipefail
@@ -23,45 +21,36 @@ skin=$(realpath "$2")
 demo=$(realpath "$3")
 pointer_tool=$(realpath "$4")
 background='#128c4d'
-screen_width=1024
-screen_height=768
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-command -v sway >/dev/null || skip "sway is not installed (scripts/install-deps installs it)"
+# Once for each scale, each on a compositor of its own.
+if [[ -z "${VOCORA_WAYLAND_SCALE:-}" ]]; then
+    here=$(dirname "$0")
+    for scale in 1 2; do
+        status=0
+        VOCORA_WAYLAND_SCALE=$scale VOCORA_SWAY_SCALE=$scale VOCORA_SWAY_BACKGROUND=$background \
+            "$here/with_sway.sh" "$0" "$@" || status=$?
+        ((status == 77)) && { echo "SKIP: the headless compositor could not start"; exit 77; }
+        ((status == 0)) || exit "$status"
+    done
+    echo "on sway at scales 1 and 2: corners show the background, the surface shows the skin crisply," \
+        "a drag on it moves the window, dialogs open transient over it, Esc ends it"
+    exit 0
+fi
+scale=$VOCORA_WAYLAND_SCALE
+
 for tool in swaymsg swaybg grim wtype jq convert; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
-runtime=
-compositor=
 client=
 pointer_pid=
 cleanup() {
-    [[ -n "$pointer_pid" ]] && kill "$pointer_pid" 2>/dev/null
-    [[ -n "$client" ]] && kill "$client" 2>/dev/null
-    [[ -n "$compositor" ]] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
+    [[ -z "$pointer_pid" ]] || kill "$pointer_pid" 2>/dev/null || true
+    [[ -z "$client" ]] || kill "$client" 2>/dev/null || true
     rm -rf "$work"
-    [[ -n "$runtime" ]] && rm -rf "$runtime"
-    return 0
 }
 trap cleanup EXIT
-mkdir -m 700 "$work/runtime"
-
-# The compositor's user: this one, or nobody when this one is root.
-as_user=()
-if (($(id -u) == 0)); then
-    user=nobody
-    if ! id "$user" >/dev/null 2>&1; then
-        user=vocora-test
-        id "$user" >/dev/null 2>&1 ||
-            useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
-    fi
-    as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups)
-fi
 
 failures=0
 fail() {
@@ -69,51 +58,8 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Starts sway with its output at SCALE; sets `socket` and SWAYSOCK.
-start_compositor() {  # SCALE
-    runtime=$(mktemp -d)
-    chmod 700 "$runtime"
-    [[ ${#as_user[@]} -eq 0 ]] || chown "$user:$(id -g "$user")" "$runtime"
-    cat >"$runtime/config" <<EOF
-xwayland disable
-output * resolution ${screen_width}x${screen_height} scale $1 bg $background solid_color
-EOF
-    (cd "$runtime" && exec env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
-        WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-        "${as_user[@]}" sway --config "$runtime/config") >"$work/sway.log" 2>&1 &
-    compositor=$!
-    socket= SWAYSOCK=
-    for _ in $(seq 100); do
-        socket=$(find "$runtime" -maxdepth 1 -type s -name 'wayland-*' | head -n 1)
-        SWAYSOCK=$(find "$runtime" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n 1)
-        [[ -n "$socket" && -n "$SWAYSOCK" ]] && break
-        kill -0 "$compositor" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [[ -z "$socket" || -z "$SWAYSOCK" ]]; then
-        cat "$work/sway.log" >&2
-        skip "the headless compositor did not start"
-    fi
-    export SWAYSOCK
-}
-
-stop_compositor() {
-    if [[ -n "$compositor" ]]; then
-        kill "$compositor" 2>/dev/null || true
-        wait "$compositor" 2>/dev/null || true
-    fi
-    compositor=
-    rm -rf "$runtime"
-    runtime=
-}
-
-# Clients of the compositor; they run as this user, with a runtime folder of their own.
-on_compositor() {
-    WAYLAND_DISPLAY="$socket" XDG_RUNTIME_DIR="$work/runtime" "$@"
-}
-
 shoot() {
-    on_compositor grim "$work/screen.png"
+    grim "$work/screen.png"
 }
 
 # The colours at the given "X Y" points of IMAGE, one a line.
@@ -127,7 +73,7 @@ pixels() {  # IMAGE POINT...
     convert "$image" -format "$format" info:
 }
 
-# The main window as "X Y WIDTH HEIGHT", or nothing while it is not there.
+# The main window as "ID X Y WIDTH HEIGHT", or nothing while it is not there.
 main_window() {
     swaymsg -t get_tree | jq -r --argjson pid "$client" --argjson id "${main_id:-0}" '
         [.. | objects | select(.pid? == $pid and (($id == 0) or (.id == $id)))] | first //
@@ -145,7 +91,7 @@ dialog_window() {
 
 # The pointer: one command a line, each answered once the compositor took it.
 start_pointer() {  # LAYOUT_WIDTH LAYOUT_HEIGHT
-    coproc POINTER { on_compositor "$pointer_tool" "$1" "$2"; }
+    coproc POINTER { "$pointer_tool" "$1" "$2"; }
     pointer_pid=$POINTER_PID
 }
 point() {  # COMMAND...
@@ -164,7 +110,7 @@ stop_pointer() {
 # may take a moment to bind a new keyboard, and keys sent before are lost.
 press_escape_until() {  # CONDITION...
     for _ in 1 2 3 4 5; do
-        on_compositor wtype -s 300 -k Escape
+        wtype -s 300 -k Escape
         for _ in $(seq 20); do
             "$@" && return 0
             sleep 0.1
@@ -237,10 +183,10 @@ check_dialog() {  # WHAT BUTTON_X BUTTON_Y
     press_escape_until no_dialog || fail "Esc did not close $what"
 }
 
-run_at_scale() {  # SCALE
-    local scale=$1
-    start_compositor "$scale"
-    local layout_width=$((screen_width / scale)) layout_height=$((screen_height / scale))
+run() {
+    # The layout in the compositor's logical pixels.
+    local layout_width layout_height
+    read -r layout_width layout_height <<<"$(swaymsg -t get_outputs | jq -r '.[0].rect | "\(.width) \(.height)"')"
     # The background is there before the window is.
     local desktop
     desktop=$(convert xc:"$background" -format '%[pixel:p{0,0}]' info:)
@@ -251,17 +197,16 @@ run_at_scale() {  # SCALE
     done
     if [[ "$(pixels "$work/screen.png" "0 0")" != "$desktop" ]]; then
         fail "scale $scale: the compositor never showed its background $desktop"
-        end_scale
+        end_run
         return
     fi
 
-    (cd "$demo" && exec env WAYLAND_DISPLAY="$socket" XDG_RUNTIME_DIR="$work/runtime" \
-        QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program") 2>"$work/client.log" &
+    (cd "$demo" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$program") 2>"$work/client.log" &
     client=$!
     main_id=0
     if ! wait_for 100 has_main_window; then
         fail "no window at scale $scale"
-        end_scale
+        end_run
         return
     fi
     local width height
@@ -372,25 +317,18 @@ run_at_scale() {  # SCALE
     else
         fail "scale $scale: Esc did not end the program"
     fi
-    end_scale
+    end_run
 }
 
-# Whatever is left of one run: the program, the pointer, the compositor.
-end_scale() {
+# Whatever is left of the run: the program and the pointer.
+end_run() {
     if [[ -n "$client" ]]; then
         kill "$client" 2>/dev/null || true
         wait "$client" 2>/dev/null || true
         client=
     fi
     [[ -z "$pointer_pid" ]] || stop_pointer
-    stop_compositor
 }
 
-run_at_scale 1
-run_at_scale 2
-
-if ((failures > 0)); then
-    exit 1
-fi
-echo "on sway at scales 1 and 2: corners show the background, the surface shows the skin crisply," \
-    "a drag on it moves the window, dialogs open transient over it, Esc ends it"
+run
+((failures == 0))
