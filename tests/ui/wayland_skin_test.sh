@@ -133,6 +133,15 @@ moves_sent() {
     grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/client.log" || true
 }
 
+# Button events that reached the client, as its log names them.
+buttons_seen() {
+    grep -c 'wl_pointer@[0-9]*\.button(' "$work/client.log" || true
+}
+
+buttons_seen_are() {  # COUNT
+    (($(buttons_seen) == $1))
+}
+
 move_was_sent() {
     (($(moves_sent) > 0))
 }
@@ -171,9 +180,17 @@ check_dialog() {  # WHAT BUTTON_X BUTTON_Y
         return
     fi
     read -r id x y width height <<<"$(dialog_window)"
+    # sway puts a dialog at the middle of the output, near which the main
+    # window stands; it must overlap the main window and lie above it.
     local centre_x=$((x + width / 2)) centre_y=$((y + height / 2))
     ((centre_x > main_x && centre_x < main_x + 400 && centre_y > main_y && centre_y < main_y + 262)) ||
         fail "$what at $x,$y ${width}x$height is not over the main window at $main_x,$main_y"
+    local order
+    order=$(swaymsg -t get_tree | jq -r --argjson main "$main_id" --argjson dialog "$id" '
+        .. | objects | select(.floating_nodes?) | .floating_nodes | map(.id) |
+        select(index($main) != null and index($dialog) != null) |
+        if index($dialog) > index($main) then "above" else "below" end')
+    [[ "$order" == above ]] || fail "$what is not stacked above the main window (${order:-elsewhere})"
     # Qt names its protocol objects in the log; the dialog's parent is the main window.
     local main_toplevel dialogs
     main_toplevel=$(grep -o 'get_toplevel(new id xdg_toplevel@[0-9]*' "$work/client.log" |
@@ -279,11 +296,22 @@ run() {
 
     # Driving it.
     start_pointer "$layout_width" "$layout_height"
+    # A press on a cut corner never reaches the program. (sway itself takes
+    # a press inside a floating window's box where no surface takes input as
+    # one on a title bar, and moves the window.)
+    point move $((main_x + 1)) $((main_y + 1))
+    point press
+    point release
+    sleep 0.2
+    (($(buttons_seen) == 0)) || fail "scale $scale: a press on a cut corner reached the window"
+    read -r main_id main_x main_y width height <<<"$(main_window)"
+
     # A press on a control (the answer field) moves nothing.
     point move $((main_x + 317)) $((main_y + 78))
     point press
     point move $((main_x + 317 + 40)) $((main_y + 78 + 30))
     point release
+    wait_for 50 buttons_seen_are 2 || fail "scale $scale: the answer field got no press and release"
     sleep 0.2
     window_at "$main_x" "$main_y" || fail "scale $scale: a drag on the answer field moved the window"
     [[ "$(moves_sent)" == 0 ]] || fail "scale $scale: a press on the answer field asked for a move"
