@@ -328,8 +328,8 @@ void WordsWindow::MakeActions()
     connect(MoveDownAction_, &QAction::triggered, this, [this] { MoveSelected(1); });
     connect(insertWord, &QAction::triggered, this, [this] { ShiftCurrentList(1); });
     connect(removeWord, &QAction::triggered, this, [this] { ShiftCurrentList(-1); });
-    connect(sortA, &QAction::triggered, this, [this] { SortBy(SideA); });
-    connect(sortB, &QAction::triggered, this, [this] { SortBy(SideB); });
+    connect(sortA, &QAction::triggered, this, [this] { SortBy(ListSide::A); });
+    connect(sortB, &QAction::triggered, this, [this] { SortBy(ListSide::B); });
     connect(find, &QAction::triggered, this, &WordsWindow::ShowFind);
     connect(findNext, &QAction::triggered, this, [this] { FindNext(); });
     connect(findPrevious, &QAction::triggered, this, [this] { FindNext(true); });
@@ -361,7 +361,8 @@ bool WordsWindow::Save()
 {
     // The word being typed belongs to the save.
     Table_->CommitEdit();
-    if (!Editor_.IsModified() && !Editor_.SideChanged(SideA) && !Editor_.SideChanged(SideB)) {
+    if (!Editor_.IsModified() && !Editor_.SideChanged(ListSide::A) &&
+        !Editor_.SideChanged(ListSide::B)) {
         return true;
     }
     const bool saved = Editor_.Save(Prompts_, Services_.Writer);
@@ -478,7 +479,7 @@ void WordsWindow::ShiftCurrentList(int direction)
 {
     const QModelIndex current = Table_->currentIndex();
     if (!current.isValid()) return;
-    const auto side = static_cast<Side>(current.column());
+    const auto side = SideOfColumn(current.column());
     PairModel& model = Editor_.Model();
     if (direction > 0) {
         Editor_.Undo().push(new InsertWordCommand(model, current.row(), side));
@@ -486,12 +487,13 @@ void WordsWindow::ShiftCurrentList(int direction)
         Editor_.Undo().push(new RemoveWordCommand(model, current.row(), side));
     }
     if (model.Count() == 0) return;
-    const QModelIndex cell = model.index(std::min(current.row(), model.Count() - 1), side);
+    const QModelIndex cell =
+        model.index(std::min(current.row(), model.Count() - 1), ColumnOf(side));
     Table_->setCurrentIndex(cell);
     if (direction > 0) Table_->edit(cell);
 }
 
-void WordsWindow::SortBy(Side side)
+void WordsWindow::SortBy(ListSide side)
 {
     if (Editor_.Model().Count() < 2) return;
     Editor_.Undo().push(new SortPairsCommand(Editor_.Model(), side));
@@ -590,7 +592,7 @@ void WordsWindow::UpdateState()
 {
     PairModel& model = Editor_.Model();
     CountLabel_->setText(model.Count() == 1 ? tr("1 pair") : tr("%1 pairs").arg(model.Count()));
-    const QString a = Describe(Editor_.File(SideA)), b = Describe(Editor_.File(SideB));
+    const QString a = Describe(Editor_.File(ListSide::A)), b = Describe(Editor_.File(ListSide::B));
     FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
     SaveAction_->setEnabled(Editor_.HasFiles());
     // Vocora shows the files its config.cfg names; two other files would
