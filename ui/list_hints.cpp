@@ -2,50 +2,69 @@
 
 #include <QAbstractItemModel>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QListView>
+#include <QPainter>
+#include <QStyle>
+#include <QTextOption>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 namespace vocora {
 
-ListHints::ListHints(QListView& view)
-    : QObject(&view), View_(view), Placeholder_(new QLabel(view.viewport()))
+ListPlaceholder::ListPlaceholder(QWidget* viewport) : QWidget(viewport)
 {
-    Placeholder_->setObjectName(QStringLiteral("placeholder"));
-    Placeholder_->setTextFormat(Qt::PlainText);
-    Placeholder_->setAlignment(Qt::AlignCenter);
-    Placeholder_->setWordWrap(true);
-    // Clicks go to the list beneath, as if the text were painted on it.
-    Placeholder_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette palette = Placeholder_->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    Placeholder_->setPalette(palette);
-    Placeholder_->hide();
-    auto* layout = new QVBoxLayout(view.viewport());
-    layout->addWidget(Placeholder_);
+    setObjectName(QStringLiteral("placeholder"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
 
+void ListPlaceholder::SetText(const QString& text)
+{
+    Text_ = text;
+    update();
+}
+
+void ListPlaceholder::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // The placeholder colour is often translucent; mixed with the list's
+    // ground here, it shows the same grey whatever paints the text.
+    const QColor text = palette().color(QPalette::PlaceholderText);
+    const QColor ground = palette().color(QPalette::Base);
+    const auto mix = [&](int over, int under) {
+        return qRound(over * text.alphaF() + under * (1 - text.alphaF()));
+    };
+    painter.setPen(QColor(mix(text.red(), ground.red()), mix(text.green(), ground.green()),
+                          mix(text.blue(), ground.blue())));
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A margin as the rows have, so the text never touches the frame.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    painter.drawText(QRectF(rect().adjusted(margin, margin, -margin, -margin)), Text_, option);
+}
+
+ListHints::ListHints(QListView& view)
+    : QObject(&view),
+      View_(view),
+      Viewport_(view.viewport()),
+      Placeholder_(new ListPlaceholder(view.viewport()))
+{
     QAbstractItemModel* model = view.model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &ListHints::UpdatePlaceholder);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ListHints::UpdatePlaceholder);
     connect(model, &QAbstractItemModel::modelReset, this, &ListHints::UpdatePlaceholder);
-    view.viewport()->installEventFilter(this);
+    Viewport_->installEventFilter(this);
 }
 
 void ListHints::SetPlaceholderText(const QString& text)
 {
-    Placeholder_->setText(text);
+    Placeholder_->SetText(text);
     UpdatePlaceholder();
-}
-
-QString ListHints::PlaceholderText() const
-{
-    return Placeholder_->text();
 }
 
 void ListHints::UpdatePlaceholder()
 {
-    Placeholder_->setVisible(!Placeholder_->text().isEmpty() && View_.model()->rowCount() == 0);
+    Placeholder_->setGeometry(Viewport_->rect());
+    Placeholder_->setVisible(!Placeholder_->Text().isEmpty() && View_.model()->rowCount() == 0);
 }
 
 bool ListHints::ShowRowTip(const QHelpEvent& help)
@@ -72,7 +91,9 @@ bool ListHints::ShowRowTip(const QHelpEvent& help)
 
 bool ListHints::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == View_.viewport() && event->type() == QEvent::ToolTip) {
+    if (watched != Viewport_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) Placeholder_->setGeometry(Viewport_->rect());
+    if (event->type() == QEvent::ToolTip) {
         if (!ShowRowTip(*static_cast<QHelpEvent*>(event))) QToolTip::hideText();
         // A row that fits has no tip; the view adds none of its own.
         return true;

@@ -18,10 +18,10 @@ void DropControl(QInputEvent* event)
 
 }  // namespace
 
-ListPicks::ListPicks(QListView& view) : QObject(&view), View_(view)
+ListPicks::ListPicks(QListView& view) : QObject(&view), View_(view), Viewport_(view.viewport())
 {
     view.installEventFilter(this);
-    view.viewport()->installEventFilter(this);
+    Viewport_->installEventFilter(this);
     connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection&) {
                 OnSelectionChanged(selected);
@@ -42,7 +42,7 @@ void ListPicks::OnSelectionChanged(const QItemSelection& selected)
 
 bool ListPicks::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == View_.viewport()) {
+    if (watched == Viewport_) {
         switch (event->type()) {
             case QEvent::MouseButtonPress: {
                 auto* mouse = static_cast<QMouseEvent*>(event);

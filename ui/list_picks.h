@@ -12,6 +12,7 @@
 class QEvent;
 class QItemSelection;
 class QListView;
+class QWidget;
 
 namespace vocora {
 
@@ -35,6 +36,9 @@ private:
     int SelectedRow() const;
 
     QListView& View_;
+    // Kept apart from the view: the filter also sees the events sent while
+    // the view is being destroyed, when it must not be asked for anything.
+    QWidget* Viewport_;
     // The input the view is handling; its selection changes come from it.
     By Input_ = By::Keyboard;
 };

@@ -19,6 +19,7 @@
 #include "about_dialog.h"
 #include "dialog_units.h"
 #include "fake_services.h"
+#include "list_hints.h"
 #include "practice.h"
 #include "settings.h"
 #include "test_dialog.h"
@@ -526,6 +527,10 @@ void TrainerDialogTest::emptyListSaysWhy_data()
     QTest::newRow("file_that_cannot_be_read_by_its_name_in_the_settings")
         << "t\nWordFileA = old words/<gone>.txt\n" + other.mid(2) << QByteArray("house\n")
         << "Cannot read old words/<gone>.txt" << QString();
+    QTest::newRow("long_path_that_cannot_be_read")
+        << "t\nWordFileA = /home/someone/word lists/english-words-final.txt\n" + other.mid(2)
+        << QByteArray("house\n") << "Cannot read /home/someone/word lists/english-words-final.txt"
+        << QString();
     QTest::newRow("empty_file") << QByteArray(Config) << QByteArray() << "a.txt is empty"
                                 << QString();
     QTest::newRow("lists_with_rows_say_nothing")
@@ -548,16 +553,31 @@ void TrainerDialogTest::emptyListSaysWhy()
 
     for (const auto& [list, why] : {std::pair{"listA", whyA}, std::pair{"listB", whyB}}) {
         auto* view = Child<QListView>(dialog, list);
-        auto* placeholder = view->viewport()->findChild<QLabel*>(QStringLiteral("placeholder"));
+        auto* placeholder = view->viewport()->findChild<vocora::ListPlaceholder*>();
         QVERIFY(placeholder);
         QCOMPARE(placeholder->isVisible(), !why.isEmpty());
         if (why.isEmpty()) continue;
-        QCOMPARE(placeholder->text(), why);
-        QCOMPARE(placeholder->textFormat(), Qt::PlainText);
-        QCOMPARE(placeholder->alignment(), Qt::AlignCenter);
-        QCOMPARE(placeholder->palette().color(QPalette::WindowText),
-                 view->palette().color(QPalette::PlaceholderText));
-        QVERIFY(view->viewport()->rect().contains(placeholder->geometry()));
+        QCOMPARE(placeholder->Text(), why);
+        QCOMPARE(placeholder->geometry(), view->viewport()->rect());
+        // Painted in the placeholder grey over the list's ground: every pixel
+        // it changes lies between the two, none is darker than the grey.
+        const QImage painted = view->viewport()->grab().toImage();
+        const int ground = qGray(view->palette().color(QPalette::Base).rgb());
+        // The placeholder colour may be translucent: as it shows over the ground.
+        const QColor placeholderColour = view->palette().color(QPalette::PlaceholderText);
+        const int grey = qRound(qGray(placeholderColour.rgb()) * placeholderColour.alphaF() +
+                                ground * (1 - placeholderColour.alphaF()));
+        int changed = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const int level = qGray(painted.pixel(x, y));
+                if (level == ground) continue;
+                ++changed;
+                QVERIFY2(level >= grey - 2,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(level).arg(x).arg(y)));
+            }
+        }
+        QVERIFY(changed > 0);
     }
     QVERIFY(services.Messages.Texts.empty());  // no message box
 }
