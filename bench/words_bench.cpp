@@ -12,14 +12,14 @@
 #include <fstream>
 #include <string>
 
-#include "file_writer.h"
+#include "desktop_services.h"
 #include "pair_commands.h"
-#include "prompts.h"
 #include "word_editor.h"
 #include "words_window.h"
 
 namespace {
 
+using namespace vocora;
 using namespace vocora::words;
 namespace fs = std::filesystem;
 
@@ -52,11 +52,14 @@ const Files& BenchFiles()
     return files;
 }
 
-class SilentPrompts final : public Prompts {
+class SilentPrompts final : public vocora::MessageSink {
 public:
-    bool Confirm(const QString&) override { return true; }
-    SaveChoice AskToSave(const QString&) override { return SaveChoice::Save; }
-    void Tell(const QString&) override {}
+    bool Confirm(QWidget*, const QString&, const QString&) override { return true; }
+    vocora::SaveAnswer AskToSave(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return vocora::SaveAnswer::Save;
+    }
+    void ShowMessage(QWidget*, const QString&, const QString&) override {}
     bool Run(QDialog&) override { return false; }
 };
 
@@ -103,7 +106,7 @@ void BM_SortByListA(benchmark::State& state)
     WordEditor editor;
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SortOrder(editor.Model().Pairs(), SideA));
+        benchmark::DoNotOptimize(SortOrder(editor.Model().Pairs(), ListSide::A));
     }
 }
 BENCHMARK(BM_SortByListA)->Unit(benchmark::kMillisecond);
@@ -111,8 +114,9 @@ BENCHMARK(BM_SortByListA)->Unit(benchmark::kMillisecond);
 void BM_SaveBothFiles(benchmark::State& state)
 {
     WordEditor editor;
-    SilentPrompts prompts;
-    FileWriter writer;
+    SilentPrompts silent;
+    const vocora::WindowMessages prompts(silent, nullptr, {});
+    vocora::AtomicWriter writer;
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     int round = 0;
     for (auto _ : state) {

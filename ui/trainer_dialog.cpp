@@ -1,6 +1,5 @@
 #include "trainer_dialog.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -11,22 +10,17 @@
 #include "about_dialog.h"
 #include "list_hints.h"
 #include "message_box.h"
+#include "qt_text.h"
 #include "resources.h"
 #include "settings.h"
 #include "shell.h"
 #include "sound_player.h"
 #include "test_dialog.h"
-#include "text.h"
 #include "ui_trainer_dialog.h"
 
 namespace vocora {
 
 namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Takes an integer field; a field that holds no number keeps the value.
 void TakeInteger(const QLineEdit* edit, int& value)
@@ -45,9 +39,7 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
       Icon_(ProgramIcon()),
       Skin_(SkinResource)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(11);
-    setFont(font);
+    SetDialogFont(*this);
     Ui_->setupUi(this);
     // No caption and no border, but a normal top-level window, so the
     // desktop gives it a taskbar button with the icon.
@@ -179,8 +171,7 @@ void CTrainerDlg::UpdateData(bool take)
 {
     if (take) {
         Values_.QuestionText = Ui_->questionEdit->text().toStdString();
-        // Typed text compares like the rows, which are in normalisation form C.
-        Values_.AnswerText = ToNfc(Ui_->answerEdit->text().toStdString());
+        Values_.AnswerText = Ui_->answerEdit->text().toStdString();
         TakeInteger(Ui_->wrongCountEdit, Values_.WrongCount);
         TakeInteger(Ui_->rightCountEdit, Values_.RightCount);
         return;
@@ -193,7 +184,7 @@ void CTrainerDlg::UpdateData(bool take)
 
 void CTrainerDlg::Message(std::string_view text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(this, text, caption);
+    Services_.Messages.ShowMessage(this, FromUtf8(text), FromUtf8(caption));
 }
 
 void CTrainerDlg::PlaySound(const std::string& path)
@@ -272,13 +263,13 @@ void CTrainerDlg::OnTryMe()
 
 void CTrainerDlg::OnRunConfig()
 {
-    Services_.Programs.StartProgram(QStringLiteral("config.exe"));
+    Services_.Programs.StartProgram(QStringLiteral("config.exe"), {});
     OnExit();
 }
 
 void CTrainerDlg::OnRunWords()
 {
-    Services_.Programs.StartProgram(QStringLiteral("words.exe"));
+    Services_.Programs.StartProgram(QStringLiteral("words.exe"), {});
     OnExit();
 }
 

@@ -166,6 +166,13 @@ void ImportDialog::Reparse()
     QString summary;
     if (!Result_.Error.isEmpty()) {
         summary = tr("This file cannot be read as a vocabulary file: %1").arg(Result_.Error);
+    } else if (kvtml && Result_.Languages.size() == 1) {
+        // Most vocabulary files of single-language word games are such.
+        summary = tr("This file has one language: %1. Vocora pairs the words of two "
+                     "languages, so there is nothing to import.")
+                      .arg(Result_.Languages.front());
+    } else if (kvtml && Result_.Languages.isEmpty()) {
+        summary = tr("This file names no languages, so there is nothing to import.");
     } else if (kvtml && first == second) {
         summary = tr("Choose two different languages.");
     } else {

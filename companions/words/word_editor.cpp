@@ -6,8 +6,6 @@
 
 #include <filesystem>
 
-#include "file_writer.h"
-#include "prompts.h"
 #include "settings.h"
 
 namespace vocora::words {
@@ -49,32 +47,33 @@ bool WordEditor::OpenFolder(const QString& folder)
 void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     FromConfig_ = false;
-    Files_[SideA] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
-    Files_[SideB] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
+    Files_[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
+    Files_[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
     // A file with no line ends yet takes its partner's, so the two files
     // end their lines alike.
-    for (const Side side : {SideA, SideB}) {
-        const WordFile& other = Files_[1 - side];
-        if (!Files_[side].Format.EndsSeen && other.Format.EndsSeen) {
-            Files_[side].Format.Ends = other.Format.Ends;
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        const WordFile& other = Files_[ColumnOf(OtherSide(side))];
+        if (!Files_[ColumnOf(side)].Format.EndsSeen && other.Format.EndsSeen) {
+            Files_[ColumnOf(side)].Format.Ends = other.Format.Ends;
         }
     }
     Undo_.clear();
-    Model_.ResetPairs(PairRows(Files_[SideA].Rows, Files_[SideB].Rows));
+    Model_.ResetPairs(
+        PairRows(Files_[ColumnOf(ListSide::A)].Rows, Files_[ColumnOf(ListSide::B)].Rows));
     Model_.SetHeaders(pathA.empty() ? QObject::tr("List A") : Name(pathA),
                       pathB.empty() ? QObject::tr("List B") : Name(pathB));
 }
 
-bool WordEditor::SideChanged(Side side) const
+bool WordEditor::SideChanged(ListSide side) const
 {
-    return Model_.SideRows(side) != Files_[side].Rows;
+    return Model_.SideRows(side) != Files_[ColumnOf(side)].Rows;
 }
 
 QString WordEditor::PairingNote() const
 {
     const int unpaired = Model_.UnpairedCount();
     if (unpaired == 0) return {};
-    const int a = Model_.SideCount(SideA), b = Model_.SideCount(SideB);
+    const int a = Model_.SideCount(ListSide::A), b = Model_.SideCount(ListSide::B);
     const QString rows =
         unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired);
     return QObject::tr(
@@ -93,8 +92,8 @@ bool WordEditor::SameFile() const
 {
     if (!HasFiles()) return false;
     std::error_code error;
-    return std::filesystem::weakly_canonical(Files_[SideA].Path, error) ==
-           std::filesystem::weakly_canonical(Files_[SideB].Path, error);
+    return std::filesystem::weakly_canonical(Files_[ColumnOf(ListSide::A)].Path, error) ==
+           std::filesystem::weakly_canonical(Files_[ColumnOf(ListSide::B)].Path, error);
 }
 
 QString WordEditor::FileNote() const
@@ -108,18 +107,18 @@ QString WordEditor::FileNote() const
     QStringList notes;
     if (SameFile()) {
         notes << QObject::tr("Both lists are the file %1, so changes cannot be saved.")
-                     .arg(QString::fromStdString(Files_[SideA].Path));
+                     .arg(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path));
     }
-    for (const Side side : {SideA, SideB}) {
-        if (Files_[side].Unreadable) {
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        if (Files_[ColumnOf(side)].Unreadable) {
             notes << QObject::tr("%1 is there but cannot be read; it will not be replaced.")
-                         .arg(QString::fromStdString(Files_[side].Path));
+                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
         }
     }
     return notes.join(QLatin1Char(' '));
 }
 
-bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
+bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
 {
     if (!HasFiles()) return false;
     if (SameFile()) {
@@ -137,15 +136,15 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
         return false;
     }
     struct Write {
-        Side Which;
+        ListSide Which;
         std::vector<std::string> Rows;
         FileBytes Bytes;
-        StagedFile Staged;
     };
     std::vector<Write> writes;
-    for (const Side side : {SideA, SideB}) {
+    std::vector<FileToWrite> files;
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
         std::vector<std::string> rows = Model_.SideRows(side);
-        const WordFile& file = Files_[side];
+        const WordFile& file = Files_[ColumnOf(side)];
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
         if (rows == file.Rows) continue;
@@ -155,7 +154,8 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
                              .arg(QString::fromStdString(file.Path)));
             return false;
         }
-        if (StampOf(file.Path) != file.Stamp &&
+        const FileStamp onDisk = StampOf(file.Path);
+        if (onDisk != file.Stamp &&
             !prompts.Confirm(QObject::tr("%1 was changed by another program since it was "
                                          "opened. Replace it with the words shown here?")
                                  .arg(Name(file.Path)))) {
@@ -178,39 +178,30 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
             utf8.Encoding = TextEncoding::Utf8;
             bytes = PrepareFileBytes(rows, utf8);
         }
-        writes.push_back(Write{side, std::move(rows), std::move(bytes), {}});
+        // The file must stay as it was when the user saw it or agreed to
+        // replace it.
+        files.push_back(FileToWrite{file.Path, bytes.Bytes, onDisk});
+        writes.push_back(Write{side, std::move(rows), std::move(bytes)});
     }
-    std::string error;
-    for (Write& write : writes) {
-        if (!writer.Stage(Files_[write.Which].Path, write.Bytes.Bytes, write.Staged, error)) {
-            for (Write& staged : writes) writer.Discard(staged.Staged);
-            prompts.Tell(
-                QObject::tr("Nothing was saved.\n\n%1").arg(QString::fromStdString(error)));
-            return false;
-        }
+    const WriteResult result = writer.WriteFiles(files);
+    if (!result.Staged) {
+        prompts.Tell(QObject::tr("Nothing was saved.\n\n%1")
+                         .arg(QString::fromStdString(result.Error->Text())));
+        return false;
     }
-    bool saved = true;
-    QString failures;
-    for (Write& write : writes) {
-        if (!saved) {
-            writer.Discard(write.Staged);
-            continue;
-        }
-        if (!writer.Commit(write.Staged, error)) {
-            saved = false;
-            failures = QString::fromStdString(error);
-            continue;
-        }
-        WordFile& file = Files_[write.Which];
-        file.Rows = std::move(write.Rows);
-        file.Format = write.Bytes.Format;
+    for (std::size_t i = 0; i < result.Replaced; ++i) {
+        WordFile& file = Files_[ColumnOf(writes[i].Which)];
+        file.Rows = std::move(writes[i].Rows);
+        file.Format = writes[i].Bytes.Format;
         file.Exists = true;
         file.Stamp = StampOf(file.Path);
     }
+    const bool saved = result.Ok();
     if (!saved) {
         // The file that was replaced keeps its new rows; the edits stay
         // unsaved, so the next save writes what is still missing.
-        prompts.Tell(QObject::tr("The files were not both saved.\n\n%1").arg(failures));
+        prompts.Tell(QObject::tr("The files were not both saved.\n\n%1")
+                         .arg(QString::fromStdString(result.Error->Text())));
         return false;
     }
     Undo_.setClean();

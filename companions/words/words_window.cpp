@@ -24,10 +24,8 @@
 #include <algorithm>
 
 #include "file_read.h"
-#include "file_writer.h"
 #include "import_dialog.h"
 #include "pair_commands.h"
-#include "prompts.h"
 
 namespace vocora::words {
 
@@ -81,15 +79,10 @@ void PairTableView::CommitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* writer,
-                         QWidget* parent)
+WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     : QMainWindow(parent),
-      OwnPrompts_(prompts ? nullptr : std::make_unique<MessageBoxPrompts>(this)),
-      OwnStarter_(starter ? nullptr : std::make_unique<DetachedStarter>()),
-      OwnWriter_(writer ? nullptr : std::make_unique<FileWriter>()),
-      Prompts_(prompts ? *prompts : *OwnPrompts_),
-      Starter_(starter ? *starter : *OwnStarter_),
-      Writer_(writer ? *writer : *OwnWriter_)
+      Services_(services),
+      Prompts_(services.Messages, this, tr("Vocora words"))
 {
     setObjectName(QStringLiteral("wordsWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
@@ -335,8 +328,8 @@ void WordsWindow::MakeActions()
     connect(MoveDownAction_, &QAction::triggered, this, [this] { MoveSelected(1); });
     connect(insertWord, &QAction::triggered, this, [this] { ShiftCurrentList(1); });
     connect(removeWord, &QAction::triggered, this, [this] { ShiftCurrentList(-1); });
-    connect(sortA, &QAction::triggered, this, [this] { SortBy(SideA); });
-    connect(sortB, &QAction::triggered, this, [this] { SortBy(SideB); });
+    connect(sortA, &QAction::triggered, this, [this] { SortBy(ListSide::A); });
+    connect(sortB, &QAction::triggered, this, [this] { SortBy(ListSide::B); });
     connect(find, &QAction::triggered, this, &WordsWindow::ShowFind);
     connect(findNext, &QAction::triggered, this, [this] { FindNext(); });
     connect(findPrevious, &QAction::triggered, this, [this] { FindNext(true); });
@@ -368,10 +361,11 @@ bool WordsWindow::Save()
 {
     // The word being typed belongs to the save.
     Table_->CommitEdit();
-    if (!Editor_.IsModified() && !Editor_.SideChanged(SideA) && !Editor_.SideChanged(SideB)) {
+    if (!Editor_.IsModified() && !Editor_.SideChanged(ListSide::A) &&
+        !Editor_.SideChanged(ListSide::B)) {
         return true;
     }
-    const bool saved = Editor_.Save(Prompts_, Writer_);
+    const bool saved = Editor_.Save(Prompts_, Services_.Writer);
     UpdateState();
     if (saved) statusBar()->showMessage(tr("Saved both files."), 4000);
     return saved;
@@ -380,7 +374,7 @@ bool WordsWindow::Save()
 void WordsWindow::SaveAndStartVocora()
 {
     if (!Save()) return;
-    if (!Starter_.Start(QStringLiteral("vocora"), Editor_.Folder())) {
+    if (!Services_.Programs.StartProgram(VocoraProgramName(), Editor_.Folder())) {
         Prompts_.Tell(tr("Vocora could not be started."));
         return;
     }
@@ -416,10 +410,10 @@ void WordsWindow::ImportFile(const QString& path)
 
 bool WordsWindow::ExportTo(const QString& path)
 {
-    std::string error;
-    if (!WriteFileAtomically(Writer_, path.toStdString(),
-                             ExportTabSeparated(Editor_.Model().Pairs()), error)) {
-        Prompts_.Tell(tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error)));
+    if (const std::optional<WriteError> error = Services_.Writer.WriteFile(
+            path.toStdString(), ExportTabSeparated(Editor_.Model().Pairs()))) {
+        Prompts_.Tell(
+            tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error->Text())));
         return false;
     }
     statusBar()->showMessage(tr("Exported %1 pairs.").arg(Editor_.Model().Count()), 4000);
@@ -485,7 +479,7 @@ void WordsWindow::ShiftCurrentList(int direction)
 {
     const QModelIndex current = Table_->currentIndex();
     if (!current.isValid()) return;
-    const auto side = static_cast<Side>(current.column());
+    const auto side = SideOfColumn(current.column());
     PairModel& model = Editor_.Model();
     if (direction > 0) {
         Editor_.Undo().push(new InsertWordCommand(model, current.row(), side));
@@ -493,12 +487,13 @@ void WordsWindow::ShiftCurrentList(int direction)
         Editor_.Undo().push(new RemoveWordCommand(model, current.row(), side));
     }
     if (model.Count() == 0) return;
-    const QModelIndex cell = model.index(std::min(current.row(), model.Count() - 1), side);
+    const QModelIndex cell =
+        model.index(std::min(current.row(), model.Count() - 1), ColumnOf(side));
     Table_->setCurrentIndex(cell);
     if (direction > 0) Table_->edit(cell);
 }
 
-void WordsWindow::SortBy(Side side)
+void WordsWindow::SortBy(ListSide side)
 {
     if (Editor_.Model().Count() < 2) return;
     Editor_.Undo().push(new SortPairsCommand(Editor_.Model(), side));
@@ -539,11 +534,11 @@ bool WordsWindow::MaySetEditsAside()
     Table_->CommitEdit();
     if (!Editor_.IsModified()) return true;
     switch (Prompts_.AskToSave(tr("The word lists have unsaved changes. Save them?"))) {
-        case Prompts::SaveChoice::Save:
+        case SaveAnswer::Save:
             return Save();
-        case Prompts::SaveChoice::Discard:
+        case SaveAnswer::Discard:
             return true;
-        case Prompts::SaveChoice::Cancel:
+        case SaveAnswer::Cancel:
             return false;
     }
     return false;
@@ -597,7 +592,7 @@ void WordsWindow::UpdateState()
 {
     PairModel& model = Editor_.Model();
     CountLabel_->setText(model.Count() == 1 ? tr("1 pair") : tr("%1 pairs").arg(model.Count()));
-    const QString a = Describe(Editor_.File(SideA)), b = Describe(Editor_.File(SideB));
+    const QString a = Describe(Editor_.File(ListSide::A)), b = Describe(Editor_.File(ListSide::B));
     FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
     SaveAction_->setEnabled(Editor_.HasFiles());
     // Vocora shows the files its config.cfg names; two other files would

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "file_writer.h"
+#include "atomic_writer.h"
+#include "message_box.h"
 #include "pair_commands.h"
-#include "prompts.h"
 #include "temp_dir.h"
 #include "word_list.h"
 
@@ -56,19 +56,22 @@ std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::s
     return strays;
 }
 
-class RecordingPrompts final : public Prompts {
+class RecordingPrompts final : public MessageSink {
 public:
-    bool Confirm(const QString& question) override
+    bool Confirm(QWidget*, const QString& question, const QString&) override
     {
         Questions.push_back(question.toStdString());
         return ConfirmAnswer;
     }
-    SaveChoice AskToSave(const QString& question) override
+    SaveAnswer AskToSave(QWidget*, const QString& question, const QString&, const QString&) override
     {
         Questions.push_back(question.toStdString());
-        return SaveChoice::Save;
+        return SaveAnswer::Save;
     }
-    void Tell(const QString& message) override { Messages.push_back(message.toStdString()); }
+    void ShowMessage(QWidget*, const QString& message, const QString&) override
+    {
+        Messages.push_back(message.toStdString());
+    }
     bool Run(QDialog&) override { return true; }
 
     bool ConfirmAnswer = true;
@@ -77,23 +80,23 @@ public:
 };
 
 // Counts the files staged; fails the chosen step for the chosen file.
-class TestWriter : public FileWriter {
+class TestWriter : public AtomicWriter {
 public:
     bool Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-               std::string& error) override
+               WriteError& error) override
     {
         Current = fs::path(path).filename().string();
         ++Staged;
-        return FileWriter::Stage(path, bytes, staged, error);
+        return AtomicWriter::Stage(path, bytes, staged, error);
     }
-    bool Commit(StagedFile& staged, std::string& error) override
+    bool Commit(StagedFile& staged, WriteError& error) override
     {
         if (FailCommitOf == fs::path(staged.Target).filename().string()) {
             Discard(staged);
-            error = staged.Target + ": cannot be replaced: injected";
+            error = WriteError{staged.Target, "cannot be replaced", "injected"};
             return false;
         }
-        return FileWriter::Commit(staged, error);
+        return AtomicWriter::Commit(staged, error);
     }
 
     std::string FailWriteOf, FailSyncOf, FailCommitOf, Current;
@@ -104,11 +107,11 @@ protected:
     {
         if (Current == FailWriteOf) {
             // Half the bytes reach the disk before it is full.
-            FileWriter::WriteAll(descriptor, bytes.substr(0, bytes.size() / 2));
+            AtomicWriter::WriteAll(descriptor, bytes.substr(0, bytes.size() / 2));
             errno = ENOSPC;
             return false;
         }
-        return FileWriter::WriteAll(descriptor, bytes);
+        return AtomicWriter::WriteAll(descriptor, bytes);
     }
     bool Sync(int descriptor) override
     {
@@ -116,7 +119,7 @@ protected:
             errno = EIO;
             return false;
         }
-        return FileWriter::Sync(descriptor);
+        return AtomicWriter::Sync(descriptor);
     }
 };
 
@@ -128,20 +131,22 @@ protected:
         PathB = Dir.Write("b.txt", b);
         Editor.OpenFiles(PathA, PathB);
     }
-    void Edit(int row, Side side, const char* text)
+    void Edit(int row, ListSide side, const char* text)
     {
-        ASSERT_TRUE(Editor.Model().setData(Editor.Model().index(row, side), QString::fromUtf8(text),
-                                           Qt::EditRole));
+        ASSERT_TRUE(Editor.Model().setData(Editor.Model().index(row, ColumnOf(side)),
+                                           QString::fromUtf8(text), Qt::EditRole));
     }
     void ExpectFilesShowTheTable()
     {
-        EXPECT_THAT(CoreRows(PathA), ElementsAreArray(Editor.Model().SideRows(SideA)));
-        EXPECT_THAT(CoreRows(PathB), ElementsAreArray(Editor.Model().SideRows(SideB)));
+        EXPECT_THAT(CoreRows(PathA), ElementsAreArray(Editor.Model().SideRows(ListSide::A)));
+        EXPECT_THAT(CoreRows(PathB), ElementsAreArray(Editor.Model().SideRows(ListSide::B)));
     }
 
     testing::TempDir Dir;
     std::string PathA, PathB;
     WordEditor Editor;
+    bool Save() { return Editor.Save(WindowMessages(Prompts, nullptr, {}), Writer); }
+
     RecordingPrompts Prompts;
     TestWriter Writer;
 };
@@ -155,14 +160,14 @@ TEST_F(WordEditorTest, OpensTheFilesThatConfigNames)
     ASSERT_TRUE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));
     EXPECT_THAT(Editor.Model().Pairs(),
                 ElementsAreArray({WordPair{"Haus", "house"}, WordPair{"Baum", "tree"}}));
-    EXPECT_EQ(Editor.File(SideA).Path, (Dir.Path() / "lists/de.txt").string());
+    EXPECT_EQ(Editor.File(ListSide::A).Path, (Dir.Path() / "lists/de.txt").string());
 }
 
 TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing)
 {
     EXPECT_FALSE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));
     EXPECT_FALSE(Editor.HasFiles());
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
 }
 
 TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
@@ -171,9 +176,9 @@ TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
     struct stat before {
     }, after{};
     ::stat(PathA.c_str(), &before);
-    Edit(0, SideA, "Hause");
+    Edit(0, ListSide::A, "Hause");
     Editor.Undo().undo();
-    EXPECT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_TRUE(Save());
     EXPECT_EQ(Writer.Staged, 0);
     ::stat(PathA.c_str(), &after);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -182,8 +187,8 @@ TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
 TEST_F(WordEditorTest, OnlyTheChangedFileIsRewritten)
 {
     Open("Haus\r\nBaum\r\n", "house\ntree");
-    Edit(1, SideB, "Tree");
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    Edit(1, ListSide::B, "Tree");
+    ASSERT_TRUE(Save());
     EXPECT_EQ(Writer.Staged, 1);
     EXPECT_EQ(Bytes(PathA), "Haus\r\nBaum\r\n");
     EXPECT_EQ(Bytes(PathB), "house\nTree");
@@ -193,14 +198,14 @@ TEST_F(WordEditorTest, OnlyTheChangedFileIsRewritten)
 TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds)
 {
     Open("\xEF\xBB\xBFHaus\r\nBaum\r\n", "caf\xE9\nth\xE9");
-    Edit(0, SideA, "H\xC3\xA4user");
-    Edit(1, SideB, "th\xC3\xA9 vert");
+    Edit(0, ListSide::A, "H\xC3\xA4user");
+    Edit(1, ListSide::B, "th\xC3\xA9 vert");
     Editor.Undo().push(new InsertPairsCommand(Editor.Model(), 2,
                                               {{"Stra\xC3\x9F"
                                                 "e",
                                                 "rue"}},
                                               QStringLiteral("Add")));
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_EQ(Bytes(PathA),
               "\xEF\xBB\xBFH\xC3\xA4user\r\nBaum\r\nStra\xC3\x9F"
               "e\r\n");
@@ -212,13 +217,13 @@ TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds)
 TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown)
 {
     Open("eins\nzwei\ndrei\nvier\n", "one\ntwo\nthree\nfour\n");
-    Edit(0, SideA, "Eins");
+    Edit(0, ListSide::A, "Eins");
     Editor.Undo().push(new RemovePairsCommand(Editor.Model(), {1}));
     Editor.Undo().push(new MovePairsCommand(Editor.Model(), 2, 1, -2));
-    Editor.Undo().push(new SortPairsCommand(Editor.Model(), SideA));
+    Editor.Undo().push(new SortPairsCommand(Editor.Model(), ListSide::A));
     Editor.Undo().push(
         new InsertPairsCommand(Editor.Model(), 0, {{"", ""}}, QStringLiteral("Add")));
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     ExpectFilesShowTheTable();
     EXPECT_THAT(CoreRows(PathA), ElementsAreArray({"", "drei", "Eins", "vier"}));
 }
@@ -226,22 +231,22 @@ TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown)
 TEST_F(WordEditorTest, WordTheEncodingCannotHoldAsksForUtf8)
 {
     Open("caf\xE9\n", "Kaffee\n");
-    Edit(0, SideA, "kawa \xC5\x82");
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    Edit(0, ListSide::A, "kawa \xC5\x82");
+    ASSERT_TRUE(Save());
     ASSERT_EQ(Prompts.Questions.size(), 1u);
     EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("Windows-1252"));
     EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("kawa \xC5\x82"));
     EXPECT_EQ(Bytes(PathA), "kawa \xC5\x82\n");
-    EXPECT_EQ(Editor.File(SideA).Format.Encoding, TextEncoding::Utf8);
+    EXPECT_EQ(Editor.File(ListSide::A).Format.Encoding, TextEncoding::Utf8);
 }
 
 TEST_F(WordEditorTest, DecliningUtf8SavesNeitherFile)
 {
     Open("caf\xE9\n", "Kaffee\n");
-    Edit(0, SideA, "kawa \xC5\x82");
-    Edit(0, SideB, "coffee");
+    Edit(0, ListSide::A, "kawa \xC5\x82");
+    Edit(0, ListSide::B, "coffee");
     Prompts.ConfirmAnswer = false;
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "caf\xE9\n");
     EXPECT_EQ(Bytes(PathB), "Kaffee\n");
     EXPECT_TRUE(Editor.IsModified());
@@ -252,16 +257,16 @@ TEST_F(WordEditorTest, UnequalFilesOpenMarkedAndAskBeforeSaving)
     Open("a\nb\nc\n", "x\n");
     EXPECT_EQ(Editor.Model().UnpairedCount(), 2);
     EXPECT_FALSE(Editor.PairingNote().isEmpty());
-    Edit(0, SideA, "A");
+    Edit(0, ListSide::A, "A");
     Prompts.ConfirmAnswer = false;
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Writer.Staged, 0);
-    Edit(1, SideB, "y");
-    Edit(2, SideB, "z");
+    Edit(1, ListSide::B, "y");
+    Edit(2, ListSide::B, "z");
     EXPECT_TRUE(Editor.PairingNote().isEmpty());
     Prompts.ConfirmAnswer = true;
     Prompts.Questions.clear();
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_THAT(Prompts.Questions, IsEmpty());
     EXPECT_EQ(Bytes(PathB), "x\ny\nz\n");
 }
@@ -273,9 +278,9 @@ TEST_F(WordEditorTest, SavingKeepsPermissionsAndLinks)
     const fs::path link = Dir.Path() / "link.txt";
     fs::create_symlink(PathB, link);
     Editor.OpenFiles(PathA, link.string());
-    Edit(0, SideA, "b");
-    Edit(0, SideB, "y");
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    Edit(0, ListSide::A, "b");
+    Edit(0, ListSide::B, "y");
+    ASSERT_TRUE(Save());
     EXPECT_EQ(fs::status(PathA).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(fs::is_symlink(link));
@@ -295,9 +300,9 @@ TEST_P(SaveFailureTest, LeavesBothFilesAsTheyWere)
     Open("a\nb\n", "x\ny\n");
     Writer.FailWriteOf = GetParam().FailWrite;
     Writer.FailSyncOf = GetParam().FailSync;
-    Edit(0, SideA, "A");
-    Edit(0, SideB, "X");
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    Edit(0, ListSide::A, "A");
+    Edit(0, ListSide::B, "X");
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "a\nb\n");
     EXPECT_EQ(Bytes(PathB), "x\ny\n");
     EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
@@ -319,11 +324,11 @@ TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
     PathA = (Dir.Path() / "a.txt").string();
     PathB = (Dir.Path() / "b.txt").string();
     Editor.OpenFiles(PathA, PathB);
-    EXPECT_TRUE(Editor.File(SideA).Unreadable);
+    EXPECT_TRUE(Editor.File(ListSide::A).Unreadable);
     EXPECT_THAT(Editor.FileNote().toStdString(), ::testing::HasSubstr("cannot be read"));
     Editor.Undo().push(
         new InsertPairsCommand(Editor.Model(), 0, {{"new", "neu"}}, QStringLiteral("Add")));
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Writer.Staged, 0);
     EXPECT_TRUE(fs::is_directory(PathA));
     EXPECT_EQ(Bytes(PathB), "x\n");
@@ -333,9 +338,9 @@ TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
 TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
 {
     Open("a\n", "x\n");
-    Edit(0, SideA, "b");
+    Edit(0, ListSide::A, "b");
     fs::remove_all(Dir.Path());
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     ASSERT_EQ(Prompts.Messages.size(), 1u);
     EXPECT_THAT(Prompts.Messages[0], ::testing::HasSubstr("a.txt"));
     fs::create_directories(Dir.Path());
@@ -344,10 +349,10 @@ TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
 TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
 {
     Open("a\n", "x\n");
-    Edit(0, SideA, "b");
-    Edit(0, SideB, "y");
+    Edit(0, ListSide::A, "b");
+    Edit(0, ListSide::B, "y");
     Writer.FailCommitOf = "b.txt";
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "b\n");
     EXPECT_EQ(Bytes(PathB), "x\n");
     EXPECT_THAT(Prompts.Messages.back(), ::testing::HasSubstr("not both saved"));
@@ -356,7 +361,7 @@ TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
 
     Writer.FailCommitOf.clear();
     Writer.Staged = 0;
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_EQ(Writer.Staged, 1);
     ExpectFilesShowTheTable();
 }
@@ -364,22 +369,22 @@ TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
 TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
 {
     Open("a\n", "x\n");
-    Edit(0, SideA, "b");
+    Edit(0, ListSide::A, "b");
     Dir.Write("a.txt", "typed elsewhere\n");
     fs::last_write_time(PathA, fs::last_write_time(PathA) + std::chrono::seconds(2));
     Prompts.ConfirmAnswer = false;
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "typed elsewhere\n");
     ASSERT_EQ(Prompts.Questions.size(), 1u);
     EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("changed by another program"));
 
     Prompts.ConfirmAnswer = true;
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_EQ(Bytes(PathA), "b\n");
     // Saved once, the file is the editor's again: no question the next time.
     Prompts.Questions.clear();
-    Edit(0, SideA, "c");
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    Edit(0, ListSide::A, "c");
+    ASSERT_TRUE(Save());
     EXPECT_THAT(Prompts.Questions, IsEmpty());
 }
 
@@ -390,8 +395,8 @@ TEST_F(WordEditorTest, BothListsFromOneFileAreNeverSaved)
     Editor.OpenFiles(PathA, (Dir.Path() / "sub" / ".." / "a.txt").string());
     EXPECT_TRUE(Editor.SameFile());
     EXPECT_FALSE(Editor.FileNote().isEmpty());
-    Edit(0, SideB, "eins");
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    Edit(0, ListSide::B, "eins");
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Writer.Staged, 0);
     EXPECT_EQ(Bytes(PathA), "one\ntwo\n");
 }
@@ -417,20 +422,20 @@ class EditedRoundTripTest : public WordEditorTest,
 TEST_P(EditedRoundTripTest, VocoraReadsThePairsShownInTheFilesOwnFormat)
 {
     Open(GetParam().Bytes, GetParam().Bytes);
-    const FileFormat before = DetectFormat(GetParam().Bytes);
+    const FileFormat before = DecodeWordFile(GetParam().Bytes).Format;
     PairModel& model = Editor.Model();
     Editor.Undo().push(new InsertPairsCommand(model, 0,
                                               {{"caf\xC3\xA9",
                                                 "Stra\xC3\x9F"
                                                 "e"}},
                                               QStringLiteral("Add")));
-    Edit(model.Count() - 1, SideA, "neu");
+    Edit(model.Count() - 1, ListSide::A, "neu");
     Editor.Undo().push(
         new InsertPairsCommand(model, model.Count(), {{"", ""}}, QStringLiteral("Add")));
     if (model.Count() > 3) Editor.Undo().push(new RemovePairsCommand(model, {1}));
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     ExpectFilesShowTheTable();
-    const FileFormat after = DetectFormat(Bytes(PathA));
+    const FileFormat after = DecodeWordFile(Bytes(PathA)).Format;
     EXPECT_EQ(after.Encoding, before.Encoding);
     if (before.EndsSeen) {
         EXPECT_EQ(after.Ends, before.Ends);
@@ -451,45 +456,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EditedCase{"empty_last_row_without_final_newline", "one\r\n"},
                       EditedCase{"empty_file", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(FileWriterTest, TargetThatIsAFolderIsLeftAlone)
-{
-    testing::TempDir dir;
-    fs::create_directory(dir.Path() / "words.txt");
-    FileWriter writer;
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomically(writer, (dir.Path() / "words.txt").string(), "a\n", error));
-    EXPECT_THAT(error, ::testing::HasSubstr("words.txt"));
-    EXPECT_TRUE(fs::is_directory(dir.Path() / "words.txt"));
-    EXPECT_THAT(Strays(dir.Path(), {"words.txt"}), IsEmpty());
-}
-
-TEST(FileWriterTest, RenameOntoAFolderFailsAndLeavesNoTemporaryFile)
-{
-    testing::TempDir dir;
-    const std::string target = dir.Write("words.txt", "old\n");
-    FileWriter writer;
-    StagedFile staged;
-    std::string error;
-    ASSERT_TRUE(writer.Stage(target, "new\n", staged, error));
-    // Between staging and renaming the file became a folder.
-    fs::remove(target);
-    fs::create_directory(target);
-    fs::create_directory(fs::path(target) / "inside");
-    EXPECT_FALSE(writer.Commit(staged, error));
-    EXPECT_THAT(error, ::testing::HasSubstr("cannot be replaced"));
-    EXPECT_THAT(Strays(dir.Path(), {"words.txt"}), IsEmpty());
-}
-
-TEST(FileWriterTest, MissingFolderFails)
-{
-    testing::TempDir dir;
-    FileWriter writer;
-    std::string error;
-    EXPECT_FALSE(
-        WriteFileAtomically(writer, (dir.Path() / "gone" / "words.txt").string(), "a\n", error));
-    EXPECT_FALSE(error.empty());
-}
 
 }  // namespace
 }  // namespace vocora::words

@@ -1,0 +1,271 @@
+#include "own_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "file_read.h"
+
+namespace vocora::own {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Why(const fs::path& path, const char* what, int code)
+{
+    return path.string() + ": " + what + ": " + std::strerror(code);
+}
+
+mode_t NewFileMode()
+{
+    // umask can only be read by setting it; the programs have one thread.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void SyncFolder(const fs::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+bool WriteAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The path with links and "." and ".." resolved as far as it exists, so two
+// spellings of one file compare equal.
+fs::path Canonical(const fs::path& path)
+{
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(path, error);
+    return error ? fs::absolute(path, error).lexically_normal() : canonical;
+}
+
+// A relative value that stays inside its folder, in its plain form.
+std::optional<fs::path> InsidePart(const std::string& value)
+{
+    const fs::path path(value);
+    if (path.is_absolute() || path.has_root_name()) return std::nullopt;
+    const fs::path normal = path.lexically_normal();
+    if (normal.empty() || normal == "." || *normal.begin() == "..") return std::nullopt;
+    return normal;
+}
+
+bool SameBytes(const fs::path& a, const fs::path& b)
+{
+    const std::optional<std::string> first = ReadWholeFile(a.string());
+    const std::optional<std::string> second = ReadWholeFile(b.string());
+    return first && second && *first == *second;
+}
+
+// "german.txt", then "german 2.txt", "german 3.txt", ...
+fs::path NumberedName(const fs::path& path, int number)
+{
+    if (number < 2) return path;
+    const std::string name =
+        path.stem().string() + " " + std::to_string(number) + path.extension().string();
+    return path.parent_path() / name;
+}
+
+}  // namespace
+
+std::optional<fs::path> OwnFolderPath(std::string_view xdgDataHome, std::string_view home)
+{
+    if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return fs::path(xdgDataHome) / "vocora";
+    if (home.empty()) return std::nullopt;
+    return fs::path(home) / ".local" / "share" / "vocora";
+}
+
+std::optional<fs::path> OwnFolderPath()
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return OwnFolderPath(data ? data : "", home ? home : "");
+}
+
+fs::path InstalledDemoFolder(const fs::path& programFolder)
+{
+    return (programFolder / VOCORA_DEMO_FROM_COMPANIONS).lexically_normal();
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b)
+{
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
+}
+
+bool CanWriteIn(const fs::path& folder)
+{
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string ConfigValueFor(const fs::path& folder, const fs::path& file)
+{
+    const fs::path base = Canonical(folder);
+    const fs::path target = Canonical(file);
+    const fs::path relative = target.lexically_relative(base);
+    if (!relative.empty() && *relative.begin() != ".." && relative != ".")
+        return relative.generic_string();
+    return target.string();
+}
+
+fs::path ResolveValue(const fs::path& folder, const std::string& value)
+{
+    const fs::path path(value);
+    return path.is_absolute() ? path : folder / path;
+}
+
+OwnCopy PlanOwnCopy(const fs::path& source, const Settings& values, const fs::path& own)
+{
+    OwnCopy plan;
+    plan.Folder = own;
+    plan.Values = values;
+    std::error_code error;
+    plan.ConfigThere = fs::exists(own / SettingsFileName, error) || error;
+
+    for (const config::Field field : config::AllFields) {
+        std::string& value = config::FieldValue(plan.Values, field);
+        if (value.empty()) continue;
+        const fs::path from = ResolveValue(source, value);
+        if (!fs::is_regular_file(from, error)) continue;
+        const fs::path canonical = Canonical(from);
+
+        fs::path to = CopyOf(plan, canonical);
+        const std::optional<fs::path> inside = InsidePart(value);
+        const fs::path preferred = own / (inside ? *inside : from.filename());
+        if (to.empty()) {
+            bool already = false;
+            for (int number = 1;; ++number) {
+                const fs::path candidate = NumberedName(preferred, number);
+                bool taken = false;
+                for (const CopiedFile& file : plan.Files) taken = taken || file.To == candidate;
+                if (taken) continue;
+                if (!fs::exists(candidate, error) && !error) {
+                    to = candidate;
+                    break;
+                }
+                if (fs::is_regular_file(candidate, error) && SameBytes(from, candidate)) {
+                    to = candidate;
+                    already = true;
+                    break;
+                }
+            }
+            plan.Files.push_back({canonical, to, already});
+        }
+        // A value that already names the copy keeps its bytes.
+        if (!(inside && to == preferred)) value = to.lexically_relative(own).generic_string();
+    }
+    return plan;
+}
+
+fs::path CopyOf(const OwnCopy& plan, const fs::path& from)
+{
+    const fs::path canonical = Canonical(from);
+    for (const CopiedFile& file : plan.Files) {
+        if (file.From == canonical) return file.To;
+    }
+    return {};
+}
+
+std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes)
+{
+    fs::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string staged = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int descriptor = ::mkostemp(staged.data(), O_CLOEXEC);
+    if (descriptor < 0) return Why(path, "cannot be written", errno);
+    ::fchmod(descriptor, NewFileMode());
+    const bool written = WriteAll(descriptor, bytes);
+    int code = errno;
+    const bool synced = written && ::fsync(descriptor) == 0;
+    if (written && !synced) code = errno;
+    if (::close(descriptor) != 0 && written && synced) code = errno;
+    if (!written || !synced) {
+        ::unlink(staged.c_str());
+        return Why(path, "cannot be written", code);
+    }
+    // A link, unlike a rename, refuses to replace a file that is there.
+    if (::link(staged.c_str(), path.c_str()) != 0) {
+        code = errno;
+        ::unlink(staged.c_str());
+        if (code == EEXIST) return path.string() + ": is there already, so it was not replaced";
+        if (code != EPERM && code != EOPNOTSUPP && code != ENOSYS)
+            return Why(path, "cannot be written", code);
+        // A file system without hard links: make the file in one step instead.
+        const int direct =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode());
+        if (direct < 0) return Why(path, "cannot be written", errno);
+        const bool whole = WriteAll(direct, bytes) && ::fsync(direct) == 0;
+        code = errno;
+        if (::close(direct) != 0 || !whole) {
+            ::unlink(path.c_str());
+            return Why(path, "cannot be written", whole ? errno : code);
+        }
+    } else {
+        ::unlink(staged.c_str());
+    }
+    SyncFolder(folder);
+    return std::nullopt;
+}
+
+std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
+{
+    std::error_code error;
+    fs::create_directories(plan.Folder, error);
+    if (error) return Why(plan.Folder, "cannot be made", error.value());
+    std::vector<fs::path> made;
+    auto undo = [&made](std::string why) {
+        for (const fs::path& file : made) ::unlink(file.c_str());
+        return why;
+    };
+    for (const CopiedFile& file : plan.Files) {
+        if (file.AlreadyThere) continue;
+        const std::optional<std::string> bytes = ReadWholeFile(file.From.string());
+        if (!bytes) return undo(file.From.string() + ": cannot be read");
+        fs::create_directories(file.To.parent_path(), error);
+        if (error) return undo(Why(file.To.parent_path(), "cannot be made", error.value()));
+        if (auto why = WriteNewFile(file.To, *bytes)) return undo(*why);
+        made.push_back(file.To);
+    }
+    if (!plan.ConfigThere) {
+        if (auto why = WriteNewFile(plan.Folder / SettingsFileName, configBytes)) return undo(*why);
+    }
+    return std::nullopt;
+}
+
+bool NamesWordFiles(const fs::path& folder, const Settings& values, const fs::path& a,
+                    const fs::path& b)
+{
+    if (values.WordFileA.empty() || values.WordFileB.empty()) return false;
+    return Canonical(ResolveValue(folder, values.WordFileA)) == Canonical(a) &&
+           Canonical(ResolveValue(folder, values.WordFileB)) == Canonical(b);
+}
+
+config::Composed NameWordFiles(std::optional<std::string_view> existing, const fs::path& folder,
+                               const fs::path& a, const fs::path& b)
+{
+    Settings values = existing ? config::LoadValues(*existing) : Settings{};
+    values.WordFileA = ConfigValueFor(folder, a);
+    values.WordFileB = ConfigValueFor(folder, b);
+    return config::ComposeConfig(existing, values);
+}
+
+}  // namespace vocora::own

@@ -1,0 +1,99 @@
+// The user's own Vocora folder, and how the files of a folder the user cannot
+// write to (the demo installed with the programs, or any read-only folder)
+// are copied there so that editing can go on. The menu launcher starts
+// Vocora in the own folder as soon as it holds a config.cfg, so a copy
+// writes config.cfg last, and only once the files it names are whole.
+// Also how config.cfg is made to name two word files, for the editors that
+// create or rename them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_file.h"
+#include "settings.h"
+
+namespace vocora::own {
+
+// $XDG_DATA_HOME/vocora when XDG_DATA_HOME is an absolute path, otherwise
+// $HOME/.local/share/vocora: the launcher's reading, which follows the XDG
+// base directory rules. Nothing when neither gives a place.
+std::optional<std::filesystem::path> OwnFolderPath(std::string_view xdgDataHome,
+                                                   std::string_view home);
+// The same from this process's environment.
+std::optional<std::filesystem::path> OwnFolderPath();
+
+// The demo folder of the install that holds the companion programs in
+// `programFolder`.
+std::filesystem::path InstalledDemoFolder(const std::filesystem::path& programFolder);
+
+// Both name one existing folder, through links or not.
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// New files can be made in the folder, so a file there can be replaced by
+// writing a new one beside it and renaming it.
+bool CanWriteIn(const std::filesystem::path& folder);
+
+// A file's value in a config.cfg of `folder`: relative when the file lies
+// inside the folder (Vocora reads relative paths from its folder), the
+// absolute path otherwise.
+std::string ConfigValueFor(const std::filesystem::path& folder, const std::filesystem::path& file);
+
+// Where a value of a config.cfg in `folder` points.
+std::filesystem::path ResolveValue(const std::filesystem::path& folder, const std::string& value);
+
+struct CopiedFile {
+    std::filesystem::path From;
+    std::filesystem::path To;
+    // A file with the same bytes is there already and is used as it is.
+    bool AlreadyThere = false;
+};
+
+struct OwnCopy {
+    std::filesystem::path Folder;
+    // Each file the values name, once, with where its copy goes.
+    std::vector<CopiedFile> Files;
+    // The values for the own folder's config.cfg, naming the copies.
+    Settings Values;
+    // The own folder has a config.cfg; the copy keeps it.
+    bool ConfigThere = false;
+};
+
+// Plans the copy of the files that `values` (read relative to `source`)
+// name into `own`. A file inside `source` keeps its place relative to the
+// folder; any other goes to the top of `own`, and its value is changed to
+// name the copy. A file of the same name that is there already with other
+// bytes is never replaced: the copy gets a free name ("german 2.txt").
+// Values that name no file stay as they are.
+OwnCopy PlanOwnCopy(const std::filesystem::path& source, const Settings& values,
+                    const std::filesystem::path& own);
+
+// The copy that gets the source file `from`; empty when the plan has none.
+std::filesystem::path CopyOf(const OwnCopy& plan, const std::filesystem::path& from);
+
+// Makes the folder, copies the planned files (never over a file that
+// exists) and then, unless the folder has one, writes config.cfg with
+// `configBytes`. On failure it removes what it made and says why, in words
+// for the user.
+std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes);
+
+// Writes a file that must not exist yet: the bytes go to a new file beside
+// it and are synced before it takes the name, which fails when a file of
+// that name has come meanwhile. Why not, or nothing.
+std::optional<std::string> WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether config.cfg's values, read in `folder`, name these two word files.
+bool NamesWordFiles(const std::filesystem::path& folder, const Settings& values,
+                    const std::filesystem::path& a, const std::filesystem::path& b);
+
+// The bytes of config.cfg naming the two word files, with every other
+// value, line, label and line end as it was; a new file with the standard
+// labels when there is none.
+config::Composed NameWordFiles(std::optional<std::string_view> existing,
+                               const std::filesystem::path& folder, const std::filesystem::path& a,
+                               const std::filesystem::path& b);
+
+}  // namespace vocora::own

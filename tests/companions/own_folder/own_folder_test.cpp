@@ -1,0 +1,295 @@
+#include "own_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "temp_dir.h"
+
+namespace vocora::own {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void Put(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const std::string DemoConfig =
+    "Vocora demo settings\nWordFileA = english.txt\nWordFileB = german.txt\n"
+    "RightSound= right.wav\nWrongSound= wrong.wav\nStartupFile   = \n";
+
+// A demo as installed: config.cfg, two word files and two sounds.
+struct Demo {
+    Demo()
+    {
+        Put(Source() / "config.cfg", DemoConfig);
+        Put(Source() / "english.txt", "house\ntree\n");
+        Put(Source() / "german.txt", "Haus\nBaum\n");
+        Put(Source() / "right.wav", "RIFF-right");
+        Put(Source() / "wrong.wav", "RIFF-wrong");
+    }
+    fs::path Source() const { return Dir.Path() / "demo"; }
+    fs::path Own() const { return Dir.Path() / "home" / ".local" / "share" / "vocora"; }
+    Settings Values() const { return config::LoadValues(DemoConfig); }
+
+    testing::TempDir Dir;
+};
+
+struct FolderCase {
+    const char* Name;
+    const char* XdgDataHome;
+    const char* Home;
+    std::optional<fs::path> Expected;
+};
+
+void PrintTo(const FolderCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class OwnFolderPathTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(OwnFolderPathTest, FollowsTheLaunchersReading)
+{
+    EXPECT_EQ(OwnFolderPath(GetParam().XdgDataHome, GetParam().Home), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, OwnFolderPathTest,
+    ::testing::Values(
+        FolderCase{"absolute_data_home", "/data", "/home/me", fs::path("/data/vocora")},
+        FolderCase{"unset_data_home", "", "/home/me", fs::path("/home/me/.local/share/vocora")},
+        FolderCase{"relative_data_home_is_ignored", "data", "/home/me",
+                   fs::path("/home/me/.local/share/vocora")},
+        FolderCase{"data_home_without_home", "/data", "", fs::path("/data/vocora")},
+        FolderCase{"neither", "", "", std::nullopt},
+        FolderCase{"relative_data_home_without_home", "data", "", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(InstalledDemoFolderTest, LiesInTheSharedDataOfTheInstall)
+{
+    EXPECT_EQ(InstalledDemoFolder("/usr/lib/vocora"), fs::path("/usr/share/vocora/demo"));
+    EXPECT_EQ(InstalledDemoFolder("/opt/v/lib/vocora/"), fs::path("/opt/v/share/vocora/demo"));
+}
+
+TEST(SameFolderTest, SeesThroughLinksAndSpellings)
+{
+    testing::TempDir dir;
+    fs::create_directory(dir.Path() / "real");
+    fs::create_directory_symlink(dir.Path() / "real", dir.Path() / "link");
+    EXPECT_TRUE(SameFolder(dir.Path() / "link", dir.Path() / "real"));
+    EXPECT_TRUE(SameFolder(dir.Path() / "real" / ".." / "real", dir.Path() / "real"));
+    EXPECT_FALSE(SameFolder(dir.Path() / "real", dir.Path()));
+    EXPECT_FALSE(SameFolder(dir.Path() / "missing", dir.Path() / "missing"));
+}
+
+TEST(CanWriteInTest, TellsWritableFromMissingAndReadOnly)
+{
+    testing::TempDir dir;
+    EXPECT_TRUE(CanWriteIn(dir.Path()));
+    EXPECT_FALSE(CanWriteIn(dir.Path() / "missing"));
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(CanWriteIn(dir.Path()));
+}
+
+struct ValueCase {
+    const char* Name;
+    const char* File;  // relative to the scratch folder; '/'-led: absolute as it is
+    const char* Expected;
+};
+
+void PrintTo(const ValueCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class ConfigValueForTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(ConfigValueForTest, IsRelativeOnlyInsideTheFolder)
+{
+    testing::TempDir dir;
+    fs::create_directories(dir.Path() / "folder" / "sub");
+    const std::string file = GetParam().File;
+    const fs::path path = file.front() == '/' ? fs::path(file) : dir.Path() / file;
+    EXPECT_EQ(ConfigValueFor(dir.Path() / "folder", path), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigValueForTest,
+    ::testing::Values(ValueCase{"inside", "folder/a.txt", "a.txt"},
+                      ValueCase{"in_a_subfolder", "folder/sub/a.txt", "sub/a.txt"},
+                      ValueCase{"through_dot_dot_back_inside", "folder/sub/../a.txt", "a.txt"},
+                      ValueCase{"outside", "/elsewhere/a.txt", "/elsewhere/a.txt"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(PlanOwnCopyTest, CopiesEveryNamedFileToItsPlaceAndKeepsTheValues)
+{
+    Demo demo;
+    const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
+    EXPECT_FALSE(plan.ConfigThere);
+    EXPECT_EQ(plan.Values, demo.Values());
+    ASSERT_EQ(plan.Files.size(), 4u);
+    for (const char* name : {"english.txt", "german.txt", "right.wav", "wrong.wav"}) {
+        const fs::path to = CopyOf(plan, demo.Source() / name);
+        EXPECT_EQ(to, demo.Own() / name) << name;
+    }
+}
+
+TEST(PlanOwnCopyTest, NeverTakesAFileWithOtherBytesButUsesAnEqualOne)
+{
+    Demo demo;
+    Put(demo.Own() / "english.txt", "house\ntree\n");
+    Put(demo.Own() / "german.txt", "meine eigenen Wörter\n");
+    Put(demo.Own() / "config.cfg", "mine\n");
+    const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
+    EXPECT_TRUE(plan.ConfigThere);
+    EXPECT_EQ(plan.Values.WordFileA, demo.Values().WordFileA);
+    EXPECT_EQ(plan.Values.WordFileB, "german 2.txt");
+    EXPECT_EQ(CopyOf(plan, demo.Source() / "german.txt"), demo.Own() / "german 2.txt");
+    for (const CopiedFile& file : plan.Files)
+        EXPECT_EQ(file.AlreadyThere, file.To.filename() == "english.txt") << file.To;
+}
+
+TEST(PlanOwnCopyTest, FilesOutsideTheFolderComeInByNameOnce)
+{
+    Demo demo;
+    Put(demo.Dir.Path() / "x" / "words.txt", "a\n");
+    Put(demo.Dir.Path() / "y" / "words.txt", "b\n");
+    Put(demo.Dir.Path() / "beep.wav", "RIFF");
+    Settings values = demo.Values();
+    values.WordFileA = (demo.Dir.Path() / "x" / "words.txt").string();
+    values.WordFileB = "../y/words.txt";
+    values.RightSound = "../beep.wav";
+    values.WrongSound = (demo.Dir.Path() / "beep.wav").string();
+    values.StartupFile = "missing.pdf";
+    const OwnCopy plan = PlanOwnCopy(demo.Source(), values, demo.Own());
+    EXPECT_EQ(plan.Values.WordFileA, "words.txt");
+    EXPECT_EQ(plan.Values.WordFileB, "words 2.txt");
+    EXPECT_EQ(plan.Values.RightSound, "beep.wav");
+    EXPECT_EQ(plan.Values.WrongSound, "beep.wav");
+    // A value that names no file is not the copy's to mend.
+    EXPECT_EQ(plan.Values.StartupFile, "missing.pdf");
+    EXPECT_EQ(plan.Files.size(), 3u);
+}
+
+TEST(MakeOwnCopyTest, CopiesTheFilesThenWritesConfig)
+{
+    Demo demo;
+    const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
+    ASSERT_EQ(MakeOwnCopy(plan, DemoConfig), std::nullopt);
+    for (const char* name : {"config.cfg", "english.txt", "german.txt", "right.wav", "wrong.wav"})
+        EXPECT_EQ(Contents(demo.Own() / name), Contents(demo.Source() / name)) << name;
+    // The copies are the user's to change, whatever the source's modes were.
+    struct stat info {};
+    ASSERT_EQ(::stat((demo.Own() / "german.txt").c_str(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IWUSR);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+}
+
+TEST(MakeOwnCopyTest, OverwritesNothingThatIsThere)
+{
+    Demo demo;
+    Put(demo.Own() / "german.txt", "meine eigenen Wörter\n");
+    Put(demo.Own() / "config.cfg", "mine\n");
+    const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
+    ASSERT_EQ(MakeOwnCopy(plan, "not written\n"), std::nullopt);
+    EXPECT_EQ(Contents(demo.Own() / "config.cfg"), "mine\n");
+    EXPECT_EQ(Contents(demo.Own() / "german.txt"), "meine eigenen Wörter\n");
+    EXPECT_EQ(Contents(demo.Own() / "german 2.txt"), "Haus\nBaum\n");
+}
+
+TEST(MakeOwnCopyTest, AFailureLeavesNoConfigAndNoHalfCopy)
+{
+    Demo demo;
+    const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
+    // Gone between the plan and the copy, as when another program removed it.
+    fs::remove(demo.Source() / "wrong.wav");
+    const std::optional<std::string> why = MakeOwnCopy(plan, DemoConfig);
+    ASSERT_TRUE(why);
+    EXPECT_NE(why->find("wrong.wav"), std::string::npos) << *why;
+    EXPECT_FALSE(fs::exists(demo.Own() / "config.cfg"));
+    EXPECT_FALSE(fs::exists(demo.Own() / "english.txt"));
+    EXPECT_TRUE(fs::is_empty(demo.Own()));
+}
+
+TEST(WriteNewFileTest, WritesOnlyWhereNothingIs)
+{
+    testing::TempDir dir;
+    EXPECT_EQ(WriteNewFile(dir.Path() / "new.txt", "one\n"), std::nullopt);
+    EXPECT_EQ(Contents(dir.Path() / "new.txt"), "one\n");
+    const std::optional<std::string> why = WriteNewFile(dir.Path() / "new.txt", "two\n");
+    ASSERT_TRUE(why);
+    EXPECT_NE(why->find("is there already"), std::string::npos) << *why;
+    EXPECT_EQ(Contents(dir.Path() / "new.txt"), "one\n");
+    EXPECT_TRUE(WriteNewFile(dir.Path() / "missing" / "new.txt", "x"));
+    // No staged file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+struct NameCase {
+    const char* Name;
+    std::optional<std::string> Existing;
+    const char* A;  // relative to the folder; '/'-led: absolute
+    const char* B;
+    std::string Expected;
+};
+
+void PrintTo(const NameCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class NameWordFilesTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameWordFilesTest, ChangesOnlyTheWordFiles)
+{
+    testing::TempDir dir;
+    auto path = [&](const std::string& file) {
+        return file.front() == '/' ? fs::path(file) : dir.Path() / file;
+    };
+    const std::optional<std::string>& existing = GetParam().Existing;
+    const config::Composed composed =
+        NameWordFiles(existing ? std::optional<std::string_view>(*existing) : std::nullopt,
+                      dir.Path(), path(GetParam().A), path(GetParam().B));
+    ASSERT_TRUE(composed.Bytes);
+    EXPECT_EQ(*composed.Bytes, GetParam().Expected);
+    const Settings values = config::LoadValues(*composed.Bytes);
+    EXPECT_TRUE(NamesWordFiles(dir.Path(), values, path(GetParam().A), path(GetParam().B)));
+    EXPECT_FALSE(NamesWordFiles(dir.Path(), values, path(GetParam().B), path(GetParam().A)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NameWordFilesTest,
+    ::testing::Values(
+        NameCase{"no_config_yet", std::nullopt, "es.txt", "en.txt",
+                 "Vocora settings\nWord file A:es.txt\nWord file B:en.txt\nRight sound:\n"
+                 "Wrong sound:\nStartup file:   \n"},
+        NameCase{
+            "labels_line_ends_and_later_lines_kept",
+            "My words\r\nWordFileA = old.txt\r\nWordFileB = older.txt\r\n"
+            "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = notes.pdf\r\nmore\r\n",
+            "sub/es.txt", "/elsewhere/en.txt",
+            "My words\r\nWordFileA = sub/es.txt\r\nWordFileB = /elsewhere/en.txt\r\n"
+            "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = notes.pdf\r\nmore\r\n"},
+        NameCase{"short_lines_get_standard_labels", "Title\nshort\n", "a.txt", "b.txt",
+                 "Title\nWord file A:a.txt\nWord file B:b.txt\nRight sound:\nWrong sound:\n"
+                 "Startup file:   \n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace vocora::own
