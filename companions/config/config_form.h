@@ -24,6 +24,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace vocora::config {
 
@@ -75,6 +76,12 @@ private:
         QString Shown;
     };
 
+    void AddHeading(QVBoxLayout* layout);
+    void AddGroups(QVBoxLayout* layout);
+    void AddStatusAndButtons(QVBoxLayout* layout);
+    void ConnectButtons();
+    // Reads config.cfg of the folder into Saved_ and the fields.
+    void LoadSavedValues();
     void BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box);
     void SetValue(Row& row, const std::string& bytes);
     std::string ValueOf(const Row& row) const;
