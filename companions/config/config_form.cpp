@@ -213,6 +213,12 @@ void ConfigForm::ConnectButtons()
 void ConfigForm::LoadSavedValues()
 {
     const std::filesystem::path path = NativePath(SettingsPath());
+    // A save cut short leaves its staged file; it is finished or removed
+    // before the file is read.
+    const std::string paths[] = {path.string()};
+    if (const std::optional<std::string> note =
+            RecoveryText(Services_.Desktop.Writer.Recover(paths)))
+        Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption);
     std::error_code error;
     FileExists_ = std::filesystem::exists(path, error) || error;
     if (FileExists_) {
