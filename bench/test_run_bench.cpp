@@ -24,7 +24,13 @@ namespace {
 constexpr int Pairs = 1'000'000;
 
 struct QuietMessages final : MessageSink {
-    void ShowMessage(QWidget*, std::string_view, std::string_view) override {}
+    void ShowMessage(QWidget*, const QString&, const QString&) override {}
+    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
+    SaveAnswer AskToSave(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return SaveAnswer::Cancel;
+    }
+    bool Run(QDialog&) override { return false; }
 };
 struct QuietSounds final : SoundService {
     void PlayFile(const std::string&) override {}

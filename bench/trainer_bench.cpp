@@ -23,7 +23,13 @@ namespace {
 constexpr int Pairs = 1'000'000;
 
 struct QuietMessages final : MessageSink {
-    void ShowMessage(QWidget*, std::string_view, std::string_view) override { ++Shown; }
+    void ShowMessage(QWidget*, const QString&, const QString&) override { ++Shown; }
+    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
+    SaveAnswer AskToSave(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return SaveAnswer::Cancel;
+    }
+    bool Run(QDialog&) override { return false; }
     int Shown = 0;
 };
 struct QuietSounds final : SoundService {
@@ -35,7 +41,7 @@ struct QuietFiles final : FileOpener {
     void OpenFile(const std::string&) override {}
 };
 struct QuietPrograms final : ProgramStarter {
-    void StartProgram(const QString&) override {}
+    bool StartProgram(const QString&, const QString&) override { return true; }
 };
 
 RowStore Rows(const char* prefix)

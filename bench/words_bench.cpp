@@ -12,9 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "file_writer.h"
+#include "desktop_services.h"
 #include "pair_commands.h"
-#include "prompts.h"
 #include "word_editor.h"
 #include "words_window.h"
 
@@ -52,11 +51,14 @@ const Files& BenchFiles()
     return files;
 }
 
-class SilentPrompts final : public Prompts {
+class SilentPrompts final : public vocora::MessageSink {
 public:
-    bool Confirm(const QString&) override { return true; }
-    SaveChoice AskToSave(const QString&) override { return SaveChoice::Save; }
-    void Tell(const QString&) override {}
+    bool Confirm(QWidget*, const QString&, const QString&) override { return true; }
+    vocora::SaveAnswer AskToSave(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return vocora::SaveAnswer::Save;
+    }
+    void ShowMessage(QWidget*, const QString&, const QString&) override {}
     bool Run(QDialog&) override { return false; }
 };
 
@@ -111,8 +113,9 @@ BENCHMARK(BM_SortByListA)->Unit(benchmark::kMillisecond);
 void BM_SaveBothFiles(benchmark::State& state)
 {
     WordEditor editor;
-    SilentPrompts prompts;
-    FileWriter writer;
+    SilentPrompts silent;
+    const vocora::WindowMessages prompts(silent, nullptr, {});
+    vocora::AtomicWriter writer;
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     int round = 0;
     for (auto _ : state) {

@@ -6,20 +6,12 @@
 #include <QPushButton>
 
 #include "message_box.h"
+#include "qt_text.h"
 #include "settings.h"
 #include "sound_player.h"
 #include "ui_test_dialog.h"
 
 namespace vocora {
-
-namespace {
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 CTestDlg::CTestDlg(TestServices services, QWidget* parent)
     : QDialog(parent), Ui_(std::make_unique<Ui::CTestDlg>()), Services_(services)
@@ -70,7 +62,7 @@ void CTestDlg::UpdateData(bool take)
 
 void CTestDlg::Message(std::string_view text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(this, text, caption);
+    Services_.Messages.ShowMessage(this, FromUtf8(text), FromUtf8(caption));
 }
 
 void CTestDlg::PlaySound(const std::string& path)

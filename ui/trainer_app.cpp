@@ -15,7 +15,8 @@ CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv)
 
 bool CTrainerApp::InitInstance()
 {
-    CTrainerDlg dialog(TrainerServices{Messages_, Sounds_, Files_, Programs_, DefaultRandom()});
+    CTrainerDlg dialog(TrainerServices{Desktop_.Messages, Sounds_, Desktop_.Files,
+                                       Desktop_.Programs, DefaultRandom()});
     dialog.exec();
     return false;
 }

@@ -5,8 +5,7 @@
 
 #include <QApplication>
 
-#include "message_box.h"
-#include "shell.h"
+#include "desktop_services.h"
 #include "sound_player.h"
 
 namespace vocora {
@@ -20,10 +19,8 @@ public:
 
 private:
     QApplication Application_;
-    MessageBoxSink Messages_;
+    DesktopServices Desktop_;
     WavPlayer Sounds_;
-    DesktopFileOpener Files_;
-    DetachedProgramStarter Programs_;
 };
 
 }  // namespace vocora

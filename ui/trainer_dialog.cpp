@@ -10,6 +10,7 @@
 
 #include "about_dialog.h"
 #include "message_box.h"
+#include "qt_text.h"
 #include "resources.h"
 #include "settings.h"
 #include "shell.h"
@@ -21,11 +22,6 @@
 namespace vocora {
 
 namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Takes an integer field; a field that holds no number keeps the value.
 void TakeInteger(const QLineEdit* edit, int& value)
@@ -166,7 +162,7 @@ void CTrainerDlg::UpdateData(bool take)
 
 void CTrainerDlg::Message(std::string_view text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(this, text, caption);
+    Services_.Messages.ShowMessage(this, FromUtf8(text), FromUtf8(caption));
 }
 
 void CTrainerDlg::PlaySound(const std::string& path)
@@ -245,13 +241,13 @@ void CTrainerDlg::OnTryMe()
 
 void CTrainerDlg::OnRunConfig()
 {
-    Services_.Programs.StartProgram(QStringLiteral("config.exe"));
+    Services_.Programs.StartProgram(QStringLiteral("config.exe"), {});
     OnExit();
 }
 
 void CTrainerDlg::OnRunWords()
 {
-    Services_.Programs.StartProgram(QStringLiteral("words.exe"));
+    Services_.Programs.StartProgram(QStringLiteral("words.exe"), {});
     OnExit();
 }
 

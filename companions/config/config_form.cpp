@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +22,8 @@
 namespace vocora::config {
 
 namespace {
+
+const QString Caption = QStringLiteral("Vocora settings");
 
 struct FieldText {
     const char* Name;
@@ -293,8 +296,8 @@ void ConfigForm::ChooseFile(Row& row)
 void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
-    if (value.empty() || !Services_.Sound) return;
-    Services_.Sound->PlayFile(Resolve(NativePath(Folder_), value).string());
+    if (value.empty()) return;
+    Services_.Sound.PlayFile(Resolve(NativePath(Folder_), value).string());
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)
@@ -369,7 +372,7 @@ bool ConfigForm::Save()
             const QString text =
                 QStringLiteral("config.cfg cannot be read any more, so it was not replaced.");
             ShowStatus(text, Verdict::Problem);
-            if (Services_.Ask) Services_.Ask->Tell(this, text);
+            Services_.Desktop.Messages.ShowMessage(this, text, Caption);
             return false;
         }
     }
@@ -386,11 +389,14 @@ bool ConfigForm::Save()
         return false;
     }
 
-    const QString failure =
-        SaveAtomically(path, QByteArray::fromStdString(*composed.Bytes), Services_.Steps);
-    if (!failure.isEmpty()) {
+    if (const std::optional<WriteError> error =
+            Services_.Desktop.Writer.WriteFile(NativePath(path).string(), *composed.Bytes)) {
+        const QString failure =
+            QStringLiteral("%1 could not be saved: %2. The file on disk was not changed.")
+                .arg(QDir::toNativeSeparators(path),
+                     QString::fromLocal8Bit(error->Reason.empty() ? error->What : error->Reason));
         ShowStatus(failure, Verdict::Problem);
-        if (Services_.Ask) Services_.Ask->Tell(this, failure);
+        Services_.Desktop.Messages.ShowMessage(this, failure, Caption);
         return false;
     }
 
@@ -412,18 +418,18 @@ void ConfigForm::SaveAndStartVocora()
     if (!Save()) return;
     if (Services_.VocoraProgram.isEmpty()) {
         const QString text = QStringLiteral(
-            "The settings are saved, but Vocora was not found beside this program or in its "
-            "install, so it was not started.");
+            "The settings are saved, but Vocora was not found beside this program, in its "
+            "install, in this folder or on the PATH, so it was not started.");
         ShowStatus(text, Verdict::Problem);
-        if (Services_.Ask) Services_.Ask->Tell(this, text);
+        Services_.Desktop.Messages.ShowMessage(this, text, Caption);
         return;
     }
-    if (!Services_.Starter || !Services_.Starter->Start(Services_.VocoraProgram, Folder_)) {
+    if (!Services_.Desktop.Programs.StartProgram(Services_.VocoraProgram, Folder_)) {
         const QString text =
             QStringLiteral("The settings are saved, but Vocora could not be started: ") +
             QDir::toNativeSeparators(Services_.VocoraProgram);
         ShowStatus(text, Verdict::Problem);
-        if (Services_.Ask) Services_.Ask->Tell(this, text);
+        Services_.Desktop.Messages.ShowMessage(this, text, Caption);
         return;
     }
     close();
@@ -431,24 +437,32 @@ void ConfigForm::SaveAndStartVocora()
 
 void ConfigForm::closeEvent(QCloseEvent* event)
 {
-    if (!HasUnsavedChanges() || !Services_.Ask) {
+    if (!HasUnsavedChanges()) {
         event->accept();
         return;
     }
-    switch (Services_.Ask->AskBeforeClosing(this)) {
-        case CloseAnswer::Save:
+    switch (Services_.Desktop.Messages.AskToSave(
+        this, QStringLiteral("The settings have changes that are not saved."),
+        QStringLiteral("Save them to config.cfg before closing?"), Caption)) {
+        case SaveAnswer::Save:
             if (Save())
                 event->accept();
             else
                 event->ignore();
             return;
-        case CloseAnswer::Discard:
+        case SaveAnswer::Discard:
             event->accept();
             return;
-        case CloseAnswer::Cancel:
+        case SaveAnswer::Cancel:
             event->ignore();
             return;
     }
+}
+
+QString PickWithFileDialog(QWidget* owner, const QString& caption, const QString& startFolder,
+                           const QString& filter)
+{
+    return QFileDialog::getOpenFileName(owner, caption, startFolder, filter);
 }
 
 }  // namespace vocora::config

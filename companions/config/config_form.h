@@ -2,8 +2,9 @@
 // each with a file picker and a check in words beside it, the sounds with a
 // Play button. Values are held as the file's bytes; a value the user has not
 // edited is written back with exactly the bytes it was read with, even where
-// they are not valid text. Saving goes through ComposeConfig and
-// SaveAtomically; everything outside the form comes in through Services.
+// they are not valid text. Saving goes through ComposeConfig and the
+// desktop's atomic writer; everything outside the form comes in through
+// Services.
 #pragma once
 
 #include <QString>
@@ -12,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "atomic_save.h"
+#include <functional>
+
 #include "checks.h"
 #include "config_file.h"
-#include "services.h"
+#include "desktop_services.h"
 #include "sound_player.h"
 
 class QGridLayout;
@@ -25,14 +27,20 @@ class QPushButton;
 
 namespace vocora::config {
 
+// Gives the path of a file the user picked, or an empty text when they
+// picked none.
+using FilePicker = std::function<QString(QWidget* owner, const QString& caption,
+                                         const QString& startFolder, const QString& filter)>;
+
+QString PickWithFileDialog(QWidget* owner, const QString& caption, const QString& startFolder,
+                           const QString& filter);
+
 struct Services {
-    SoundService* Sound = nullptr;
-    ProgramStarter* Starter = nullptr;
-    Questions* Ask = nullptr;
+    SoundService& Sound;
+    DesktopServices Desktop = {};
     FilePicker Pick = PickWithFileDialog;
     // The program "Save and start Vocora" starts; empty when none was found.
-    QString VocoraProgram;
-    SaveSteps Steps;
+    QString VocoraProgram = {};
 };
 
 // The value to store for a picked file: relative to the folder when the file

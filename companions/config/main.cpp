@@ -5,7 +5,7 @@
 #include <QIcon>
 
 #include "config_form.h"
-#include "services.h"
+#include "shell.h"
 #include "sound_player.h"
 
 int main(int argc, char* argv[])
@@ -15,15 +15,12 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
 
     vocora::WavPlayer sound([] { QApplication::beep(); });
-    vocora::config::ProcessStarter starter;
-    vocora::config::MessageBoxQuestions questions;
-    vocora::config::Services services;
-    services.Sound = &sound;
-    services.Starter = &starter;
-    services.Ask = &questions;
-    services.VocoraProgram = vocora::config::FindVocora(QApplication::applicationDirPath());
+    const QString folder = QDir::currentPath();
+    vocora::config::Services services{.Sound = sound};
+    services.VocoraProgram =
+        vocora::FindProgram(vocora::VocoraProgramName(), vocora::ProgramFoldersHere(folder));
 
-    vocora::config::ConfigForm form(QDir::currentPath(), std::move(services));
+    vocora::config::ConfigForm form(folder, std::move(services));
     form.show();
     return app.exec();
 }

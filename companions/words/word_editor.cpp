@@ -6,8 +6,6 @@
 
 #include <filesystem>
 
-#include "file_writer.h"
-#include "prompts.h"
 #include "settings.h"
 
 namespace vocora::words {
@@ -119,7 +117,7 @@ QString WordEditor::FileNote() const
     return notes.join(QLatin1Char(' '));
 }
 
-bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
+bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
 {
     if (!HasFiles()) return false;
     if (SameFile()) {
@@ -140,9 +138,9 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
         Side Which;
         std::vector<std::string> Rows;
         FileBytes Bytes;
-        StagedFile Staged;
     };
     std::vector<Write> writes;
+    std::vector<FileToWrite> files;
     for (const Side side : {SideA, SideB}) {
         std::vector<std::string> rows = Model_.SideRows(side);
         const WordFile& file = Files_[side];
@@ -155,7 +153,8 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
                              .arg(QString::fromStdString(file.Path)));
             return false;
         }
-        if (StampOf(file.Path) != file.Stamp &&
+        const FileStamp onDisk = StampOf(file.Path);
+        if (onDisk != file.Stamp &&
             !prompts.Confirm(QObject::tr("%1 was changed by another program since it was "
                                          "opened. Replace it with the words shown here?")
                                  .arg(Name(file.Path)))) {
@@ -178,39 +177,30 @@ bool WordEditor::Save(Prompts& prompts, FileWriter& writer)
             utf8.Encoding = TextEncoding::Utf8;
             bytes = PrepareFileBytes(rows, utf8);
         }
-        writes.push_back(Write{side, std::move(rows), std::move(bytes), {}});
+        // The file must stay as it was when the user saw it or agreed to
+        // replace it.
+        files.push_back(FileToWrite{file.Path, bytes.Bytes, onDisk});
+        writes.push_back(Write{side, std::move(rows), std::move(bytes)});
     }
-    std::string error;
-    for (Write& write : writes) {
-        if (!writer.Stage(Files_[write.Which].Path, write.Bytes.Bytes, write.Staged, error)) {
-            for (Write& staged : writes) writer.Discard(staged.Staged);
-            prompts.Tell(
-                QObject::tr("Nothing was saved.\n\n%1").arg(QString::fromStdString(error)));
-            return false;
-        }
+    const WriteResult result = writer.WriteFiles(files);
+    if (!result.Staged) {
+        prompts.Tell(QObject::tr("Nothing was saved.\n\n%1")
+                         .arg(QString::fromStdString(result.Error->Text())));
+        return false;
     }
-    bool saved = true;
-    QString failures;
-    for (Write& write : writes) {
-        if (!saved) {
-            writer.Discard(write.Staged);
-            continue;
-        }
-        if (!writer.Commit(write.Staged, error)) {
-            saved = false;
-            failures = QString::fromStdString(error);
-            continue;
-        }
-        WordFile& file = Files_[write.Which];
-        file.Rows = std::move(write.Rows);
-        file.Format = write.Bytes.Format;
+    for (std::size_t i = 0; i < result.Replaced; ++i) {
+        WordFile& file = Files_[writes[i].Which];
+        file.Rows = std::move(writes[i].Rows);
+        file.Format = writes[i].Bytes.Format;
         file.Exists = true;
         file.Stamp = StampOf(file.Path);
     }
+    const bool saved = result.Ok();
     if (!saved) {
         // The file that was replaced keeps its new rows; the edits stay
         // unsaved, so the next save writes what is still missing.
-        prompts.Tell(QObject::tr("The files were not both saved.\n\n%1").arg(failures));
+        prompts.Tell(QObject::tr("The files were not both saved.\n\n%1")
+                         .arg(QString::fromStdString(result.Error->Text())));
         return false;
     }
     Undo_.setClean();

@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "desktop_services.h"
 #include "pair_model.h"
 #include "word_file.h"
 
 namespace vocora::words {
-
-class FileWriter;
-class Prompts;
 
 class WordEditor {
 public:
@@ -54,7 +52,7 @@ public:
     // in step and before changing a file's encoding; writes nothing when
     // the user declines or when a file cannot be staged. True when both
     // files hold the table's rows afterwards.
-    bool Save(Prompts& prompts, FileWriter& writer);
+    bool Save(const WindowMessages& prompts, AtomicWriter& writer);
 
 private:
     QUndoStack Undo_;

@@ -215,19 +215,6 @@ FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileForma
     return result;
 }
 
-FileStamp StampOf(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (path.empty() || !fs::exists(path, error)) return {};
-    const auto size = fs::file_size(path, error);
-    const auto modified = fs::last_write_time(path, error);
-    if (error) return FileStamp{true, 0, 0};
-    return FileStamp{
-        true, size,
-        std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
-}
-
 WordFile OpenWordFile(const std::string& path)
 {
     WordFile file;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "atomic_writer.h"
+
 namespace vocora::words {
 
 enum class TextEncoding { Utf8, Utf8Bom, Utf16Le, Utf16Be, Windows1252 };
@@ -59,16 +61,6 @@ struct FileBytes {
 // bytes happen to be valid UTF-8, or that would start with a byte order
 // mark, is not written in that encoding.
 FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileFormat& format);
-
-struct FileStamp {
-    bool Exists = false;
-    std::uintmax_t Size = 0;
-    std::int64_t ModifiedNanoseconds = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp StampOf(const std::string& path);
 
 // One word file as it was opened.
 struct WordFile {

@@ -24,10 +24,8 @@
 #include <algorithm>
 
 #include "file_read.h"
-#include "file_writer.h"
 #include "import_dialog.h"
 #include "pair_commands.h"
-#include "prompts.h"
 
 namespace vocora::words {
 
@@ -81,15 +79,10 @@ void PairTableView::CommitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-WordsWindow::WordsWindow(Prompts* prompts, ProgramStarter* starter, FileWriter* writer,
-                         QWidget* parent)
+WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     : QMainWindow(parent),
-      OwnPrompts_(prompts ? nullptr : std::make_unique<MessageBoxPrompts>(this)),
-      OwnStarter_(starter ? nullptr : std::make_unique<DetachedStarter>()),
-      OwnWriter_(writer ? nullptr : std::make_unique<FileWriter>()),
-      Prompts_(prompts ? *prompts : *OwnPrompts_),
-      Starter_(starter ? *starter : *OwnStarter_),
-      Writer_(writer ? *writer : *OwnWriter_)
+      Services_(services),
+      Prompts_(services.Messages, this, tr("Vocora words"))
 {
     setObjectName(QStringLiteral("wordsWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
@@ -371,7 +364,7 @@ bool WordsWindow::Save()
     if (!Editor_.IsModified() && !Editor_.SideChanged(SideA) && !Editor_.SideChanged(SideB)) {
         return true;
     }
-    const bool saved = Editor_.Save(Prompts_, Writer_);
+    const bool saved = Editor_.Save(Prompts_, Services_.Writer);
     UpdateState();
     if (saved) statusBar()->showMessage(tr("Saved both files."), 4000);
     return saved;
@@ -380,7 +373,7 @@ bool WordsWindow::Save()
 void WordsWindow::SaveAndStartVocora()
 {
     if (!Save()) return;
-    if (!Starter_.Start(QStringLiteral("vocora"), Editor_.Folder())) {
+    if (!Services_.Programs.StartProgram(VocoraProgramName(), Editor_.Folder())) {
         Prompts_.Tell(tr("Vocora could not be started."));
         return;
     }
@@ -416,10 +409,10 @@ void WordsWindow::ImportFile(const QString& path)
 
 bool WordsWindow::ExportTo(const QString& path)
 {
-    std::string error;
-    if (!WriteFileAtomically(Writer_, path.toStdString(),
-                             ExportTabSeparated(Editor_.Model().Pairs()), error)) {
-        Prompts_.Tell(tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error)));
+    if (const std::optional<WriteError> error = Services_.Writer.WriteFile(
+            path.toStdString(), ExportTabSeparated(Editor_.Model().Pairs()))) {
+        Prompts_.Tell(
+            tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error->Text())));
         return false;
     }
     statusBar()->showMessage(tr("Exported %1 pairs.").arg(Editor_.Model().Count()), 4000);
@@ -539,11 +532,11 @@ bool WordsWindow::MaySetEditsAside()
     Table_->CommitEdit();
     if (!Editor_.IsModified()) return true;
     switch (Prompts_.AskToSave(tr("The word lists have unsaved changes. Save them?"))) {
-        case Prompts::SaveChoice::Save:
+        case SaveAnswer::Save:
             return Save();
-        case Prompts::SaveChoice::Discard:
+        case SaveAnswer::Discard:
             return true;
-        case Prompts::SaveChoice::Cancel:
+        case SaveAnswer::Cancel:
             return false;
     }
     return false;

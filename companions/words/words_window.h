@@ -1,15 +1,14 @@
 // The editor's main window: the pairs of the two word files as a table, a
 // note when the files are not in step, a find bar, and the actions on the
-// pairs and files. Questions go through Prompts, program starts through
-// ProgramStarter and file writes through FileWriter, so tests can stand in
-// for the user, the desktop and the disk.
+// pairs and files. Questions, program starts and file writes go through the
+// DesktopServices it is given, so tests can stand in for the user, the
+// desktop and the disk.
 #pragma once
 
 #include <QMainWindow>
 #include <QTableView>
 
-#include <memory>
-
+#include "desktop_services.h"
 #include "word_editor.h"
 
 class QAction;
@@ -17,10 +16,6 @@ class QLabel;
 class QLineEdit;
 
 namespace vocora::words {
-
-class FileWriter;
-class ProgramStarter;
-class Prompts;
 
 // Enter starts editing the current cell, as F2 does.
 class PairTableView final : public QTableView {
@@ -37,10 +32,7 @@ protected:
 class WordsWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // Null services are replaced by the real ones: message boxes owned by
-    // this window, detached program starts, atomic writes to the disk.
-    explicit WordsWindow(Prompts* prompts = nullptr, ProgramStarter* starter = nullptr,
-                         FileWriter* writer = nullptr, QWidget* parent = nullptr);
+    explicit WordsWindow(DesktopServices services = {}, QWidget* parent = nullptr);
     ~WordsWindow() override;
 
     WordEditor& Editor() { return Editor_; }
@@ -79,12 +71,9 @@ private:
     std::vector<int> SelectedRows() const;
 
     WordEditor Editor_;
-    std::unique_ptr<Prompts> OwnPrompts_;
-    std::unique_ptr<ProgramStarter> OwnStarter_;
-    std::unique_ptr<FileWriter> OwnWriter_;
-    Prompts& Prompts_;
-    ProgramStarter& Starter_;
-    FileWriter& Writer_;
+    DesktopServices Services_;
+    // The message boxes, owned by this window.
+    WindowMessages Prompts_;
 
     PairTableView* Table_;
     QLabel* Note_;

@@ -31,12 +31,26 @@ struct CallLog {
 class RecordingMessages final : public MessageSink {
 public:
     explicit RecordingMessages(CallLog& log) : Log_(log) {}
-    void ShowMessage(QWidget*, std::string_view text, std::string_view caption) override
+    void ShowMessage(QWidget*, const QString& text, const QString& caption) override
     {
-        Texts.push_back(std::string(text));
-        Log_.Add(QStringLiteral("message %1: %2")
-                     .arg(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+        Texts.push_back(text.toStdString());
+        Log_.Add(QStringLiteral("message %1: %2").arg(caption, text));
+    }
+    // The main windows ask no questions; a question is logged and declined.
+    bool Confirm(QWidget*, const QString& question, const QString&) override
+    {
+        Log_.Add(QStringLiteral("confirm %1").arg(question));
+        return false;
+    }
+    SaveAnswer AskToSave(QWidget*, const QString& question, const QString&, const QString&) override
+    {
+        Log_.Add(QStringLiteral("ask to save %1").arg(question));
+        return SaveAnswer::Cancel;
+    }
+    bool Run(QDialog&) override
+    {
+        Log_.Add(QStringLiteral("run dialog"));
+        return false;
     }
     std::vector<std::string> Texts;
 
@@ -76,9 +90,12 @@ private:
 class RecordingPrograms final : public ProgramStarter {
 public:
     explicit RecordingPrograms(CallLog& log) : Log_(log) {}
-    void StartProgram(const QString& name) override
+    bool StartProgram(const QString& name, const QString& workingFolder) override
     {
-        Log_.Add(QStringLiteral("start %1").arg(name));
+        Log_.Add(workingFolder.isEmpty()
+                     ? QStringLiteral("start %1").arg(name)
+                     : QStringLiteral("start %1 in %2").arg(name, workingFolder));
+        return true;
     }
 
 private:

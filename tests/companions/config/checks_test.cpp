@@ -10,7 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include "services.h"
 #include "temp_dir.h"
 
 namespace vocora::config {
@@ -193,41 +192,6 @@ TEST(WordFileChecker, ReadsTheFileAgainWhenItChanged)
     EXPECT_EQ(checker.Check(dir.Path(), "english.txt").Rows, 2);
     fs::remove(dir.Path() / "english.txt");
     EXPECT_EQ(checker.Check(dir.Path(), "english.txt").Rows, std::nullopt);
-}
-
-QString Q(const fs::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-void MakeProgram(const fs::path& path)
-{
-    WriteFile(path, "#!/bin/sh\n");
-    fs::permissions(path, fs::perms::owner_all);
-}
-
-TEST(FindVocora, BesideThisProgramFirstThenTheInstallsBin)
-{
-    TempDir dir;
-    const fs::path companions = dir.Path() / "usr" / "lib" / "vocora";
-    fs::create_directories(companions);
-    EXPECT_EQ(FindVocora(Q(companions)), QString());
-
-    // A file that cannot run is no program.
-    WriteFile(dir.Path() / "usr" / "bin" / "vocora", "text");
-    EXPECT_EQ(FindVocora(Q(companions)), QString());
-
-    MakeProgram(dir.Path() / "usr" / "bin" / "vocora");
-    EXPECT_EQ(FindVocora(Q(companions)), Q(dir.Path() / "usr" / "bin" / "vocora"));
-
-    MakeProgram(companions / "vocora");
-    EXPECT_EQ(FindVocora(Q(companions)), Q(companions / "vocora"));
 }
 
 }  // namespace

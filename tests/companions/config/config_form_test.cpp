@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +28,7 @@ public:
 
 class RecordingStarter final : public ProgramStarter {
 public:
-    bool Start(const QString& program, const QString& workingFolder) override
+    bool StartProgram(const QString& program, const QString& workingFolder) override
     {
         Started.append({program, workingFolder});
         return Succeeds;
@@ -38,17 +37,37 @@ public:
     bool Succeeds = true;
 };
 
-class ScriptedQuestions final : public Questions {
+class ScriptedQuestions final : public MessageSink {
 public:
-    CloseAnswer AskBeforeClosing(QWidget*) override
+    SaveAnswer AskToSave(QWidget*, const QString&, const QString&, const QString&) override
     {
         ++Asked;
         return Answer;
     }
-    void Tell(QWidget*, const QString& text) override { Told.append(text); }
-    CloseAnswer Answer = CloseAnswer::Cancel;
+    void ShowMessage(QWidget*, const QString& text, const QString&) override { Told.append(text); }
+    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool Run(QDialog&) override { return false; }
+    SaveAnswer Answer = SaveAnswer::Cancel;
     int Asked = 0;
     QStringList Told;
+};
+
+// Counts the files it is asked to write; fails them all, as a full disk
+// would, when told to.
+class TestWriter final : public AtomicWriter {
+public:
+    bool Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
+               WriteError& error) override
+    {
+        ++Writes;
+        if (Fails) {
+            error = WriteError{path, "cannot be written", "No space left on device"};
+            return false;
+        }
+        return AtomicWriter::Stage(path, bytes, staged, error);
+    }
+    bool Fails = false;
+    int Writes = 0;
 };
 
 std::string Contents(const fs::path& path)
@@ -96,12 +115,11 @@ struct Folder {
     RecordingSound Sound;
     RecordingStarter Starter;
     ScriptedQuestions Ask;
+    TestWriter Writer;
     Services With()
     {
-        Services services;
-        services.Sound = &Sound;
-        services.Starter = &Starter;
-        services.Ask = &Ask;
+        Services services{.Sound = Sound,
+                          .Desktop = {.Messages = Ask, .Programs = Starter, .Writer = Writer}};
         services.Pick = [](QWidget*, const QString&, const QString&, const QString&) {
             return QString();
         };
@@ -209,18 +227,13 @@ private slots:
     void saveAndStartWithoutChangesWritesNothing()
     {
         Folder folder;
-        Services services = folder.With();
-        int writes = 0;
-        services.Steps.Write = [&](QSaveFile&, const QByteArray&) {
-            ++writes;
-            return false;
-        };
-        ConfigForm form(folder.Path(), std::move(services));
+        folder.Writer.Fails = true;
+        ConfigForm form(folder.Path(), folder.With());
         form.show();
 
         QTest::mouseClick(Button(form, "saveAndStartButton"), Qt::LeftButton);
 
-        QCOMPARE(writes, 0);
+        QCOMPARE(folder.Writer.Writes, 0);
         QCOMPARE(folder.Ask.Told, QStringList());
         QCOMPARE(folder.Starter.Started.size(), 1);
         QVERIFY(!form.isVisible());
@@ -259,24 +272,24 @@ private slots:
     void closingWithUnsavedChangesAsksFirst_data()
     {
         QTest::addColumn<bool>("edit");
-        QTest::addColumn<CloseAnswer>("answer");
+        QTest::addColumn<SaveAnswer>("answer");
         QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<QString>("savedWordFileB");
         QTest::newRow("no_changes_closes_without_asking")
-            << false << CloseAnswer::Cancel << 0 << true << QStringLiteral("german.txt");
+            << false << SaveAnswer::Cancel << 0 << true << QStringLiteral("german.txt");
         QTest::newRow("save_saves_and_closes")
-            << true << CloseAnswer::Save << 1 << true << QStringLiteral("french.txt");
+            << true << SaveAnswer::Save << 1 << true << QStringLiteral("french.txt");
         QTest::newRow("discard_closes_without_saving")
-            << true << CloseAnswer::Discard << 1 << true << QStringLiteral("german.txt");
+            << true << SaveAnswer::Discard << 1 << true << QStringLiteral("german.txt");
         QTest::newRow("cancel_stays_open")
-            << true << CloseAnswer::Cancel << 1 << false << QStringLiteral("german.txt");
+            << true << SaveAnswer::Cancel << 1 << false << QStringLiteral("german.txt");
     }
 
     void closingWithUnsavedChangesAsksFirst()
     {
         QFETCH(bool, edit);
-        QFETCH(CloseAnswer, answer);
+        QFETCH(SaveAnswer, answer);
         QFETCH(int, asked);
         QFETCH(bool, closed);
         QFETCH(QString, savedWordFileB);
@@ -362,9 +375,8 @@ private slots:
     void failedSaveSaysSoAndKeepsTheOldFile()
     {
         Folder folder;
-        Services services = folder.With();
-        services.Steps.Write = [](QSaveFile&, const QByteArray&) { return false; };
-        ConfigForm form(folder.Path(), std::move(services));
+        folder.Writer.Fails = true;
+        ConfigForm form(folder.Path(), folder.With());
         Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
 
         QTest::mouseClick(Button(form, "saveAndStartButton"), Qt::LeftButton);
@@ -426,7 +438,7 @@ private slots:
             },
             Qt::QueuedConnection);
 
-        MessageBoxQuestions().Tell(&owner, text);
+        MessageBoxSink().ShowMessage(&owner, text, QStringLiteral("Vocora settings"));
 
         QCOMPARE(shown, text);
         QCOMPARE(format, Qt::PlainText);

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "file_writer.h"
+#include "atomic_writer.h"
+#include "message_box.h"
 #include "pair_commands.h"
-#include "prompts.h"
 #include "temp_dir.h"
 #include "word_list.h"
 
@@ -56,19 +56,22 @@ std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::s
     return strays;
 }
 
-class RecordingPrompts final : public Prompts {
+class RecordingPrompts final : public MessageSink {
 public:
-    bool Confirm(const QString& question) override
+    bool Confirm(QWidget*, const QString& question, const QString&) override
     {
         Questions.push_back(question.toStdString());
         return ConfirmAnswer;
     }
-    SaveChoice AskToSave(const QString& question) override
+    SaveAnswer AskToSave(QWidget*, const QString& question, const QString&, const QString&) override
     {
         Questions.push_back(question.toStdString());
-        return SaveChoice::Save;
+        return SaveAnswer::Save;
     }
-    void Tell(const QString& message) override { Messages.push_back(message.toStdString()); }
+    void ShowMessage(QWidget*, const QString& message, const QString&) override
+    {
+        Messages.push_back(message.toStdString());
+    }
     bool Run(QDialog&) override { return true; }
 
     bool ConfirmAnswer = true;
@@ -77,23 +80,23 @@ public:
 };
 
 // Counts the files staged; fails the chosen step for the chosen file.
-class TestWriter : public FileWriter {
+class TestWriter : public AtomicWriter {
 public:
     bool Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-               std::string& error) override
+               WriteError& error) override
     {
         Current = fs::path(path).filename().string();
         ++Staged;
-        return FileWriter::Stage(path, bytes, staged, error);
+        return AtomicWriter::Stage(path, bytes, staged, error);
     }
-    bool Commit(StagedFile& staged, std::string& error) override
+    bool Commit(StagedFile& staged, WriteError& error) override
     {
         if (FailCommitOf == fs::path(staged.Target).filename().string()) {
             Discard(staged);
-            error = staged.Target + ": cannot be replaced: injected";
+            error = WriteError{staged.Target, "cannot be replaced", "injected"};
             return false;
         }
-        return FileWriter::Commit(staged, error);
+        return AtomicWriter::Commit(staged, error);
     }
 
     std::string FailWriteOf, FailSyncOf, FailCommitOf, Current;
@@ -104,11 +107,11 @@ protected:
     {
         if (Current == FailWriteOf) {
             // Half the bytes reach the disk before it is full.
-            FileWriter::WriteAll(descriptor, bytes.substr(0, bytes.size() / 2));
+            AtomicWriter::WriteAll(descriptor, bytes.substr(0, bytes.size() / 2));
             errno = ENOSPC;
             return false;
         }
-        return FileWriter::WriteAll(descriptor, bytes);
+        return AtomicWriter::WriteAll(descriptor, bytes);
     }
     bool Sync(int descriptor) override
     {
@@ -116,7 +119,7 @@ protected:
             errno = EIO;
             return false;
         }
-        return FileWriter::Sync(descriptor);
+        return AtomicWriter::Sync(descriptor);
     }
 };
 
@@ -142,6 +145,8 @@ protected:
     testing::TempDir Dir;
     std::string PathA, PathB;
     WordEditor Editor;
+    bool Save() { return Editor.Save(WindowMessages(Prompts, nullptr, {}), Writer); }
+
     RecordingPrompts Prompts;
     TestWriter Writer;
 };
@@ -162,7 +167,7 @@ TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing)
 {
     EXPECT_FALSE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));
     EXPECT_FALSE(Editor.HasFiles());
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
 }
 
 TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
@@ -173,7 +178,7 @@ TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
     ::stat(PathA.c_str(), &before);
     Edit(0, SideA, "Hause");
     Editor.Undo().undo();
-    EXPECT_TRUE(Editor.Save(Prompts, Writer));
+    EXPECT_TRUE(Save());
     EXPECT_EQ(Writer.Staged, 0);
     ::stat(PathA.c_str(), &after);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -183,7 +188,7 @@ TEST_F(WordEditorTest, OnlyTheChangedFileIsRewritten)
 {
     Open("Haus\r\nBaum\r\n", "house\ntree");
     Edit(1, SideB, "Tree");
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_EQ(Writer.Staged, 1);
     EXPECT_EQ(Bytes(PathA), "Haus\r\nBaum\r\n");
     EXPECT_EQ(Bytes(PathB), "house\nTree");
@@ -200,7 +205,7 @@ TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds)
                                                 "e",
                                                 "rue"}},
                                               QStringLiteral("Add")));
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_EQ(Bytes(PathA),
               "\xEF\xBB\xBFH\xC3\xA4user\r\nBaum\r\nStra\xC3\x9F"
               "e\r\n");
@@ -218,7 +223,7 @@ TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown)
     Editor.Undo().push(new SortPairsCommand(Editor.Model(), SideA));
     Editor.Undo().push(
         new InsertPairsCommand(Editor.Model(), 0, {{"", ""}}, QStringLiteral("Add")));
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     ExpectFilesShowTheTable();
     EXPECT_THAT(CoreRows(PathA), ElementsAreArray({"", "drei", "Eins", "vier"}));
 }
@@ -227,7 +232,7 @@ TEST_F(WordEditorTest, WordTheEncodingCannotHoldAsksForUtf8)
 {
     Open("caf\xE9\n", "Kaffee\n");
     Edit(0, SideA, "kawa \xC5\x82");
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     ASSERT_EQ(Prompts.Questions.size(), 1u);
     EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("Windows-1252"));
     EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("kawa \xC5\x82"));
@@ -241,7 +246,7 @@ TEST_F(WordEditorTest, DecliningUtf8SavesNeitherFile)
     Edit(0, SideA, "kawa \xC5\x82");
     Edit(0, SideB, "coffee");
     Prompts.ConfirmAnswer = false;
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "caf\xE9\n");
     EXPECT_EQ(Bytes(PathB), "Kaffee\n");
     EXPECT_TRUE(Editor.IsModified());
@@ -254,14 +259,14 @@ TEST_F(WordEditorTest, UnequalFilesOpenMarkedAndAskBeforeSaving)
     EXPECT_FALSE(Editor.PairingNote().isEmpty());
     Edit(0, SideA, "A");
     Prompts.ConfirmAnswer = false;
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Writer.Staged, 0);
     Edit(1, SideB, "y");
     Edit(2, SideB, "z");
     EXPECT_TRUE(Editor.PairingNote().isEmpty());
     Prompts.ConfirmAnswer = true;
     Prompts.Questions.clear();
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_THAT(Prompts.Questions, IsEmpty());
     EXPECT_EQ(Bytes(PathB), "x\ny\nz\n");
 }
@@ -275,7 +280,7 @@ TEST_F(WordEditorTest, SavingKeepsPermissionsAndLinks)
     Editor.OpenFiles(PathA, link.string());
     Edit(0, SideA, "b");
     Edit(0, SideB, "y");
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_EQ(fs::status(PathA).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(fs::is_symlink(link));
@@ -297,7 +302,7 @@ TEST_P(SaveFailureTest, LeavesBothFilesAsTheyWere)
     Writer.FailSyncOf = GetParam().FailSync;
     Edit(0, SideA, "A");
     Edit(0, SideB, "X");
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "a\nb\n");
     EXPECT_EQ(Bytes(PathB), "x\ny\n");
     EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
@@ -323,7 +328,7 @@ TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
     EXPECT_THAT(Editor.FileNote().toStdString(), ::testing::HasSubstr("cannot be read"));
     Editor.Undo().push(
         new InsertPairsCommand(Editor.Model(), 0, {{"new", "neu"}}, QStringLiteral("Add")));
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Writer.Staged, 0);
     EXPECT_TRUE(fs::is_directory(PathA));
     EXPECT_EQ(Bytes(PathB), "x\n");
@@ -335,7 +340,7 @@ TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
     Open("a\n", "x\n");
     Edit(0, SideA, "b");
     fs::remove_all(Dir.Path());
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     ASSERT_EQ(Prompts.Messages.size(), 1u);
     EXPECT_THAT(Prompts.Messages[0], ::testing::HasSubstr("a.txt"));
     fs::create_directories(Dir.Path());
@@ -347,7 +352,7 @@ TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
     Edit(0, SideA, "b");
     Edit(0, SideB, "y");
     Writer.FailCommitOf = "b.txt";
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "b\n");
     EXPECT_EQ(Bytes(PathB), "x\n");
     EXPECT_THAT(Prompts.Messages.back(), ::testing::HasSubstr("not both saved"));
@@ -356,7 +361,7 @@ TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
 
     Writer.FailCommitOf.clear();
     Writer.Staged = 0;
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_EQ(Writer.Staged, 1);
     ExpectFilesShowTheTable();
 }
@@ -368,18 +373,18 @@ TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
     Dir.Write("a.txt", "typed elsewhere\n");
     fs::last_write_time(PathA, fs::last_write_time(PathA) + std::chrono::seconds(2));
     Prompts.ConfirmAnswer = false;
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "typed elsewhere\n");
     ASSERT_EQ(Prompts.Questions.size(), 1u);
     EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("changed by another program"));
 
     Prompts.ConfirmAnswer = true;
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_EQ(Bytes(PathA), "b\n");
     // Saved once, the file is the editor's again: no question the next time.
     Prompts.Questions.clear();
     Edit(0, SideA, "c");
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     EXPECT_THAT(Prompts.Questions, IsEmpty());
 }
 
@@ -391,7 +396,7 @@ TEST_F(WordEditorTest, BothListsFromOneFileAreNeverSaved)
     EXPECT_TRUE(Editor.SameFile());
     EXPECT_FALSE(Editor.FileNote().isEmpty());
     Edit(0, SideB, "eins");
-    EXPECT_FALSE(Editor.Save(Prompts, Writer));
+    EXPECT_FALSE(Save());
     EXPECT_EQ(Writer.Staged, 0);
     EXPECT_EQ(Bytes(PathA), "one\ntwo\n");
 }
@@ -428,7 +433,7 @@ TEST_P(EditedRoundTripTest, VocoraReadsThePairsShownInTheFilesOwnFormat)
     Editor.Undo().push(
         new InsertPairsCommand(model, model.Count(), {{"", ""}}, QStringLiteral("Add")));
     if (model.Count() > 3) Editor.Undo().push(new RemovePairsCommand(model, {1}));
-    ASSERT_TRUE(Editor.Save(Prompts, Writer));
+    ASSERT_TRUE(Save());
     ExpectFilesShowTheTable();
     const FileFormat after = DetectFormat(Bytes(PathA));
     EXPECT_EQ(after.Encoding, before.Encoding);
@@ -451,45 +456,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EditedCase{"empty_last_row_without_final_newline", "one\r\n"},
                       EditedCase{"empty_file", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(FileWriterTest, TargetThatIsAFolderIsLeftAlone)
-{
-    testing::TempDir dir;
-    fs::create_directory(dir.Path() / "words.txt");
-    FileWriter writer;
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomically(writer, (dir.Path() / "words.txt").string(), "a\n", error));
-    EXPECT_THAT(error, ::testing::HasSubstr("words.txt"));
-    EXPECT_TRUE(fs::is_directory(dir.Path() / "words.txt"));
-    EXPECT_THAT(Strays(dir.Path(), {"words.txt"}), IsEmpty());
-}
-
-TEST(FileWriterTest, RenameOntoAFolderFailsAndLeavesNoTemporaryFile)
-{
-    testing::TempDir dir;
-    const std::string target = dir.Write("words.txt", "old\n");
-    FileWriter writer;
-    StagedFile staged;
-    std::string error;
-    ASSERT_TRUE(writer.Stage(target, "new\n", staged, error));
-    // Between staging and renaming the file became a folder.
-    fs::remove(target);
-    fs::create_directory(target);
-    fs::create_directory(fs::path(target) / "inside");
-    EXPECT_FALSE(writer.Commit(staged, error));
-    EXPECT_THAT(error, ::testing::HasSubstr("cannot be replaced"));
-    EXPECT_THAT(Strays(dir.Path(), {"words.txt"}), IsEmpty());
-}
-
-TEST(FileWriterTest, MissingFolderFails)
-{
-    testing::TempDir dir;
-    FileWriter writer;
-    std::string error;
-    EXPECT_FALSE(
-        WriteFileAtomically(writer, (dir.Path() / "gone" / "words.txt").string(), "a\n", error));
-    EXPECT_FALSE(error.empty());
-}
 
 }  // namespace
 }  // namespace vocora::words

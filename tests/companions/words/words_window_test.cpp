@@ -19,8 +19,8 @@
 #include <functional>
 #include <sstream>
 
+#include "desktop_services.h"
 #include "import_dialog.h"
-#include "prompts.h"
 #include "temp_dir.h"
 
 using namespace vocora::words;
@@ -35,29 +35,30 @@ std::string Bytes(const std::string& path)
     return bytes.str();
 }
 
-class FakePrompts final : public Prompts {
+class FakePrompts final : public vocora::MessageSink {
 public:
-    bool Confirm(const QString& question) override
+    bool Confirm(QWidget*, const QString& question, const QString&) override
     {
         Asked << question;
         return true;
     }
-    SaveChoice AskToSave(const QString& question) override
+    vocora::SaveAnswer AskToSave(QWidget*, const QString& question, const QString&,
+                                 const QString&) override
     {
         Asked << question;
         return Choice;
     }
-    void Tell(const QString& message) override { Told << message; }
+    void ShowMessage(QWidget*, const QString& message, const QString&) override { Told << message; }
     bool Run(QDialog& dialog) override { return RunDialog ? RunDialog(dialog) : false; }
 
-    SaveChoice Choice = SaveChoice::Cancel;
+    vocora::SaveAnswer Choice = vocora::SaveAnswer::Cancel;
     std::function<bool(QDialog&)> RunDialog;
     QStringList Asked, Told;
 };
 
-class FakeStarter final : public ProgramStarter {
+class FakeStarter final : public vocora::ProgramStarter {
 public:
-    bool Start(const QString& program, const QString& folder) override
+    bool StartProgram(const QString& program, const QString& folder) override
     {
         Started << program + QLatin1Char('@') + folder;
         return true;
@@ -115,7 +116,7 @@ void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
     Folder folder("eins\nzwei\ndrei\n", "one\n");
     FakePrompts prompts;
     FakeStarter starter;
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
     QVERIFY(note);
@@ -138,7 +139,7 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
     vocora::testing::TempDir empty;
     FakePrompts prompts;
     FakeStarter starter;
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(empty.Path().string()));
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
     QVERIFY(!note->isHidden());
@@ -161,7 +162,7 @@ void WordsWindowTest::keyboardEditsUndoesAndRemoves()
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -212,7 +213,7 @@ void WordsWindowTest::aListThatLostALineIsMendedInPlace()
     Folder folder("Haus\nBaum\nApfel\n", "house\napple\n");
     FakePrompts prompts;
     FakeStarter starter;
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -240,7 +241,7 @@ void WordsWindowTest::undoShowsWhereTheChangeWas()
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
     PairModel& model = window.Editor().Model();
@@ -258,7 +259,7 @@ void WordsWindowTest::saveTakesTheWordBeingTyped()
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -304,7 +305,7 @@ void WordsWindowTest::importOfAFolderSaysItCannotBeRead()
     FakeStarter starter;
     bool ran = false;
     prompts.RunDialog = [&](QDialog&) { return ran = true; };
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     window.ImportFile(folder.Path());
     QVERIFY(!ran);
@@ -350,12 +351,11 @@ void WordsWindowTest::closingWithUnsavedChangesAsks_data()
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QByteArray>("fileA");
     QTest::newRow("cancel_keeps_the_window_and_the_edit")
-        << static_cast<int>(Prompts::SaveChoice::Cancel) << false
+        << static_cast<int>(vocora::SaveAnswer::Cancel) << false
         << QByteArray("Haus\nBaum\nApfel\n");
-    QTest::newRow("discard_closes_without_writing")
-        << static_cast<int>(Prompts::SaveChoice::Discard) << true
-        << QByteArray("Haus\nBaum\nApfel\n");
-    QTest::newRow("save_writes_and_closes") << static_cast<int>(Prompts::SaveChoice::Save) << true
+    QTest::newRow("discard_closes_without_writing") << static_cast<int>(vocora::SaveAnswer::Discard)
+                                                    << true << QByteArray("Haus\nBaum\nApfel\n");
+    QTest::newRow("save_writes_and_closes") << static_cast<int>(vocora::SaveAnswer::Save) << true
                                             << QByteArray("Häuser\nBaum\nApfel\n");
 }
 
@@ -366,9 +366,9 @@ void WordsWindowTest::closingWithUnsavedChangesAsks()
     QFETCH(QByteArray, fileA);
     Folder folder;
     FakePrompts prompts;
-    prompts.Choice = static_cast<Prompts::SaveChoice>(choice);
+    prompts.Choice = static_cast<vocora::SaveAnswer>(choice);
     FakeStarter starter;
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     window.show();
     PairModel& model = window.Editor().Model();
@@ -384,7 +384,7 @@ void WordsWindowTest::saveAndStartVocoraSavesStartsAndCloses()
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     window.show();
     PairModel& model = window.Editor().Model();
@@ -411,7 +411,7 @@ void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep()
         previewed << preview->model()->index(0, 1).data().toString();
         return true;
     };
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     window.ImportFile(QStringLiteral(VOCORA_WORDS_FIXTURES "/three.kvtml"));
     QCOMPARE(previewed, QStringList({QStringLiteral("Katze"), QStringLiteral("chat")}));
@@ -434,7 +434,7 @@ void WordsWindowTest::cancelledImportChangesNothing()
         if (replace) replace->setChecked(true);
         return false;
     };
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     window.ImportFile(QStringLiteral(VOCORA_WORDS_FIXTURES "/spreadsheet.csv"));
     QCOMPARE(window.Editor().Model().Count(), 3);
@@ -446,7 +446,7 @@ void WordsWindowTest::findMovesToTheWord()
     Folder folder;
     FakePrompts prompts;
     FakeStarter starter;
-    WordsWindow window(&prompts, &starter);
+    WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -1,6 +1,7 @@
-// How a companion program is found by name: the program's own folder, the
-// companions' folder beside it, the current folder, then PATH; how it is
-// started; and how the start-up file is handed to the desktop.
+// How a program of the tree is found by name: the install's companion
+// folder, the program's own folder, the install's bin folder, the working
+// folder, then PATH; how it is started; and how the start-up file is handed
+// to the desktop.
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,8 @@ private slots:
     void findsTheFirstExecutable_data();
     void findsTheFirstExecutable();
     void startsTheProgramFromTheCurrentFolder();
+    void startsTheProgramInTheWorkingFolder();
+    void missingProgramIsAFailure();
     void opensTheStartupFileAsAFileUrl_data();
     void opensTheStartupFileAsAFileUrl();
 };
@@ -57,10 +60,15 @@ void ShellTest::foldersInLookupOrder()
     const QStringList folders =
         ProgramFolders(QStringLiteral("/opt/vocora/bin"), QStringLiteral("/home/me/words"),
                        QStringLiteral("/usr/local/bin::/usr/bin"));
-    QCOMPARE(folders,
-             (QStringList{QStringLiteral("/opt/vocora/bin/../lib/vocora"),
-                          QStringLiteral("/opt/vocora/bin"), QStringLiteral("/home/me/words"),
-                          QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
+    QCOMPARE(folders, (QStringList{QStringLiteral("/opt/vocora/lib/vocora"),
+                                   QStringLiteral("/opt/vocora/bin"), QStringLiteral("/opt/bin"),
+                                   QStringLiteral("/home/me/words"),
+                                   QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
+    // Seen from the companion folder, vocora's folder is the install's bin.
+    QCOMPARE(
+        ProgramFolders(QStringLiteral("/opt/vocora/lib/vocora"), QString(), QString()),
+        (QStringList{QStringLiteral("/opt/vocora/lib/lib/vocora"),
+                     QStringLiteral("/opt/vocora/lib/vocora"), QStringLiteral("/opt/vocora/bin")}));
 }
 
 void ShellTest::findsTheFirstExecutable_data()
@@ -143,7 +151,7 @@ void ShellTest::startsTheProgramFromTheCurrentFolder()
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    vocora::DetachedProgramStarter().StartProgram(QStringLiteral("words.exe"));
+    QVERIFY(vocora::DetachedProgramStarter().StartProgram(QStringLiteral("words.exe"), {}));
     QDir::setCurrent(previous);
 
     const QString ran = folder.filePath(QStringLiteral("ran"));
@@ -151,6 +159,34 @@ void ShellTest::startsTheProgramFromTheCurrentFolder()
     QFile marker(ran);
     QVERIFY(marker.open(QIODevice::ReadOnly));
     QCOMPARE(marker.readAll().trimmed(), QByteArray("0"));
+}
+
+void ShellTest::startsTheProgramInTheWorkingFolder()
+{
+    QTemporaryDir folder;
+    // The program is found in the working folder and runs there.
+    QFile script(folder.filePath(QStringLiteral("vocora-probe")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\npwd > ran.tmp\nmv ran.tmp ran\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(vocora::DetachedProgramStarter().StartProgram(QStringLiteral("vocora-probe"),
+                                                          folder.path()));
+
+    const QString ran = folder.filePath(QStringLiteral("ran"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), 10000);
+    QFile marker(ran);
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    QCOMPARE(QFileInfo(QString::fromLocal8Bit(marker.readAll().trimmed())).canonicalFilePath(),
+             QFileInfo(folder.path()).canonicalFilePath());
+}
+
+void ShellTest::missingProgramIsAFailure()
+{
+    QTemporaryDir folder;
+    QVERIFY(!vocora::DetachedProgramStarter().StartProgram(QStringLiteral("no-such-program.exe"),
+                                                           folder.path()));
 }
 
 void ShellTest::opensTheStartupFileAsAFileUrl_data()

@@ -1,21 +1,22 @@
-#include "file_writer.h"
+#include "atomic_writer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
-namespace vocora::words {
+namespace vocora {
 
 namespace {
 
-std::string Describe(const std::string& path, const char* what, int code)
+WriteError Describe(const std::string& path, const char* what, int code)
 {
-    return path + ": " + what + ": " + std::strerror(code);
+    return WriteError{path, what, code != 0 ? std::strerror(code) : std::string()};
 }
 
 void SyncFolder(const std::string& folder)
@@ -30,7 +31,7 @@ void SyncFolder(const std::string& folder)
 
 mode_t NewFileMode()
 {
-    // umask can only be read by setting it; the program has one thread.
+    // umask can only be read by setting it; saves run on the one GUI thread.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -38,7 +39,69 @@ mode_t NewFileMode()
 
 }  // namespace
 
-bool FileWriter::WriteAll(int descriptor, std::string_view bytes)
+FileStamp StampOf(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (path.empty() || !fs::exists(path, error)) return {};
+    const auto size = fs::file_size(path, error);
+    const auto modified = fs::last_write_time(path, error);
+    if (error) return FileStamp{true, 0, 0};
+    return FileStamp{
+        true, size,
+        std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
+}
+
+std::string WriteError::Text() const
+{
+    std::string text = Path + ": " + What;
+    if (!Reason.empty()) text += ": " + Reason;
+    return text;
+}
+
+WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files)
+{
+    WriteResult result;
+    std::vector<StagedFile> staged(files.size());
+    auto discardAll = [&] {
+        for (StagedFile& file : staged) Discard(file);
+    };
+    WriteError error;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!Stage(files[i].Path, files[i].Bytes, staged[i], error)) {
+            discardAll();
+            result.Error = std::move(error);
+            return result;
+        }
+    }
+    // Checked once every file is staged, just before the first rename, so
+    // the time in which another program's change can be lost is short.
+    for (const FileToWrite& file : files) {
+        if (file.Expected && StampOf(file.Path) != *file.Expected) {
+            discardAll();
+            result.Error = WriteError{file.Path, "was changed by another program", {}};
+            return result;
+        }
+    }
+    result.Staged = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!Commit(staged[i], error)) {
+            discardAll();
+            result.Error = std::move(error);
+            return result;
+        }
+        ++result.Replaced;
+    }
+    return result;
+}
+
+std::optional<WriteError> AtomicWriter::WriteFile(const std::string& path, std::string_view bytes)
+{
+    const FileToWrite file{path, std::string(bytes), std::nullopt};
+    return WriteFiles(std::span(&file, 1)).Error;
+}
+
+bool AtomicWriter::WriteAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -51,19 +114,19 @@ bool FileWriter::WriteAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-bool FileWriter::Sync(int descriptor)
+bool AtomicWriter::Sync(int descriptor)
 {
     return ::fsync(descriptor) == 0;
 }
 
-bool FileWriter::Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-                       std::string& error)
+bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
+                         WriteError& error)
 {
     namespace fs = std::filesystem;
     std::error_code code;
     fs::path target(path);
-    // A word file that is a link stays a link: the file it points to is
-    // the one replaced.
+    // A file that is a link stays a link: the file it points to is the one
+    // replaced.
     if (fs::is_symlink(target, code)) {
         const fs::path resolved = fs::canonical(target, code);
         if (!code) target = resolved;
@@ -103,7 +166,7 @@ bool FileWriter::Stage(const std::string& path, std::string_view bytes, StagedFi
     return true;
 }
 
-bool FileWriter::Commit(StagedFile& staged, std::string& error)
+bool AtomicWriter::Commit(StagedFile& staged, WriteError& error)
 {
     if (::rename(staged.Temporary.c_str(), staged.Target.c_str()) != 0) {
         error = Describe(staged.Target, "cannot be replaced", errno);
@@ -111,22 +174,15 @@ bool FileWriter::Commit(StagedFile& staged, std::string& error)
         return false;
     }
     staged.Temporary.clear();
-    std::string folder = std::filesystem::path(staged.Target).parent_path().string();
+    const std::string folder = std::filesystem::path(staged.Target).parent_path().string();
     SyncFolder(folder.empty() ? "." : folder);
     return true;
 }
 
-void FileWriter::Discard(StagedFile& staged)
+void AtomicWriter::Discard(StagedFile& staged)
 {
     if (!staged.Temporary.empty()) ::unlink(staged.Temporary.c_str());
     staged.Temporary.clear();
 }
 
-bool WriteFileAtomically(FileWriter& writer, const std::string& path, std::string_view bytes,
-                         std::string& error)
-{
-    StagedFile staged;
-    return writer.Stage(path, bytes, staged, error) && writer.Commit(staged, error);
-}
-
-}  // namespace vocora::words
+}  // namespace vocora

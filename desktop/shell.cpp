@@ -1,0 +1,71 @@
+#include "shell.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace vocora {
+
+void DesktopFileOpener::OpenFile(const std::string& path)
+{
+    if (path.empty()) return;
+    // The path stays the bytes the settings file holds; decodeName undoes
+    // the file system's own encoding of them.
+    const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+}
+
+QStringList ProgramFolders(const QString& applicationFolder, const QString& workingFolder,
+                           const QString& pathVariable)
+{
+    // Installed, the companions live in their own folder beside bin/, so
+    // that their generic names stay off PATH; from there, vocora is in bin/.
+    // In the build tree all three lie in one folder.
+    const QDir application(applicationFolder);
+    QStringList folders{
+        QDir::cleanPath(application.filePath(QStringLiteral(VOCORA_COMPANION_FOLDER)))};
+    folders << applicationFolder;
+    folders << QDir::cleanPath(application.filePath(QStringLiteral(VOCORA_BIN_FROM_COMPANIONS)));
+    if (!workingFolder.isEmpty()) folders << workingFolder;
+    for (const QString& folder : pathVariable.split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders << folder;
+    return folders;
+}
+
+QString FindProgram(const QString& name, const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder), name);
+        if (candidate.isFile() && candidate.isExecutable()) return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
+QStringList ProgramFoldersHere(const QString& workingFolder)
+{
+    return ProgramFolders(QCoreApplication::applicationDirPath(),
+                          workingFolder.isEmpty() ? QDir::currentPath() : workingFolder,
+                          qEnvironmentVariable("PATH"));
+}
+
+QString VocoraProgramName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("vocora.exe");
+#else
+    return QStringLiteral("vocora");
+#endif
+}
+
+bool DetachedProgramStarter::StartProgram(const QString& name, const QString& workingFolder)
+{
+    const QString program = FindProgram(name, ProgramFoldersHere(workingFolder));
+    if (program.isEmpty()) return false;
+    return QProcess::startDetached(program, {}, workingFolder);
+}
+
+}  // namespace vocora
