@@ -76,8 +76,14 @@ std::optional<OwnCopy> OfferOwnFolder(const Asker& ask, const Places& places,
         return std::nullopt;
     }
 
-    const config::Composed config = config::ComposeConfig(
-        sourceConfig ? std::optional<std::string_view>(*sourceConfig) : std::nullopt, plan.Values);
+    // An unchanged config.cfg is copied byte for byte.
+    config::Composed config;
+    if (sourceConfig && config::LoadValues(*sourceConfig) == plan.Values)
+        config.Bytes = *sourceConfig;
+    else
+        config = config::ComposeConfig(
+            sourceConfig ? std::optional<std::string_view>(*sourceConfig) : std::nullopt,
+            plan.Values);
     if (!config.Bytes) {
         ask.Tell(Tr("Your own Vocora folder was not made: %1")
                      .arg(QString::fromStdString(config.Problem)) +

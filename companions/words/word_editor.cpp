@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "file_read.h"
+#include "own_folder.h"
 #include "settings.h"
 
 namespace vocora::words {
@@ -47,6 +49,7 @@ bool WordEditor::OpenFolder(const QString& folder)
 void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     FromConfig_ = false;
+    MustWrite_ = {false, false};
     Files_[SideA] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
     Files_[SideB] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
     // A file with no line ends yet takes its partner's, so the two files
@@ -65,7 +68,7 @@ void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 
 bool WordEditor::SideChanged(Side side) const
 {
-    return Model_.SideRows(side) != Files_[side].Rows;
+    return MustWrite_[side] || Model_.SideRows(side) != Files_[side].Rows;
 }
 
 QString WordEditor::PairingNote() const
@@ -99,8 +102,9 @@ QString WordEditor::FileNote() const
 {
     if (!HasFiles()) {
         return QObject::tr(
-                   "There is no config.cfg naming two word files in %1. Open two word "
-                   "files with File > Open Word Files.")
+                   "There is no config.cfg naming two word files in %1. Make two with File > "
+                   "New Word Files, open two with File > Open Word Files, or import pairs "
+                   "with File > Import.")
             .arg(QDir::toNativeSeparators(Folder_));
     }
     QStringList notes;
@@ -146,7 +150,7 @@ bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
         const WordFile& file = Files_[side];
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
-        if (rows == file.Rows) continue;
+        if (rows == file.Rows && !MustWrite_[side]) continue;
         if (file.Unreadable) {
             prompts.Tell(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
                                      "Nothing was saved.")
@@ -194,6 +198,7 @@ bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
         file.Format = writes[i].Bytes.Format;
         file.Exists = true;
         file.Stamp = StampOf(file.Path);
+        MustWrite_[writes[i].Which] = false;
     }
     const bool saved = result.Ok();
     if (!saved) {
@@ -205,6 +210,64 @@ bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
     }
     Undo_.setClean();
     return true;
+}
+
+bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+                        const WindowMessages& prompts, AtomicWriter& writer)
+{
+    const std::array<WordFile, 2> before = Files_;
+    const std::array<bool, 2> mustWriteBefore = MustWrite_;
+    const std::array<std::string, 2> paths = {pathA, pathB};
+    for (const Side side : {SideA, SideB}) {
+        WordFile target;
+        target.Path = paths[side];
+        target.Format = Files_[side].Format;
+        const TextEncoding encoding = target.Format.Encoding;
+        if (asUtf8 && encoding != TextEncoding::Utf8 && encoding != TextEncoding::Utf8Bom)
+            target.Format.Encoding = TextEncoding::Utf8;
+        target.Stamp = StampOf(target.Path);
+        target.Exists = target.Stamp.Exists;
+        Files_[side] = std::move(target);
+    }
+    MustWrite_ = {true, true};
+    if (!Save(prompts, writer)) {
+        Files_ = before;
+        MustWrite_ = mustWriteBefore;
+        return false;
+    }
+    Model_.SetHeaders(Name(pathA), Name(pathB));
+    CheckConfig();
+    return true;
+}
+
+void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& pathB)
+{
+    Files_[SideA] = OpenWordFile(pathA);
+    Files_[SideB] = OpenWordFile(pathB);
+    MustWrite_ = {false, false};
+    Model_.SetHeaders(Name(pathA), Name(pathB));
+    CheckConfig();
+}
+
+void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB)
+{
+    Folder_ = QDir(folder).absolutePath();
+    const std::array<std::string, 2> paths = {pathA, pathB};
+    for (const Side side : {SideA, SideB}) {
+        Files_[side].Path = paths[side];
+        Files_[side].Stamp = StampOf(paths[side]);
+    }
+    CheckConfig();
+}
+
+void WordEditor::CheckConfig()
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = Folder_.toStdString();
+    Settings values;
+    ReadSettingsFile((folder / SettingsFileName).string(), values, 2);
+    FromConfig_ =
+        HasFiles() && own::NamesWordFiles(folder, values, Files_[SideA].Path, Files_[SideB].Path);
 }
 
 }  // namespace vocora::words

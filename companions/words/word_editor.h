@@ -54,12 +54,30 @@ public:
     // files hold the table's rows afterwards.
     bool Save(const WindowMessages& prompts, AtomicWriter& writer);
 
+    // Writes the table's rows into two other files, each in its file's
+    // encoding and line ends, or both in UTF-8, and goes on with those.
+    // The same questions as Save; on failure the editor stays with the
+    // files it had.
+    bool SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+                const WindowMessages& prompts, AtomicWriter& writer);
+    // Goes on with the table as it is in two files that were just made
+    // empty; the next save writes the rows into them.
+    void AdoptNewFiles(const std::string& pathA, const std::string& pathB);
+    // Goes on in `folder` with copies of the open files at these paths,
+    // which hold the same bytes; the edits stay unsaved.
+    void MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB);
+    // Reads config.cfg of Folder() again to see whether it names the open files.
+    void CheckConfig();
+
 private:
     QUndoStack Undo_;
     PairModel Model_;
     QString Folder_;
     bool FromConfig_ = false;
     std::array<WordFile, 2> Files_;
+    // A side whose file must be written whole at the next save, whatever
+    // it holds: the file was named by Save As.
+    std::array<bool, 2> MustWrite_ = {false, false};
 };
 
 }  // namespace vocora::words

@@ -112,7 +112,8 @@ gone "$vocora" || fail "Vocora did not end on \"w\""
 # --- words.exe offers the user's own folder at once ---------------------------
 words=$(wait_for_program words.exe "$demo") || fail "words.exe did not start in the demo"
 offer=$(window_of "$words" --name '^Vocora words$') || fail "words.exe offered no own folder"
-xdotool windowfocus --sync "$offer" key --clearmodifiers Return
+# "Yes": the box takes a button's letter without Alt.
+xdotool windowfocus --sync "$offer" key --clearmodifiers y
 for _ in $(seq 100); do
     [[ -f $own/config.cfg ]] && break
     sleep 0.1
