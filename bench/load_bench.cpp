@@ -1,63 +1,129 @@
-// Loading a word file of 1,000,000 rows beside the floor of reading the same
-// file and counting its newlines, and the memory the loaded rows take.
+// Loading a word file of 1,000,000 rows beside the floor: the fastest plain
+// way to get the same file into memory and count its newlines, by read()
+// into untouched memory and by mapping it. Each is measured in this process
+// (the allocator and the page cache warm) and in a fresh process per run,
+// which pays for its page faults as a real start-up does; for those the
+// peak resident memory of the fresh process is reported too. The last case is
+// a file of 255 MiB of empty lines, the most rows a word file can hold.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <memory>
 #include <string>
 
+#include "file_read.h"
+#include "line_chunks.h"
+#include "word_files.h"
 #include "word_list.h"
 
 namespace {
 
 const std::string& WordFile()
 {
+    static const std::string path = vocora::bench::WordFile("vocora-bench-words.txt", 1'000'000, 1);
+    return path;
+}
+
+const std::string& EmptyLinesFile()
+{
     static const std::string path = [] {
-        const char* words[] = {"house",
-                               "tree",
-                               "water",
-                               "Stra\xC3\x9F"
-                               "e",
-                               "caf\xC3\xA9",
-                               "\xC3\xA9t\xC3\xA9",
-                               "na\xC3\xAFve",
-                               "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE",
-                               "\xD0\xB4\xD0\xBE\xD0\xBC",
-                               "M\xC3\xBC"
-                               "ller",
-                               "\xC3\xA5r",
-                               "garden path"};
-        std::mt19937 engine(1);
-        std::string text;
-        for (int i = 0; i < 1'000'000; ++i) {
-            text += words[engine() % std::size(words)];
-            text += ' ';
-            text += words[engine() % std::size(words)];
-            text += '\n';
-        }
-        const auto file = std::filesystem::temp_directory_path() / "vocora-bench-words.txt";
-        std::ofstream(file, std::ios::binary) << text;
+        const auto file = std::filesystem::temp_directory_path() / "vocora-bench-empty-lines.txt";
+        const std::string lines(255u << 20, '\n');
+        std::ofstream(file, std::ios::binary) << lines;
         return file.string();
     }();
     return path;
 }
 
-void CountNewlines(benchmark::State& state)
+std::size_t ReadAndCount(const std::string& path)
 {
-    const std::string& path = WordFile();
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        std::string bytes(std::filesystem::file_size(path), '\0');
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-        benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), '\n'));
+    const int file = ::open(path.c_str(), O_RDONLY);
+    struct stat status {};
+    ::fstat(file, &status);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    std::unique_ptr<char[]> bytes(new char[size]);  // not zero-filled
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(file, bytes.get() + filled, size - filled);
+        if (got <= 0) break;
+        filled += static_cast<std::size_t>(got);
     }
-    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    ::close(file);
+    return vocora::CountNewlines(std::string_view(bytes.get(), filled));
 }
-BENCHMARK(CountNewlines)->Unit(benchmark::kMillisecond);
+
+std::size_t MapAndCount(const std::string& path)
+{
+    const int file = ::open(path.c_str(), O_RDONLY);
+    struct stat status {};
+    ::fstat(file, &status);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    ::close(file);
+    const std::size_t count =
+        vocora::CountNewlines(std::string_view(static_cast<const char*>(map), size));
+    ::munmap(map, size);
+    return count;
+}
+
+std::size_t Load(const std::string& path)
+{
+    vocora::MemoryWordList list;
+    vocora::LoadWordFile(path, list);
+    return static_cast<std::size_t>(list.Count());
+}
+
+// Runs `work` in a fresh child process per iteration; the time is from the
+// fork to the child's end, less an empty child's, and peak_MB the child's
+// peak resident memory.
+template <typename Work>
+void InFreshProcess(benchmark::State& state, Work work)
+{
+    const auto child = [](auto&& task) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            benchmark::DoNotOptimize(task());
+            ::_exit(0);
+        }
+        int status = 0;
+        rusage usage{};
+        ::wait4(pid, &status, 0, &usage);
+        return std::pair{
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            usage.ru_maxrss};
+    };
+    long peak = 0;
+    for (auto _ : state) {
+        const auto [empty, emptyPeak] = child([] { return 0; });
+        const auto [seconds, workPeak] = child(work);
+        state.SetIterationTime(std::max(0.0, seconds - empty));
+        peak = std::max(peak, workPeak);
+    }
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+}
+
+void FloorRead(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(ReadAndCount(WordFile()));
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(WordFile())) / 1e6;
+}
+BENCHMARK(FloorRead)->Unit(benchmark::kMillisecond);
+
+void FloorMapped(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(MapAndCount(WordFile()));
+}
+BENCHMARK(FloorMapped)->Unit(benchmark::kMillisecond);
 
 void LoadWordFile(benchmark::State& state)
 {
@@ -80,6 +146,36 @@ void LoadWordFile(benchmark::State& state)
         static_cast<double>(memory - textBytes) / std::max(rows, 1);
 }
 BENCHMARK(LoadWordFile)->Unit(benchmark::kMillisecond);
+
+void FreshFloorRead(benchmark::State& state)
+{
+    InFreshProcess(state, [] { return ReadAndCount(WordFile()); });
+}
+BENCHMARK(FreshFloorRead)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void FreshFloorMapped(benchmark::State& state)
+{
+    InFreshProcess(state, [] { return MapAndCount(WordFile()); });
+}
+BENCHMARK(FreshFloorMapped)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void FreshLoadWordFile(benchmark::State& state)
+{
+    InFreshProcess(state, [] { return Load(WordFile()); });
+}
+BENCHMARK(FreshLoadWordFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void FreshFloorReadEmptyLines(benchmark::State& state)
+{
+    InFreshProcess(state, [] { return ReadAndCount(EmptyLinesFile()); });
+}
+BENCHMARK(FreshFloorReadEmptyLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void FreshLoadEmptyLines(benchmark::State& state)
+{
+    InFreshProcess(state, [] { return Load(EmptyLinesFile()); });
+}
+BENCHMARK(FreshLoadEmptyLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,28 +1,43 @@
 // Time from starting a process to its first painted window, under an X
-// server: Vocora with the demo's lists and with 100,000 pairs, beside the
-// floor of a minimal Qt dialog built in the same tree.
+// server: Vocora with the demo's lists, with 100,000 and with 1,000,000
+// pairs, and words.exe with 1,000,000 pairs, each beside the floor of a
+// minimal Qt dialog built in the same tree. Every iteration starts the floor
+// and then the case, so that drifts of a shared machine hit both alike;
+// floor_plus_ms is the median of the differences and peak_MB the median
+// peak resident memory of the case's process. VOCORA_STARTUP_PROBE and
+// VOCORA_WORDS_PROBE in the environment name other builds' probes.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/vocora_startup_bench
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "word_files.h"
 
 extern char** environ;
 
 namespace {
 
-// Starts `program` in `folder` and waits until it says it has painted;
-// returns the seconds that took, or a negative number on failure.
-double SecondsToFirstPaint(const char* program, const std::string& folder)
+struct Start {
+    double Seconds = -1;  // negative: the program did not paint
+    double PeakMegabytes = 0;
+};
+
+// Starts `program` in `folder` and waits until it says it has painted, then
+// for its end.
+Start StartToFirstPaint(const char* program, const std::string& folder)
 {
     int output[2];
-    if (::pipe(output) != 0) return -1;
+    if (::pipe(output) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
@@ -37,7 +52,7 @@ double SecondsToFirstPaint(const char* program, const std::string& folder)
     ::close(output[1]);
     if (spawned != 0) {
         ::close(output[0]);
-        return -1;
+        return {};
     }
     std::string said;
     char buffer[64];
@@ -49,9 +64,18 @@ double SecondsToFirstPaint(const char* program, const std::string& folder)
     const auto painted = std::chrono::steady_clock::now();
     ::close(output[0]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (said.find("painted\n") == std::string::npos) return -1;
-    return std::chrono::duration<double>(painted - start).count();
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    if (said.find("painted\n") == std::string::npos) return {};
+    return {std::chrono::duration<double>(painted - start).count(),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+void WriteConfig(const std::filesystem::path& folder)
+{
+    std::ofstream(folder / "config.cfg")
+        << "Bench\nWordFileA = a.txt\nWordFileB = b.txt\nRightSound= r.wav\n"
+           "WrongSound= w.wav\nStartupFile   = \n";
 }
 
 // A folder with a config.cfg naming two word files of `pairs` rows each.
@@ -60,9 +84,7 @@ std::string ListsFolder(int pairs)
     const auto folder =
         std::filesystem::temp_directory_path() / ("vocora-startup-" + std::to_string(pairs));
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "config.cfg")
-        << "Bench\nWordFileA = a.txt\nWordFileB = b.txt\nRightSound= r.wav\n"
-           "WrongSound= w.wav\nStartupFile   = \n";
+    WriteConfig(folder);
     std::ofstream a(folder / "a.txt"), b(folder / "b.txt");
     for (int i = 0; i < pairs; ++i) {
         a << "Stra\xC3\x9F"
@@ -73,16 +95,51 @@ std::string ListsFolder(int pairs)
     return folder.string();
 }
 
+// Two generated files of a million rows of ASCII, accented Latin and Cyrillic.
+std::string MillionPairsFolder()
+{
+    const auto folder = std::filesystem::temp_directory_path() / "vocora-startup-mixed-1000000";
+    std::filesystem::create_directories(folder);
+    WriteConfig(folder);
+    std::ofstream(folder / "a.txt", std::ios::binary)
+        << vocora::bench::GeneratedWords(1'000'000, 1);
+    std::ofstream(folder / "b.txt", std::ios::binary)
+        << vocora::bench::GeneratedWords(1'000'000, 2);
+    return folder.string();
+}
+
+// A probe's path, which the environment variable of the same name may
+// override (to measure another build beside this one's floor).
+const char* Probe(const char* name, const char* built)
+{
+    const char* given = std::getenv(name);
+    return given && *given ? given : built;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void Run(benchmark::State& state, const char* program, const std::string& folder)
 {
+    std::vector<double> overFloor, peaks;
     for (auto _ : state) {
-        const double seconds = SecondsToFirstPaint(program, folder);
-        if (seconds < 0) {
+        const Start floor = StartToFirstPaint(VOCORA_FLOOR_PROBE, VOCORA_DEMO_FOLDER);
+        const Start start = StartToFirstPaint(program, folder);
+        if (start.Seconds < 0 || floor.Seconds < 0) {
             state.SkipWithError("the program did not paint; is there an X server?");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(start.Seconds);
+        overFloor.push_back((start.Seconds - floor.Seconds) * 1000);
+        peaks.push_back(start.PeakMegabytes);
     }
+    state.counters["floor_plus_ms"] = Median(overFloor);
+    state.counters["peak_MB"] = Median(peaks);
 }
 
 void MinimalDialog(benchmark::State& state)
@@ -92,19 +149,37 @@ void MinimalDialog(benchmark::State& state)
 
 void VocoraDemoLists(benchmark::State& state)
 {
-    Run(state, VOCORA_STARTUP_PROBE, VOCORA_DEMO_FOLDER);
+    Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), VOCORA_DEMO_FOLDER);
 }
 
 void Vocora100000Pairs(benchmark::State& state)
 {
     static const std::string folder = ListsFolder(100'000);
-    Run(state, VOCORA_STARTUP_PROBE, folder);
+    Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), folder);
 }
+
+void Vocora1000000Pairs(benchmark::State& state)
+{
+    static const std::string folder = MillionPairsFolder();
+    Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), folder);
+}
+
+#ifdef VOCORA_WORDS_PROBE
+void Words1000000Pairs(benchmark::State& state)
+{
+    static const std::string folder = MillionPairsFolder();
+    Run(state, Probe("VOCORA_WORDS_PROBE", VOCORA_WORDS_PROBE), folder);
+}
+#endif
 
 }  // namespace
 
-BENCHMARK(MinimalDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(VocoraDemoLists)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(Vocora100000Pairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(MinimalDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(VocoraDemoLists)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(Vocora100000Pairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(Vocora1000000Pairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+#ifdef VOCORA_WORDS_PROBE
+BENCHMARK(Words1000000Pairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+#endif
 
 BENCHMARK_MAIN();

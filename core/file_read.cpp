@@ -4,9 +4,29 @@
 #include <filesystem>
 #include <memory>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 namespace vocora {
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
+namespace {
+
+// Large buffers are faulted in as huge pages where the system allows it:
+// first-touching memory page by page is a good part of loading a big file.
+void AskForHugePages([[maybe_unused]] ByteBuffer& bytes)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t Huge = 2u << 20;
+    if (bytes.size() < 2 * Huge) return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + Huge - 1) & ~(Huge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size()) & ~(Huge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+template <typename Buffer>
+std::optional<Buffer> Read(const std::string& path, bool hugePages)
 {
     if (path.empty()) return std::nullopt;
     std::error_code error;
@@ -18,20 +38,39 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) return std::nullopt;
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(size));
+    // The stream's own buffer would only add a copy.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    Buffer bytes;
+    // One byte more than the size, so that a file that grew since is noticed
+    // without a second, tiny read.
+    bytes.resize(static_cast<std::size_t>(size) + 1);
+    if constexpr (std::is_same_v<Buffer, ByteBuffer>) {
+        if (hugePages) AskForHugePages(bytes);
+    }
     std::size_t filled = std::fread(bytes.data(), 1, bytes.size(), file.get());
     // A file that grew since the size was taken is read to its real end.
     char chunk[65536];
     while (filled == bytes.size() && filled <= MaximumFileBytes && !std::ferror(file.get())) {
         const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
         if (got == 0) break;
-        bytes.append(chunk, got);
+        bytes.insert(bytes.end(), chunk, chunk + got);
         filled += got;
     }
     if (std::ferror(file.get()) || filled > MaximumFileBytes) return std::nullopt;
     bytes.resize(filled);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    return Read<std::string>(path, false);
+}
+
+std::optional<ByteBuffer> ReadFileBytes(const std::string& path)
+{
+    return Read<ByteBuffer>(path, true);
 }
 
 }  // namespace vocora

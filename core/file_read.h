@@ -5,13 +5,46 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vocora {
 
 inline constexpr std::uintmax_t MaximumFileBytes = 256u << 20;
 
+// An allocator whose resize leaves new elements uninitialised: a buffer that
+// is about to be overwritten by a read or a scan is not zero-filled first,
+// which on a large file would touch every page twice.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept
+    {
+    }
+    template <typename U>
+    void construct(U* place) noexcept
+    {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <typename U, typename... Arguments>
+    void construct(U* place, Arguments&&... arguments)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
+using ByteBuffer = std::vector<char, UninitialisedAllocator<char>>;
+
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// The same, into a buffer that is never zero-filled.
+std::optional<ByteBuffer> ReadFileBytes(const std::string& path);
 
 }  // namespace vocora

@@ -1,8 +1,17 @@
 #include "line_chunks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace vocora {
 
@@ -14,9 +23,24 @@ constexpr std::size_t MaximumChunks = 16;
 
 }  // namespace
 
+std::size_t UsableCpus()
+{
+#if defined(__linux__)
+    // hardware_concurrency counts the machine's CPUs, also for a process
+    // confined to one of them, which would then run a thread per CPU in turn.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return static_cast<std::size_t>(count);
+    }
+#endif
+    return std::max<std::size_t>(1, std::thread::hardware_concurrency());
+}
+
 std::vector<std::string_view> LineChunks(std::string_view text)
 {
-    const std::size_t workers = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    static const std::size_t workers = UsableCpus();
     const std::size_t count = std::clamp<std::size_t>(text.size() / MinimumChunkBytes, 1,
                                                       std::min(workers, MaximumChunks));
     std::vector<std::string_view> chunks;
@@ -51,6 +75,31 @@ void ScanChunks(const std::vector<std::string_view>& chunks,
         }
     }
     scan(0, chunks[0]);
+}
+
+std::size_t CountNewlines(std::string_view text)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::size_t count = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i newline = _mm_set1_epi8('\n');
+    // Up to 255 blocks add their matches bytewise before the sum is taken.
+    while (end - p >= 16) {
+        const std::size_t blocks =
+            std::min<std::size_t>(255, static_cast<std::size_t>(end - p) / 16);
+        __m128i sums = _mm_setzero_si128();
+        for (std::size_t i = 0; i < blocks; ++i, p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            sums = _mm_sub_epi8(sums, _mm_cmpeq_epi8(bytes, newline));
+        }
+        const __m128i wide = _mm_sad_epu8(sums, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(wide)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(wide, 8)));
+    }
+#endif
+    for (; p < end; ++p) count += *p == '\n';
+    return count;
 }
 
 }  // namespace vocora

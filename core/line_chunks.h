@@ -1,18 +1,26 @@
 // Splits large text at line ends into a few chunks that worker threads can
 // scan on their own: a line never spans two chunks, and neither does a UTF-8
-// sequence, since a line end is a byte of its own. Small text is one chunk.
+// sequence, since a line end is a byte of its own. Small text is one chunk,
+// and there are never more chunks than CPUs the process may run on.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 namespace vocora {
 
+// The CPUs this process may run on (its affinity mask), at least 1.
+std::size_t UsableCpus();
+
 std::vector<std::string_view> LineChunks(std::string_view text);
 
 // Runs `scan` on every chunk, each on a thread of its own where there are several.
 void ScanChunks(const std::vector<std::string_view>& chunks,
                 const std::function<void(std::size_t index, std::string_view chunk)>& scan);
+
+// The number of LF bytes in the text, at memory speed.
+std::size_t CountNewlines(std::string_view text);
 
 }  // namespace vocora

@@ -1,19 +1,33 @@
 #include "row_store.h"
 
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "line_chunks.h"
 
 namespace vocora {
 
-RowStore RowStore::FromLines(std::string text)
+RowStore RowStore::FromLines(ByteBuffer text)
 {
-    const std::vector<std::string_view> chunks = LineChunks(text);
-    std::vector<RowStore> parts(chunks.size());
+    RowStore rows;
+    rows.CheckRoom(text.size());
+    const std::string_view all(text.data(), text.size());
+    const std::vector<std::string_view> chunks = LineChunks(all);
+    // Counted first, so that every chunk writes its rows' places straight
+    // into the final index: nothing grows, nothing is merged.
+    std::vector<std::size_t> firstRow(chunks.size() + 1, 0);
     ScanChunks(chunks, [&](std::size_t index, std::string_view chunk) {
-        RowStore& part = parts[index];
-        const std::uint64_t base = static_cast<std::uint64_t>(chunk.data() - text.data());
+        firstRow[index + 1] = CountNewlines(chunk) + (!chunk.empty() && chunk.back() != '\n');
+    });
+    for (std::size_t i = 0; i < chunks.size(); ++i) firstRow[i + 1] += firstRow[i];
+    rows.Starts_.resize(firstRow.back());
+    rows.Lengths_.resize(firstRow.back());
+    ScanChunks(chunks, [&](std::size_t index, std::string_view chunk) {
+        const auto base = static_cast<std::uint32_t>(chunk.data() - all.data());
+        std::uint32_t* start = rows.Starts_.data() + firstRow[index];
+        std::uint32_t* length = rows.Lengths_.data() + firstRow[index];
         std::size_t read = 0;
         while (read < chunk.size()) {
             const auto* newline = static_cast<const char*>(
@@ -22,49 +36,52 @@ RowStore RowStore::FromLines(std::string text)
                 newline ? static_cast<std::size_t>(newline - chunk.data()) : chunk.size();
             std::size_t rowEnd = lineEnd;
             while (rowEnd > read && chunk[rowEnd - 1] == '\r') --rowEnd;
-            part.Starts_.push_back(base + read);
-            part.Lengths_.push_back(static_cast<std::uint32_t>(rowEnd - read));
+            *start++ = base + static_cast<std::uint32_t>(read);
+            *length++ = static_cast<std::uint32_t>(rowEnd - read);
             read = newline ? lineEnd + 1 : lineEnd;
         }
     });
-    RowStore rows;
-    if (parts.size() == 1) {
-        rows = std::move(parts[0]);
-    } else {
-        std::size_t count = 0;
-        for (const RowStore& part : parts) count += part.Starts_.size();
-        rows.Starts_.reserve(count);
-        rows.Lengths_.reserve(count);
-        for (const RowStore& part : parts) {
-            rows.Starts_.insert(rows.Starts_.end(), part.Starts_.begin(), part.Starts_.end());
-            rows.Lengths_.insert(rows.Lengths_.end(), part.Lengths_.begin(), part.Lengths_.end());
-        }
-    }
     rows.Bytes_ = std::move(text);
     return rows;
+}
+
+RowStore RowStore::FromLines(std::string_view text)
+{
+    ByteBuffer bytes;
+    bytes.resize(text.size());
+    if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+    return FromLines(std::move(bytes));
+}
+
+void RowStore::CheckRoom(std::size_t more) const
+{
+    if (more > std::numeric_limits<std::uint32_t>::max() - Bytes_.size())
+        throw std::length_error("rows beyond 4 GiB of text");
 }
 
 std::string_view RowStore::Text(int row) const
 {
     if (row < 0 || row >= Count()) return {};
     const auto index = static_cast<std::size_t>(row);
-    return std::string_view(Bytes_).substr(Starts_[index], Lengths_[index]);
+    return std::string_view(Bytes_.data() + Starts_[index], Lengths_[index]);
 }
 
 void RowStore::Append(std::string_view text)
 {
-    Starts_.push_back(Bytes_.size());
+    CheckRoom(text.size());
+    Starts_.push_back(static_cast<std::uint32_t>(Bytes_.size()));
     Lengths_.push_back(static_cast<std::uint32_t>(text.size()));
-    Bytes_.append(text);
+    Bytes_.insert(Bytes_.end(), text.begin(), text.end());
 }
 
 void RowStore::Append(const RowStore& rows)
 {
-    const std::uint64_t shift = Bytes_.size();
+    CheckRoom(rows.Bytes_.size());
+    const auto shift = static_cast<std::uint32_t>(Bytes_.size());
     Starts_.reserve(Starts_.size() + rows.Starts_.size());
-    for (const std::uint64_t start : rows.Starts_) Starts_.push_back(start + shift);
+    for (const std::uint32_t start : rows.Starts_) Starts_.push_back(start + shift);
     Lengths_.insert(Lengths_.end(), rows.Lengths_.begin(), rows.Lengths_.end());
-    Bytes_.append(rows.Bytes_);
+    Bytes_.insert(Bytes_.end(), rows.Bytes_.begin(), rows.Bytes_.end());
 }
 
 void RowStore::Append(RowStore&& rows)
@@ -103,8 +120,7 @@ void RowStore::Clear()
 
 std::size_t RowStore::MemoryBytes() const
 {
-    return Bytes_.capacity() + Starts_.capacity() * sizeof(std::uint64_t) +
-           Lengths_.capacity() * sizeof(std::uint32_t);
+    return Bytes_.capacity() + (Starts_.capacity() + Lengths_.capacity()) * sizeof(std::uint32_t);
 }
 
 }  // namespace vocora

@@ -3,17 +3,25 @@
 #include <unicode/brkiter.h>
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "line_chunks.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace vocora {
 
@@ -91,6 +99,128 @@ constexpr std::array<std::uint64_t, 256> MakeUtf8Transitions()
 
 constexpr std::array<std::uint64_t, 256> Utf8Transitions = MakeUtf8Transitions();
 
+// Code points that are in form C whatever surrounds them: ICU's quick check
+// says yes, and they are starters (combining class 0). Text made only of them
+// is in form C. Every code point below U+0300 is one; for the rest of the
+// Basic Multilingual Plane ICU is asked once per block of 128, when a block
+// is first met.
+class StableCodePoints {
+public:
+    bool Holds(std::uint32_t codePoint)
+    {
+        const std::uint32_t block = codePoint >> 7;
+        if (!Ready_[block].load(std::memory_order_acquire)) {
+            const std::lock_guard lock(Building_);
+            if (!Ready_[block].load(std::memory_order_relaxed)) Build(block);
+        }
+        return (Bits_[block][(codePoint >> 6) & 1] >> (codePoint & 63)) & 1;
+    }
+
+private:
+    void Build(std::uint32_t block)
+    {
+        for (std::uint32_t i = 0; i < 128; ++i) {
+            const auto codePoint = static_cast<UChar32>(block << 7 | i);
+            if (u_getIntPropertyValue(codePoint, UCHAR_NFC_QUICK_CHECK) == UNORM_YES &&
+                u_getCombiningClass(codePoint) == 0)
+                Bits_[block][i >> 6] |= std::uint64_t{1} << (i & 63);
+        }
+        Ready_[block].store(true, std::memory_order_release);
+    }
+
+    std::mutex Building_;
+    std::array<std::atomic<bool>, 512> Ready_{};
+    std::array<std::array<std::uint64_t, 2>, 512> Bits_{};
+};
+
+// The place of the first byte at or after p that is not ASCII, or end.
+const unsigned char* SkipAscii(const unsigned char* p, const unsigned char* end)
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    while (end - p >= 16) {
+        const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        if (high != 0) return p + std::countr_zero(static_cast<unsigned>(high));
+        p += 16;
+    }
+#else
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ull) break;
+        p += 8;
+    }
+#endif
+    while (p < end && *p < 0x80) ++p;
+    return p;
+}
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// Valid UTF-8 in form C. Runs of ASCII and of code points below U+0300 are
+// passed over at memory speed; ICU judges each line that holds any other
+// code point that could change under form C. The UTF-8 rules are those of
+// IsValidUtf8, checked here on the way.
+bool IsNfcUtf8Chunk(std::string_view text, const icu::Normalizer2& nfc)
+{
+    static StableCodePoints stable;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = begin + text.size();
+    const auto* p = begin;
+    while (p < end) {
+        p = SkipAscii(p, end);
+        if (p == end) break;
+        const unsigned char lead = *p;
+        const std::ptrdiff_t left = end - p;
+        std::uint32_t codePoint = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            if (left < 2 || !IsContinuation(p[1])) return false;
+            // Below U+0300 when the lead is below 0xCC.
+            if (lead < 0xCC) {
+                p += 2;
+                continue;
+            }
+            codePoint = (lead & 0x1Fu) << 6 | (p[1] & 0x3Fu);
+            if (stable.Holds(codePoint)) {
+                p += 2;
+                continue;
+            }
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            if (left < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2])) return false;
+            if ((lead == 0xE0 && p[1] < 0xA0) || (lead == 0xED && p[1] > 0x9F)) return false;
+            codePoint = (lead & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+            if (stable.Holds(codePoint)) {
+                p += 3;
+                continue;
+            }
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3]))
+                return false;
+            if ((lead == 0xF0 && p[1] < 0x90) || (lead == 0xF4 && p[1] > 0x8F)) return false;
+        } else {
+            return false;
+        }
+        // A line end is a normalisation boundary: the line is judged whole,
+        // once its every byte is known to be valid UTF-8.
+        const auto* lineStart = p;
+        while (lineStart > begin && lineStart[-1] != '\n') --lineStart;
+        const auto* newline = static_cast<const unsigned char*>(
+            std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const auto* lineEnd = newline ? newline : end;
+        const std::string_view line(reinterpret_cast<const char*>(lineStart),
+                                    static_cast<std::size_t>(lineEnd - lineStart));
+        if (!IsValidUtf8(line)) return false;
+        UErrorCode status = U_ZERO_ERROR;
+        const bool normal = nfc.isNormalizedUTF8(
+            icu::StringPiece(line.data(), static_cast<int32_t>(line.size())), status);
+        if (!normal || U_FAILURE(status)) return false;
+        p = lineEnd;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes)
@@ -130,14 +260,9 @@ bool IsNfcUtf8(std::string_view bytes)
     const std::vector<std::string_view> chunks = LineChunks(bytes);
     std::vector<char> good(chunks.size(), 0);
     ScanChunks(chunks, [&](std::size_t index, std::string_view chunk) {
-        UErrorCode chunkStatus = U_ZERO_ERROR;
         // A line end is a normalisation boundary, so chunks split at line ends
         // are in form C exactly when the whole text is.
-        good[index] =
-            IsValidUtf8(chunk) &&
-            nfc->isNormalizedUTF8(
-                icu::StringPiece(chunk.data(), static_cast<int32_t>(chunk.size())), chunkStatus) &&
-            U_SUCCESS(chunkStatus);
+        good[index] = IsNfcUtf8Chunk(chunk, *nfc);
     });
     return std::all_of(good.begin(), good.end(), [](char chunkGood) { return chunkGood != 0; });
 }

@@ -34,9 +34,13 @@ RowStore DecodeWordRows(std::string fileBytes)
 
 std::optional<RowStore> ReadWordFile(const std::string& path)
 {
-    std::optional<std::string> bytes = ReadWholeFile(path);
+    std::optional<ByteBuffer> bytes = ReadFileBytes(path);
     if (!bytes) return std::nullopt;
-    return DecodeWordRows(std::move(*bytes));
+    const std::string_view view(bytes->data(), bytes->size());
+    if (!HasByteOrderMark(view) && IsNfcUtf8(view)) return RowStore::FromLines(std::move(*bytes));
+    std::string text(view);
+    bytes.reset();
+    return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(text))));
 }
 
 void LoadWordFile(const std::string& path, WordList& list)

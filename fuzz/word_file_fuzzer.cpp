@@ -3,6 +3,7 @@
 // bytes, independently of the decoder: an LF byte in an 8-bit or UTF-8 file,
 // an aligned 0x000A unit after a UTF-16 byte order mark. Decoding must keep
 // every one of them and make no others, so the pairs of two files never shift.
+#include <unicode/normalizer2.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
@@ -83,6 +84,18 @@ bool IcuAcceptsUtf8(std::string_view bytes)
     u_strFromUTF8(nullptr, 0, &length, bytes.data(), static_cast<int32_t>(bytes.size()), &status);
     return status != U_INVALID_CHAR_FOUND && status != U_ILLEGAL_CHAR_FOUND &&
            status != U_TRUNCATED_CHAR_FOUND;
+}
+
+// ICU's own judgement of form C, asked about the whole text at once.
+bool IcuSaysNfc(std::string_view bytes)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    const bool normal =
+        U_SUCCESS(status) &&
+        nfc->isNormalizedUTF8(icu::StringPiece(bytes.data(), static_cast<int32_t>(bytes.size())),
+                              status);
+    return U_SUCCESS(status) && normal;
 }
 
 std::size_t CodePoints(std::string_view utf8)
@@ -176,6 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Layout layout = Measure(bytes);
     Require(vocora::IsValidUtf8(bytes) == IcuAcceptsUtf8(bytes),
             "the UTF-8 check agrees with ICU on every input");
+    // The form C check passes over most text without ICU; ICU is the authority.
+    Require(vocora::IsNfcUtf8(bytes) == (IcuAcceptsUtf8(bytes) && IcuSaysNfc(bytes)),
+            "the form C check agrees with ICU on every input");
 
     const std::string decoded = vocora::DecodeToUtf8(bytes);
     CheckDecoding(bytes, layout, decoded);

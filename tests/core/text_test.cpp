@@ -1,6 +1,9 @@
 #include "text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 #include <unicode/utf8.h>
 
 #include <random>
@@ -112,6 +115,89 @@ TEST(IsValidUtf8, AgreesWithIcuOnLongMixedText)
         const int length = static_cast<int>(engine() % 60);
         for (int i = 0; i < length; ++i) text += pieces[engine() % std::size(pieces)];
         ASSERT_EQ(IsValidUtf8(text), IcuAcceptsUtf8(text)) << round;
+    }
+}
+
+// ICU's own judgement of form C, on text it reads as UTF-8.
+bool IcuSaysNfc(const std::string& bytes)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    const bool normal = nfc->isNormalizedUTF8(
+        icu::StringPiece(bytes.data(), static_cast<int32_t>(bytes.size())), status);
+    return U_SUCCESS(status) && normal;
+}
+
+TEST(IsNfcUtf8, CodePointsBelowU0300AreStartersThatFormCKeeps)
+{
+    // The check passes over these without asking ICU.
+    for (UChar32 c = 0; c < 0x300; ++c) {
+        ASSERT_EQ(u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK), UNORM_YES) << std::hex << c;
+        ASSERT_EQ(u_getCombiningClass(c), 0) << std::hex << c;
+    }
+}
+
+struct NfcCase {
+    const char* Name;
+    std::string Bytes;
+    bool Nfc;
+};
+
+class IsNfcUtf8Test : public ::testing::TestWithParam<NfcCase> {};
+
+TEST_P(IsNfcUtf8Test, Judges)
+{
+    EXPECT_EQ(IsNfcUtf8(GetParam().Bytes), GetParam().Nfc);
+    // A long ASCII run before it changes nothing, nor another line after it.
+    EXPECT_EQ(IsNfcUtf8(std::string(100, 'x') + GetParam().Bytes + "\nend"), GetParam().Nfc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IsNfcUtf8Test,
+    ::testing::Values(
+        NfcCase{"ascii", "house\ntree\n", true},
+        NfcCase{"composed_latin", "caf\xC3\xA9 \xC3\x85r", true},
+        NfcCase{"composed_cyrillic", "\xD0\x99\xD1\x81", true},
+        NfcCase{"letter_then_combining_acute", "cafe\xCC\x81", false},
+        NfcCase{"combining_acute_after_composed_letter_on_a_long_line",
+                std::string(40, 'a') + "\xC3\xA9\xCC\x81" + std::string(40, 'b'), true},
+        NfcCase{"combining_acute_at_line_start", "\xCC\x81x", true},
+        NfcCase{"cyrillic_letter_then_breve", "\xD0\x98\xCC\x86", false},
+        NfcCase{"ohm_sign_becomes_omega", "\xE2\x84\xA6", false},
+        NfcCase{"hangul_syllable", "\xEA\xB0\x80", true},
+        NfcCase{"hangul_syllable_then_trailing_jamo", "\xEA\xB0\x80\xE1\x86\xA8", false},
+        NfcCase{"musical_half_note_decomposes", "\xF0\x9D\x85\x9E", false},
+        NfcCase{"emoji", "\xF0\x9F\x98\x80", true},
+        NfcCase{"marks_in_wrong_order", "a\xCC\xA3\xCC\x87x\xCC\x87\xCC\xA3", false},
+        NfcCase{"invalid_utf8", "caf\xE9", false}, NfcCase{"empty", "", true}),
+    [](const ::testing::TestParamInfo<NfcCase>& info) { return info.param.Name; });
+
+TEST(IsNfcUtf8, AgreesWithIcuOnLongMixedText)
+{
+    std::mt19937 engine(5);
+    // Starters, composed letters, combining marks of several classes, letters
+    // that form C changes, line ends and ill-formed bytes.
+    const std::string pieces[] = {"a",
+                                  "word ",
+                                  "\n",
+                                  "\r\n",
+                                  "\xC3\xA9",
+                                  "\xD1\x81",
+                                  "\xCC\x81",
+                                  "\xCC\xA3",
+                                  "\xCC\x87",
+                                  "\xE2\x84\xA6",
+                                  "\xEA\xB0\x80",
+                                  "\xE1\x86\xA8",
+                                  "\xE0\xA5\x8D",
+                                  "\xF0\x9F\x98\x80",
+                                  "\x80",
+                                  "\xC3"};
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(engine() % 80);
+        for (int i = 0; i < length; ++i) text += pieces[engine() % std::size(pieces)];
+        ASSERT_EQ(IsNfcUtf8(text), IcuAcceptsUtf8(text) && IcuSaysNfc(text)) << round;
     }
 }
 
