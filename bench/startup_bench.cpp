@@ -1,11 +1,10 @@
 // Time from starting a process to its first painted window, under an X
 // server: Vocora with the demo's lists, with 100,000 and with 1,000,000
-// pairs, and words.exe with 1,000,000 pairs, each beside the floor of a
-// minimal Qt dialog built in the same tree. Every iteration starts the floor
-// and then the case, so that drifts of a shared machine hit both alike;
-// floor_plus_ms is the median of the differences and peak_MB the median
-// peak resident memory of the case's process. VOCORA_STARTUP_PROBE and
-// VOCORA_WORDS_PROBE in the environment name other builds' probes.
+// generated pairs and with about 500,000 real ones, and words.exe with 1,000,000 pairs, each beside
+// the floor of a minimal Qt dialog built in the same tree. Every iteration starts the floor and
+// then the case, so that drifts of a shared machine hit both alike; floor_plus_ms is the median of
+// the differences and peak_MB the median peak resident memory of the case's process.
+// VOCORA_STARTUP_PROBE and VOCORA_WORDS_PROBE in the environment name other builds' probes.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/vocora_startup_bench
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -164,6 +163,18 @@ void Vocora1000000Pairs(benchmark::State& state)
     Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), folder);
 }
 
+// Real pairs, written by bench/dictionary_pairs.py into this folder.
+void VocoraDictionaryPairs(benchmark::State& state)
+{
+    const char* given = std::getenv("VOCORA_DICTIONARY_FOLDER");
+    const std::string folder = given && *given ? given : "/tmp/vocora-startup-dictionary";
+    if (!std::filesystem::exists(std::filesystem::path(folder) / "a.txt")) {
+        state.SkipWithError("no dictionary pairs: run bench/dictionary_pairs.py first");
+        return;
+    }
+    Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), folder);
+}
+
 #ifdef VOCORA_WORDS_PROBE
 void Words1000000Pairs(benchmark::State& state)
 {
@@ -178,6 +189,7 @@ BENCHMARK(MinimalDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(VocoraDemoLists)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Vocora100000Pairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Vocora1000000Pairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(VocoraDictionaryPairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 #ifdef VOCORA_WORDS_PROBE
 BENCHMARK(Words1000000Pairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 #endif

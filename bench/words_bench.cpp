@@ -1,6 +1,7 @@
 // The word editor with 100,000 pairs: opening both files, finding a word,
 // scrolling the table and saving both files. Run with
 //   build/bench/words_bench
+//   VOCORA_WORDS_BENCH_PAIRS=1000000 build/bench/words_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,10 +21,15 @@
 
 namespace {
 
+using namespace vocora;
 using namespace vocora::words;
 namespace fs = std::filesystem;
 
-constexpr int Pairs = 100000;
+// VOCORA_WORDS_BENCH_PAIRS sets another size, as 1000000 for the editor at scale.
+const int Pairs = [] {
+    const char* given = std::getenv("VOCORA_WORDS_BENCH_PAIRS");
+    return given && std::atoi(given) > 0 ? std::atoi(given) : 100000;
+}();
 
 class Files {
 public:
@@ -105,7 +112,7 @@ void BM_SortByListA(benchmark::State& state)
     WordEditor editor;
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SortOrder(editor.Model().Pairs(), SideA));
+        benchmark::DoNotOptimize(SortOrder(editor.Model().Pairs(), ListSide::A));
     }
 }
 BENCHMARK(BM_SortByListA)->Unit(benchmark::kMillisecond);

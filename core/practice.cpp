@@ -72,6 +72,7 @@ void OnCheck(TrainerWindow& window, Drill drill)
         return;
     }
     window.UpdateData(true);
+    // Typed text compares like the rows, which are in normalisation form C.
     values.AnswerText = ToNfc(std::move(values.AnswerText));
 
     const ListSide questions = QuestionSide(state);

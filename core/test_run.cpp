@@ -80,6 +80,7 @@ void OnOK(TestWindow& window, TestRun run)
     TestState& state = run.State;
     TestValues& values = window.Values();
     window.UpdateData(true);
+    // Typed text compares like the rows, which are in normalisation form C.
     values.AnswerText = ToNfc(std::move(values.AnswerText));
 
     const int asked = PairRow(state.TestDraw, window.List(ListSide::A), window.List(ListSide::B));

@@ -267,16 +267,48 @@ bool IsNfcUtf8(std::string_view bytes)
     return std::all_of(good.begin(), good.end(), [](char chunkGood) { return chunkGood != 0; });
 }
 
+TextEncoding EncodingOf(std::string_view bytes)
+{
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) return TextEncoding::Utf8Bom;
+    if (StartsWith(bytes, "\xFF\xFE")) return TextEncoding::Utf16Le;
+    if (StartsWith(bytes, "\xFE\xFF")) return TextEncoding::Utf16Be;
+    if (IsValidUtf8(bytes)) return TextEncoding::Utf8;
+    return TextEncoding::Windows1252;
+}
+
+const char* EncodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+        case TextEncoding::Utf8:
+            return "UTF-8";
+        case TextEncoding::Utf8Bom:
+            return "UTF-8 with byte order mark";
+        case TextEncoding::Utf16Le:
+            return "UTF-16 little endian";
+        case TextEncoding::Utf16Be:
+            return "UTF-16 big endian";
+        case TextEncoding::Windows1252:
+            return "Windows-1252";
+    }
+    return "";
+}
+
 std::string DecodeToUtf8(std::string bytes)
 {
     const std::string_view view(bytes);
-    if (StartsWith(view, "\xEF\xBB\xBF")) {
-        if (IsValidUtf8(view.substr(3))) return bytes.erase(0, 3);
-        return Convert(view.substr(3), "UTF-8");
+    switch (EncodingOf(view)) {
+        case TextEncoding::Utf8Bom:
+            if (IsValidUtf8(view.substr(3))) return bytes.erase(0, 3);
+            return Convert(view.substr(3), "UTF-8");
+        case TextEncoding::Utf16Le:
+            return Convert(view.substr(2), "UTF-16LE");
+        case TextEncoding::Utf16Be:
+            return Convert(view.substr(2), "UTF-16BE");
+        case TextEncoding::Utf8:
+            return bytes;
+        case TextEncoding::Windows1252:
+            break;
     }
-    if (StartsWith(view, "\xFF\xFE")) return Convert(view.substr(2), "UTF-16LE");
-    if (StartsWith(view, "\xFE\xFF")) return Convert(view.substr(2), "UTF-16BE");
-    if (IsValidUtf8(view)) return bytes;
     return Convert(view, "windows-1252");
 }
 

@@ -16,6 +16,16 @@ bool HasByteOrderMark(std::string_view bytes);
 // Valid UTF-8 already in normalisation form C: such text needs no decoding.
 bool IsNfcUtf8(std::string_view bytes);
 
+enum class TextEncoding { Utf8, Utf8Bom, Utf16Le, Utf16Be, Windows1252 };
+
+// The encoding DecodeToUtf8 reads the bytes in: a byte order mark decides
+// first, then whether the bytes are valid UTF-8; anything else is
+// Windows-1252.
+TextEncoding EncodingOf(std::string_view bytes);
+
+// A name for the encoding as the user knows it ("UTF-8", "Windows-1252").
+const char* EncodingName(TextEncoding encoding);
+
 // Drops a UTF-8 byte order mark, reads a UTF-16 file (by its byte order mark)
 // as UTF-16, and reads anything else that is not valid UTF-8 as Windows-1252.
 std::string DecodeToUtf8(std::string bytes);

@@ -12,6 +12,20 @@ inline constexpr char MessageCaption[] = "Vocora";
 
 enum class ListSide { A, B };
 
+// A list's column where the two lists stand side by side (A left), and back.
+constexpr int ColumnOf(ListSide side)
+{
+    return side == ListSide::B ? 1 : 0;
+}
+constexpr ListSide SideOfColumn(int column)
+{
+    return column == 1 ? ListSide::B : ListSide::A;
+}
+constexpr ListSide OtherSide(ListSide side)
+{
+    return side == ListSide::A ? ListSide::B : ListSide::A;
+}
+
 class DialogWindow {
 public:
     virtual ~DialogWindow() = default;

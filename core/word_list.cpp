@@ -32,6 +32,27 @@ RowStore DecodeWordRows(std::string fileBytes)
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(fileBytes))));
 }
 
+DecodedWordFile DecodeWordFile(std::string fileBytes)
+{
+    DecodedWordFile file;
+    file.Format.Encoding = EncodingOf(fileBytes);
+    std::string text = DecodeToUtf8(std::move(fileBytes));
+    // Counted in the decoded text, where a UTF-16 line end is one or two
+    // bytes like any other.
+    std::size_t lf = 0, crlf = 0;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        if (at > 0 && text[at - 1] == '\r')
+            ++crlf;
+        else
+            ++lf;
+    }
+    file.Format.EndsSeen = lf + crlf > 0;
+    file.Format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
+    file.Format.FinalNewline = text.empty() || text.back() == '\n';
+    file.Rows = RowStore::FromLines(ToNfc(std::move(text)));
+    return file;
+}
+
 std::optional<RowStore> ReadWordFile(const std::string& path)
 {
     std::optional<ByteBuffer> bytes = ReadFileBytes(path);

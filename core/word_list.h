@@ -10,6 +10,7 @@
 
 #include "random.h"
 #include "row_store.h"
+#include "text.h"
 
 namespace vocora {
 
@@ -50,6 +51,30 @@ private:
 // Splits decoded word-file bytes into rows: one row per line, without the CR
 // and LF characters at its end, in normalisation form C.
 RowStore DecodeWordRows(std::string fileBytes);
+
+enum class LineEnd { Lf, CrLf };
+
+// How a word file is written, as its decoding found it.
+struct FileFormat {
+    TextEncoding Encoding = TextEncoding::Utf8;
+    // The line end of the majority of lines.
+    LineEnd Ends = LineEnd::Lf;
+    // False only for a file whose text has no line end at all; its Ends is
+    // then a default.
+    bool EndsSeen = false;
+    // The last line ends with a line end (an empty file counts as ended).
+    bool FinalNewline = true;
+
+    bool operator==(const FileFormat&) const = default;
+};
+
+struct DecodedWordFile {
+    RowStore Rows;
+    FileFormat Format;
+};
+
+// The rows of DecodeWordRows, and how the bytes were written.
+DecodedWordFile DecodeWordFile(std::string fileBytes);
 
 // The rows of a word file, or nothing when it cannot be read.
 std::optional<RowStore> ReadWordFile(const std::string& path);

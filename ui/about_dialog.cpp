@@ -1,6 +1,5 @@
 #include "about_dialog.h"
 
-#include <QFontDatabase>
 #include <QPushButton>
 
 #include "resources.h"
@@ -10,9 +9,7 @@ namespace vocora {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), Ui_(std::make_unique<Ui::CAboutDlg>())
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(11);
-    setFont(font);
+    SetDialogFont(*this);
     Ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include <QFontDatabase>
+#include <QWidget>
 #include <mutex>
 
 // Q_INIT_RESOURCE must be used outside any namespace. A static library's
@@ -24,6 +26,13 @@ QIcon ProgramIcon()
     for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/vocora-%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+void SetDialogFont(QWidget& dialog)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(11);
+    dialog.setFont(font);
 }
 
 }  // namespace vocora

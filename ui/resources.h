@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QString>
 
+class QWidget;
+
 namespace vocora {
 
 inline const QString StartupSoundResource = QStringLiteral(":/sounds/startup.wav");
@@ -15,5 +17,9 @@ void InitResources();
 
 // The program icon at 16, 32 and 48 pixels.
 QIcon ProgramIcon();
+
+// The font the dialog layouts are measured in: the desktop's general font
+// at 11 pixels. Set before the layout is built.
+void SetDialogFont(QWidget& dialog);
 
 }  // namespace vocora

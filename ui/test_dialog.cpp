@@ -1,12 +1,12 @@
 #include "test_dialog.h"
 
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 
 #include "message_box.h"
 #include "qt_text.h"
+#include "resources.h"
 #include "settings.h"
 #include "sound_player.h"
 #include "ui_test_dialog.h"
@@ -16,9 +16,7 @@ namespace vocora {
 CTestDlg::CTestDlg(TestServices services, QWidget* parent)
     : QDialog(parent), Ui_(std::make_unique<Ui::CTestDlg>()), Services_(services)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(11);
-    setFont(font);
+    SetDialogFont(*this);
     Ui_->setupUi(this);
     setFixedSize(size());
     Ui_->listA->setModel(&ListA_);

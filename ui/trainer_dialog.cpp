@@ -1,6 +1,5 @@
 #include "trainer_dialog.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -16,7 +15,6 @@
 #include "shell.h"
 #include "sound_player.h"
 #include "test_dialog.h"
-#include "text.h"
 #include "ui_trainer_dialog.h"
 
 namespace vocora {
@@ -40,9 +38,7 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
       Icon_(ProgramIcon()),
       Skin_(SkinResource)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(11);
-    setFont(font);
+    SetDialogFont(*this);
     Ui_->setupUi(this);
     // No caption and no border, but a normal top-level window, so the
     // desktop gives it a taskbar button with the icon.
@@ -148,8 +144,7 @@ void CTrainerDlg::UpdateData(bool take)
 {
     if (take) {
         Values_.QuestionText = Ui_->questionEdit->text().toStdString();
-        // Typed text compares like the rows, which are in normalisation form C.
-        Values_.AnswerText = ToNfc(Ui_->answerEdit->text().toStdString());
+        Values_.AnswerText = Ui_->answerEdit->text().toStdString();
         TakeInteger(Ui_->wrongCountEdit, Values_.WrongCount);
         TakeInteger(Ui_->rightCountEdit, Values_.RightCount);
         return;

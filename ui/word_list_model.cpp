@@ -2,6 +2,8 @@
 
 #include <QSignalBlocker>
 
+#include "qt_text.h"
+
 namespace vocora {
 
 WordListModel::WordListModel(QObject* parent) : QAbstractListModel(parent), Selection_(this)
@@ -16,8 +18,7 @@ int WordListModel::rowCount(const QModelIndex& parent) const
 QVariant WordListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Rows_.Count()) return {};
-    const std::string_view text = Rows_.Text(index.row());
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return FromUtf8(Rows_.Text(index.row()));
 }
 
 void WordListModel::Append(std::string_view text)

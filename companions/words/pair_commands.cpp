@@ -5,12 +5,12 @@
 
 namespace vocora::words {
 
-EditCellCommand::EditCellCommand(PairModel& model, int row, Side side, std::string text)
+EditCellCommand::EditCellCommand(PairModel& model, int row, ListSide side, std::string text)
     : Model_(model), Row_(row), Side_(side), New_(std::move(text))
 {
     const WordPair& pair = model.Pair(row);
-    Old_ = side == SideA ? pair.A : pair.B;
-    OldPresent_ = side == SideA ? pair.HasA : pair.HasB;
+    Old_ = side == ListSide::A ? pair.A : pair.B;
+    OldPresent_ = side == ListSide::A ? pair.HasA : pair.HasB;
     setText(QObject::tr("Edit word"));
 }
 
@@ -95,10 +95,10 @@ void MovePairsCommand::redo()
     Model_.MoveBlock(First_, Count_, Delta_);
 }
 
-SortPairsCommand::SortPairsCommand(PairModel& model, Side side)
+SortPairsCommand::SortPairsCommand(PairModel& model, ListSide side)
     : Model_(model), Order_(SortOrder(model.Pairs(), side))
 {
-    setText(side == SideA ? QObject::tr("Sort by list A") : QObject::tr("Sort by list B"));
+    setText(side == ListSide::A ? QObject::tr("Sort by list A") : QObject::tr("Sort by list B"));
 }
 
 void SortPairsCommand::redo()
@@ -115,7 +115,7 @@ void SortPairsCommand::undo()
     Model_.Permute(inverse);
 }
 
-RemoveWordCommand::RemoveWordCommand(PairModel& model, int row, Side side)
+RemoveWordCommand::RemoveWordCommand(PairModel& model, int row, ListSide side)
     : Model_(model), Row_(row), Side_(side)
 {
     setText(QObject::tr("Remove word, move list up"));
@@ -129,11 +129,11 @@ void RemoveWordCommand::redo()
 void RemoveWordCommand::undo()
 {
     Model_.ShiftSideDown(Row_, Side_);
-    const bool present = Side_ == SideA ? Taken_.HasA : Taken_.HasB;
-    Model_.SetCell(Row_, Side_, Side_ == SideA ? Taken_.A : Taken_.B, present);
+    const bool present = Side_ == ListSide::A ? Taken_.HasA : Taken_.HasB;
+    Model_.SetCell(Row_, Side_, Side_ == ListSide::A ? Taken_.A : Taken_.B, present);
 }
 
-InsertWordCommand::InsertWordCommand(PairModel& model, int row, Side side)
+InsertWordCommand::InsertWordCommand(PairModel& model, int row, ListSide side)
     : Model_(model), Row_(row), Side_(side)
 {
     setText(QObject::tr("Insert word, move list down"));

@@ -14,14 +14,14 @@ namespace vocora::words {
 
 class EditCellCommand : public QUndoCommand {
 public:
-    EditCellCommand(PairModel& model, int row, Side side, std::string text);
+    EditCellCommand(PairModel& model, int row, ListSide side, std::string text);
     void undo() override;
     void redo() override;
 
 private:
     PairModel& Model_;
     int Row_;
-    Side Side_;
+    ListSide Side_;
     std::string Old_, New_;
     bool OldPresent_;
 };
@@ -65,7 +65,7 @@ private:
 
 class SortPairsCommand : public QUndoCommand {
 public:
-    SortPairsCommand(PairModel& model, Side side);
+    SortPairsCommand(PairModel& model, ListSide side);
     void undo() override;
     void redo() override;
 
@@ -78,14 +78,14 @@ private:
 // a row: mends a list with a line too many.
 class RemoveWordCommand : public QUndoCommand {
 public:
-    RemoveWordCommand(PairModel& model, int row, Side side);
+    RemoveWordCommand(PairModel& model, int row, ListSide side);
     void undo() override;
     void redo() override;
 
 private:
     PairModel& Model_;
     int Row_;
-    Side Side_;
+    ListSide Side_;
     WordPair Taken_;
 };
 
@@ -93,14 +93,14 @@ private:
 // down a row: mends a list with a line too few.
 class InsertWordCommand : public QUndoCommand {
 public:
-    InsertWordCommand(PairModel& model, int row, Side side);
+    InsertWordCommand(PairModel& model, int row, ListSide side);
     void undo() override;
     void redo() override;
 
 private:
     PairModel& Model_;
     int Row_;
-    Side Side_;
+    ListSide Side_;
 };
 
 // Import that replaces every pair.

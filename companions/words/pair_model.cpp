@@ -20,14 +20,14 @@ namespace vocora::words {
 
 namespace {
 
-const std::string& Text(const WordPair& pair, Side side)
+const std::string& Text(const WordPair& pair, ListSide side)
 {
-    return side == SideA ? pair.A : pair.B;
+    return side == ListSide::A ? pair.A : pair.B;
 }
 
-bool Present(const WordPair& pair, Side side)
+bool Present(const WordPair& pair, ListSide side)
 {
-    return side == SideA ? pair.HasA : pair.HasB;
+    return side == ListSide::A ? pair.HasA : pair.HasB;
 }
 
 bool Unpaired(const WordPair& pair)
@@ -71,7 +71,7 @@ QVariant PairModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= Count()) return {};
     const WordPair& pair = Pair(index.row());
-    const auto side = static_cast<Side>(index.column());
+    const auto side = SideOfColumn(index.column());
     const bool present = Present(pair, side);
     switch (role) {
         case Qt::DisplayRole:
@@ -106,7 +106,7 @@ QVariant PairModel::data(const QModelIndex& index, int role) const
 bool PairModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role != Qt::EditRole || !index.isValid() || index.row() >= Count()) return false;
-    const auto side = static_cast<Side>(index.column());
+    const auto side = SideOfColumn(index.column());
     std::string text = CleanRowText(value.toString().toStdString());
     const WordPair& pair = Pair(index.row());
     if (Present(pair, side) && Text(pair, side) == text) return false;
@@ -156,7 +156,7 @@ void PairModel::SetHeaders(const QString& a, const QString& b)
     emit headerDataChanged(Qt::Horizontal, 0, 1);
 }
 
-std::vector<std::string> PairModel::SideRows(Side side) const
+std::vector<std::string> PairModel::SideRows(ListSide side) const
 {
     std::vector<std::string> rows;
     rows.reserve(Pairs_.size());
@@ -166,7 +166,7 @@ std::vector<std::string> PairModel::SideRows(Side side) const
     return rows;
 }
 
-int PairModel::SideCount(Side side) const
+int PairModel::SideCount(ListSide side) const
 {
     return static_cast<int>(
         std::count_if(Pairs_.begin(), Pairs_.end(),
@@ -187,14 +187,14 @@ void PairModel::ResetPairs(std::vector<WordPair> pairs)
     emit PairingChanged();
 }
 
-void PairModel::SetCell(int row, Side side, const std::string& text, bool present)
+void PairModel::SetCell(int row, ListSide side, const std::string& text, bool present)
 {
     WordPair& pair = Pairs_[static_cast<std::size_t>(row)];
     const bool wasUnpaired = Unpaired(pair);
-    (side == SideA ? pair.A : pair.B) = text;
-    (side == SideA ? pair.HasA : pair.HasB) = present;
+    (side == ListSide::A ? pair.A : pair.B) = text;
+    (side == ListSide::A ? pair.HasA : pair.HasB) = present;
     LastRow_ = row;
-    LastColumn_ = side;
+    LastColumn_ = ColumnOf(side);
     emit dataChanged(index(row, 0), index(row, 1));
     if (wasUnpaired != Unpaired(pair)) {
         emit headerDataChanged(Qt::Vertical, row, row);
@@ -253,26 +253,26 @@ struct Cell {
     bool Present = false;
 };
 
-std::vector<Cell> TakeCells(std::vector<WordPair>& pairs, std::size_t from, Side side)
+std::vector<Cell> TakeCells(std::vector<WordPair>& pairs, std::size_t from, ListSide side)
 {
     std::vector<Cell> cells;
     cells.reserve(pairs.size() - from);
     for (std::size_t i = from; i < pairs.size(); ++i) {
         WordPair& pair = pairs[i];
-        cells.push_back({std::move(side == SideA ? pair.A : pair.B), Present(pair, side)});
+        cells.push_back({std::move(side == ListSide::A ? pair.A : pair.B), Present(pair, side)});
     }
     return cells;
 }
 
-void PutCell(WordPair& pair, Side side, Cell cell)
+void PutCell(WordPair& pair, ListSide side, Cell cell)
 {
-    (side == SideA ? pair.A : pair.B) = std::move(cell.Text);
-    (side == SideA ? pair.HasA : pair.HasB) = cell.Present;
+    (side == ListSide::A ? pair.A : pair.B) = std::move(cell.Text);
+    (side == ListSide::A ? pair.HasA : pair.HasB) = cell.Present;
 }
 
 }  // namespace
 
-WordPair PairModel::ShiftSideUp(int row, Side side)
+WordPair PairModel::ShiftSideUp(int row, ListSide side)
 {
     const auto from = static_cast<std::size_t>(row);
     std::vector<Cell> cells = TakeCells(Pairs_, from, side);
@@ -289,12 +289,12 @@ WordPair PairModel::ShiftSideUp(int row, Side side)
         endRemoveRows();
     }
     LastRow_ = std::min(row, Count() - 1);
-    LastColumn_ = side;
+    LastColumn_ = ColumnOf(side);
     emit PairingChanged();
     return taken;
 }
 
-void PairModel::ShiftSideDown(int row, Side side)
+void PairModel::ShiftSideDown(int row, ListSide side)
 {
     const auto from = static_cast<std::size_t>(row);
     std::vector<Cell> cells = TakeCells(Pairs_, from, side);
@@ -314,7 +314,7 @@ void PairModel::ShiftSideDown(int row, Side side)
         endInsertRows();
     }
     LastRow_ = row;
-    LastColumn_ = side;
+    LastColumn_ = ColumnOf(side);
     emit PairingChanged();
 }
 
@@ -371,15 +371,15 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
         long long at = backwards ? start - step : start + step;
         at = ((at % cells) + cells) % cells;
         const WordPair& pair = Pairs_[static_cast<std::size_t>(at / 2)];
-        const auto cellSide = static_cast<Side>(at % 2);
+        const auto cellSide = SideOfColumn(at % 2);
         if (Present(pair, cellSide) && matches(Text(pair, cellSide))) {
-            return index(static_cast<int>(at / 2), cellSide);
+            return index(static_cast<int>(at / 2), ColumnOf(cellSide));
         }
     }
     return {};
 }
 
-std::vector<int> SortOrder(const std::vector<WordPair>& pairs, Side side)
+std::vector<int> SortOrder(const std::vector<WordPair>& pairs, ListSide side)
 {
     // ICU's collation of the user's language, or the common order of all
     // languages when none is set (the "C" locale), where a plain code point

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "window.h"
+
 class QUndoStack;
 
 namespace vocora::words {
@@ -24,8 +26,6 @@ struct WordPair {
 
     bool operator==(const WordPair&) const = default;
 };
-
-enum Side { SideA = 0, SideB = 1 };
 
 // Pairs from the rows of two files; the longer file's extra rows get a
 // missing cell on the other side.
@@ -50,15 +50,15 @@ public:
     const WordPair& Pair(int row) const { return Pairs_[static_cast<std::size_t>(row)]; }
     int Count() const { return static_cast<int>(Pairs_.size()); }
     // The rows one file gets: every present cell of that side, in order.
-    std::vector<std::string> SideRows(Side side) const;
+    std::vector<std::string> SideRows(ListSide side) const;
     // How many rows the file of that side gets.
-    int SideCount(Side side) const;
+    int SideCount(ListSide side) const;
     // Rows that have a word on one side only.
     int UnpairedCount() const;
 
     // Plain operations, for loading and for the undo commands.
     void ResetPairs(std::vector<WordPair> pairs);
-    void SetCell(int row, Side side, const std::string& text, bool present);
+    void SetCell(int row, ListSide side, const std::string& text, bool present);
     void InsertPairs(int row, const std::vector<WordPair>& pairs);
     std::vector<WordPair> TakePairs(int row, int count);
     // Moves the block of rows [first, first + count) by `delta` rows.
@@ -68,8 +68,8 @@ public:
     // out) or down (an empty word is put in at `row`); the other side stays.
     // A row left with no word on either side goes, a word pushed past the
     // last row gets a row of its own. Returns the word taken out.
-    WordPair ShiftSideUp(int row, Side side);
-    void ShiftSideDown(int row, Side side);
+    WordPair ShiftSideUp(int row, ListSide side);
+    void ShiftSideDown(int row, ListSide side);
     // Reorders the rows: new row i is old row order[i].
     void Permute(const std::vector<int>& order);
 
@@ -96,6 +96,6 @@ private:
 
 // The order that sorts the pairs by one side, letters compared as people
 // sort them; rows missing that side go last, ties keep their order.
-std::vector<int> SortOrder(const std::vector<WordPair>& pairs, Side side);
+std::vector<int> SortOrder(const std::vector<WordPair>& pairs, ListSide side);
 
 }  // namespace vocora::words

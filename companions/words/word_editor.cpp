@@ -50,32 +50,33 @@ void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     FromConfig_ = false;
     MustWrite_ = {false, false};
-    Files_[SideA] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
-    Files_[SideB] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
+    Files_[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
+    Files_[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
     // A file with no line ends yet takes its partner's, so the two files
     // end their lines alike.
-    for (const Side side : {SideA, SideB}) {
-        const WordFile& other = Files_[1 - side];
-        if (!Files_[side].Format.EndsSeen && other.Format.EndsSeen) {
-            Files_[side].Format.Ends = other.Format.Ends;
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        const WordFile& other = Files_[ColumnOf(OtherSide(side))];
+        if (!Files_[ColumnOf(side)].Format.EndsSeen && other.Format.EndsSeen) {
+            Files_[ColumnOf(side)].Format.Ends = other.Format.Ends;
         }
     }
     Undo_.clear();
-    Model_.ResetPairs(PairRows(Files_[SideA].Rows, Files_[SideB].Rows));
+    Model_.ResetPairs(
+        PairRows(Files_[ColumnOf(ListSide::A)].Rows, Files_[ColumnOf(ListSide::B)].Rows));
     Model_.SetHeaders(pathA.empty() ? QObject::tr("List A") : Name(pathA),
                       pathB.empty() ? QObject::tr("List B") : Name(pathB));
 }
 
-bool WordEditor::SideChanged(Side side) const
+bool WordEditor::SideChanged(ListSide side) const
 {
-    return MustWrite_[side] || Model_.SideRows(side) != Files_[side].Rows;
+    return MustWrite_[ColumnOf(side)] || Model_.SideRows(side) != Files_[ColumnOf(side)].Rows;
 }
 
 QString WordEditor::PairingNote() const
 {
     const int unpaired = Model_.UnpairedCount();
     if (unpaired == 0) return {};
-    const int a = Model_.SideCount(SideA), b = Model_.SideCount(SideB);
+    const int a = Model_.SideCount(ListSide::A), b = Model_.SideCount(ListSide::B);
     const QString rows =
         unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired);
     return QObject::tr(
@@ -94,8 +95,8 @@ bool WordEditor::SameFile() const
 {
     if (!HasFiles()) return false;
     std::error_code error;
-    return std::filesystem::weakly_canonical(Files_[SideA].Path, error) ==
-           std::filesystem::weakly_canonical(Files_[SideB].Path, error);
+    return std::filesystem::weakly_canonical(Files_[ColumnOf(ListSide::A)].Path, error) ==
+           std::filesystem::weakly_canonical(Files_[ColumnOf(ListSide::B)].Path, error);
 }
 
 QString WordEditor::FileNote() const
@@ -110,12 +111,12 @@ QString WordEditor::FileNote() const
     QStringList notes;
     if (SameFile()) {
         notes << QObject::tr("Both lists are the file %1, so changes cannot be saved.")
-                     .arg(QString::fromStdString(Files_[SideA].Path));
+                     .arg(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path));
     }
-    for (const Side side : {SideA, SideB}) {
-        if (Files_[side].Unreadable) {
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        if (Files_[ColumnOf(side)].Unreadable) {
             notes << QObject::tr("%1 is there but cannot be read; it will not be replaced.")
-                         .arg(QString::fromStdString(Files_[side].Path));
+                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
         }
     }
     return notes.join(QLatin1Char(' '));
@@ -139,18 +140,18 @@ bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
         return false;
     }
     struct Write {
-        Side Which;
+        ListSide Which;
         std::vector<std::string> Rows;
         FileBytes Bytes;
     };
     std::vector<Write> writes;
     std::vector<FileToWrite> files;
-    for (const Side side : {SideA, SideB}) {
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
         std::vector<std::string> rows = Model_.SideRows(side);
-        const WordFile& file = Files_[side];
+        const WordFile& file = Files_[ColumnOf(side)];
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
-        if (rows == file.Rows && !MustWrite_[side]) continue;
+        if (rows == file.Rows && !MustWrite_[ColumnOf(side)]) continue;
         if (file.Unreadable) {
             prompts.Tell(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
                                      "Nothing was saved.")
@@ -193,12 +194,12 @@ bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
         return false;
     }
     for (std::size_t i = 0; i < result.Replaced; ++i) {
-        WordFile& file = Files_[writes[i].Which];
+        WordFile& file = Files_[ColumnOf(writes[i].Which)];
         file.Rows = std::move(writes[i].Rows);
         file.Format = writes[i].Bytes.Format;
         file.Exists = true;
         file.Stamp = StampOf(file.Path);
-        MustWrite_[writes[i].Which] = false;
+        MustWrite_[ColumnOf(writes[i].Which)] = false;
     }
     const bool saved = result.Ok();
     if (!saved) {
@@ -218,16 +219,16 @@ bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool
     const std::array<WordFile, 2> before = Files_;
     const std::array<bool, 2> mustWriteBefore = MustWrite_;
     const std::array<std::string, 2> paths = {pathA, pathB};
-    for (const Side side : {SideA, SideB}) {
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
         WordFile target;
-        target.Path = paths[side];
-        target.Format = Files_[side].Format;
+        target.Path = paths[ColumnOf(side)];
+        target.Format = Files_[ColumnOf(side)].Format;
         const TextEncoding encoding = target.Format.Encoding;
         if (asUtf8 && encoding != TextEncoding::Utf8 && encoding != TextEncoding::Utf8Bom)
             target.Format.Encoding = TextEncoding::Utf8;
         target.Stamp = StampOf(target.Path);
         target.Exists = target.Stamp.Exists;
-        Files_[side] = std::move(target);
+        Files_[ColumnOf(side)] = std::move(target);
     }
     MustWrite_ = {true, true};
     if (!Save(prompts, writer)) {
@@ -242,8 +243,8 @@ bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool
 
 void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& pathB)
 {
-    Files_[SideA] = OpenWordFile(pathA);
-    Files_[SideB] = OpenWordFile(pathB);
+    Files_[ColumnOf(ListSide::A)] = OpenWordFile(pathA);
+    Files_[ColumnOf(ListSide::B)] = OpenWordFile(pathB);
     MustWrite_ = {false, false};
     Model_.SetHeaders(Name(pathA), Name(pathB));
     CheckConfig();
@@ -253,9 +254,9 @@ void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const s
 {
     Folder_ = QDir(folder).absolutePath();
     const std::array<std::string, 2> paths = {pathA, pathB};
-    for (const Side side : {SideA, SideB}) {
-        Files_[side].Path = paths[side];
-        Files_[side].Stamp = StampOf(paths[side]);
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        Files_[ColumnOf(side)].Path = paths[ColumnOf(side)];
+        Files_[ColumnOf(side)].Stamp = StampOf(paths[ColumnOf(side)]);
     }
     CheckConfig();
 }
@@ -267,7 +268,8 @@ void WordEditor::CheckConfig()
     Settings values;
     ReadSettingsFile((folder / SettingsFileName).string(), values, 2);
     FromConfig_ =
-        HasFiles() && own::NamesWordFiles(folder, values, Files_[SideA].Path, Files_[SideB].Path);
+        HasFiles() && own::NamesWordFiles(folder, values, Files_[ColumnOf(ListSide::A)].Path,
+                                          Files_[ColumnOf(ListSide::B)].Path);
 }
 
 }  // namespace vocora::words

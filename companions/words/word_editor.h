@@ -28,9 +28,13 @@ public:
 
     PairModel& Model() { return Model_; }
     QUndoStack& Undo() { return Undo_; }
-    const WordFile& File(Side side) const { return Files_[side]; }
+    const WordFile& File(ListSide side) const { return Files_[ColumnOf(side)]; }
     const QString& Folder() const { return Folder_; }
-    bool HasFiles() const { return !Files_[SideA].Path.empty() && !Files_[SideB].Path.empty(); }
+    bool HasFiles() const
+    {
+        return !Files_[ColumnOf(ListSide::A)].Path.empty() &&
+               !Files_[ColumnOf(ListSide::B)].Path.empty();
+    }
     // Both lists come from one file: a save of either side would change
     // the other, so the editor saves neither.
     bool SameFile() const;
@@ -40,7 +44,7 @@ public:
     // Unsaved edits, undone edits not counted.
     bool IsModified() const { return !Undo_.isClean(); }
     // The rows of this side differ from the file's.
-    bool SideChanged(Side side) const;
+    bool SideChanged(ListSide side) const;
 
     // Explains unequal files; empty when every row is a pair.
     QString PairingNote() const;

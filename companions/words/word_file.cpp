@@ -16,26 +16,6 @@ namespace vocora::words {
 
 namespace {
 
-bool StartsWith(std::string_view bytes, std::string_view prefix)
-{
-    return bytes.substr(0, prefix.size()) == prefix;
-}
-
-void CountLineEnds(std::string_view text, FileFormat& format)
-{
-    std::size_t lf = 0, crlf = 0;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
-         at = text.find('\n', at + 1)) {
-        if (at > 0 && text[at - 1] == '\r')
-            ++crlf;
-        else
-            ++lf;
-    }
-    format.EndsSeen = lf + crlf > 0;
-    format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
-    format.FinalNewline = text.empty() || text.back() == '\n';
-}
-
 // Windows-1252 through one ICU converter, kept open for many words.
 class Windows1252 {
 public:
@@ -113,49 +93,15 @@ std::string ToUtf16(std::string_view utf8, bool littleEndian)
     return bytes;
 }
 
+std::vector<std::string> RowsOf(const RowStore& store)
+{
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(store.Count()));
+    for (int i = 0; i < store.Count(); ++i) rows.emplace_back(store.Text(i));
+    return rows;
+}
+
 }  // namespace
-
-FileFormat DetectFormat(std::string_view bytes)
-{
-    FileFormat format;
-    if (StartsWith(bytes, "\xEF\xBB\xBF"))
-        format.Encoding = TextEncoding::Utf8Bom;
-    else if (StartsWith(bytes, "\xFF\xFE"))
-        format.Encoding = TextEncoding::Utf16Le;
-    else if (StartsWith(bytes, "\xFE\xFF"))
-        format.Encoding = TextEncoding::Utf16Be;
-    else if (IsValidUtf8(bytes))
-        format.Encoding = TextEncoding::Utf8;
-    else
-        format.Encoding = TextEncoding::Windows1252;
-    // Line ends are ASCII in every encoding once decoded; decoding also reads
-    // UTF-16 line ends, which are two bytes each.
-    const bool utf16 =
-        format.Encoding == TextEncoding::Utf16Le || format.Encoding == TextEncoding::Utf16Be;
-    if (utf16) {
-        CountLineEnds(DecodeToUtf8(std::string(bytes)), format);
-    } else {
-        CountLineEnds(format.Encoding == TextEncoding::Utf8Bom ? bytes.substr(3) : bytes, format);
-    }
-    return format;
-}
-
-const char* EncodingName(TextEncoding encoding)
-{
-    switch (encoding) {
-        case TextEncoding::Utf8:
-            return "UTF-8";
-        case TextEncoding::Utf8Bom:
-            return "UTF-8 with byte order mark";
-        case TextEncoding::Utf16Le:
-            return "UTF-16 little endian";
-        case TextEncoding::Utf16Be:
-            return "UTF-16 big endian";
-        case TextEncoding::Windows1252:
-            return "Windows-1252";
-    }
-    return "";
-}
 
 std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
                                       const FileFormat& format)
@@ -187,11 +133,7 @@ std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
 
 std::vector<std::string> ReadRows(std::string bytes)
 {
-    const RowStore store = DecodeWordRows(std::move(bytes));
-    std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(store.Count()));
-    for (int i = 0; i < store.Count(); ++i) rows.emplace_back(store.Text(i));
-    return rows;
+    return RowsOf(DecodeWordRows(std::move(bytes)));
 }
 
 FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileFormat& format)
@@ -227,8 +169,9 @@ WordFile OpenWordFile(const std::string& path)
         return file;
     }
     file.Exists = true;
-    file.Format = DetectFormat(*bytes);
-    file.Rows = ReadRows(std::move(*bytes));
+    DecodedWordFile decoded = DecodeWordFile(std::move(*bytes));
+    file.Format = decoded.Format;
+    file.Rows = RowsOf(decoded.Rows);
     return file;
 }
 

@@ -1,6 +1,6 @@
-// How a word file is written on disk, and the rows it holds. Rows are read
-// through vocora_core's decoding, so the editor shows exactly what Vocora
-// will show; the format detected here lets a save give the file back in the
+// A word file as the editor holds it: its rows and how it is written on
+// disk, both as vocora_core's decoding found them, so the editor shows
+// exactly what Vocora will show and a save gives the file back in the
 // encoding and line ends it came with.
 #pragma once
 
@@ -11,31 +11,9 @@
 #include <vector>
 
 #include "atomic_writer.h"
+#include "word_list.h"
 
 namespace vocora::words {
-
-enum class TextEncoding { Utf8, Utf8Bom, Utf16Le, Utf16Be, Windows1252 };
-
-enum class LineEnd { Lf, CrLf };
-
-struct FileFormat {
-    TextEncoding Encoding = TextEncoding::Utf8;
-    LineEnd Ends = LineEnd::Lf;
-    // False only for a file whose text has no line end at all; its Ends is
-    // then a default that the partner file may replace.
-    bool EndsSeen = false;
-    bool FinalNewline = true;
-
-    bool operator==(const FileFormat&) const = default;
-};
-
-// Agrees with DecodeToUtf8: a byte order mark decides first, then whether
-// the bytes are valid UTF-8; anything else is Windows-1252. Line ends are
-// those of the majority of lines.
-FileFormat DetectFormat(std::string_view bytes);
-
-// A name for the encoding as the user knows it ("UTF-8", "Windows-1252").
-const char* EncodingName(TextEncoding encoding);
 
 // The bytes of the rows in the format, or nothing when a row holds a
 // character the encoding cannot represent. A last row that is empty always

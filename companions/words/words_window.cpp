@@ -340,8 +340,8 @@ void WordsWindow::MakeActions()
     connect(MoveDownAction_, &QAction::triggered, this, [this] { MoveSelected(1); });
     connect(insertWord, &QAction::triggered, this, [this] { ShiftCurrentList(1); });
     connect(removeWord, &QAction::triggered, this, [this] { ShiftCurrentList(-1); });
-    connect(sortA, &QAction::triggered, this, [this] { SortBy(SideA); });
-    connect(sortB, &QAction::triggered, this, [this] { SortBy(SideB); });
+    connect(sortA, &QAction::triggered, this, [this] { SortBy(ListSide::A); });
+    connect(sortB, &QAction::triggered, this, [this] { SortBy(ListSide::B); });
     connect(find, &QAction::triggered, this, &WordsWindow::ShowFind);
     connect(findNext, &QAction::triggered, this, [this] { FindNext(); });
     connect(findPrevious, &QAction::triggered, this, [this] { FindNext(true); });
@@ -374,7 +374,8 @@ bool WordsWindow::Save()
     // The word being typed belongs to the save.
     Table_->CommitEdit();
     if (!Editor_.HasFiles()) return SaveAs();
-    if (!Editor_.IsModified() && !Editor_.SideChanged(SideA) && !Editor_.SideChanged(SideB)) {
+    if (!Editor_.IsModified() && !Editor_.SideChanged(ListSide::A) &&
+        !Editor_.SideChanged(ListSide::B)) {
         statusBar()->showMessage(tr("Nothing to save: both files hold these words."), 4000);
         return true;
     }
@@ -495,7 +496,7 @@ void WordsWindow::ShiftCurrentList(int direction)
 {
     const QModelIndex current = Table_->currentIndex();
     if (!current.isValid()) return;
-    const auto side = static_cast<Side>(current.column());
+    const auto side = SideOfColumn(current.column());
     PairModel& model = Editor_.Model();
     if (direction > 0) {
         Editor_.Undo().push(new InsertWordCommand(model, current.row(), side));
@@ -503,12 +504,13 @@ void WordsWindow::ShiftCurrentList(int direction)
         Editor_.Undo().push(new RemoveWordCommand(model, current.row(), side));
     }
     if (model.Count() == 0) return;
-    const QModelIndex cell = model.index(std::min(current.row(), model.Count() - 1), side);
+    const QModelIndex cell =
+        model.index(std::min(current.row(), model.Count() - 1), ColumnOf(side));
     Table_->setCurrentIndex(cell);
     if (direction > 0) Table_->edit(cell);
 }
 
-void WordsWindow::SortBy(Side side)
+void WordsWindow::SortBy(ListSide side)
 {
     if (Editor_.Model().Count() < 2) return;
     Editor_.Undo().push(new SortPairsCommand(Editor_.Model(), side));
@@ -607,7 +609,7 @@ void WordsWindow::UpdateState()
 {
     PairModel& model = Editor_.Model();
     CountLabel_->setText(model.Count() == 1 ? tr("1 pair") : tr("%1 pairs").arg(model.Count()));
-    const QString a = Describe(Editor_.File(SideA)), b = Describe(Editor_.File(SideB));
+    const QString a = Describe(Editor_.File(ListSide::A)), b = Describe(Editor_.File(ListSide::B));
     FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
     // Vocora shows the files its config.cfg names; two other files would
     // be saved, and Vocora would show something else.
@@ -628,12 +630,12 @@ bool WordsWindow::SaveAs()
 {
     Table_->CommitEdit();
     const bool has = Editor_.HasFiles();
-    auto name = [&](Side side, const char* fallback) {
+    auto name = [&](ListSide side, const char* fallback) {
         return has ? QFileInfo(QString::fromStdString(Editor_.File(side).Path)).fileName()
                    : QString::fromLatin1(fallback);
     };
     WordFilesDialog dialog(WordFilesDialog::Purpose::SaveAs, Editor_.Folder(),
-                           name(SideA, "list-a.txt"), name(SideB, "list-b.txt"), this);
+                           name(ListSide::A, "list-a.txt"), name(ListSide::B, "list-b.txt"), this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
     QStringList there;
@@ -703,7 +705,7 @@ bool WordsWindow::SaveNeedsOwnFolder() const
     const fs::path folder = Editor_.Folder().toStdString();
     if (own::IsInstalledDemo(Places_, folder)) return true;
     if (Places_.Own && own::SameFolder(folder, *Places_.Own)) return false;
-    for (const Side side : {SideA, SideB}) {
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
         if (!Editor_.SideChanged(side)) continue;
         fs::path place = fs::path(Editor_.File(side).Path).parent_path();
         if (place.empty()) place = ".";
@@ -726,8 +728,8 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     Settings values = config ? config::LoadValues(*config) : Settings{};
     // Files picked by hand go along as the word files.
     if (!Editor_.FilesFromConfig() && Editor_.HasFiles()) {
-        values.WordFileA = own::ConfigValueFor(folder, Editor_.File(SideA).Path);
-        values.WordFileB = own::ConfigValueFor(folder, Editor_.File(SideB).Path);
+        values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
+        values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     }
     const own::Asker ask{[this](const QString& question) { return Prompts_.Confirm(question); },
                          [this](const QString& text) { Prompts_.Tell(text); }};
@@ -775,15 +777,15 @@ void WordsWindow::AskToNameFilesInConfig()
         now = tr("config.cfg in %1 names other word files: %2 and %3.")
                   .arg(shownFolder, QString::fromStdString(values.WordFileA),
                        QString::fromStdString(values.WordFileB));
-    const std::string a = own::ConfigValueFor(folder, Editor_.File(SideA).Path);
-    const std::string b = own::ConfigValueFor(folder, Editor_.File(SideB).Path);
+    const std::string a = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
+    const std::string b = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     if (!Prompts_.Confirm(now + QStringLiteral("\n\n") +
                           tr("Should it name %1 and %2, so that Vocora shows them?")
                               .arg(QString::fromStdString(a), QString::fromStdString(b))))
         return;
     const config::Composed composed =
         own::NameWordFiles(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, folder,
-                           Editor_.File(SideA).Path, Editor_.File(SideB).Path);
+                           Editor_.File(ListSide::A).Path, Editor_.File(ListSide::B).Path);
     if (!composed.Bytes) {
         Prompts_.Tell(
             tr("config.cfg was not changed: %1").arg(QString::fromStdString(composed.Problem)));

@@ -62,7 +62,7 @@ public:
     // Inserts an empty word (1) or removes the word (-1) at the current
     // cell, the later words of that list moving with it.
     void ShiftCurrentList(int direction);
-    void SortBy(Side side);
+    void SortBy(ListSide side);
     bool FindNext(bool backwards = false);
 
 protected:

@@ -79,6 +79,56 @@ INSTANTIATE_TEST_SUITE_P(
             "long_line_is_one_row_and_shifts_nothing", LongRow + "\nnext\n", {LongRow, "next"}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.Name; });
 
+struct FormCase {
+    const char* Name;
+    std::string Bytes;
+    TextEncoding Encoding;
+    LineEnd Ends;
+    bool EndsSeen;
+    bool FinalNewline;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class DecodeWordFileTest : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(DecodeWordFileTest, SaysHowTheFileIsWrittenAndGivesTheSameRows)
+{
+    const FormCase& c = GetParam();
+    const DecodedWordFile file = DecodeWordFile(c.Bytes);
+    EXPECT_EQ(file.Format.Encoding, c.Encoding);
+    EXPECT_EQ(file.Format.Ends, c.Ends);
+    EXPECT_EQ(file.Format.EndsSeen, c.EndsSeen);
+    EXPECT_EQ(file.Format.FinalNewline, c.FinalNewline);
+    EXPECT_THAT(RowsOf(file.Rows), ElementsAreArray(RowsOf(DecodeWordRows(c.Bytes))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecodeWordFileTest,
+    ::testing::Values(
+        FormCase{"utf8_lf", "one\ntwo\n", TextEncoding::Utf8, LineEnd::Lf, true, true},
+        FormCase{"utf8_crlf_last_line_open", "one\r\ntwo", TextEncoding::Utf8, LineEnd::CrLf,
+                 true, false},
+        FormCase{"majority_of_line_ends_decides", "a\r\nb\r\nc\n", TextEncoding::Utf8,
+                 LineEnd::CrLf, true, true},
+        FormCase{"no_line_end_at_all", "one", TextEncoding::Utf8, LineEnd::Lf, false, false},
+        FormCase{"empty_file_counts_as_ended", "", TextEncoding::Utf8, LineEnd::Lf, false, true},
+        FormCase{"utf8_byte_order_mark", "\xEF\xBB\xBFone\r\n", TextEncoding::Utf8Bom,
+                 LineEnd::CrLf, true, true},
+        FormCase{"utf16le_line_ends_are_counted_decoded",
+                 std::string("\xFF\xFEo\0n\0\r\0\n\0e\0", 11), TextEncoding::Utf16Le,
+                 LineEnd::CrLf, true, false},
+        FormCase{"utf16be", std::string("\xFE\xFF\0a\0\n", 6), TextEncoding::Utf16Be,
+                 LineEnd::Lf, true, true},
+        FormCase{"not_utf8_is_windows1252", "caf\xE9\n", TextEncoding::Windows1252,
+                 LineEnd::Lf, true, true},
+        FormCase{"decomposed_text_is_still_utf8", "cafe\xCC\x81\n", TextEncoding::Utf8,
+                 LineEnd::Lf, true, true}),
+    [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.Name; });
+
 TEST(LoadWordFile, AppendsWithoutClearing)
 {
     TempDir dir;

@@ -117,38 +117,42 @@ INSTANTIATE_TEST_SUITE_P(
             "move_a_row_down",
             [](PairModel& m, QUndoStack& u) { u.push(new MovePairsCommand(m, 0, 1, 1)); },
             {{"apfel", "apple"}, {"Haus", "house"}, {"Baum", "tree"}, {"zebra", "Zebra"}, OnlyA}},
-        EditCase{"remove_word_moves_the_later_words_of_its_list_up",
-                 [](PairModel& m, QUndoStack& u) { u.push(new RemoveWordCommand(m, 1, SideB)); },
-                 {{"Haus", "house"},
-                  {"apfel", "tree"},
-                  {"Baum", "Zebra"},
-                  {"zebra", "", true, false},
-                  OnlyA}},
-        EditCase{"remove_word_drops_a_row_left_empty",
-                 [](PairModel& m, QUndoStack& u) { u.push(new RemoveWordCommand(m, 3, SideA)); },
-                 {{"Haus", "house"}, {"apfel", "apple"}, {"Baum", "tree"}, {"solo", "Zebra"}}},
-        EditCase{"insert_word_moves_the_later_words_of_its_list_down",
-                 [](PairModel& m, QUndoStack& u) { u.push(new InsertWordCommand(m, 1, SideA)); },
-                 {{"Haus", "house"},
-                  {"", "apple"},
-                  {"apfel", "tree"},
-                  {"Baum", "Zebra"},
-                  {"zebra", "", true, false},
-                  OnlyA}},
-        EditCase{"insert_word_fills_the_missing_end_of_its_list",
-                 [](PairModel& m, QUndoStack& u) { u.push(new InsertWordCommand(m, 0, SideB)); },
-                 {{"Haus", ""},
-                  {"apfel", "house"},
-                  {"Baum", "apple"},
-                  {"zebra", "tree"},
-                  {"solo", "Zebra"}}},
+        EditCase{
+            "remove_word_moves_the_later_words_of_its_list_up",
+            [](PairModel& m, QUndoStack& u) { u.push(new RemoveWordCommand(m, 1, ListSide::B)); },
+            {{"Haus", "house"},
+             {"apfel", "tree"},
+             {"Baum", "Zebra"},
+             {"zebra", "", true, false},
+             OnlyA}},
+        EditCase{
+            "remove_word_drops_a_row_left_empty",
+            [](PairModel& m, QUndoStack& u) { u.push(new RemoveWordCommand(m, 3, ListSide::A)); },
+            {{"Haus", "house"}, {"apfel", "apple"}, {"Baum", "tree"}, {"solo", "Zebra"}}},
+        EditCase{
+            "insert_word_moves_the_later_words_of_its_list_down",
+            [](PairModel& m, QUndoStack& u) { u.push(new InsertWordCommand(m, 1, ListSide::A)); },
+            {{"Haus", "house"},
+             {"", "apple"},
+             {"apfel", "tree"},
+             {"Baum", "Zebra"},
+             {"zebra", "", true, false},
+             OnlyA}},
+        EditCase{
+            "insert_word_fills_the_missing_end_of_its_list",
+            [](PairModel& m, QUndoStack& u) { u.push(new InsertWordCommand(m, 0, ListSide::B)); },
+            {{"Haus", ""},
+             {"apfel", "house"},
+             {"Baum", "apple"},
+             {"zebra", "tree"},
+             {"solo", "Zebra"}}},
         EditCase{
             "sort_by_list_a_ignores_case",
-            [](PairModel& m, QUndoStack& u) { u.push(new SortPairsCommand(m, SideA)); },
+            [](PairModel& m, QUndoStack& u) { u.push(new SortPairsCommand(m, ListSide::A)); },
             {{"apfel", "apple"}, {"Baum", "tree"}, {"Haus", "house"}, OnlyA, {"zebra", "Zebra"}}},
         EditCase{
             "sort_by_list_b_puts_missing_words_last",
-            [](PairModel& m, QUndoStack& u) { u.push(new SortPairsCommand(m, SideB)); },
+            [](PairModel& m, QUndoStack& u) { u.push(new SortPairsCommand(m, ListSide::B)); },
             {{"apfel", "apple"}, {"Haus", "house"}, {"Baum", "tree"}, {"zebra", "Zebra"}, OnlyA}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -169,21 +173,21 @@ TEST(PairModelTest, SideRowsLeaveMissingCellsOut)
     PairModel model(undo);
     model.ResetPairs(PairRows({"a", "b", "c"}, {"x"}));
     EXPECT_EQ(model.UnpairedCount(), 2);
-    EXPECT_THAT(model.SideRows(SideA), ElementsAreArray({"a", "b", "c"}));
-    EXPECT_THAT(model.SideRows(SideB), ElementsAreArray({"x"}));
+    EXPECT_THAT(model.SideRows(ListSide::A), ElementsAreArray({"a", "b", "c"}));
+    EXPECT_THAT(model.SideRows(ListSide::B), ElementsAreArray({"x"}));
 }
 
 TEST(SortOrderTest, AccentedLettersAndNumbersSortAsPeopleSortThem)
 {
     const std::vector<WordPair> pairs = {{"zebra", ""}, {"\xC3\x84pfel", ""}, {"Baum", ""},
                                          {"apfel", ""}, {"item 10", ""},      {"item 9", ""}};
-    EXPECT_THAT(SortOrder(pairs, SideA), ElementsAreArray({3, 1, 2, 5, 4, 0}));
+    EXPECT_THAT(SortOrder(pairs, ListSide::A), ElementsAreArray({3, 1, 2, 5, 4, 0}));
 }
 
 struct FindCase {
     const char* Name;
     const char* Needle;
-    int Row, Side;
+    int Row, ListSide;
     bool Backwards;
     int FoundRow, FoundSide;  // -1: not found
 };
@@ -201,7 +205,7 @@ TEST_P(FindTest, FindsTheNextCell)
                        "\xC5\xBFtra\xC3\x9F"
                        "e"}});
     const QModelIndex found = model.FindNext(QString::fromUtf8(GetParam().Needle), GetParam().Row,
-                                             GetParam().Side, GetParam().Backwards);
+                                             GetParam().ListSide, GetParam().Backwards);
     EXPECT_EQ(found.isValid() ? found.row() : -1, GetParam().FoundRow);
     if (found.isValid()) {
         EXPECT_EQ(found.column(), GetParam().FoundSide);

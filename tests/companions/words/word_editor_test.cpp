@@ -131,15 +131,15 @@ protected:
         PathB = Dir.Write("b.txt", b);
         Editor.OpenFiles(PathA, PathB);
     }
-    void Edit(int row, Side side, const char* text)
+    void Edit(int row, ListSide side, const char* text)
     {
-        ASSERT_TRUE(Editor.Model().setData(Editor.Model().index(row, side), QString::fromUtf8(text),
-                                           Qt::EditRole));
+        ASSERT_TRUE(Editor.Model().setData(Editor.Model().index(row, ColumnOf(side)),
+                                           QString::fromUtf8(text), Qt::EditRole));
     }
     void ExpectFilesShowTheTable()
     {
-        EXPECT_THAT(CoreRows(PathA), ElementsAreArray(Editor.Model().SideRows(SideA)));
-        EXPECT_THAT(CoreRows(PathB), ElementsAreArray(Editor.Model().SideRows(SideB)));
+        EXPECT_THAT(CoreRows(PathA), ElementsAreArray(Editor.Model().SideRows(ListSide::A)));
+        EXPECT_THAT(CoreRows(PathB), ElementsAreArray(Editor.Model().SideRows(ListSide::B)));
     }
 
     testing::TempDir Dir;
@@ -160,7 +160,7 @@ TEST_F(WordEditorTest, OpensTheFilesThatConfigNames)
     ASSERT_TRUE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));
     EXPECT_THAT(Editor.Model().Pairs(),
                 ElementsAreArray({WordPair{"Haus", "house"}, WordPair{"Baum", "tree"}}));
-    EXPECT_EQ(Editor.File(SideA).Path, (Dir.Path() / "lists/de.txt").string());
+    EXPECT_EQ(Editor.File(ListSide::A).Path, (Dir.Path() / "lists/de.txt").string());
 }
 
 TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing)
@@ -176,7 +176,7 @@ TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
     struct stat before {
     }, after{};
     ::stat(PathA.c_str(), &before);
-    Edit(0, SideA, "Hause");
+    Edit(0, ListSide::A, "Hause");
     Editor.Undo().undo();
     EXPECT_TRUE(Save());
     EXPECT_EQ(Writer.Staged, 0);
@@ -187,7 +187,7 @@ TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
 TEST_F(WordEditorTest, OnlyTheChangedFileIsRewritten)
 {
     Open("Haus\r\nBaum\r\n", "house\ntree");
-    Edit(1, SideB, "Tree");
+    Edit(1, ListSide::B, "Tree");
     ASSERT_TRUE(Save());
     EXPECT_EQ(Writer.Staged, 1);
     EXPECT_EQ(Bytes(PathA), "Haus\r\nBaum\r\n");
@@ -198,8 +198,8 @@ TEST_F(WordEditorTest, OnlyTheChangedFileIsRewritten)
 TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds)
 {
     Open("\xEF\xBB\xBFHaus\r\nBaum\r\n", "caf\xE9\nth\xE9");
-    Edit(0, SideA, "H\xC3\xA4user");
-    Edit(1, SideB, "th\xC3\xA9 vert");
+    Edit(0, ListSide::A, "H\xC3\xA4user");
+    Edit(1, ListSide::B, "th\xC3\xA9 vert");
     Editor.Undo().push(new InsertPairsCommand(Editor.Model(), 2,
                                               {{"Stra\xC3\x9F"
                                                 "e",
@@ -217,10 +217,10 @@ TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds)
 TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown)
 {
     Open("eins\nzwei\ndrei\nvier\n", "one\ntwo\nthree\nfour\n");
-    Edit(0, SideA, "Eins");
+    Edit(0, ListSide::A, "Eins");
     Editor.Undo().push(new RemovePairsCommand(Editor.Model(), {1}));
     Editor.Undo().push(new MovePairsCommand(Editor.Model(), 2, 1, -2));
-    Editor.Undo().push(new SortPairsCommand(Editor.Model(), SideA));
+    Editor.Undo().push(new SortPairsCommand(Editor.Model(), ListSide::A));
     Editor.Undo().push(
         new InsertPairsCommand(Editor.Model(), 0, {{"", ""}}, QStringLiteral("Add")));
     ASSERT_TRUE(Save());
@@ -231,20 +231,20 @@ TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown)
 TEST_F(WordEditorTest, WordTheEncodingCannotHoldAsksForUtf8)
 {
     Open("caf\xE9\n", "Kaffee\n");
-    Edit(0, SideA, "kawa \xC5\x82");
+    Edit(0, ListSide::A, "kawa \xC5\x82");
     ASSERT_TRUE(Save());
     ASSERT_EQ(Prompts.Questions.size(), 1u);
     EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("Windows-1252"));
     EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("kawa \xC5\x82"));
     EXPECT_EQ(Bytes(PathA), "kawa \xC5\x82\n");
-    EXPECT_EQ(Editor.File(SideA).Format.Encoding, TextEncoding::Utf8);
+    EXPECT_EQ(Editor.File(ListSide::A).Format.Encoding, TextEncoding::Utf8);
 }
 
 TEST_F(WordEditorTest, DecliningUtf8SavesNeitherFile)
 {
     Open("caf\xE9\n", "Kaffee\n");
-    Edit(0, SideA, "kawa \xC5\x82");
-    Edit(0, SideB, "coffee");
+    Edit(0, ListSide::A, "kawa \xC5\x82");
+    Edit(0, ListSide::B, "coffee");
     Prompts.ConfirmAnswer = false;
     EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "caf\xE9\n");
@@ -257,12 +257,12 @@ TEST_F(WordEditorTest, UnequalFilesOpenMarkedAndAskBeforeSaving)
     Open("a\nb\nc\n", "x\n");
     EXPECT_EQ(Editor.Model().UnpairedCount(), 2);
     EXPECT_FALSE(Editor.PairingNote().isEmpty());
-    Edit(0, SideA, "A");
+    Edit(0, ListSide::A, "A");
     Prompts.ConfirmAnswer = false;
     EXPECT_FALSE(Save());
     EXPECT_EQ(Writer.Staged, 0);
-    Edit(1, SideB, "y");
-    Edit(2, SideB, "z");
+    Edit(1, ListSide::B, "y");
+    Edit(2, ListSide::B, "z");
     EXPECT_TRUE(Editor.PairingNote().isEmpty());
     Prompts.ConfirmAnswer = true;
     Prompts.Questions.clear();
@@ -278,8 +278,8 @@ TEST_F(WordEditorTest, SavingKeepsPermissionsAndLinks)
     const fs::path link = Dir.Path() / "link.txt";
     fs::create_symlink(PathB, link);
     Editor.OpenFiles(PathA, link.string());
-    Edit(0, SideA, "b");
-    Edit(0, SideB, "y");
+    Edit(0, ListSide::A, "b");
+    Edit(0, ListSide::B, "y");
     ASSERT_TRUE(Save());
     EXPECT_EQ(fs::status(PathA).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -300,8 +300,8 @@ TEST_P(SaveFailureTest, LeavesBothFilesAsTheyWere)
     Open("a\nb\n", "x\ny\n");
     Writer.FailWriteOf = GetParam().FailWrite;
     Writer.FailSyncOf = GetParam().FailSync;
-    Edit(0, SideA, "A");
-    Edit(0, SideB, "X");
+    Edit(0, ListSide::A, "A");
+    Edit(0, ListSide::B, "X");
     EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "a\nb\n");
     EXPECT_EQ(Bytes(PathB), "x\ny\n");
@@ -324,7 +324,7 @@ TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
     PathA = (Dir.Path() / "a.txt").string();
     PathB = (Dir.Path() / "b.txt").string();
     Editor.OpenFiles(PathA, PathB);
-    EXPECT_TRUE(Editor.File(SideA).Unreadable);
+    EXPECT_TRUE(Editor.File(ListSide::A).Unreadable);
     EXPECT_THAT(Editor.FileNote().toStdString(), ::testing::HasSubstr("cannot be read"));
     Editor.Undo().push(
         new InsertPairsCommand(Editor.Model(), 0, {{"new", "neu"}}, QStringLiteral("Add")));
@@ -338,7 +338,7 @@ TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
 TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
 {
     Open("a\n", "x\n");
-    Edit(0, SideA, "b");
+    Edit(0, ListSide::A, "b");
     fs::remove_all(Dir.Path());
     EXPECT_FALSE(Save());
     ASSERT_EQ(Prompts.Messages.size(), 1u);
@@ -349,8 +349,8 @@ TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
 TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
 {
     Open("a\n", "x\n");
-    Edit(0, SideA, "b");
-    Edit(0, SideB, "y");
+    Edit(0, ListSide::A, "b");
+    Edit(0, ListSide::B, "y");
     Writer.FailCommitOf = "b.txt";
     EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "b\n");
@@ -369,7 +369,7 @@ TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
 TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
 {
     Open("a\n", "x\n");
-    Edit(0, SideA, "b");
+    Edit(0, ListSide::A, "b");
     Dir.Write("a.txt", "typed elsewhere\n");
     fs::last_write_time(PathA, fs::last_write_time(PathA) + std::chrono::seconds(2));
     Prompts.ConfirmAnswer = false;
@@ -383,7 +383,7 @@ TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
     EXPECT_EQ(Bytes(PathA), "b\n");
     // Saved once, the file is the editor's again: no question the next time.
     Prompts.Questions.clear();
-    Edit(0, SideA, "c");
+    Edit(0, ListSide::A, "c");
     ASSERT_TRUE(Save());
     EXPECT_THAT(Prompts.Questions, IsEmpty());
 }
@@ -395,7 +395,7 @@ TEST_F(WordEditorTest, BothListsFromOneFileAreNeverSaved)
     Editor.OpenFiles(PathA, (Dir.Path() / "sub" / ".." / "a.txt").string());
     EXPECT_TRUE(Editor.SameFile());
     EXPECT_FALSE(Editor.FileNote().isEmpty());
-    Edit(0, SideB, "eins");
+    Edit(0, ListSide::B, "eins");
     EXPECT_FALSE(Save());
     EXPECT_EQ(Writer.Staged, 0);
     EXPECT_EQ(Bytes(PathA), "one\ntwo\n");
@@ -422,20 +422,20 @@ class EditedRoundTripTest : public WordEditorTest,
 TEST_P(EditedRoundTripTest, VocoraReadsThePairsShownInTheFilesOwnFormat)
 {
     Open(GetParam().Bytes, GetParam().Bytes);
-    const FileFormat before = DetectFormat(GetParam().Bytes);
+    const FileFormat before = DecodeWordFile(GetParam().Bytes).Format;
     PairModel& model = Editor.Model();
     Editor.Undo().push(new InsertPairsCommand(model, 0,
                                               {{"caf\xC3\xA9",
                                                 "Stra\xC3\x9F"
                                                 "e"}},
                                               QStringLiteral("Add")));
-    Edit(model.Count() - 1, SideA, "neu");
+    Edit(model.Count() - 1, ListSide::A, "neu");
     Editor.Undo().push(
         new InsertPairsCommand(model, model.Count(), {{"", ""}}, QStringLiteral("Add")));
     if (model.Count() > 3) Editor.Undo().push(new RemovePairsCommand(model, {1}));
     ASSERT_TRUE(Save());
     ExpectFilesShowTheTable();
-    const FileFormat after = DetectFormat(Bytes(PathA));
+    const FileFormat after = DecodeWordFile(Bytes(PathA)).Format;
     EXPECT_EQ(after.Encoding, before.Encoding);
     if (before.EndsSeen) {
         EXPECT_EQ(after.Ends, before.Ends);

@@ -45,7 +45,7 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTripTest, DetectsTheFormat)
 {
-    const FileFormat format = DetectFormat(GetParam().Bytes);
+    const FileFormat format = DecodeWordFile(GetParam().Bytes).Format;
     EXPECT_EQ(format.Encoding, GetParam().Encoding);
     EXPECT_EQ(format.Ends, GetParam().Ends);
     EXPECT_EQ(format.FinalNewline, GetParam().FinalNewline);

@@ -716,7 +716,8 @@ void WordsWindowTest::saveAsKeepsOrChangesTheForm()
     QCOMPARE(prompts.Asked.size(), 1);
     QVERIFY(prompts.Asked[0].contains(QLatin1String("names other word files")));
     // The editor goes on with the new files.
-    QCOMPARE(window.Editor().File(SideA).Path, (dir.Path() / "copy" / "de.txt").string());
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path,
+             (dir.Path() / "copy" / "de.txt").string());
     QVERIFY(!window.Editor().FilesFromConfig());
     PairModel& model = window.Editor().Model();
     model.setData(model.index(1, 1), QStringLiteral("tree"));
