@@ -43,6 +43,7 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
     // No caption and no border, but a normal top-level window, so the
     // desktop gives it a taskbar button with the icon.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    PrepareRoundedWindow(*this);
     setFixedSize(size());
 
     ShowList(Ui_->listA, ListA_);
@@ -119,7 +120,10 @@ void CTrainerDlg::OnPaint(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    Skin_.Paint(painter, size());
+    if (PaintsItsOwnOutline(*this))
+        Skin_.PaintRounded(painter, size());
+    else
+        Skin_.Paint(painter, size());
 }
 
 void CTrainerDlg::OnLButtonDown(QMouseEvent* event)
