@@ -105,7 +105,25 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(10);
+    AddHeading(layout);
+    AddGroups(layout);
+    layout->addStretch(1);
+    AddStatusAndButtons(layout);
+    ConnectButtons();
 
+    LoadSavedValues();
+    // Connected only now, so that loading the values does not count as a change.
+    for (Row& row : Rows_) {
+        connect(row.Edit, &QLineEdit::textChanged, this, &ConfigForm::Refresh);
+        // Enter presses the default button, as it does in a dialog.
+        connect(row.Edit, &QLineEdit::returnPressed, this, &ConfigForm::SaveAndStartVocora);
+    }
+    Refresh();
+    resize(720, sizeHint().height());
+}
+
+void ConfigForm::AddHeading(QVBoxLayout* layout)
+{
     auto* title = new QLabel(QStringLiteral("Vocora settings"), this);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
@@ -119,7 +137,10 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
     FileLabel_->setWordWrap(true);
     FileLabel_->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(FileLabel_);
+}
 
+void ConfigForm::AddGroups(QVBoxLayout* layout)
+{
     // One group per kind of value; the same column widths in each keep the
     // fields aligned from group to group.
     int nameWidth = 0;
@@ -148,8 +169,13 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
         layout->addWidget(box);
         Groups_.push_back(grid);
     }
-    layout->addStretch(1);
+    // Every group keeps room for a Play button, so the fields end in one line.
+    for (QGridLayout* grid : Groups_)
+        grid->setColumnMinimumWidth(3, RowOf(Field::RightSound).Play->sizeHint().width());
+}
 
+void ConfigForm::AddStatusAndButtons(QVBoxLayout* layout)
+{
     Status_ = new QLabel(this);
     Status_->setObjectName(QStringLiteral("statusLabel"));
     Status_->setTextFormat(Qt::PlainText);
@@ -169,7 +195,10 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
     buttons->addWidget(SaveAndStartButton_);
     buttons->addWidget(CloseButton_);
     layout->addLayout(buttons);
+}
 
+void ConfigForm::ConnectButtons()
+{
     connect(SaveButton_, &QPushButton::clicked, this, [this] { Save(); });
     connect(SaveAndStartButton_, &QPushButton::clicked, this, &ConfigForm::SaveAndStartVocora);
     connect(CloseButton_, &QPushButton::clicked, this, &QWidget::close);
@@ -177,24 +206,13 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
     connect(saveKey, &QShortcut::activated, this, [this] { Save(); });
     auto* closeKey = new QShortcut(QKeySequence::Cancel, this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
-
-    // Every group keeps room for a Play button, so the fields end in one line.
-    for (QGridLayout* grid : Groups_)
-        grid->setColumnMinimumWidth(3, RowOf(Field::RightSound).Play->sizeHint().width());
-
-    LoadSaved();
-    for (Row& row : Rows_) SetValue(row, FieldValue(Saved_, row.Which));
-    // Connected only now, so that loading the values does not count as a change.
-    for (Row& row : Rows_) {
-        connect(row.Edit, &QLineEdit::textChanged, this, &ConfigForm::Refresh);
-        // Enter presses the default button, as it does in a dialog.
-        connect(row.Edit, &QLineEdit::returnPressed, this, &ConfigForm::SaveAndStartVocora);
-    }
-    Refresh();
-    resize(720, sizeHint().height());
 }
 
-ConfigForm::~ConfigForm() = default;
+void ConfigForm::LoadSavedValues()
+{
+    LoadSaved();
+    for (Row& row : Rows_) SetValue(row, FieldValue(Saved_, row.Which));
+}
 
 void ConfigForm::LoadSaved()
 {
@@ -213,6 +231,8 @@ void ConfigForm::LoadSaved()
     FileLabel_->setText(QStringLiteral("Settings file: ") +
                         QDir::toNativeSeparators(SettingsPath()));
 }
+
+ConfigForm::~ConfigForm() = default;
 
 void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box)
 {

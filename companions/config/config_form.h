@@ -25,6 +25,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace vocora::config {
 
@@ -80,6 +81,12 @@ private:
         QString Shown;
     };
 
+    void AddHeading(QVBoxLayout* layout);
+    void AddGroups(QVBoxLayout* layout);
+    void AddStatusAndButtons(QVBoxLayout* layout);
+    void ConnectButtons();
+    // Reads config.cfg of the folder into Saved_ and the fields.
+    void LoadSavedValues();
     void BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box);
     void SetValue(Row& row, const std::string& bytes);
     std::string ValueOf(const Row& row) const;
@@ -91,6 +98,7 @@ private:
     // Offers the own folder and goes on there with the values as edited;
     // false when it did not.
     bool MoveToOwnFolder(own::Moment moment);
+    // Reads config.cfg of the folder into Saved_, leaving the rows as they are.
     void LoadSaved();
     Row& RowOf(Field field) { return Rows_[static_cast<std::size_t>(field)]; }
 

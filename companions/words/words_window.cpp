@@ -96,7 +96,32 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 4);
     layout->setSpacing(6);
+    layout->addWidget(MakeNote(central));
+    layout->addWidget(MakeTable(central), 1);
+    layout->addWidget(MakeFindBar(central));
+    setCentralWidget(central);
+    MakeStatusBar();
 
+    MakeActions();
+    AddMenus();
+    AddToolBar();
+    ConnectActions();
+    ConnectEditor();
+    ConnectFindBar();
+
+    UpdateNote();
+    UpdateState();
+}
+
+WordsWindow::~WordsWindow()
+{
+    // The undo stack signals while it is destroyed, after the model it
+    // points into is gone and while this window is half destroyed.
+    Editor_.Undo().disconnect(this);
+}
+
+QWidget* WordsWindow::MakeNote(QWidget* central)
+{
     Note_ = new QLabel(central);
     Note_->setObjectName(QStringLiteral("noteLabel"));
     Note_->setTextFormat(Qt::PlainText);
@@ -106,8 +131,11 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
         QStringLiteral("QLabel { background: #fff0c8; color: #4a3200; border: 1px solid #e0b050;"
                        " border-radius: 4px; }"));
     Note_->hide();
-    layout->addWidget(Note_);
+    return Note_;
+}
 
+QWidget* WordsWindow::MakeTable(QWidget* central)
+{
     Table_ = new PairTableView(central);
     Table_->setObjectName(QStringLiteral("pairTable"));
     Table_->setModel(&Editor_.Model());
@@ -123,8 +151,11 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     Table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table_->verticalHeader()->setDefaultSectionSize(Table_->fontMetrics().height() + 8);
     Table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(Table_, 1);
+    return Table_;
+}
 
+QWidget* WordsWindow::MakeFindBar(QWidget* central)
+{
     FindBar_ = new QWidget(central);
     FindBar_->setObjectName(QStringLiteral("findBar"));
     auto* findLayout = new QHBoxLayout(FindBar_);
@@ -135,23 +166,25 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     FindEdit_->setPlaceholderText(tr("a word in either list"));
     FindEdit_->setClearButtonEnabled(true);
     findLabel->setBuddy(FindEdit_);
-    auto* previous = new QToolButton(FindBar_);
-    previous->setText(tr("Previous"));
-    previous->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* next = new QToolButton(FindBar_);
-    next->setText(tr("Next"));
-    next->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FindPrevious_ = new QToolButton(FindBar_);
+    FindPrevious_->setText(tr("Previous"));
+    FindPrevious_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FindNext_ = new QToolButton(FindBar_);
+    FindNext_->setText(tr("Next"));
+    FindNext_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FindStatus_ = new QLabel(FindBar_);
     FindStatus_->setObjectName(QStringLiteral("findStatus"));
     FindStatus_->setMinimumWidth(90);
     findLayout->addWidget(findLabel);
     findLayout->addWidget(FindEdit_, 1);
-    findLayout->addWidget(previous);
-    findLayout->addWidget(next);
+    findLayout->addWidget(FindPrevious_);
+    findLayout->addWidget(FindNext_);
     findLayout->addWidget(FindStatus_);
-    layout->addWidget(FindBar_);
-    setCentralWidget(central);
+    return FindBar_;
+}
 
+void WordsWindow::MakeStatusBar()
+{
     CountLabel_ = new QLabel(this);
     CountLabel_->setObjectName(QStringLiteral("countLabel"));
     FormatLabel_ = new QLabel(this);
@@ -159,9 +192,150 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     FormatLabel_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(CountLabel_);
     statusBar()->addPermanentWidget(FormatLabel_);
+}
 
-    MakeActions();
+void WordsWindow::MakeActions()
+{
+    QStyle* look = style();
+    auto make = [this](const QString& text, const char* name, const QKeySequence& key = {}) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) action->setShortcut(key);
+        return action;
+    };
+    Actions& a = Actions_;
 
+    a.OpenFolder = make(tr("Open &Folder..."), "openFolderAction", QKeySequence::Open);
+    a.OpenFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
+    a.OpenFiles = make(tr("Open Word &Files..."), "openFilesAction");
+    a.NewFiles = make(tr("&New Word Files..."), "newFilesAction",
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    a.NewFiles->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    a.Save = make(tr("&Save"), "saveAction", QKeySequence::Save);
+    a.SaveAs = make(tr("Save &As..."), "saveAsAction", QKeySequence::SaveAs);
+    a.Save->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    a.SaveAndStart =
+        make(tr("Save and start &Vocora"), "saveAndStartAction", QKeySequence(tr("Ctrl+R")));
+    a.SaveAndStart->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
+    a.Import = make(tr("&Import..."), "importAction", QKeySequence(tr("Ctrl+I")));
+    a.Import->setIcon(look->standardIcon(QStyle::SP_FileDialogStart));
+    a.Import->setIconText(tr("Import"));
+    a.Export = make(tr("&Export as Tab-Separated..."), "exportAction", QKeySequence(tr("Ctrl+E")));
+    a.Quit = make(tr("&Quit"), "quitAction", QKeySequence::Quit);
+
+    a.Undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
+    a.Undo->setObjectName(QStringLiteral("undoAction"));
+    a.Undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    a.Undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+    // The menu names the step; the toolbar keeps a short, steady label.
+    a.Undo->setIconText(tr("Undo"));
+    a.Redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
+    a.Redo->setObjectName(QStringLiteral("redoAction"));
+    a.Redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    a.Redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+    a.Redo->setIconText(tr("Redo"));
+
+    a.Add = make(tr("&Add Pair"), "addAction");
+    a.Add->setIconText(tr("Add"));
+    a.Add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    a.Add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
+    a.Remove = make(tr("&Remove Pairs"), "removeAction", QKeySequence(Qt::Key_Delete));
+    a.Remove->setIconText(tr("Remove"));
+    a.Remove->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
+    // Delete belongs to the cell editor while a word is being typed.
+    a.Remove->setShortcutContext(Qt::WidgetShortcut);
+    a.MoveUp = make(tr("Move &Up"), "moveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up));
+    a.MoveUp->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
+    a.MoveUp->setIconText(tr("Up"));
+    a.MoveDown = make(tr("Move &Down"), "moveDownAction", QKeySequence(Qt::CTRL | Qt::Key_Down));
+    a.MoveDown->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
+    a.MoveDown->setIconText(tr("Down"));
+    // For a list that lost or gained a line: only the current word's list moves.
+    a.InsertWord = make(tr("&Insert Word, Move List Down"), "insertWordAction",
+                        QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    a.InsertWord->setShortcutContext(Qt::WidgetShortcut);
+    a.RemoveWord = make(tr("Remove &Word, Move List Up"), "removeWordAction",
+                        QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    a.RemoveWord->setShortcutContext(Qt::WidgetShortcut);
+    a.SortA = make(tr("Sort by List &A"), "sortAAction");
+    a.SortB = make(tr("Sort by List &B"), "sortBAction");
+    a.Find = make(tr("&Find..."), "findAction", QKeySequence::Find);
+    a.FindNext = make(tr("Find &Next"), "findNextAction", QKeySequence::FindNext);
+    a.FindPrevious = make(tr("Find &Previous"), "findPreviousAction", QKeySequence::FindPrevious);
+
+    // The table's own actions, also its context menu.
+    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table_->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown, a.InsertWord, a.RemoveWord});
+}
+
+void WordsWindow::AddMenus()
+{
+    const Actions& a = Actions_;
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addActions({a.NewFiles, a.OpenFolder, a.OpenFiles});
+    file->addSeparator();
+    file->addActions({a.Save, a.SaveAs, a.SaveAndStart});
+    file->addSeparator();
+    file->addActions({a.Import, a.Export});
+    file->addSeparator();
+    file->addAction(a.Quit);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addActions({a.Undo, a.Redo});
+    edit->addSeparator();
+    edit->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown});
+    edit->addSeparator();
+    edit->addActions({a.InsertWord, a.RemoveWord});
+    edit->addSeparator();
+    edit->addActions({a.SortA, a.SortB});
+    edit->addSeparator();
+    edit->addActions({a.Find, a.FindNext, a.FindPrevious});
+}
+
+void WordsWindow::AddToolBar()
+{
+    const Actions& a = Actions_;
+    QToolBar* tools = addToolBar(tr("Main"));
+    tools->setObjectName(QStringLiteral("mainToolBar"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->addActions({a.Save, a.SaveAndStart});
+    tools->addSeparator();
+    tools->addActions({a.Undo, a.Redo});
+    tools->addSeparator();
+    tools->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown});
+    tools->addSeparator();
+    tools->addAction(a.Import);
+}
+
+void WordsWindow::ConnectActions()
+{
+    const Actions& a = Actions_;
+    connect(a.OpenFolder, &QAction::triggered, this, &WordsWindow::ChooseFolder);
+    connect(a.OpenFiles, &QAction::triggered, this, &WordsWindow::ChooseFiles);
+    connect(a.NewFiles, &QAction::triggered, this, [this] { NewWordFiles(); });
+    connect(a.SaveAs, &QAction::triggered, this, [this] { SaveAs(); });
+    connect(a.Save, &QAction::triggered, this, [this] { Save(); });
+    connect(a.SaveAndStart, &QAction::triggered, this, &WordsWindow::SaveAndStartVocora);
+    connect(a.Import, &QAction::triggered, this, &WordsWindow::ChooseImport);
+    connect(a.Export, &QAction::triggered, this, &WordsWindow::ChooseExport);
+    connect(a.Quit, &QAction::triggered, this, &QWidget::close);
+    connect(a.Add, &QAction::triggered, this, &WordsWindow::AddPair);
+    connect(a.Remove, &QAction::triggered, this, &WordsWindow::RemoveSelected);
+    connect(a.MoveUp, &QAction::triggered, this, [this] { MoveSelected(-1); });
+    connect(a.MoveDown, &QAction::triggered, this, [this] { MoveSelected(1); });
+    connect(a.InsertWord, &QAction::triggered, this, [this] { ShiftCurrentList(1); });
+    connect(a.RemoveWord, &QAction::triggered, this, [this] { ShiftCurrentList(-1); });
+    connect(a.SortA, &QAction::triggered, this, [this] { SortBy(ListSide::A); });
+    connect(a.SortB, &QAction::triggered, this, [this] { SortBy(ListSide::B); });
+    connect(a.Find, &QAction::triggered, this, &WordsWindow::ShowFind);
+    connect(a.FindNext, &QAction::triggered, this, [this] { FindNext(); });
+    connect(a.FindPrevious, &QAction::triggered, this, [this] { FindNext(true); });
+}
+
+void WordsWindow::ConnectEditor()
+{
     connect(&Editor_.Model(), &PairModel::PairingChanged, this, &WordsWindow::UpdateNote);
     connect(&Editor_.Model(), &QAbstractItemModel::modelReset, this, &WordsWindow::UpdateState);
     connect(&Editor_.Model(), &QAbstractItemModel::rowsInserted, this, &WordsWindow::UpdateState);
@@ -177,6 +351,10 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
             [this](bool clean) { setWindowModified(!clean); });
     connect(Table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &WordsWindow::UpdateState);
+}
+
+void WordsWindow::ConnectFindBar()
+{
     // Esc in the find field goes back to the table, at the word found.
     auto* leaveFind = new QAction(FindEdit_);
     leaveFind->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -185,166 +363,8 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     connect(leaveFind, &QAction::triggered, this, [this] { Table_->setFocus(); });
     connect(FindEdit_, &QLineEdit::returnPressed, this, [this] { FindNext(); });
     connect(FindEdit_, &QLineEdit::textChanged, this, [this] { FindStatus_->clear(); });
-    connect(next, &QToolButton::clicked, this, [this] { FindNext(); });
-    connect(previous, &QToolButton::clicked, this, [this] { FindNext(true); });
-
-    UpdateNote();
-    UpdateState();
-}
-
-WordsWindow::~WordsWindow()
-{
-    // The undo stack signals while it is destroyed, after the model it
-    // points into is gone and while this window is half destroyed.
-    Editor_.Undo().disconnect(this);
-}
-
-void WordsWindow::MakeActions()
-{
-    QStyle* look = style();
-    auto make = [this](const QString& text, const char* name, const QKeySequence& key = {}) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty()) action->setShortcut(key);
-        return action;
-    };
-
-    QAction* openFolder = make(tr("Open &Folder..."), "openFolderAction", QKeySequence::Open);
-    openFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
-    QAction* openFiles = make(tr("Open Word &Files..."), "openFilesAction");
-    QAction* newFiles = make(tr("&New Word Files..."), "newFilesAction",
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    newFiles->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    SaveAction_ = make(tr("&Save"), "saveAction", QKeySequence::Save);
-    QAction* saveAs = make(tr("Save &As..."), "saveAsAction", QKeySequence::SaveAs);
-    SaveAction_->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    SaveAndStartAction_ =
-        make(tr("Save and start &Vocora"), "saveAndStartAction", QKeySequence(tr("Ctrl+R")));
-    SaveAndStartAction_->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
-    QAction* import = make(tr("&Import..."), "importAction", QKeySequence(tr("Ctrl+I")));
-    import->setIcon(look->standardIcon(QStyle::SP_FileDialogStart));
-    ExportAction_ =
-        make(tr("&Export as Tab-Separated..."), "exportAction", QKeySequence(tr("Ctrl+E")));
-    QAction* quit = make(tr("&Quit"), "quitAction", QKeySequence::Quit);
-
-    QAction* undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
-    undo->setObjectName(QStringLiteral("undoAction"));
-    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
-    // The menu names the step; the toolbar keeps a short, steady label.
-    undo->setIconText(tr("Undo"));
-    QAction* redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
-    redo->setObjectName(QStringLiteral("redoAction"));
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
-    redo->setIconText(tr("Redo"));
-
-    QAction* add = make(tr("&Add Pair"), "addAction");
-    add->setIconText(tr("Add"));
-    add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
-    RemoveAction_ = make(tr("&Remove Pairs"), "removeAction", QKeySequence(Qt::Key_Delete));
-    RemoveAction_->setIconText(tr("Remove"));
-    RemoveAction_->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
-    // Delete belongs to the cell editor while a word is being typed.
-    RemoveAction_->setShortcutContext(Qt::WidgetShortcut);
-    MoveUpAction_ = make(tr("Move &Up"), "moveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up));
-    MoveUpAction_->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
-    MoveUpAction_->setIconText(tr("Up"));
-    MoveDownAction_ =
-        make(tr("Move &Down"), "moveDownAction", QKeySequence(Qt::CTRL | Qt::Key_Down));
-    MoveDownAction_->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
-    MoveDownAction_->setIconText(tr("Down"));
-    // For a list that lost or gained a line: only the current word's list moves.
-    QAction* insertWord = make(tr("&Insert Word, Move List Down"), "insertWordAction",
-                               QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    insertWord->setShortcutContext(Qt::WidgetShortcut);
-    QAction* removeWord = make(tr("Remove &Word, Move List Up"), "removeWordAction",
-                               QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    removeWord->setShortcutContext(Qt::WidgetShortcut);
-    QAction* sortA = make(tr("Sort by List &A"), "sortAAction");
-    QAction* sortB = make(tr("Sort by List &B"), "sortBAction");
-    QAction* find = make(tr("&Find..."), "findAction", QKeySequence::Find);
-    QAction* findNext = make(tr("Find &Next"), "findNextAction", QKeySequence::FindNext);
-    QAction* findPrevious =
-        make(tr("Find &Previous"), "findPreviousAction", QKeySequence::FindPrevious);
-
-    // The table's own actions, also its context menu.
-    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Table_->addActions(
-        {add, RemoveAction_, MoveUpAction_, MoveDownAction_, insertWord, removeWord});
-
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(newFiles);
-    file->addAction(openFolder);
-    file->addAction(openFiles);
-    file->addSeparator();
-    file->addAction(SaveAction_);
-    file->addAction(saveAs);
-    file->addAction(SaveAndStartAction_);
-    file->addSeparator();
-    file->addAction(import);
-    file->addAction(ExportAction_);
-    file->addSeparator();
-    file->addAction(quit);
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    edit->addAction(undo);
-    edit->addAction(redo);
-    edit->addSeparator();
-    edit->addAction(add);
-    edit->addAction(RemoveAction_);
-    edit->addAction(MoveUpAction_);
-    edit->addAction(MoveDownAction_);
-    edit->addSeparator();
-    edit->addAction(insertWord);
-    edit->addAction(removeWord);
-    edit->addSeparator();
-    edit->addAction(sortA);
-    edit->addAction(sortB);
-    edit->addSeparator();
-    edit->addAction(find);
-    edit->addAction(findNext);
-    edit->addAction(findPrevious);
-
-    QToolBar* tools = addToolBar(tr("Main"));
-    tools->setObjectName(QStringLiteral("mainToolBar"));
-    tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tools->addAction(SaveAction_);
-    tools->addAction(SaveAndStartAction_);
-    tools->addSeparator();
-    tools->addAction(undo);
-    tools->addAction(redo);
-    tools->addSeparator();
-    tools->addAction(add);
-    tools->addAction(RemoveAction_);
-    tools->addAction(MoveUpAction_);
-    tools->addAction(MoveDownAction_);
-    tools->addSeparator();
-    tools->addAction(import);
-    import->setIconText(tr("Import"));
-
-    connect(openFolder, &QAction::triggered, this, &WordsWindow::ChooseFolder);
-    connect(openFiles, &QAction::triggered, this, &WordsWindow::ChooseFiles);
-    connect(newFiles, &QAction::triggered, this, [this] { NewWordFiles(); });
-    connect(saveAs, &QAction::triggered, this, [this] { SaveAs(); });
-    connect(SaveAction_, &QAction::triggered, this, [this] { Save(); });
-    connect(SaveAndStartAction_, &QAction::triggered, this, &WordsWindow::SaveAndStartVocora);
-    connect(import, &QAction::triggered, this, &WordsWindow::ChooseImport);
-    connect(ExportAction_, &QAction::triggered, this, &WordsWindow::ChooseExport);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    connect(add, &QAction::triggered, this, &WordsWindow::AddPair);
-    connect(RemoveAction_, &QAction::triggered, this, &WordsWindow::RemoveSelected);
-    connect(MoveUpAction_, &QAction::triggered, this, [this] { MoveSelected(-1); });
-    connect(MoveDownAction_, &QAction::triggered, this, [this] { MoveSelected(1); });
-    connect(insertWord, &QAction::triggered, this, [this] { ShiftCurrentList(1); });
-    connect(removeWord, &QAction::triggered, this, [this] { ShiftCurrentList(-1); });
-    connect(sortA, &QAction::triggered, this, [this] { SortBy(ListSide::A); });
-    connect(sortB, &QAction::triggered, this, [this] { SortBy(ListSide::B); });
-    connect(find, &QAction::triggered, this, &WordsWindow::ShowFind);
-    connect(findNext, &QAction::triggered, this, [this] { FindNext(); });
-    connect(findPrevious, &QAction::triggered, this, [this] { FindNext(true); });
+    connect(FindNext_, &QToolButton::clicked, this, [this] { FindNext(); });
+    connect(FindPrevious_, &QToolButton::clicked, this, [this] { FindNext(true); });
 }
 
 void WordsWindow::OpenFolder(const QString& folder)
@@ -613,12 +633,12 @@ void WordsWindow::UpdateState()
     FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
     // Vocora shows the files its config.cfg names; two other files would
     // be saved, and Vocora would show something else.
-    SaveAndStartAction_->setEnabled(Editor_.HasFiles() && Editor_.FilesFromConfig());
+    Actions_.SaveAndStart->setEnabled(Editor_.HasFiles() && Editor_.FilesFromConfig());
     const bool any = Table_->currentIndex().isValid();
-    RemoveAction_->setEnabled(any);
-    MoveUpAction_->setEnabled(any);
-    MoveDownAction_->setEnabled(any);
-    ExportAction_->setEnabled(model.Count() > 0);
+    Actions_.Remove->setEnabled(any);
+    Actions_.MoveUp->setEnabled(any);
+    Actions_.MoveDown->setEnabled(any);
+    Actions_.Export->setEnabled(model.Count() > 0);
 }
 
 void WordsWindow::ShowFolder(const QString& shown)

@@ -15,6 +15,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace vocora::words {
 
@@ -69,7 +70,42 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every action of the menus, the toolbar and the table's context menu.
+    struct Actions {
+        QAction* OpenFolder = nullptr;
+        QAction* OpenFiles = nullptr;
+        QAction* NewFiles = nullptr;
+        QAction* Save = nullptr;
+        QAction* SaveAs = nullptr;
+        QAction* SaveAndStart = nullptr;
+        QAction* Import = nullptr;
+        QAction* Export = nullptr;
+        QAction* Quit = nullptr;
+        QAction* Undo = nullptr;
+        QAction* Redo = nullptr;
+        QAction* Add = nullptr;
+        QAction* Remove = nullptr;
+        QAction* MoveUp = nullptr;
+        QAction* MoveDown = nullptr;
+        QAction* InsertWord = nullptr;
+        QAction* RemoveWord = nullptr;
+        QAction* SortA = nullptr;
+        QAction* SortB = nullptr;
+        QAction* Find = nullptr;
+        QAction* FindNext = nullptr;
+        QAction* FindPrevious = nullptr;
+    };
+
+    QWidget* MakeNote(QWidget* central);
+    QWidget* MakeTable(QWidget* central);
+    QWidget* MakeFindBar(QWidget* central);
+    void MakeStatusBar();
     void MakeActions();
+    void AddMenus();
+    void AddToolBar();
+    void ConnectActions();
+    void ConnectEditor();
+    void ConnectFindBar();
     void ChooseFolder();
     void ChooseFiles();
     void ChooseImport();
@@ -104,12 +140,10 @@ private:
     QLabel* CountLabel_;
     QLabel* FormatLabel_;
 
-    QAction* SaveAction_;
-    QAction* SaveAndStartAction_;
-    QAction* ExportAction_;
-    QAction* RemoveAction_;
-    QAction* MoveUpAction_;
-    QAction* MoveDownAction_;
+    QToolButton* FindPrevious_;
+    QToolButton* FindNext_;
+
+    Actions Actions_;
 };
 
 }  // namespace vocora::words

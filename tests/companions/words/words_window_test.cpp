@@ -114,6 +114,23 @@ vocora::own::Places PlacesFor(const vocora::testing::TempDir& home, const QStrin
     return places;
 }
 
+// The window over a folder of word files, opened, with what it asks and
+// starts recorded. Tests name the parts:
+//     auto& [folder, prompts, starter, window] = fixture;
+struct OpenWindow {
+    explicit OpenWindow(const std::string& a = "Haus\nBaum\nApfel\n",
+                        const std::string& b = "house\ntree\napple\n")
+        : Files(a, b)
+    {
+        Window.OpenFolder(Files.Path());
+    }
+
+    Folder Files;
+    FakePrompts Prompts;
+    FakeStarter Starter;
+    WordsWindow Window{{.Messages = Prompts, .Programs = Starter}};
+};
+
 QString Cell(WordsWindow& window, int row, int column)
 {
     PairModel& model = window.Editor().Model();
@@ -157,11 +174,8 @@ private slots:
 
 void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
 {
-    Folder folder("eins\nzwei\ndrei\n", "one\n");
-    FakePrompts prompts;
-    FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
+    OpenWindow fixture("eins\nzwei\ndrei\n", "one\n");
+    auto& [folder, prompts, starter, window] = fixture;
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
     QVERIFY(note);
     QVERIFY(!note->isHidden());
@@ -205,11 +219,8 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
 
 void WordsWindowTest::keyboardEditsUndoesAndRemoves()
 {
-    Folder folder;
-    FakePrompts prompts;
-    FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
@@ -256,11 +267,8 @@ void WordsWindowTest::keyboardEditsUndoesAndRemoves()
 void WordsWindowTest::aListThatLostALineIsMendedInPlace()
 {
     // Someone deleted "tree" from en.txt in a text editor: every later pair is off by one.
-    Folder folder("Haus\nBaum\nApfel\n", "house\napple\n");
-    FakePrompts prompts;
-    FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
+    OpenWindow fixture("Haus\nBaum\nApfel\n", "house\napple\n");
+    auto& [folder, prompts, starter, window] = fixture;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
@@ -284,11 +292,8 @@ void WordsWindowTest::aListThatLostALineIsMendedInPlace()
 
 void WordsWindowTest::undoShowsWhereTheChangeWas()
 {
-    Folder folder;
-    FakePrompts prompts;
-    FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
     auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
     PairModel& model = window.Editor().Model();
     model.setData(model.index(2, 1), QStringLiteral("apples"));
@@ -302,11 +307,8 @@ void WordsWindowTest::undoShowsWhereTheChangeWas()
 
 void WordsWindowTest::saveTakesTheWordBeingTyped()
 {
-    Folder folder;
-    FakePrompts prompts;
-    FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
@@ -346,13 +348,10 @@ void WordsWindowTest::importPreviewFollowsTheChoices()
 
 void WordsWindowTest::importOfAFolderSaysItCannotBeRead()
 {
-    Folder folder;
-    FakePrompts prompts;
-    FakeStarter starter;
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
     bool ran = false;
     prompts.RunDialog = [&](QDialog&) { return ran = true; };
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
     window.ImportFile(folder.Path());
     QVERIFY(!ran);
     QCOMPARE(prompts.Told.size(), 1);
@@ -410,12 +409,9 @@ void WordsWindowTest::closingWithUnsavedChangesAsks()
     QFETCH(int, choice);
     QFETCH(bool, closes);
     QFETCH(QByteArray, fileA);
-    Folder folder;
-    FakePrompts prompts;
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
     prompts.Choice = static_cast<vocora::SaveAnswer>(choice);
-    FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
     window.show();
     PairModel& model = window.Editor().Model();
     model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
@@ -427,11 +423,8 @@ void WordsWindowTest::closingWithUnsavedChangesAsks()
 
 void WordsWindowTest::saveAndStartVocoraSavesStartsAndCloses()
 {
-    Folder folder;
-    FakePrompts prompts;
-    FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
     window.show();
     PairModel& model = window.Editor().Model();
     model.setData(model.index(2, 1), QStringLiteral("apples"));
@@ -444,9 +437,8 @@ void WordsWindowTest::saveAndStartVocoraSavesStartsAndCloses()
 
 void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep()
 {
-    Folder folder;
-    FakePrompts prompts;
-    FakeStarter starter;
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
     QStringList previewed;
     prompts.RunDialog = [&](QDialog& dialog) {
         auto* preview = dialog.findChild<QTableView*>(QStringLiteral("previewTable"));
@@ -457,8 +449,6 @@ void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep()
         previewed << preview->model()->index(0, 1).data().toString();
         return true;
     };
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
     window.ImportFile(QStringLiteral(VOCORA_WORDS_FIXTURES "/three.kvtml"));
     QCOMPARE(previewed, QStringList({QStringLiteral("Katze"), QStringLiteral("chat")}));
     PairModel& model = window.Editor().Model();
@@ -472,16 +462,13 @@ void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep()
 
 void WordsWindowTest::cancelledImportChangesNothing()
 {
-    Folder folder;
-    FakePrompts prompts;
-    FakeStarter starter;
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
     prompts.RunDialog = [](QDialog& dialog) {
         auto* replace = dialog.findChild<QRadioButton*>(QStringLiteral("replaceRadio"));
         if (replace) replace->setChecked(true);
         return false;
     };
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
     window.ImportFile(QStringLiteral(VOCORA_WORDS_FIXTURES "/spreadsheet.csv"));
     QCOMPARE(window.Editor().Model().Count(), 3);
     QCOMPARE(window.Editor().Undo().count(), 0);
@@ -489,11 +476,8 @@ void WordsWindowTest::cancelledImportChangesNothing()
 
 void WordsWindowTest::findMovesToTheWord()
 {
-    Folder folder;
-    FakePrompts prompts;
-    FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.OpenFolder(folder.Path());
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
