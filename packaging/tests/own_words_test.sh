@@ -140,15 +140,15 @@ gone "$words" || fail "words.exe did not end after \"Save and start Vocora\""
 # --- Vocora in the own folder, with the changed word ---------------------------
 vocora=$(wait_for_program vocora "$own") || fail "Vocora was not started in $own"
 window=$(window_of "$vocora") || fail "no Vocora window appeared in the own folder"
-# The first word of the left list, copied as the list copies its current word.
-xdotool mousemove --window "$window" 60 21 click 1
-sleep 0.3
-xdotool key --clearmodifiers ctrl+c
+# The first word of the left list, copied as the list copies its current
+# word; again until the list has its words and the copy is there.
 shown=
 for _ in $(seq 50); do
+    xdotool mousemove --window "$window" 60 21 click 1
+    xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+c
+    sleep 0.2
     shown=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
     [[ -n $shown ]] && break
-    sleep 0.1
 done
 [[ $shown == lighthouse ]] || fail "Vocora shows \"$shown\" as its first word, not the changed one"
 xdotool windowfocus --sync "$window" key --clearmodifiers Escape
