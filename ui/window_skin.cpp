@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,25 +25,60 @@ QRegion RoundedWindowRegion(QSize size, QSize ellipse)
     const int ellipseHeight = std::min(ellipse.height(), height);
     if (ellipseWidth < 2 || ellipseHeight < 2) return QRegion(0, 0, width, height);
 
-    const int radiusX = ellipseWidth / 2;
-    const int radiusY = ellipseHeight / 2;
-    // A wide band between the top and bottom corners, a tall one between the
-    // left and right corners, and the corners rounded by the ellipses.
-    QRegion region(0, radiusY, width, height - 2 * radiusY);
-    region += QRegion(radiusX, 0, width - 2 * radiusX, height);
-    const int right = width - ellipseWidth;
-    const int bottom = height - ellipseHeight;
-    region += QRegion(0, 0, ellipseWidth, ellipseHeight, QRegion::Ellipse);
-    region += QRegion(right, 0, ellipseWidth, ellipseHeight, QRegion::Ellipse);
-    region += QRegion(0, bottom, ellipseWidth, ellipseHeight, QRegion::Ellipse);
-    region += QRegion(right, bottom, ellipseWidth, ellipseHeight, QRegion::Ellipse);
+    // Row by row, a pixel belongs to the outline when its centre lies inside
+    // the corner ellipse; the rows between the corners are whole. (Qt's own
+    // ellipse regions follow a coarse polygon, several pixels inside the
+    // curve where it runs flat.)
+    const double radiusX = ellipseWidth / 2.0;
+    const double radiusY = ellipseHeight / 2.0;
+    QRegion region;
+    int row = 0;
+    for (; row < height && row + 0.5 < radiusY; ++row) {
+        const double dy = (radiusY - row - 0.5) / radiusY;
+        const double reach = radiusX * std::sqrt(std::max(0.0, 1 - dy * dy));
+        // The first pixel whose centre is strictly inside: x + 0.5 > radiusX - reach.
+        const int first = static_cast<int>(std::floor(radiusX - reach - 0.5)) + 1;
+        const int span = width - 2 * std::max(first, 0);
+        if (span <= 0) continue;
+        region += QRect(std::max(first, 0), row, span, 1);
+        const int mirrored = height - 1 - row;
+        if (mirrored > row) region += QRect(std::max(first, 0), mirrored, span, 1);
+    }
+    const int middle = height - 2 * row;
+    if (middle > 0) region += QRect(0, row, width, middle);
     return region;
+}
+
+QPainterPath RoundedWindowPath(QSize size, QSize ellipse)
+{
+    QPainterPath path;
+    if (size.isEmpty()) return path;
+    const qreal radiusX = std::min(ellipse.width(), size.width()) / 2.0;
+    const qreal radiusY = std::min(ellipse.height(), size.height()) / 2.0;
+    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radiusX, radiusY);
+    return path;
 }
 
 void GiveWindowRegion(QWidget& window)
 {
     WindowRegion = RoundedWindowRegion(window.size());
+    // On Wayland this keeps clicks on the cut corners from reaching the window.
     window.setMask(WindowRegion);
+}
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void PrepareRoundedWindow(QWidget& window)
+{
+    if (OnWayland()) window.setAttribute(Qt::WA_TranslucentBackground);
+}
+
+bool PaintsItsOwnOutline(const QWidget& window)
+{
+    return window.testAttribute(Qt::WA_TranslucentBackground);
 }
 
 namespace {
@@ -83,15 +119,26 @@ void SkinPainter::Paint(QPainter& painter, QSize windowSize)
     painter.drawPixmap(QRect(QPoint(0, 0), windowSize), Picture_);
 }
 
-namespace {
-
-// Wayland lets no program place its windows; the compositor moves them.
-bool MovesThroughCompositor()
+void SkinPainter::PaintRounded(QPainter& painter, QSize windowSize)
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (Skin_.isNull() || windowSize.isEmpty()) return;
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QSize deviceSize = (QSizeF(windowSize) * ratio).toSize();
+    if (Rounded_.size() != deviceSize || Rounded_.devicePixelRatio() != ratio) {
+        // The outline's coverage first, at the device's own pixels so that a
+        // high-density screen gets a fine curve; then the skin takes its place.
+        Rounded_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        Rounded_.setDevicePixelRatio(ratio);
+        Rounded_.fill(Qt::transparent);
+        QPainter paint(&Rounded_);
+        paint.setRenderHint(QPainter::Antialiasing);
+        paint.fillPath(RoundedWindowPath(windowSize), Qt::white);
+        paint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        paint.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
+        paint.drawImage(QRect(QPoint(0, 0), windowSize), ExtendedSkin(Skin_, windowSize));
+    }
+    painter.drawImage(QPoint(0, 0), Rounded_);
 }
-
-}  // namespace
 
 void WindowDragger::OnLButtonDown(QMouseEvent* event)
 {
@@ -99,7 +146,7 @@ void WindowDragger::OnLButtonDown(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     // Presses that a child ignores (a label's, say) are handed on to the window.
     if (Window_.childAt(point) != nullptr) return;
-    if (MovesThroughCompositor()) {
+    if (OnWayland()) {
         if (QWindow* handle = Window_.windowHandle();
             handle != nullptr && handle->startSystemMove())
             return;

@@ -4,6 +4,11 @@
 // keeps one SkinPainter and one WindowDragger and forwards its paint and mouse
 // events to them; the outline lives in WindowRegion for the whole run.
 //
+// Where the window system shapes windows by their mask (X11, Windows, macOS)
+// the window stays opaque and the mask cuts its corners. On Wayland a mask
+// only limits where the window takes input, so there the window is translucent
+// and the skin is painted inside the outline only.
+//
 // Two handlers of the classic dialog have no counterpart here: painting the
 // icon while the window is minimised (the desktop draws minimised windows) and
 // answering the drag-icon query (Qt never asks for one).
@@ -17,6 +22,7 @@
 #include <QString>
 
 class QMouseEvent;
+class QPainterPath;
 class QPainter;
 class QWidget;
 
@@ -28,13 +34,27 @@ inline constexpr QSize WindowCornerEllipse{130, 20};
 // The main window's outline, empty until the window is given it.
 extern QRegion WindowRegion;
 
-// The rounded rectangle over (0, 0, size): two overlapping rectangles and four
-// corner ellipses, as the classic rounded-rectangle region is built. An ellipse
+// The rounded rectangle over (0, 0, size) whose corners are quarters of the
+// ellipse: the pixels whose centres lie inside the rounded shape. An ellipse
 // larger than the size is clamped to it.
 QRegion RoundedWindowRegion(QSize size, QSize ellipse = WindowCornerEllipse);
 
+// The same outline as a path, for painting it antialiased.
+QPainterPath RoundedWindowPath(QSize size, QSize ellipse = WindowCornerEllipse);
+
 // Makes WindowRegion from the window's own size and sets it as the mask.
 void GiveWindowRegion(QWidget& window);
+
+// Wayland: the compositor places and moves every window, and a window's mask
+// does not shape what it shows.
+bool OnWayland();
+
+// Readies a window that is to get its rounded outline: on Wayland it is made
+// translucent, which must happen before its native window exists.
+void PrepareRoundedWindow(QWidget& window);
+
+// Whether the window paints its corners transparent itself.
+bool PaintsItsOwnOutline(const QWidget& window);
 
 // Paints the skin at (0, 0) at the window's size. Where the window is larger
 // than the bitmap, the bitmap's last column and row carry on to the edge, so the
@@ -47,11 +67,18 @@ public:
 
     void Paint(QPainter& painter, QSize windowSize);
 
+    // The same, but only inside the rounded outline of the window's size; its
+    // edge is antialiased at the device's resolution and the corners beyond it
+    // are left as they are (transparent, on a translucent window). Pixels well
+    // inside the outline get the skin as Paint gives it.
+    void PaintRounded(QPainter& painter, QSize windowSize);
+
     bool IsLoaded() const { return !Skin_.isNull(); }
 
 private:
     QImage Skin_;
     QPixmap Picture_;
+    QImage Rounded_;
 };
 
 // Moves a top-level window while the left button, pressed on the window's own

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "file_read.h"
+#include "own_folder.h"
 #include "settings.h"
 
 namespace vocora::words {
@@ -47,6 +49,7 @@ bool WordEditor::OpenFolder(const QString& folder)
 void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     FromConfig_ = false;
+    MustWrite_ = {false, false};
     Files_[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
     Files_[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
     // A file with no line ends yet takes its partner's, so the two files
@@ -66,7 +69,7 @@ void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 
 bool WordEditor::SideChanged(ListSide side) const
 {
-    return Model_.SideRows(side) != Files_[ColumnOf(side)].Rows;
+    return MustWrite_[ColumnOf(side)] || Model_.SideRows(side) != Files_[ColumnOf(side)].Rows;
 }
 
 QString WordEditor::PairingNote() const
@@ -100,8 +103,9 @@ QString WordEditor::FileNote() const
 {
     if (!HasFiles()) {
         return QObject::tr(
-                   "There is no config.cfg naming two word files in %1. Open two word "
-                   "files with File > Open Word Files.")
+                   "There is no config.cfg naming two word files in %1. Make two with File > "
+                   "New Word Files, open two with File > Open Word Files, or import pairs "
+                   "with File > Import.")
             .arg(QDir::toNativeSeparators(Folder_));
     }
     QStringList notes;
@@ -118,70 +122,100 @@ QString WordEditor::FileNote() const
     return notes.join(QLatin1Char(' '));
 }
 
-bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
+SavePlan PlanSave(const SaveInput& input)
 {
-    if (!HasFiles()) return false;
-    if (SameFile()) {
-        prompts.Tell(
+    SavePlan plan;
+    auto refuse = [&plan](QString text) {
+        plan.Steps.push_back(SaveStep{SaveStep::Kind::Refuse, std::move(text), {}});
+        plan.Writes.clear();
+        return plan;
+    };
+    auto ask = [&plan](QString question, QString onNo) {
+        plan.Steps.push_back(SaveStep{SaveStep::Kind::Ask, std::move(question), std::move(onNo)});
+    };
+    const QString nothingSaved = QObject::tr("Nothing was saved.");
+
+    if (input.Files[0].Path.empty() || input.Files[1].Path.empty()) return refuse({});
+    if (input.SameFile) {
+        return refuse(
             QObject::tr("Both lists are the same file, so a save of one would change "
                         "the other. Nothing was saved."));
-        return false;
     }
-    const int unpaired = Model_.UnpairedCount();
-    if (unpaired > 0 &&
-        !prompts.Confirm(
-            (unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired)) +
-            QObject::tr(" a word on one side only, so the two files will not be in step. Save "
-                        "anyway?"))) {
-        return false;
+    if (input.Unpaired > 0) {
+        ask((input.Unpaired == 1 ? QObject::tr("1 row has")
+                                 : QObject::tr("%1 rows have").arg(input.Unpaired)) +
+                QObject::tr(" a word on one side only, so the two files will not be in step. "
+                            "Save anyway?"),
+            {});
     }
-    struct Write {
-        ListSide Which;
-        std::vector<std::string> Rows;
-        FileBytes Bytes;
-    };
-    std::vector<Write> writes;
-    std::vector<FileToWrite> files;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        std::vector<std::string> rows = Model_.SideRows(side);
-        const WordFile& file = Files_[ColumnOf(side)];
+        const WordFile& file = input.Files[ColumnOf(side)];
+        const std::vector<std::string>& rows = input.Rows[ColumnOf(side)];
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
-        if (rows == file.Rows) continue;
+        if (rows == file.Rows && !input.MustWrite[ColumnOf(side)]) continue;
         if (file.Unreadable) {
-            prompts.Tell(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
-                                     "Nothing was saved.")
-                             .arg(QString::fromStdString(file.Path)));
-            return false;
+            return refuse(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
+                                      "Nothing was saved.")
+                              .arg(QString::fromStdString(file.Path)));
         }
-        const FileStamp onDisk = StampOf(file.Path);
-        if (onDisk != file.Stamp &&
-            !prompts.Confirm(QObject::tr("%1 was changed by another program since it was "
-                                         "opened. Replace it with the words shown here?")
-                                 .arg(Name(file.Path)))) {
-            prompts.Tell(QObject::tr("Nothing was saved."));
-            return false;
+        const FileStamp& onDisk = input.OnDisk[ColumnOf(side)];
+        if (onDisk != file.Stamp) {
+            ask(QObject::tr("%1 was changed by another program since it was "
+                            "opened. Replace it with the words shown here?")
+                    .arg(Name(file.Path)),
+                nothingSaved);
         }
         FileBytes bytes = PrepareFileBytes(rows, file.Format);
         if (bytes.NeedsUtf8) {
-            const QString question =
-                QObject::tr(
-                    "%1 is written in %2, which cannot keep the word \"%3\" as it is. Save %1 "
-                    "as UTF-8 instead?")
+            ask(QObject::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
+                            "Save %1 as UTF-8 instead?")
                     .arg(Name(file.Path), QString::fromLatin1(EncodingName(file.Format.Encoding)),
-                         QString::fromStdString(bytes.Offender));
-            if (!prompts.Confirm(question)) {
-                prompts.Tell(QObject::tr("Nothing was saved."));
-                return false;
-            }
+                         QString::fromStdString(bytes.Offender)),
+                nothingSaved);
             FileFormat utf8 = file.Format;
             utf8.Encoding = TextEncoding::Utf8;
             bytes = PrepareFileBytes(rows, utf8);
         }
-        // The file must stay as it was when the user saw it or agreed to
-        // replace it.
-        files.push_back(FileToWrite{file.Path, bytes.Bytes, onDisk});
-        writes.push_back(Write{side, std::move(rows), std::move(bytes)});
+        // The file must stay as it was when the plan was made, which is
+        // when the user saw it or agreed to replace it.
+        plan.Writes.push_back(PlannedWrite{side, rows, std::move(bytes), onDisk});
+    }
+    return plan;
+}
+
+SavePlan WordEditor::PlanSave() const
+{
+    SaveInput input{Files_,
+                    {Model_.SideRows(ListSide::A), Model_.SideRows(ListSide::B)},
+                    SameFile(),
+                    Model_.UnpairedCount(),
+                    {StampOf(Files_[0].Path), StampOf(Files_[1].Path)},
+                    MustWrite_};
+    return words::PlanSave(input);
+}
+
+bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
+{
+    return CommitSave(PlanSave(), prompts, writer);
+}
+
+bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, AtomicWriter& writer)
+{
+    for (const SaveStep& step : plan.Steps) {
+        if (step.What == SaveStep::Kind::Refuse) {
+            if (!step.Text.isEmpty()) prompts.Tell(step.Text);
+            return false;
+        }
+        if (!prompts.Confirm(step.Text)) {
+            if (!step.OnNo.isEmpty()) prompts.Tell(step.OnNo);
+            return false;
+        }
+    }
+    std::vector<FileToWrite> files;
+    for (const PlannedWrite& write : plan.Writes) {
+        files.push_back(
+            FileToWrite{Files_[ColumnOf(write.Which)].Path, write.Bytes.Bytes, write.Expected});
     }
     const WriteResult result = writer.WriteFiles(files);
     if (!result.Staged) {
@@ -190,14 +224,15 @@ bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
         return false;
     }
     for (std::size_t i = 0; i < result.Replaced; ++i) {
-        WordFile& file = Files_[ColumnOf(writes[i].Which)];
-        file.Rows = std::move(writes[i].Rows);
-        file.Format = writes[i].Bytes.Format;
+        PlannedWrite& write = plan.Writes[i];
+        WordFile& file = Files_[ColumnOf(write.Which)];
+        file.Rows = std::move(write.Rows);
+        file.Format = write.Bytes.Format;
         file.Exists = true;
         file.Stamp = StampOf(file.Path);
+        MustWrite_[ColumnOf(write.Which)] = false;
     }
-    const bool saved = result.Ok();
-    if (!saved) {
+    if (!result.Ok()) {
         // The file that was replaced keeps its new rows; the edits stay
         // unsaved, so the next save writes what is still missing.
         prompts.Tell(QObject::tr("The files were not both saved.\n\n%1")
@@ -206,6 +241,65 @@ bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
     }
     Undo_.setClean();
     return true;
+}
+
+bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+                        const WindowMessages& prompts, AtomicWriter& writer)
+{
+    const std::array<WordFile, 2> before = Files_;
+    const std::array<bool, 2> mustWriteBefore = MustWrite_;
+    const std::array<std::string, 2> paths = {pathA, pathB};
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        WordFile target;
+        target.Path = paths[ColumnOf(side)];
+        target.Format = Files_[ColumnOf(side)].Format;
+        const TextEncoding encoding = target.Format.Encoding;
+        if (asUtf8 && encoding != TextEncoding::Utf8 && encoding != TextEncoding::Utf8Bom)
+            target.Format.Encoding = TextEncoding::Utf8;
+        target.Stamp = StampOf(target.Path);
+        target.Exists = target.Stamp.Exists;
+        Files_[ColumnOf(side)] = std::move(target);
+    }
+    MustWrite_ = {true, true};
+    if (!Save(prompts, writer)) {
+        Files_ = before;
+        MustWrite_ = mustWriteBefore;
+        return false;
+    }
+    Model_.SetHeaders(Name(pathA), Name(pathB));
+    CheckConfig();
+    return true;
+}
+
+void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& pathB)
+{
+    Files_[ColumnOf(ListSide::A)] = OpenWordFile(pathA);
+    Files_[ColumnOf(ListSide::B)] = OpenWordFile(pathB);
+    MustWrite_ = {false, false};
+    Model_.SetHeaders(Name(pathA), Name(pathB));
+    CheckConfig();
+}
+
+void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB)
+{
+    Folder_ = QDir(folder).absolutePath();
+    const std::array<std::string, 2> paths = {pathA, pathB};
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        Files_[ColumnOf(side)].Path = paths[ColumnOf(side)];
+        Files_[ColumnOf(side)].Stamp = StampOf(paths[ColumnOf(side)]);
+    }
+    CheckConfig();
+}
+
+void WordEditor::CheckConfig()
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = Folder_.toStdString();
+    Settings values;
+    ReadSettingsFile((folder / SettingsFileName).string(), values, 2);
+    FromConfig_ =
+        HasFiles() && own::NamesWordFiles(folder, values, Files_[ColumnOf(ListSide::A)].Path,
+                                          Files_[ColumnOf(ListSide::B)].Path);
 }
 
 }  // namespace vocora::words

@@ -16,6 +16,47 @@
 
 namespace vocora::words {
 
+// One step before a save writes anything, in the order they are taken: a
+// question the user must answer yes, or a refusal that ends the save.
+struct SaveStep {
+    enum class Kind { Ask, Refuse };
+    Kind What = Kind::Ask;
+    // The question, or the refusal told to the user (an empty one says nothing).
+    QString Text;
+    // Told when the user answers no; empty to say nothing.
+    QString OnNo;
+
+    bool operator==(const SaveStep&) const = default;
+};
+
+struct PlannedWrite {
+    ListSide Which = ListSide::A;
+    std::vector<std::string> Rows;
+    FileBytes Bytes;
+    // The file on disk when the plan was made; the write stops if it changed.
+    FileStamp Expected;
+};
+
+struct SavePlan {
+    std::vector<SaveStep> Steps;
+    // Written, both staged before either is replaced, once every step passed.
+    std::vector<PlannedWrite> Writes;
+};
+
+// What saving the shown rows of both sides would ask and write.
+struct SaveInput {
+    const std::array<WordFile, 2>& Files;  // as opened, A then B
+    std::array<std::vector<std::string>, 2> Rows;
+    bool SameFile = false;
+    int Unpaired = 0;
+    std::array<FileStamp, 2> OnDisk;  // the files' stamps now
+    // Sides written whole whatever they hold, as after Save As.
+    std::array<bool, 2> MustWrite = {false, false};
+};
+
+// Pure: decides from its input alone, so every case can be tested as a table.
+SavePlan PlanSave(const SaveInput& input);
+
 class WordEditor {
 public:
     WordEditor();
@@ -57,6 +98,24 @@ public:
     // the user declines or when a file cannot be staged. True when both
     // files hold the table's rows afterwards.
     bool Save(const WindowMessages& prompts, AtomicWriter& writer);
+    SavePlan PlanSave() const;
+    // Takes the plan's steps with the user and writes its files.
+    bool CommitSave(SavePlan plan, const WindowMessages& prompts, AtomicWriter& writer);
+
+    // Writes the table's rows into two other files, each in its file's
+    // encoding and line ends, or both in UTF-8, and goes on with those.
+    // The same questions as Save; on failure the editor stays with the
+    // files it had.
+    bool SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+                const WindowMessages& prompts, AtomicWriter& writer);
+    // Goes on with the table as it is in two files that were just made
+    // empty; the next save writes the rows into them.
+    void AdoptNewFiles(const std::string& pathA, const std::string& pathB);
+    // Goes on in `folder` with copies of the open files at these paths,
+    // which hold the same bytes; the edits stay unsaved.
+    void MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB);
+    // Reads config.cfg of Folder() again to see whether it names the open files.
+    void CheckConfig();
 
 private:
     QUndoStack Undo_;
@@ -64,6 +123,9 @@ private:
     QString Folder_;
     bool FromConfig_ = false;
     std::array<WordFile, 2> Files_;
+    // A side whose file must be written whole at the next save, whatever
+    // it holds: the file was named by Save As.
+    std::array<bool, 2> MustWrite_ = {false, false};
 };
 
 }  // namespace vocora::words

@@ -22,10 +22,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "file_read.h"
 #include "import_dialog.h"
+#include "own_folder.h"
 #include "pair_commands.h"
+#include "word_files_dialog.h"
 
 namespace vocora::words {
 
@@ -82,7 +85,8 @@ void PairTableView::CommitEdit()
 WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     : QMainWindow(parent),
       Services_(services),
-      Prompts_(services.Messages, this, tr("Vocora words"))
+      Prompts_(services.Messages, this, tr("Vocora words")),
+      Places_(own::Places::Here(QCoreApplication::applicationDirPath().toStdString()))
 {
     setObjectName(QStringLiteral("wordsWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
@@ -92,7 +96,32 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 4);
     layout->setSpacing(6);
+    layout->addWidget(MakeNote(central));
+    layout->addWidget(MakeTable(central), 1);
+    layout->addWidget(MakeFindBar(central));
+    setCentralWidget(central);
+    MakeStatusBar();
 
+    MakeActions();
+    AddMenus();
+    AddToolBar();
+    ConnectActions();
+    ConnectEditor();
+    ConnectFindBar();
+
+    UpdateNote();
+    UpdateState();
+}
+
+WordsWindow::~WordsWindow()
+{
+    // The undo stack signals while it is destroyed, after the model it
+    // points into is gone and while this window is half destroyed.
+    Editor_.Undo().disconnect(this);
+}
+
+QWidget* WordsWindow::MakeNote(QWidget* central)
+{
     Note_ = new QLabel(central);
     Note_->setObjectName(QStringLiteral("noteLabel"));
     Note_->setTextFormat(Qt::PlainText);
@@ -102,8 +131,11 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
         QStringLiteral("QLabel { background: #fff0c8; color: #4a3200; border: 1px solid #e0b050;"
                        " border-radius: 4px; }"));
     Note_->hide();
-    layout->addWidget(Note_);
+    return Note_;
+}
 
+QWidget* WordsWindow::MakeTable(QWidget* central)
+{
     Table_ = new PairTableView(central);
     Table_->setObjectName(QStringLiteral("pairTable"));
     Table_->setModel(&Editor_.Model());
@@ -119,8 +151,11 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     Table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table_->verticalHeader()->setDefaultSectionSize(Table_->fontMetrics().height() + 8);
     Table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(Table_, 1);
+    return Table_;
+}
 
+QWidget* WordsWindow::MakeFindBar(QWidget* central)
+{
     FindBar_ = new QWidget(central);
     FindBar_->setObjectName(QStringLiteral("findBar"));
     auto* findLayout = new QHBoxLayout(FindBar_);
@@ -131,23 +166,25 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     FindEdit_->setPlaceholderText(tr("a word in either list"));
     FindEdit_->setClearButtonEnabled(true);
     findLabel->setBuddy(FindEdit_);
-    auto* previous = new QToolButton(FindBar_);
-    previous->setText(tr("Previous"));
-    previous->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* next = new QToolButton(FindBar_);
-    next->setText(tr("Next"));
-    next->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FindPrevious_ = new QToolButton(FindBar_);
+    FindPrevious_->setText(tr("Previous"));
+    FindPrevious_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FindNext_ = new QToolButton(FindBar_);
+    FindNext_->setText(tr("Next"));
+    FindNext_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FindStatus_ = new QLabel(FindBar_);
     FindStatus_->setObjectName(QStringLiteral("findStatus"));
     FindStatus_->setMinimumWidth(90);
     findLayout->addWidget(findLabel);
     findLayout->addWidget(FindEdit_, 1);
-    findLayout->addWidget(previous);
-    findLayout->addWidget(next);
+    findLayout->addWidget(FindPrevious_);
+    findLayout->addWidget(FindNext_);
     findLayout->addWidget(FindStatus_);
-    layout->addWidget(FindBar_);
-    setCentralWidget(central);
+    return FindBar_;
+}
 
+void WordsWindow::MakeStatusBar()
+{
     CountLabel_ = new QLabel(this);
     CountLabel_->setObjectName(QStringLiteral("countLabel"));
     FormatLabel_ = new QLabel(this);
@@ -155,9 +192,150 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     FormatLabel_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(CountLabel_);
     statusBar()->addPermanentWidget(FormatLabel_);
+}
 
-    MakeActions();
+void WordsWindow::MakeActions()
+{
+    QStyle* look = style();
+    auto make = [this](const QString& text, const char* name, const QKeySequence& key = {}) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) action->setShortcut(key);
+        return action;
+    };
+    Actions& a = Actions_;
 
+    a.OpenFolder = make(tr("Open &Folder..."), "openFolderAction", QKeySequence::Open);
+    a.OpenFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
+    a.OpenFiles = make(tr("Open Word &Files..."), "openFilesAction");
+    a.NewFiles = make(tr("&New Word Files..."), "newFilesAction",
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    a.NewFiles->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    a.Save = make(tr("&Save"), "saveAction", QKeySequence::Save);
+    a.SaveAs = make(tr("Save &As..."), "saveAsAction", QKeySequence::SaveAs);
+    a.Save->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    a.SaveAndStart =
+        make(tr("Save and start &Vocora"), "saveAndStartAction", QKeySequence(tr("Ctrl+R")));
+    a.SaveAndStart->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
+    a.Import = make(tr("&Import..."), "importAction", QKeySequence(tr("Ctrl+I")));
+    a.Import->setIcon(look->standardIcon(QStyle::SP_FileDialogStart));
+    a.Import->setIconText(tr("Import"));
+    a.Export = make(tr("&Export as Tab-Separated..."), "exportAction", QKeySequence(tr("Ctrl+E")));
+    a.Quit = make(tr("&Quit"), "quitAction", QKeySequence::Quit);
+
+    a.Undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
+    a.Undo->setObjectName(QStringLiteral("undoAction"));
+    a.Undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    a.Undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+    // The menu names the step; the toolbar keeps a short, steady label.
+    a.Undo->setIconText(tr("Undo"));
+    a.Redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
+    a.Redo->setObjectName(QStringLiteral("redoAction"));
+    a.Redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    a.Redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+    a.Redo->setIconText(tr("Redo"));
+
+    a.Add = make(tr("&Add Pair"), "addAction");
+    a.Add->setIconText(tr("Add"));
+    a.Add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    a.Add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
+    a.Remove = make(tr("&Remove Pairs"), "removeAction", QKeySequence(Qt::Key_Delete));
+    a.Remove->setIconText(tr("Remove"));
+    a.Remove->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
+    // Delete belongs to the cell editor while a word is being typed.
+    a.Remove->setShortcutContext(Qt::WidgetShortcut);
+    a.MoveUp = make(tr("Move &Up"), "moveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up));
+    a.MoveUp->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
+    a.MoveUp->setIconText(tr("Up"));
+    a.MoveDown = make(tr("Move &Down"), "moveDownAction", QKeySequence(Qt::CTRL | Qt::Key_Down));
+    a.MoveDown->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
+    a.MoveDown->setIconText(tr("Down"));
+    // For a list that lost or gained a line: only the current word's list moves.
+    a.InsertWord = make(tr("&Insert Word, Move List Down"), "insertWordAction",
+                        QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    a.InsertWord->setShortcutContext(Qt::WidgetShortcut);
+    a.RemoveWord = make(tr("Remove &Word, Move List Up"), "removeWordAction",
+                        QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    a.RemoveWord->setShortcutContext(Qt::WidgetShortcut);
+    a.SortA = make(tr("Sort by List &A"), "sortAAction");
+    a.SortB = make(tr("Sort by List &B"), "sortBAction");
+    a.Find = make(tr("&Find..."), "findAction", QKeySequence::Find);
+    a.FindNext = make(tr("Find &Next"), "findNextAction", QKeySequence::FindNext);
+    a.FindPrevious = make(tr("Find &Previous"), "findPreviousAction", QKeySequence::FindPrevious);
+
+    // The table's own actions, also its context menu.
+    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table_->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown, a.InsertWord, a.RemoveWord});
+}
+
+void WordsWindow::AddMenus()
+{
+    const Actions& a = Actions_;
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addActions({a.NewFiles, a.OpenFolder, a.OpenFiles});
+    file->addSeparator();
+    file->addActions({a.Save, a.SaveAs, a.SaveAndStart});
+    file->addSeparator();
+    file->addActions({a.Import, a.Export});
+    file->addSeparator();
+    file->addAction(a.Quit);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addActions({a.Undo, a.Redo});
+    edit->addSeparator();
+    edit->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown});
+    edit->addSeparator();
+    edit->addActions({a.InsertWord, a.RemoveWord});
+    edit->addSeparator();
+    edit->addActions({a.SortA, a.SortB});
+    edit->addSeparator();
+    edit->addActions({a.Find, a.FindNext, a.FindPrevious});
+}
+
+void WordsWindow::AddToolBar()
+{
+    const Actions& a = Actions_;
+    QToolBar* tools = addToolBar(tr("Main"));
+    tools->setObjectName(QStringLiteral("mainToolBar"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->addActions({a.Save, a.SaveAndStart});
+    tools->addSeparator();
+    tools->addActions({a.Undo, a.Redo});
+    tools->addSeparator();
+    tools->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown});
+    tools->addSeparator();
+    tools->addAction(a.Import);
+}
+
+void WordsWindow::ConnectActions()
+{
+    const Actions& a = Actions_;
+    connect(a.OpenFolder, &QAction::triggered, this, &WordsWindow::ChooseFolder);
+    connect(a.OpenFiles, &QAction::triggered, this, &WordsWindow::ChooseFiles);
+    connect(a.NewFiles, &QAction::triggered, this, [this] { NewWordFiles(); });
+    connect(a.SaveAs, &QAction::triggered, this, [this] { SaveAs(); });
+    connect(a.Save, &QAction::triggered, this, [this] { Save(); });
+    connect(a.SaveAndStart, &QAction::triggered, this, &WordsWindow::SaveAndStartVocora);
+    connect(a.Import, &QAction::triggered, this, &WordsWindow::ChooseImport);
+    connect(a.Export, &QAction::triggered, this, &WordsWindow::ChooseExport);
+    connect(a.Quit, &QAction::triggered, this, &QWidget::close);
+    connect(a.Add, &QAction::triggered, this, &WordsWindow::AddPair);
+    connect(a.Remove, &QAction::triggered, this, &WordsWindow::RemoveSelected);
+    connect(a.MoveUp, &QAction::triggered, this, [this] { MoveSelected(-1); });
+    connect(a.MoveDown, &QAction::triggered, this, [this] { MoveSelected(1); });
+    connect(a.InsertWord, &QAction::triggered, this, [this] { ShiftCurrentList(1); });
+    connect(a.RemoveWord, &QAction::triggered, this, [this] { ShiftCurrentList(-1); });
+    connect(a.SortA, &QAction::triggered, this, [this] { SortBy(ListSide::A); });
+    connect(a.SortB, &QAction::triggered, this, [this] { SortBy(ListSide::B); });
+    connect(a.Find, &QAction::triggered, this, &WordsWindow::ShowFind);
+    connect(a.FindNext, &QAction::triggered, this, [this] { FindNext(); });
+    connect(a.FindPrevious, &QAction::triggered, this, [this] { FindNext(true); });
+}
+
+void WordsWindow::ConnectEditor()
+{
     connect(&Editor_.Model(), &PairModel::PairingChanged, this, &WordsWindow::UpdateNote);
     connect(&Editor_.Model(), &QAbstractItemModel::modelReset, this, &WordsWindow::UpdateState);
     connect(&Editor_.Model(), &QAbstractItemModel::rowsInserted, this, &WordsWindow::UpdateState);
@@ -173,6 +351,10 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
             [this](bool clean) { setWindowModified(!clean); });
     connect(Table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &WordsWindow::UpdateState);
+}
+
+void WordsWindow::ConnectFindBar()
+{
     // Esc in the find field goes back to the table, at the word found.
     auto* leaveFind = new QAction(FindEdit_);
     leaveFind->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -181,164 +363,14 @@ WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     connect(leaveFind, &QAction::triggered, this, [this] { Table_->setFocus(); });
     connect(FindEdit_, &QLineEdit::returnPressed, this, [this] { FindNext(); });
     connect(FindEdit_, &QLineEdit::textChanged, this, [this] { FindStatus_->clear(); });
-    connect(next, &QToolButton::clicked, this, [this] { FindNext(); });
-    connect(previous, &QToolButton::clicked, this, [this] { FindNext(true); });
-
-    UpdateNote();
-    UpdateState();
-}
-
-WordsWindow::~WordsWindow()
-{
-    // The undo stack signals while it is destroyed, after the model it
-    // points into is gone and while this window is half destroyed.
-    Editor_.Undo().disconnect(this);
-}
-
-void WordsWindow::MakeActions()
-{
-    QStyle* look = style();
-    auto make = [this](const QString& text, const char* name, const QKeySequence& key = {}) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty()) action->setShortcut(key);
-        return action;
-    };
-
-    QAction* openFolder = make(tr("Open &Folder..."), "openFolderAction", QKeySequence::Open);
-    openFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
-    QAction* openFiles = make(tr("Open Word &Files..."), "openFilesAction");
-    SaveAction_ = make(tr("&Save"), "saveAction", QKeySequence::Save);
-    SaveAction_->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    SaveAndStartAction_ =
-        make(tr("Save and start &Vocora"), "saveAndStartAction", QKeySequence(tr("Ctrl+R")));
-    SaveAndStartAction_->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
-    QAction* import = make(tr("&Import..."), "importAction", QKeySequence(tr("Ctrl+I")));
-    import->setIcon(look->standardIcon(QStyle::SP_FileDialogStart));
-    ExportAction_ =
-        make(tr("&Export as Tab-Separated..."), "exportAction", QKeySequence(tr("Ctrl+E")));
-    QAction* quit = make(tr("&Quit"), "quitAction", QKeySequence::Quit);
-
-    QAction* undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
-    undo->setObjectName(QStringLiteral("undoAction"));
-    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
-    // The menu names the step; the toolbar keeps a short, steady label.
-    undo->setIconText(tr("Undo"));
-    QAction* redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
-    redo->setObjectName(QStringLiteral("redoAction"));
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
-    redo->setIconText(tr("Redo"));
-
-    QAction* add = make(tr("&Add Pair"), "addAction");
-    add->setIconText(tr("Add"));
-    add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
-    RemoveAction_ = make(tr("&Remove Pairs"), "removeAction", QKeySequence(Qt::Key_Delete));
-    RemoveAction_->setIconText(tr("Remove"));
-    RemoveAction_->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
-    // Delete belongs to the cell editor while a word is being typed.
-    RemoveAction_->setShortcutContext(Qt::WidgetShortcut);
-    MoveUpAction_ = make(tr("Move &Up"), "moveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up));
-    MoveUpAction_->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
-    MoveUpAction_->setIconText(tr("Up"));
-    MoveDownAction_ =
-        make(tr("Move &Down"), "moveDownAction", QKeySequence(Qt::CTRL | Qt::Key_Down));
-    MoveDownAction_->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
-    MoveDownAction_->setIconText(tr("Down"));
-    // For a list that lost or gained a line: only the current word's list moves.
-    QAction* insertWord = make(tr("&Insert Word, Move List Down"), "insertWordAction",
-                               QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    insertWord->setShortcutContext(Qt::WidgetShortcut);
-    QAction* removeWord = make(tr("Remove &Word, Move List Up"), "removeWordAction",
-                               QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    removeWord->setShortcutContext(Qt::WidgetShortcut);
-    QAction* sortA = make(tr("Sort by List &A"), "sortAAction");
-    QAction* sortB = make(tr("Sort by List &B"), "sortBAction");
-    QAction* find = make(tr("&Find..."), "findAction", QKeySequence::Find);
-    QAction* findNext = make(tr("Find &Next"), "findNextAction", QKeySequence::FindNext);
-    QAction* findPrevious =
-        make(tr("Find &Previous"), "findPreviousAction", QKeySequence::FindPrevious);
-
-    // The table's own actions, also its context menu.
-    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Table_->addActions(
-        {add, RemoveAction_, MoveUpAction_, MoveDownAction_, insertWord, removeWord});
-
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(openFolder);
-    file->addAction(openFiles);
-    file->addSeparator();
-    file->addAction(SaveAction_);
-    file->addAction(SaveAndStartAction_);
-    file->addSeparator();
-    file->addAction(import);
-    file->addAction(ExportAction_);
-    file->addSeparator();
-    file->addAction(quit);
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    edit->addAction(undo);
-    edit->addAction(redo);
-    edit->addSeparator();
-    edit->addAction(add);
-    edit->addAction(RemoveAction_);
-    edit->addAction(MoveUpAction_);
-    edit->addAction(MoveDownAction_);
-    edit->addSeparator();
-    edit->addAction(insertWord);
-    edit->addAction(removeWord);
-    edit->addSeparator();
-    edit->addAction(sortA);
-    edit->addAction(sortB);
-    edit->addSeparator();
-    edit->addAction(find);
-    edit->addAction(findNext);
-    edit->addAction(findPrevious);
-
-    QToolBar* tools = addToolBar(tr("Main"));
-    tools->setObjectName(QStringLiteral("mainToolBar"));
-    tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tools->addAction(SaveAction_);
-    tools->addAction(SaveAndStartAction_);
-    tools->addSeparator();
-    tools->addAction(undo);
-    tools->addAction(redo);
-    tools->addSeparator();
-    tools->addAction(add);
-    tools->addAction(RemoveAction_);
-    tools->addAction(MoveUpAction_);
-    tools->addAction(MoveDownAction_);
-    tools->addSeparator();
-    tools->addAction(import);
-    import->setIconText(tr("Import"));
-
-    connect(openFolder, &QAction::triggered, this, &WordsWindow::ChooseFolder);
-    connect(openFiles, &QAction::triggered, this, &WordsWindow::ChooseFiles);
-    connect(SaveAction_, &QAction::triggered, this, [this] { Save(); });
-    connect(SaveAndStartAction_, &QAction::triggered, this, &WordsWindow::SaveAndStartVocora);
-    connect(import, &QAction::triggered, this, &WordsWindow::ChooseImport);
-    connect(ExportAction_, &QAction::triggered, this, &WordsWindow::ChooseExport);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    connect(add, &QAction::triggered, this, &WordsWindow::AddPair);
-    connect(RemoveAction_, &QAction::triggered, this, &WordsWindow::RemoveSelected);
-    connect(MoveUpAction_, &QAction::triggered, this, [this] { MoveSelected(-1); });
-    connect(MoveDownAction_, &QAction::triggered, this, [this] { MoveSelected(1); });
-    connect(insertWord, &QAction::triggered, this, [this] { ShiftCurrentList(1); });
-    connect(removeWord, &QAction::triggered, this, [this] { ShiftCurrentList(-1); });
-    connect(sortA, &QAction::triggered, this, [this] { SortBy(ListSide::A); });
-    connect(sortB, &QAction::triggered, this, [this] { SortBy(ListSide::B); });
-    connect(find, &QAction::triggered, this, &WordsWindow::ShowFind);
-    connect(findNext, &QAction::triggered, this, [this] { FindNext(); });
-    connect(findPrevious, &QAction::triggered, this, [this] { FindNext(true); });
+    connect(FindNext_, &QToolButton::clicked, this, [this] { FindNext(); });
+    connect(FindPrevious_, &QToolButton::clicked, this, [this] { FindNext(true); });
 }
 
 void WordsWindow::OpenFolder(const QString& folder)
 {
     Editor_.OpenFolder(folder);
-    setWindowTitle(tr("%1[*] - Vocora words").arg(QDir::toNativeSeparators(Editor_.Folder())));
+    ShowFolder(Editor_.Folder());
     setWindowModified(false);
     UpdateState();
     UpdateNote();
@@ -349,7 +381,7 @@ void WordsWindow::OpenFolder(const QString& folder)
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
     Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
-    setWindowTitle(tr("%1[*] - Vocora words").arg(QFileInfo(pathA).absolutePath()));
+    ShowFolder(QFileInfo(pathA).absolutePath());
     setWindowModified(false);
     UpdateNote();
     UpdateState();
@@ -361,10 +393,13 @@ bool WordsWindow::Save()
 {
     // The word being typed belongs to the save.
     Table_->CommitEdit();
+    if (!Editor_.HasFiles()) return SaveAs();
     if (!Editor_.IsModified() && !Editor_.SideChanged(ListSide::A) &&
         !Editor_.SideChanged(ListSide::B)) {
+        statusBar()->showMessage(tr("Nothing to save: both files hold these words."), 4000);
         return true;
     }
+    if (SaveNeedsOwnFolder() && !MoveToOwnFolder(own::Moment::Saving)) return false;
     const bool saved = Editor_.Save(Prompts_, Services_.Writer);
     UpdateState();
     if (saved) statusBar()->showMessage(tr("Saved both files."), 4000);
@@ -389,6 +424,8 @@ void WordsWindow::ImportFile(const QString& path)
         Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
         return;
     }
+    // With no files open the pairs need somewhere to go first.
+    if (!Editor_.HasFiles() && !NewWordFiles(true)) return;
     ImportDialog dialog(path, QByteArray::fromStdString(*bytes), this);
     if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
     std::vector<WordPair> pairs = dialog.Result().Pairs;
@@ -594,15 +631,195 @@ void WordsWindow::UpdateState()
     CountLabel_->setText(model.Count() == 1 ? tr("1 pair") : tr("%1 pairs").arg(model.Count()));
     const QString a = Describe(Editor_.File(ListSide::A)), b = Describe(Editor_.File(ListSide::B));
     FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
-    SaveAction_->setEnabled(Editor_.HasFiles());
     // Vocora shows the files its config.cfg names; two other files would
     // be saved, and Vocora would show something else.
-    SaveAndStartAction_->setEnabled(Editor_.HasFiles() && Editor_.FilesFromConfig());
+    Actions_.SaveAndStart->setEnabled(Editor_.HasFiles() && Editor_.FilesFromConfig());
     const bool any = Table_->currentIndex().isValid();
-    RemoveAction_->setEnabled(any);
-    MoveUpAction_->setEnabled(any);
-    MoveDownAction_->setEnabled(any);
-    ExportAction_->setEnabled(model.Count() > 0);
+    Actions_.Remove->setEnabled(any);
+    Actions_.MoveUp->setEnabled(any);
+    Actions_.MoveDown->setEnabled(any);
+    Actions_.Export->setEnabled(model.Count() > 0);
+}
+
+void WordsWindow::ShowFolder(const QString& shown)
+{
+    setWindowTitle(tr("%1[*] - Vocora words").arg(QDir::toNativeSeparators(shown)));
+}
+
+bool WordsWindow::SaveAs()
+{
+    Table_->CommitEdit();
+    const bool has = Editor_.HasFiles();
+    auto name = [&](ListSide side, const char* fallback) {
+        return has ? QFileInfo(QString::fromStdString(Editor_.File(side).Path)).fileName()
+                   : QString::fromLatin1(fallback);
+    };
+    WordFilesDialog dialog(WordFilesDialog::Purpose::SaveAs, Editor_.Folder(),
+                           name(ListSide::A, "list-a.txt"), name(ListSide::B, "list-b.txt"), this);
+    if (!Prompts_.Run(dialog)) return false;
+    const QString a = dialog.PathA(), b = dialog.PathB();
+    QStringList there;
+    for (const QString& path : {a, b}) {
+        if (QFileInfo::exists(path)) there << QDir::toNativeSeparators(path);
+    }
+    if (!there.isEmpty() &&
+        !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
+                              .arg(there.join(tr(" and "))))) {
+        Prompts_.Tell(tr("Nothing was saved."));
+        return false;
+    }
+    if (!Editor_.SaveAs(a.toStdString(), b.toStdString(), dialog.AsUtf8(), Prompts_,
+                        Services_.Writer)) {
+        UpdateState();
+        return false;
+    }
+    ShowFolder(QFileInfo(a).absolutePath());
+    UpdateState();
+    UpdateNote();
+    statusBar()->showMessage(tr("Saved both files."), 4000);
+    AskToNameFilesInConfig();
+    return true;
+}
+
+bool WordsWindow::NewWordFiles(bool keepTable)
+{
+    if (!keepTable && !MaySetEditsAside()) return false;
+    WordFilesDialog dialog(WordFilesDialog::Purpose::NewFiles, Editor_.Folder(),
+                           QStringLiteral("list-a.txt"), QStringLiteral("list-b.txt"), this);
+    if (!Prompts_.Run(dialog)) return false;
+    const QString a = dialog.PathA(), b = dialog.PathB();
+    for (const QString& path : {a, b}) {
+        if (QFileInfo::exists(path)) {
+            Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
+                             "other names, or open it with File > Open Word Files.")
+                              .arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
+    }
+    // Empty files are UTF-8 with LF line ends, the form a new word file gets.
+    if (const auto why = own::WriteNewFile(a.toStdString(), {})) {
+        Prompts_.Tell(tr("The word files were not made.\n\n%1").arg(QString::fromStdString(*why)));
+        return false;
+    }
+    if (const auto why = own::WriteNewFile(b.toStdString(), {})) {
+        QFile::remove(a);
+        Prompts_.Tell(tr("The word files were not made.\n\n%1").arg(QString::fromStdString(*why)));
+        return false;
+    }
+    if (keepTable) {
+        Editor_.AdoptNewFiles(a.toStdString(), b.toStdString());
+        ShowFolder(QFileInfo(a).absolutePath());
+        UpdateState();
+        UpdateNote();
+    } else {
+        OpenFiles(a, b);
+        Editor_.CheckConfig();
+    }
+    AskToNameFilesInConfig();
+    return true;
+}
+
+bool WordsWindow::SaveNeedsOwnFolder() const
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = Editor_.Folder().toStdString();
+    if (own::IsInstalledDemo(Places_, folder)) return true;
+    if (Places_.Own && own::SameFolder(folder, *Places_.Own)) return false;
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        if (!Editor_.SideChanged(side)) continue;
+        fs::path place = fs::path(Editor_.File(side).Path).parent_path();
+        if (place.empty()) place = ".";
+        if (!Places_.Writable(place)) return true;
+    }
+    return false;
+}
+
+void WordsWindow::OfferOwnFolderForDemo()
+{
+    if (own::IsInstalledDemo(Places_, Editor_.Folder().toStdString()))
+        MoveToOwnFolder(own::Moment::Opening);
+}
+
+bool WordsWindow::MoveToOwnFolder(own::Moment moment)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = Editor_.Folder().toStdString();
+    const std::optional<std::string> config = ReadWholeFile((folder / SettingsFileName).string());
+    Settings values = config ? config::LoadValues(*config) : Settings{};
+    // Files picked by hand go along as the word files.
+    if (!Editor_.FilesFromConfig() && Editor_.HasFiles()) {
+        values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
+        values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
+    }
+    const own::Asker ask{[this](const QString& question) { return Prompts_.Confirm(question); },
+                         [this](const QString& text) { Prompts_.Tell(text); }};
+    const std::optional<own::OwnCopy> copy =
+        own::OfferOwnFolder(ask, Places_, folder, values, config, moment);
+    if (!copy) return false;
+    const QString target = QString::fromStdString(copy->Folder.string());
+    if (Editor_.HasFiles()) {
+        Editor_.MoveTo(target, own::ResolveValue(copy->Folder, copy->Values.WordFileA).string(),
+                       own::ResolveValue(copy->Folder, copy->Values.WordFileB).string());
+    } else {
+        Editor_.MoveTo(target, {}, {});
+    }
+    ShowFolder(Editor_.Folder());
+    UpdateState();
+    UpdateNote();
+    statusBar()->showMessage(tr("Now in your own Vocora folder."), 4000);
+    if (Editor_.HasFiles()) AskToNameFilesInConfig();
+    return true;
+}
+
+void WordsWindow::AskToNameFilesInConfig()
+{
+    namespace fs = std::filesystem;
+    if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
+    const fs::path folder = Editor_.Folder().toStdString();
+    const fs::path path = folder / SettingsFileName;
+    std::error_code error;
+    const bool exists = fs::exists(path, error) || error;
+    std::optional<std::string> bytes;
+    if (exists) {
+        bytes = ReadWholeFile(path.string());
+        // A file that cannot be read is not replaced by one made up here.
+        if (!bytes) return;
+    }
+    const Settings values = bytes ? config::LoadValues(*bytes) : Settings{};
+    const QString shownFolder = QDir::toNativeSeparators(Editor_.Folder());
+    QString now;
+    if (!exists)
+        now = tr("There is no config.cfg in %1, so Vocora started there shows no words.")
+                  .arg(shownFolder);
+    else if (values.WordFileA.empty() || values.WordFileB.empty())
+        now = tr("config.cfg in %1 names no word files.").arg(shownFolder);
+    else
+        now = tr("config.cfg in %1 names other word files: %2 and %3.")
+                  .arg(shownFolder, QString::fromStdString(values.WordFileA),
+                       QString::fromStdString(values.WordFileB));
+    const std::string a = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
+    const std::string b = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
+    if (!Prompts_.Confirm(now + QStringLiteral("\n\n") +
+                          tr("Should it name %1 and %2, so that Vocora shows them?")
+                              .arg(QString::fromStdString(a), QString::fromStdString(b))))
+        return;
+    const config::Composed composed =
+        own::NameWordFiles(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, folder,
+                           Editor_.File(ListSide::A).Path, Editor_.File(ListSide::B).Path);
+    if (!composed.Bytes) {
+        Prompts_.Tell(
+            tr("config.cfg was not changed: %1").arg(QString::fromStdString(composed.Problem)));
+        return;
+    }
+    if (const std::optional<WriteError> failure =
+            Services_.Writer.WriteFile(path.string(), *composed.Bytes)) {
+        Prompts_.Tell(
+            tr("config.cfg was not changed.\n\n%1").arg(QString::fromStdString(failure->Text())));
+        return;
+    }
+    Editor_.CheckConfig();
+    UpdateState();
+    statusBar()->showMessage(tr("config.cfg now names the word files."), 4000);
 }
 
 }  // namespace vocora::words

@@ -8,22 +8,45 @@
 # window follows by the pointer's moves, also far beyond its edge, and stays
 # where the button is released.
 #
-# Usage: skin_on_screen_test.sh PROGRAM SKIN_BMP
+# With "composited" a compositing manager (xcompmgr) draws the screen, as on
+# most X11 desktops today.
+#
+# Usage: skin_on_screen_test.sh PROGRAM SKIN_BMP [composited]
 set -euo pipefail
 
 program=$(realpath "$1")
 skin=$(realpath "$2")
+mode=${3:-plain}
 if [[ -z "${VOCORA_TEST_DISPLAY:-}" ]]; then
     VOCORA_TEST_DISPLAY=1 VOCORA_XVFB_SCREEN=1024x768x24 exec "$(dirname "$0")/with_xvfb.sh" "$0" "$@"
 fi
 
 work=$(mktemp -d)
-pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+pid= helpers=()
+trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null; done; rm -rf "$work"' EXIT
 
-desktop='srgb(18,140,77)'
-convert -size 8x8 "xc:$desktop" "$work/desktop.png"
-display -window root "$work/desktop.png" || true
+# The desktop is a window of its own under Vocora: a root background would do
+# without a compositor, but the first picture taken of the screen clears it,
+# and a compositor paints none it was not told of.
+convert -size 8x8 'xc:#128c4d' "$work/desktop.png"
+display -backdrop -background '#128c4d' "$work/desktop.png" 2>/dev/null &
+helpers+=($!)
+# Vocora must open above the desktop window, so the desktop comes first.
+timeout 10 xdotool search --sync --onlyvisible --name '^Backdrop$' >/dev/null
+if [[ "$mode" == composited ]]; then
+    xcompmgr >"$work/compositor.log" 2>&1 &
+    helpers+=($!)
+    # The compositor's own window stands for the screen's compositing selection.
+    timeout 10 xdotool search --sync --name '^xcompmgr$' >/dev/null
+fi
+# The desktop's colour as the screen shows it (a colour given to the X server
+# can come back a step off).
+for attempt in $(seq 1 50); do
+    import -window root "$work/screen.png"
+    desktop=$(convert "$work/screen.png" -format '%[pixel:p{0,0}]' info:)
+    [[ "$desktop" != 'srgb(0,0,0)' && "$desktop" != 'gray(0)' && "$desktop" != black ]] && break
+    sleep 0.1
+done
 
 # No settings in the folder: the window opens with empty lists.
 cd "$work"
@@ -104,4 +127,4 @@ if ((failures > 0)); then
     cat "$work/log" >&2
     exit 1
 fi
-echo "corners show the desktop, the surface shows the skin, a drag moves the window"
+echo "$mode: corners show the desktop, the surface shows the skin, a drag moves the window"

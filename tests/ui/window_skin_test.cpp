@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
@@ -103,10 +105,15 @@ private slots:
     void window_region_follows_the_window_size();
     void skin_resource_is_an_uncompressed_24_bit_bitmap();
     void main_window_gets_its_rounded_region_and_skin();
+    void translucent_main_window_paints_nothing_beyond_its_outline();
     void main_window_drag_data();
     void main_window_drag();
+    void dialogs_open_centred_over_the_main_window_data();
+    void dialogs_open_centred_over_the_main_window();
     void skin_fills_the_window_data();
     void skin_fills_the_window();
+    void rounded_skin_data();
+    void rounded_skin();
     void drag_data();
     void drag();
     void drag_follows_the_pointer_outside_and_ends_on_release_there();
@@ -145,6 +152,15 @@ void WindowSkinTest::region_data()
                 << size << mirrored({2, 5}, corner.Right, corner.Bottom) << false;
             QTest::newRow(prefix + "_inside_the_curve_at_30_5")
                 << size << mirrored({30, 5}, corner.Right, corner.Bottom) << true;
+            // Where the curve runs flat it reaches far along the edge.
+            QTest::newRow(prefix + "_flat_curve_reaches_45_0")
+                << size << mirrored({45, 0}, corner.Right, corner.Bottom) << true;
+            QTest::newRow(prefix + "_flat_curve_cuts_44_0")
+                << size << mirrored({44, 0}, corner.Right, corner.Bottom) << false;
+            QTest::newRow(prefix + "_flat_curve_reaches_31_1")
+                << size << mirrored({31, 1}, corner.Right, corner.Bottom) << true;
+            QTest::newRow(prefix + "_flat_curve_cuts_30_1")
+                << size << mirrored({30, 1}, corner.Right, corner.Bottom) << false;
             QTest::newRow(prefix + "_edge_beyond_the_ellipse_is_whole")
                 << size << mirrored({66, 0}, corner.Right, corner.Bottom) << true;
         }
@@ -176,14 +192,13 @@ void WindowSkinTest::corners_follow_the_quarter_ellipses()
 {
     const QSize size(400, 262);
     const QRegion region = RoundedWindowRegion(size);
-    // Every pixel of each 65 x 10 corner box against the ellipse's equation;
-    // only pixels that the curve passes through may go either way.
+    // Every pixel of each 65 x 10 corner box against the ellipse's equation at
+    // the pixel's centre.
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 65; ++x) {
             const double dx = (x + 0.5 - 65) / 65;
             const double dy = (y + 0.5 - 10) / 10;
             const double distance = dx * dx + dy * dy;
-            if (distance > 0.75 && distance < 1.3) continue;
             const bool inside = distance < 1;
             const int right = size.width() - 1 - x;
             const int bottom = size.height() - 1 - y;
@@ -256,6 +271,34 @@ void WindowSkinTest::main_window_gets_its_rounded_region_and_skin()
     QCOMPARE(painted.pixel(200, 261), skin.pixel(200, 260));
 }
 
+// Where the mask does not shape the window (Wayland), the window is made
+// translucent before it is shown, and then paints its own corners clear.
+void WindowSkinTest::translucent_main_window_paints_nothing_beyond_its_outline()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    vocora::testing::RecordingServices services;
+    vocora::CTrainerDlg dialog(services.Services());
+    dialog.setAttribute(Qt::WA_TranslucentBackground);
+    dialog.show();
+    QDir::setCurrent(previous);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.mask(), RoundedWindowRegion(dialog.size()));
+
+    const QImage skin(vocora::SkinResource);
+    const QImage painted = dialog.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int right = dialog.width() - 1;
+    const int bottom = dialog.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
+                                QPoint(right, bottom), QPoint(3, 1), QPoint(right - 3, bottom - 1)})
+        QCOMPARE(qAlpha(painted.pixel(corner)), 0);
+    for (const QPoint spot : SkinSpots) QCOMPARE(painted.pixel(spot), skin.pixel(spot));
+    QCOMPARE(painted.pixel(200, 0), skin.pixel(200, 0));
+    QCOMPARE(painted.pixel(200, bottom), skin.pixel(200, 260));
+}
+
 void WindowSkinTest::main_window_drag_data()
 {
     QTest::addColumn<QString>("control");
@@ -297,6 +340,56 @@ void WindowSkinTest::main_window_drag()
     MoveTo(dialog, grab + delta);
     Release(dialog, grab + delta);
     QCOMPARE(dialog.pos(), control.isEmpty() ? start + delta : start);
+}
+
+void WindowSkinTest::dialogs_open_centred_over_the_main_window_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QPoint>("place");
+
+    QTest::newRow("about_box") << QStringLiteral("aboutButton") << QPoint(30, 40);
+    QTest::newRow("about_box_after_a_move") << QStringLiteral("aboutButton") << QPoint(310, 220);
+    QTest::newRow("test_window") << QStringLiteral("tryMeButton") << QPoint(30, 40);
+    QTest::newRow("test_window_after_a_move") << QStringLiteral("tryMeButton") << QPoint(310, 220);
+}
+
+// Wherever the main window stands, the About box and the test window open
+// centred over it and transient for it, which is what lets a compositor that
+// places windows itself open them over the main window.
+void WindowSkinTest::dialogs_open_centred_over_the_main_window()
+{
+    QFETCH(QString, button);
+    QFETCH(QPoint, place);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    vocora::testing::RecordingServices services;
+    vocora::CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QDir::setCurrent(previous);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.move(place);
+    QTRY_COMPARE(dialog.pos(), place);
+
+    QRect opened;
+    QWindow* transientParent = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == &dialog) return;
+        opened = modal->frameGeometry();
+        transientParent = modal->windowHandle()->transientParent();
+        modal->close();
+    });
+    auto* open = dialog.findChild<QPushButton*>(button);
+    QVERIFY(open);
+    open->click();
+
+    QVERIFY(opened.isValid());
+    QCOMPARE(transientParent, dialog.windowHandle());
+    const QPoint offset = opened.center() - dialog.frameGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("off the centre by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void WindowSkinTest::skin_fills_the_window_data()
@@ -349,6 +442,96 @@ void WindowSkinTest::skin_fills_the_window()
             }
         }
     }
+}
+
+void WindowSkinTest::rounded_skin_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("main_window_size") << QSize(400, 262) << 1.0;
+    QTest::newRow("main_window_size_double_ratio") << QSize(400, 262) << 2.0;
+    QTest::newRow("main_window_size_fractional_ratio") << QSize(400, 262) << 1.5;
+    QTest::newRow("larger_than_the_skin") << QSize(460, 300) << 1.0;
+}
+
+// Painted for a translucent window: the skin where the outline is, nothing
+// beyond it, and an edge that blends the two only where the outline's curve
+// runs, at the device's own pixels.
+void WindowSkinTest::rounded_skin()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(qreal, ratio);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // Colours that change slowly, so smoothing at a fractional ratio stays close.
+    QImage skin(400, 261, QImage::Format_RGB32);
+    for (int y = 0; y < skin.height(); ++y)
+        for (int x = 0; x < skin.width(); ++x)
+            skin.setPixel(x, y, qRgb(x * 255 / 399, y * 255 / 260, 77));
+    const QString path = folder.filePath(QStringLiteral("skin.bmp"));
+    QVERIFY(skin.save(path, "BMP"));
+
+    SkinPainter painter(path);
+    QImage window((QSizeF(windowSize) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    window.setDevicePixelRatio(ratio);
+    window.fill(Qt::transparent);
+    {
+        QPainter paint(&window);
+        painter.PaintRounded(paint, windowSize);
+    }
+
+    const QRegion region = RoundedWindowRegion(windowSize);
+    // A window pixel on the outline's edge has a neighbour on its other side.
+    const auto onEdge = [&region](QPoint point) {
+        const bool inside = region.contains(point);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (region.contains(point + QPoint(dx, dy)) != inside) return true;
+        return false;
+    };
+    const bool sharp = ratio == std::floor(ratio);
+    int blended = 0;
+    int finerThanAWindowPixel = 0;
+    for (int y = 0; y < windowSize.height(); ++y) {
+        for (int x = 0; x < windowSize.width(); ++x) {
+            const QPoint point(x, y);
+            // The device pixels that lie wholly inside this window pixel.
+            const QRect device(QPoint(static_cast<int>(std::ceil(x * ratio)),
+                                      static_cast<int>(std::ceil(y * ratio))),
+                               QPoint(static_cast<int>(std::floor((x + 1) * ratio)) - 1,
+                                      static_cast<int>(std::floor((y + 1) * ratio)) - 1));
+            const QRgb expected =
+                skin.pixel(std::min(x, skin.width() - 1), std::min(y, skin.height() - 1));
+            const bool edge = onEdge(point);
+            const bool inside = region.contains(point);
+            QSet<QRgb> seen;
+            for (int deviceY = device.top(); deviceY <= device.bottom(); ++deviceY) {
+                for (int deviceX = device.left(); deviceX <= device.right(); ++deviceX) {
+                    const QRgb actual = window.pixel(deviceX, deviceY);
+                    seen.insert(actual);
+                    if (qAlpha(actual) != 0 && qAlpha(actual) != 255) ++blended;
+                    if (edge) continue;
+                    const bool right = !inside ? actual == 0
+                                       : sharp
+                                           ? actual == expected
+                                           : qAlpha(actual) == 255 &&
+                                                 std::abs(qRed(actual) - qRed(expected)) <= 2 &&
+                                                 std::abs(qGreen(actual) - qGreen(expected)) <= 2;
+                    if (!right) {
+                        QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 of window pixel %3,%4")
+                                             .arg(deviceX)
+                                             .arg(deviceY)
+                                             .arg(x)
+                                             .arg(y)));
+                    }
+                }
+            }
+            if (edge && seen.size() > 1) ++finerThanAWindowPixel;
+        }
+    }
+    QVERIFY(blended > 0);
+    if (ratio >= 2) QVERIFY(finerThanAWindowPixel > 0);
 }
 
 void WindowSkinTest::drag_data()

@@ -6,12 +6,14 @@
 
 #include <QDialog>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "atomic_writer.h"
@@ -456,6 +458,129 @@ INSTANTIATE_TEST_SUITE_P(
                       EditedCase{"empty_last_row_without_final_newline", "one\r\n"},
                       EditedCase{"empty_file", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The plan of a save, from its input alone: two opened files of two rows
+// each, changed as the case says.
+struct PlanCase {
+    const char* Name;
+    void (*Change)(SaveInput& input, std::array<WordFile, 2>& files);
+    // Each step as kind ('?' ask, '!' refuse) and a part of its text.
+    std::vector<std::pair<char, std::string>> Steps;
+    std::vector<ListSide> Writes;
+};
+
+void PrintTo(const PlanCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class PlanSaveTest : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
+{
+    const PlanCase& c = GetParam();
+    std::array<WordFile, 2> files;
+    for (int i = 0; i < 2; ++i) {
+        files[i].Path = i == 0 ? "/words/a.txt" : "/words/b.txt";
+        files[i].Exists = true;
+        files[i].Rows = {"one", "two"};
+        files[i].Stamp = FileStamp{true, 8, 100};
+    }
+    SaveInput input{
+        files, {files[0].Rows, files[1].Rows}, false, 0, {files[0].Stamp, files[1].Stamp}};
+    c.Change(input, files);
+
+    const SavePlan plan = PlanSave(input);
+
+    ASSERT_EQ(plan.Steps.size(), c.Steps.size());
+    for (std::size_t i = 0; i < c.Steps.size(); ++i) {
+        const SaveStep& step = plan.Steps[i];
+        EXPECT_EQ(step.What == SaveStep::Kind::Ask ? '?' : '!', c.Steps[i].first) << i;
+        EXPECT_THAT(step.Text.toStdString(), ::testing::HasSubstr(c.Steps[i].second)) << i;
+    }
+    std::vector<ListSide> written;
+    for (const PlannedWrite& write : plan.Writes) {
+        written.push_back(write.Which);
+        // What is written reads back as the rows shown.
+        EXPECT_EQ(ReadRows(write.Bytes.Bytes), input.Rows[ColumnOf(write.Which)]);
+        EXPECT_EQ(write.Expected, input.OnDisk[ColumnOf(write.Which)]);
+    }
+    EXPECT_EQ(written, c.Writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlanSaveTest,
+    ::testing::Values(
+        PlanCase{"no_files_is_refused_without_a_word",
+                 [](SaveInput&, std::array<WordFile, 2>& files) { files[1].Path.clear(); },
+                 {{'!', ""}},
+                 {}},
+        PlanCase{"both_lists_from_one_file_are_refused",
+                 [](SaveInput& input, std::array<WordFile, 2>&) { input.SameFile = true; },
+                 {{'!', "same file"}},
+                 {}},
+        PlanCase{
+            "nothing_changed_writes_nothing", [](SaveInput&, std::array<WordFile, 2>&) {}, {}, {}},
+        PlanCase{"only_the_changed_side_is_written",
+                 [](SaveInput& input, std::array<WordFile, 2>&) { input.Rows[1][0] = "eins"; },
+                 {},
+                 {ListSide::B}},
+        PlanCase{"rows_out_of_step_ask_first",
+                 [](SaveInput& input, std::array<WordFile, 2>&) {
+                     input.Rows[0].push_back("three");
+                     input.Unpaired = 1;
+                 },
+                 {{'?', "1 row has a word on one side only"}},
+                 {ListSide::A}},
+        PlanCase{"changed_unreadable_file_is_refused",
+                 [](SaveInput& input, std::array<WordFile, 2>& files) {
+                     files[0].Unreadable = true;
+                     files[0].Rows.clear();
+                     input.Rows[0] = {"new"};
+                 },
+                 {{'!', "cannot be read"}},
+                 {}},
+        PlanCase{"unchanged_unreadable_file_is_left_alone",
+                 [](SaveInput& input, std::array<WordFile, 2>& files) {
+                     files[0].Unreadable = true;
+                     files[0].Rows.clear();
+                     input.Rows[0].clear();
+                     input.Rows[1][1] = "zwei";
+                 },
+                 {},
+                 {ListSide::B}},
+        PlanCase{"file_changed_on_disk_asks_before_it_is_replaced",
+                 [](SaveInput& input, std::array<WordFile, 2>&) {
+                     input.Rows[0][0] = "uno";
+                     input.OnDisk[0].Size = 20;
+                 },
+                 {{'?', "a.txt was changed by another program"}},
+                 {ListSide::A}},
+        PlanCase{"windows1252_that_cannot_hold_a_word_asks_for_utf8",
+                 [](SaveInput& input, std::array<WordFile, 2>& files) {
+                     files[1].Format.Encoding = TextEncoding::Windows1252;
+                     input.Rows[1][0] = "kawa \xC5\x82";
+                 },
+                 {{'?', "as UTF-8 instead"}},
+                 {ListSide::B}},
+        PlanCase{"questions_before_a_refusal_keep_their_order",
+                 [](SaveInput& input, std::array<WordFile, 2>& files) {
+                     input.Rows[0][0] = "uno";
+                     input.OnDisk[0].Size = 20;
+                     files[1].Unreadable = true;
+                     files[1].Rows.clear();
+                 },
+                 {{'?', "changed by another program"}, {'!', "b.txt is there but cannot be read"}},
+                 {}},
+        PlanCase{"new_file_is_written_without_a_question",
+                 [](SaveInput& input, std::array<WordFile, 2>& files) {
+                     files[1] = WordFile{"/words/b.txt", false, false, {}, {}, {}};
+                     input.OnDisk[1] = {};
+                     input.Rows[1] = {"eins", "zwei"};
+                 },
+                 {},
+                 {ListSide::B}}),
+    [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace vocora::words
