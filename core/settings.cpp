@@ -40,15 +40,17 @@ void ParseSettings(std::string_view bytes, Settings& settings, int valueLines)
     }
 }
 
-void ReadSettingsFile(const std::string& path, Settings& settings, int valueLines)
+bool ReadSettingsFile(const std::string& path, Settings& settings, int valueLines)
 {
     const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (bytes) ParseSettings(*bytes, settings, valueLines);
+    if (!bytes) return false;
+    ParseSettings(*bytes, settings, valueLines);
+    return true;
 }
 
-void ReadSettings(Settings& settings, int valueLines)
+bool ReadSettings(Settings& settings, int valueLines)
 {
-    ReadSettingsFile(SettingsFileName, settings, valueLines);
+    return ReadSettingsFile(SettingsFileName, settings, valueLines);
 }
 
 }  // namespace vocora

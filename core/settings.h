@@ -29,11 +29,11 @@ inline constexpr std::size_t StartupLabelBytes = 16;
 
 // Reads the first `valueLines` values (5: all, 4: without StartupFile) from
 // "config.cfg". A file that cannot be read leaves the copy as it was; lines
-// the file lacks give empty values.
-void ReadSettings(Settings& settings, int valueLines);
+// the file lacks give empty values. Returns whether the file was read.
+bool ReadSettings(Settings& settings, int valueLines);
 
 // The same from any path.
-void ReadSettingsFile(const std::string& path, Settings& settings, int valueLines);
+bool ReadSettingsFile(const std::string& path, Settings& settings, int valueLines);
 
 // The same from the file's bytes.
 void ParseSettings(std::string_view bytes, Settings& settings, int valueLines);

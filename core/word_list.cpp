@@ -64,10 +64,12 @@ std::optional<RowStore> ReadWordFile(const std::string& path)
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(text))));
 }
 
-void LoadWordFile(const std::string& path, WordList& list)
+bool LoadWordFile(const std::string& path, WordList& list)
 {
     std::optional<RowStore> rows = ReadWordFile(path);
-    if (rows && !rows->Empty()) list.AppendRows(std::move(*rows));
+    if (!rows) return false;
+    if (!rows->Empty()) list.AppendRows(std::move(*rows));
+    return true;
 }
 
 int PairRow(std::uint64_t r, const WordList& questions, const WordList& answers)

@@ -80,8 +80,8 @@ DecodedWordFile DecodeWordFile(std::string fileBytes);
 std::optional<RowStore> ReadWordFile(const std::string& path);
 
 // Appends the rows of a word file to the list; a file that cannot be read
-// leaves the list as it was.
-void LoadWordFile(const std::string& path, WordList& list);
+// leaves the list as it was. Returns whether the file was read.
+bool LoadWordFile(const std::string& path, WordList& list);
 
 // A draw among the complete pairs, the first n rows of both lists with n the
 // smaller count: R is the random number, Row = R mod n.

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
+#include <QThread>
+#include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 #include "file_read.h"
@@ -58,79 +61,128 @@ std::optional<QByteArray> ReadBytes(const std::string& path)
 
 }  // namespace
 
-std::optional<WavSound> ParseWav(const QByteArray& bytes)
+WavHeaderResult ReadWavHeader(const ByteSource& source, qint64 size)
 {
-    const char* const data = bytes.constData();
-    const qsizetype size = bytes.size();
-    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
-        return std::nullopt;
+    auto refuse = [](std::string problem) {
+        return WavHeaderResult{std::nullopt, std::move(problem)};
+    };
+    char riff[12];
+    if (size < 12 || source(0, riff, 12) != 12 || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return refuse("Not a WAV sound.");
 
     bool haveFormat = false;
     quint16 tag = 0, channels = 0, bits = 0, blockAlign = 0;
     quint32 rate = 0;
-    std::optional<QByteArray> samples;
+    std::optional<qint64> dataOffset;
+    qint64 dataLength = 0;
 
-    qsizetype at = 12;
-    while (at + 8 <= size && !samples) {
-        const char* chunk = data + at;
-        const qsizetype length = Read32(chunk + 4);
-        const qsizetype available = std::min(length, size - at - 8);
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (available < 16) return std::nullopt;
-            tag = Read16(chunk + 8);
-            channels = Read16(chunk + 10);
-            rate = Read32(chunk + 12);
-            blockAlign = Read16(chunk + 20);
-            bits = Read16(chunk + 22);
+    // Real files have a handful of chunks before their samples; a file of
+    // millions of tiny chunks is not a sound, and reading it would take long.
+    constexpr int MostChunks = 10000;
+    qint64 at = 12;
+    for (int chunks = 0; at + 8 <= size && !dataOffset; ++chunks) {
+        if (chunks == MostChunks)
+            return refuse("Not a WAV sound Vocora can read: too many chunks.");
+        char head[8];
+        if (source(at, head, 8) != 8) return refuse("The file cannot be read to its end.");
+        const qint64 length = Read32(head + 4);
+        const qint64 available = std::min(length, size - at - 8);
+        if (std::memcmp(head, "fmt ", 4) == 0) {
+            char body[40] = {};
+            const qint64 wanted = std::min<qint64>(available, sizeof body);
+            if (available < 16 || source(at + 8, body, wanted) != wanted)
+                return refuse("Not a WAV sound: its format chunk is cut short.");
+            tag = Read16(body);
+            channels = Read16(body + 2);
+            rate = Read32(body + 4);
+            blockAlign = Read16(body + 12);
+            bits = Read16(body + 14);
             if (tag == FormatExtensible) {
                 // The sub-format GUID starts with the plain format tag.
-                if (available < 40) return std::nullopt;
-                tag = Read16(chunk + 32);
+                if (available < 40)
+                    return refuse("Not a WAV sound: its format chunk is cut short.");
+                tag = Read16(body + 24);
             }
             haveFormat = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!haveFormat) return std::nullopt;
+        } else if (std::memcmp(head, "data", 4) == 0) {
+            if (!haveFormat)
+                return refuse("Not a WAV sound: the samples come before their format.");
             // A data chunk cut short by the end of the file plays what there is.
-            samples = bytes.mid(at + 8, available);
+            dataOffset = at + 8;
+            dataLength = available;
         }
         at += 8 + length + (length & 1);
     }
-    if (!samples || channels == 0 || channels > 8 || rate == 0 || rate > 384000)
-        return std::nullopt;
+    if (!haveFormat) return refuse("Not a WAV sound: it has no format chunk.");
+    if (!dataOffset) return refuse("Not a WAV sound: it has no samples.");
+    if (channels == 0 || channels > 8)
+        return refuse("A WAV sound with " + std::to_string(channels) +
+                      " channels, which Vocora cannot play.");
+    if (rate < static_cast<quint32>(LowestSampleRate) ||
+        rate > static_cast<quint32>(HighestSampleRate))
+        return refuse("A sample rate of " + std::to_string(rate) +
+                      " Hz, which no sound device plays (" + std::to_string(LowestSampleRate) +
+                      " to " + std::to_string(HighestSampleRate) + " Hz).");
 
-    QAudioFormat format;
-    format.setChannelCount(channels);
-    format.setSampleRate(static_cast<int>(rate));
-    int bytesPerSample = 0;
+    WavHeader header;
+    header.Format.setChannelCount(channels);
+    header.Format.setSampleRate(static_cast<int>(rate));
     if (tag == FormatPcm && bits == 8) {
-        format.setSampleFormat(QAudioFormat::UInt8);
-        bytesPerSample = 1;
+        header.Format.setSampleFormat(QAudioFormat::UInt8);
+        header.BytesPerSample = 1;
     } else if (tag == FormatPcm && bits == 16) {
-        format.setSampleFormat(QAudioFormat::Int16);
-        bytesPerSample = 2;
+        header.Format.setSampleFormat(QAudioFormat::Int16);
+        header.BytesPerSample = 2;
     } else if (tag == FormatPcm && bits == 24) {
-        format.setSampleFormat(QAudioFormat::Int32);
-        bytesPerSample = 3;
+        header.Format.setSampleFormat(QAudioFormat::Int32);
+        header.BytesPerSample = 3;
     } else if (tag == FormatPcm && bits == 32) {
-        format.setSampleFormat(QAudioFormat::Int32);
-        bytesPerSample = 4;
+        header.Format.setSampleFormat(QAudioFormat::Int32);
+        header.BytesPerSample = 4;
     } else if (tag == FormatFloat && bits == 32) {
-        format.setSampleFormat(QAudioFormat::Float);
-        bytesPerSample = 4;
+        header.Format.setSampleFormat(QAudioFormat::Float);
+        header.BytesPerSample = 4;
     } else {
-        return std::nullopt;
+        return refuse("A compressed or unusual WAV format, which Vocora cannot play.");
     }
-    const int frameBytes = bytesPerSample * channels;
-    if (blockAlign != 0 && blockAlign != frameBytes) return std::nullopt;
-    samples->truncate(samples->size() - samples->size() % frameBytes);
-    if (bytesPerSample == 3) *samples = Widen24(*samples);
-    return WavSound{format, *samples};
+    const int frameBytes = header.BytesPerSample * channels;
+    if (blockAlign != 0 && blockAlign != frameBytes)
+        return refuse("Not a WAV sound Vocora can read: its frame size does not match its format.");
+    header.DataOffset = *dataOffset;
+    header.DataLength = dataLength - dataLength % frameBytes;
+    return {header, {}};
+}
+
+std::optional<WavSound> ParseWav(const QByteArray& bytes)
+{
+    const ByteSource source = [&bytes](qint64 offset, char* out, qint64 count) -> qint64 {
+        const qint64 n = std::clamp<qint64>(bytes.size() - offset, 0, count);
+        std::memcpy(out, bytes.constData() + offset, static_cast<std::size_t>(n));
+        return n;
+    };
+    const WavHeaderResult read = ReadWavHeader(source, bytes.size());
+    if (!read.Header) return std::nullopt;
+    const WavHeader& header = *read.Header;
+    QByteArray samples = bytes.mid(header.DataOffset, header.DataLength);
+    if (header.BytesPerSample == 3) samples = Widen24(samples);
+    return WavSound{header.Format, samples};
 }
 
 // Lives on the player's audio thread and does all the work with sinks there.
+//
+// The samples are pushed into the sink rather than pulled by it: in pull
+// mode Qt only ever writes whole 20 ms periods, and when the sound server
+// waits for its buffer to fill before it starts (its prebuffer) while less
+// than a period is free, neither side moves and the cue hangs for good, as
+// it did after a few cues in a row. Pushing writes whatever room there is.
 class AudioOutput final : public QObject {
 public:
-    explicit AudioOutput(WavPlayer* player) : Player_(player) {}
+    explicit AudioOutput(WavPlayer* player) : Player_(player), Timer_(new QTimer(this))
+    {
+        Timer_->setInterval(FeedIntervalMs);
+        connect(Timer_, &QTimer::timeout, this, &AudioOutput::Feed);
+    }
     ~AudioOutput() override { Close(); }
 
     void Play(quint64 cue, const QAudioDevice& device, const WavSound& sound)
@@ -140,16 +192,23 @@ public:
         // No parent: the sink hands its parent on to its backend object,
         // which would then be deleted twice with the parent's children.
         Sink_ = new QAudioSink(device, sound.Format);
-        auto* feed = new QBuffer(Sink_);
-        feed->setData(sound.Samples);
-        feed->open(QIODevice::ReadOnly);
         connect(Sink_, &QAudioSink::stateChanged, this, &AudioOutput::OnStateChanged);
-        Sink_->start(feed);
-        if (Sink_->error() != QAudio::NoError) End(true);
+        Samples_ = sound.Samples;
+        Written_ = 0;
+        Kicked_ = false;
+        FrameBytes_ = std::max(1, sound.Format.bytesPerFrame());
+        Device_ = Sink_->start();
+        if (!Device_ || Sink_->error() != QAudio::NoError) return End(true);
+        SinceProgress_.start();
+        Timer_->start();
+        Feed();
     }
 
     void Close()
     {
+        Timer_->stop();
+        Device_ = nullptr;
+        Samples_.clear();
         if (!Sink_) return;
         QAudioSink* sink = Sink_;
         Sink_ = nullptr;
@@ -160,15 +219,45 @@ public:
     }
 
 private:
+    static constexpr int FeedIntervalMs = 10;
+    // A sound server that takes nothing for this long is not playing; the
+    // cue fails rather than keeping the service silent.
+    static constexpr int StallMs = 2000;
+    // Far longer than the server takes to ask for more of a full buffer.
+    static constexpr int KickMs = 250;
+
+    void Feed()
+    {
+        if (!Sink_ || !Device_) return;
+        const qint64 room = Sink_->bytesFree();
+        const qint64 left = Samples_.size() - Written_;
+        const qint64 chunk = std::min(room, left) / FrameBytes_ * FrameBytes_;
+        if (chunk > 0) {
+            const qint64 written = Device_->write(Samples_.constData() + Written_, chunk);
+            if (written > 0) {
+                Written_ += written;
+                Kicked_ = false;
+                SinceProgress_.start();
+            }
+        }
+        if (Written_ >= Samples_.size()) {
+            // Everything, the tail of silence included, has been handed over.
+            End(false);
+        } else if (SinceProgress_.elapsed() > StallMs) {
+            End(true);
+        } else if (SinceProgress_.elapsed() > KickMs && !Kicked_) {
+            // A full buffer the server does not start on: the server waits
+            // for more than fits (its prebuffer). Resuming tells it to start.
+            Kicked_ = true;
+            Sink_->suspend();
+            Sink_->resume();
+        }
+    }
+
     void OnStateChanged()
     {
-        const QAudio::State state = Sink_->state();
-        if (state == QAudio::IdleState) {
-            // Everything, the tail of silence included, has been handed over.
-            QueueEnd(false);
-        } else if (state == QAudio::StoppedState && Sink_->error() != QAudio::NoError) {
+        if (Sink_->state() == QAudio::StoppedState && Sink_->error() != QAudio::NoError)
             QueueEnd(true);
-        }
     }
 
     // The sink is closed after its own signal has returned.
@@ -193,29 +282,51 @@ private:
     }
 
     WavPlayer* const Player_;
+    QTimer* const Timer_;
     QAudioSink* Sink_ = nullptr;
+    QIODevice* Device_ = nullptr;
+    QByteArray Samples_;
+    qint64 Written_ = 0;
+    int FrameBytes_ = 1;
+    bool Kicked_ = false;
+    QElapsedTimer SinceProgress_;
     quint64 Cue_ = 0;
 };
+
+namespace {
+
+// One sound thread for the whole program, which runs until the program
+// ends. Qt's connection to the sound server belongs to the thread that
+// opened the first stream and is made again, after the server went away,
+// by a timer of that thread; a thread that ended with its player would
+// leave it never made again.
+QThread& SoundThread()
+{
+    static QThread* const thread = [] {
+        auto* made = new QThread;
+        made->setObjectName(QStringLiteral("vocora sound"));
+        made->start();
+        return made;
+    }();
+    return *thread;
+}
+
+}  // namespace
 
 WavPlayer::WavPlayer(std::function<void()> beep, QObject* parent)
     : QObject(parent),
       Beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep)),
       Output_(new AudioOutput(this))
 {
-    Thread_.setObjectName(QStringLiteral("vocora sound"));
-    Output_->moveToThread(&Thread_);
-    Thread_.start();
+    Output_->moveToThread(&SoundThread());
 }
 
 WavPlayer::~WavPlayer()
 {
-    // The sink is closed on its own thread before that thread ends.
+    // The sink is closed, and the output deleted, on its own thread.
     AudioOutput* output = Output_;
     QMetaObject::invokeMethod(
-        output, [output] { output->Close(); }, Qt::BlockingQueuedConnection);
-    Thread_.quit();
-    Thread_.wait();
-    delete Output_;
+        output, [output] { delete output; }, Qt::BlockingQueuedConnection);
 }
 
 void WavPlayer::PlayFile(const std::string& path)
@@ -239,9 +350,12 @@ void WavPlayer::PlayWav(const QByteArray& bytes)
     Stop();
     std::optional<WavSound> sound = ParseWav(bytes);
     if (!sound) return Fail();
+    // Looked up for every cue, so that a sound server that went away and
+    // came back is used again. Qt's connection to the server belongs to the
+    // thread that first asks, and is made again by a timer of that thread:
+    // this one, which lives as long as the program, not the sound thread.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(sound->Format)) return Fail();
-
     const int tailBytes = sound->Format.bytesForDuration(qint64{TailSilenceMs} * 1000);
     const char silence = sound->Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
     sound->Samples.append(tailBytes, silence);

@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,8 +35,37 @@ struct WavSound {
     QByteArray Samples;
 };
 
-// PCM at 8, 16, 24 or 32 bits and 32-bit float, plain or extensible headers.
-// 24-bit samples come back widened to 32 bits. Nothing for anything else.
+// The sample rates a sound device can be asked to play. Qt Multimedia
+// divides by a buffer size derived from the rate, which is zero below about
+// 50 Hz, so slower rates must never reach it.
+constexpr int LowestSampleRate = 1000;
+constexpr int HighestSampleRate = 384000;
+
+// What the header of a WAV file says: the format, where the samples lie
+// (the data chunk, cut to what the file holds) and how they are stored.
+struct WavHeader {
+    QAudioFormat Format;
+    int BytesPerSample = 0;  // as stored; 24-bit samples are widened when read
+    qint64 DataOffset = 0;
+    qint64 DataLength = 0;
+};
+
+// Reads `count` bytes at `offset` into `out`, giving how many it read.
+using ByteSource = std::function<qint64(qint64 offset, char* out, qint64 count)>;
+
+struct WavHeaderResult {
+    std::optional<WavHeader> Header;
+    // Why the file is not a WAV sound that can be played, when Header is empty.
+    std::string Problem;
+};
+
+// Reads only the chunk headers and the format chunk of a WAV file of `size`
+// bytes, never its samples, so checking a large file costs a few reads.
+WavHeaderResult ReadWavHeader(const ByteSource& source, qint64 size);
+
+// PCM at 8, 16, 24 or 32 bits and 32-bit float, plain or extensible headers,
+// at a rate from LowestSampleRate to HighestSampleRate. 24-bit samples come
+// back widened to 32 bits. Nothing for anything else.
 std::optional<WavSound> ParseWav(const QByteArray& bytes);
 
 class AudioOutput;
@@ -71,7 +99,6 @@ private:
     // Opening a sound stream waits for the sound server, some 5 to 30 ms;
     // the streams are opened on a thread of their own so that a cue never
     // holds up the window.
-    QThread Thread_;
     AudioOutput* Output_ = nullptr;
     quint64 Cue_ = 0;
     bool Playing_ = false;

@@ -11,6 +11,9 @@ CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv)
     InitResources();
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VOCORA_APP_ID));
+    // Task bars and window lists name a window with an empty title after
+    // the program; without this they would read the executable's "vocora".
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vocora"));
 }
 
 bool CTrainerApp::InitInstance()

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "about_dialog.h"
+#include "list_hints.h"
 #include "message_box.h"
 #include "qt_text.h"
 #include "resources.h"
@@ -48,20 +49,25 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
 
     ShowList(Ui_->listA, ListA_);
     ShowList(Ui_->listB, ListB_);
+    PicksA_ = new ListPicks(*Ui_->listA);
+    PicksB_ = new ListPicks(*Ui_->listB);
+    HintsA_ = new ListHints(*Ui_->listA);
+    HintsB_ = new ListHints(*Ui_->listB);
 
     connect(Ui_->toggleAButton, &QPushButton::clicked, this, &CTrainerDlg::OnToggleListA);
     connect(Ui_->toggleBButton, &QPushButton::clicked, this, &CTrainerDlg::OnToggleListB);
     connect(Ui_->okButton, &QPushButton::clicked, this, &CTrainerDlg::OnCheck);
-    connect(ListA_.SelectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CTrainerDlg::OnSelectA);
-    connect(ListB_.SelectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CTrainerDlg::OnSelectB);
+    connect(PicksA_, &ListPicks::Picked, this, &CTrainerDlg::OnSelectA);
+    connect(PicksB_, &ListPicks::Picked, this, &CTrainerDlg::OnSelectB);
     connect(Ui_->resetButton, &QPushButton::clicked, this, &CTrainerDlg::OnReset);
     connect(Ui_->exitButton, &QPushButton::clicked, this, &CTrainerDlg::OnExit);
     connect(Ui_->aboutButton, &QPushButton::clicked, this, &CTrainerDlg::OnAbout);
     connect(Ui_->tryMeButton, &QPushButton::clicked, this, &CTrainerDlg::OnTryMe);
     connect(Ui_->configButton, &QPushButton::clicked, this, &CTrainerDlg::OnRunConfig);
     connect(Ui_->wordsButton, &QPushButton::clicked, this, &CTrainerDlg::OnRunWords);
+    // After the drill has taken the pick.
+    connect(PicksA_, &ListPicks::Picked, this, &CTrainerDlg::FollowPick);
+    connect(PicksB_, &ListPicks::Picked, this, &CTrainerDlg::FollowPick);
 
     UpdateData(false);
 }
@@ -87,15 +93,36 @@ bool CTrainerDlg::OnInitDialog()
     if (Initialised_) return true;
     Initialised_ = true;
     setWindowIcon(Icon_);
-    ReadSettings(MainSettings, 5);
+    const bool settingsRead = ReadSettings(MainSettings, 5);
     if (!MainSettings.StartupFile.empty()) Services_.Files.OpenFile(MainSettings.StartupFile);
-    LoadWordFile(MainSettings.WordFileA, ListA_);
-    LoadWordFile(MainSettings.WordFileB, ListB_);
+    const bool readA = LoadWordFile(MainSettings.WordFileA, ListA_);
+    const bool readB = LoadWordFile(MainSettings.WordFileB, ListB_);
+    TellWhyEmpty(settingsRead, readA, readB);
     Services_.Random.Seed();
     GiveWindowRegion(*this);
     Services_.Sounds.PlayResource(StartupSoundResource);
     Ui_->listA->setFocus();
     return true;
+}
+
+void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
+{
+    // The name as config.cfg writes it, so the user finds the line to mend.
+    const auto why = [settingsRead](bool read, const std::string& name) {
+        if (!settingsRead) return QStringLiteral("No config.cfg in this folder");
+        if (!read) return QStringLiteral("Cannot read ") + FromUtf8(name);
+        return FromUtf8(name) + QStringLiteral(" is empty");
+    };
+    HintsA_->SetPlaceholderText(why(readA, MainSettings.WordFileA));
+    HintsB_->SetPlaceholderText(why(readB, MainSettings.WordFileB));
+}
+
+void CTrainerDlg::FollowPick(ListPicks::By by)
+{
+    if (by != ListPicks::By::Mouse) return;
+    // Selected, so that typing replaces an answer still shown from before.
+    Ui_->answerEdit->setFocus(Qt::OtherFocusReason);
+    Ui_->answerEdit->selectAll();
 }
 
 void CTrainerDlg::setVisible(bool visible)

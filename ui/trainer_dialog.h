@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <memory>
 
+#include "list_picks.h"
 #include "practice.h"
 #include "random.h"
 #include "window_skin.h"
@@ -25,6 +26,7 @@ class CTrainerDlg;
 namespace vocora {
 
 class FileOpener;
+class ListHints;
 class MessageSink;
 class ProgramStarter;
 class SoundService;
@@ -88,11 +90,20 @@ private:
     Drill DrillOnThis();
     void ShowList(QListView* view, WordListModel& model);
     void CentreOnScreen();
+    // After a pick with the mouse the keyboard goes to the answer, so that
+    // typing answers the word picked; keyboard picks leave it in the list.
+    void FollowPick(ListPicks::By by);
+    // Says inside each empty list why it is empty.
+    void TellWhyEmpty(bool settingsRead, bool readA, bool readB);
 
     std::unique_ptr<Ui::CTrainerDlg> Ui_;
     TrainerServices Services_;
     WordListModel ListA_;
     WordListModel ListB_;
+    ListPicks* PicksA_ = nullptr;
+    ListPicks* PicksB_ = nullptr;
+    ListHints* HintsA_ = nullptr;
+    ListHints* HintsB_ = nullptr;
     TrainerValues Values_;
     QIcon Icon_;
     SkinPainter Skin_;

@@ -1,6 +1,7 @@
 #include "checks.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -64,14 +65,22 @@ std::optional<std::string> FileProblem(const fs::path& path)
 
 std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(path.string());
-    if (!bytes) return "File cannot be read.";
-    // Vocora's own parser, so the check agrees with what its sound cues play.
-    const std::optional<WavSound> sound = ParseWav(QByteArray::fromStdString(*bytes));
-    if (!sound) return "Not a WAV sound that Vocora can play.";
-    if (sound->Samples.isEmpty()) return "The WAV sound holds no samples.";
-    if (seconds)
-        *seconds = static_cast<double>(sound->Format.durationForBytes(sound->Samples.size())) / 1e6;
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path.string())));
+    if (!file.open(QIODevice::ReadOnly)) return "File cannot be read.";
+    // Vocora's own parser, so the check agrees with what its sound cues play;
+    // only the headers are read, however long the sound.
+    const ByteSource source = [&file](qint64 offset, char* out, qint64 count) -> qint64 {
+        return file.seek(offset) ? file.read(out, count) : -1;
+    };
+    const WavHeaderResult read = ReadWavHeader(source, file.size());
+    if (!read.Header) return read.Problem;
+    if (read.Header->DataLength == 0) return "The WAV sound holds no samples.";
+    if (seconds) {
+        const QAudioFormat& format = read.Header->Format;
+        const double frames = static_cast<double>(read.Header->DataLength) /
+                              (read.Header->BytesPerSample * format.channelCount());
+        *seconds = frames / format.sampleRate();
+    }
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "text.h"
@@ -245,19 +246,178 @@ ImportResult ParseFlashCards(std::string_view bytes)
     return result;
 }
 
+namespace {
+
+// A vocabulary file is a few levels deep, its tags have a handful of
+// attributes and its words are short. Files far beyond that are refused
+// before the XML reader spends minutes or gigabytes on them.
+constexpr int MostNesting = 100;
+constexpr int MostAttributes = 256;
+constexpr qsizetype LongestWord = 100'000;
+constexpr qsizetype MostText = 64 * 1024 * 1024;
+
+QString InternalSubsetProblem()
+{
+    return QObject::tr(
+        "The file declares entities of its own (<!DOCTYPE ... [...]>), which a "
+        "vocabulary file never needs, so it is not read.");
+}
+
+// Finds a start tag with more attributes than any vocabulary file has, by
+// counting the "=" outside quotes of each tag, in one pass over the units
+// (bytes of an 8-bit file or UTF-16 units). Qt's reader checks attributes
+// against each other, which takes minutes for a tag with 500,000 of them.
+template <typename Unit>
+std::optional<QString> TagProblem(const Unit* text, qsizetype size)
+{
+    auto at = [&](qsizetype i, char c) { return i < size && text[i] == static_cast<Unit>(c); };
+    auto skipTo = [&](qsizetype i, const char* end) {
+        const qsizetype length = static_cast<qsizetype>(std::strlen(end));
+        for (; i + length <= size; ++i) {
+            qsizetype k = 0;
+            while (k < length && at(i + k, end[k])) ++k;
+            if (k == length) return i + length;
+        }
+        return size;
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!at(i, '<')) continue;
+        if (at(i + 1, '!') && at(i + 2, '-') && at(i + 3, '-')) {
+            i = skipTo(i + 4, "-->") - 1;
+        } else if (at(i + 1, '!') && at(i + 2, '[')) {
+            i = skipTo(i + 3, "]]>") - 1;
+        } else if (at(i + 1, '?')) {
+            i = skipTo(i + 2, "?>") - 1;
+        } else if (at(i + 1, '!')) {
+            // <!DOCTYPE kvtml PUBLIC "..." "..."> names a DTD, which is never
+            // fetched; one with its own declarations in [...] may define
+            // entities, the one way a small file expands into gigabytes.
+            Unit quote = 0;
+            for (i += 2; i < size && (quote || !at(i, '>')); ++i) {
+                if (quote) {
+                    if (text[i] == quote) quote = 0;
+                } else if (at(i, '"') || at(i, '\'')) {
+                    quote = text[i];
+                } else if (at(i, '[')) {
+                    return InternalSubsetProblem();
+                }
+            }
+        } else {
+            int attributes = 0;
+            Unit quote = 0;
+            for (++i; i < size; ++i) {
+                const Unit c = text[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == static_cast<Unit>('"') || c == static_cast<Unit>('\'')) {
+                    quote = c;
+                } else if (c == static_cast<Unit>('=')) {
+                    if (++attributes > MostAttributes)
+                        return QObject::tr(
+                                   "A tag has more than %1 attributes, more than any "
+                                   "vocabulary file has, so the file is not read.")
+                            .arg(MostAttributes);
+                } else if (c == static_cast<Unit>('>')) {
+                    break;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> MarkupProblem(const QByteArray& bytes)
+{
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                       (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'));
+    if (!utf16)
+        return TagProblem(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    const bool big = bytes.startsWith("\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == '\0');
+    std::vector<char16_t> units(static_cast<std::size_t>(bytes.size() / 2));
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto high =
+            static_cast<unsigned char>(bytes[static_cast<qsizetype>(2 * i + (big ? 0 : 1))]);
+        const auto low =
+            static_cast<unsigned char>(bytes[static_cast<qsizetype>(2 * i + (big ? 1 : 0))]);
+        units[i] = static_cast<char16_t>(high << 8 | low);
+    }
+    return TagProblem(units.data(), static_cast<qsizetype>(units.size()));
+}
+
+// The text of the current element and of all elements inside it, read in a
+// loop: the reader's own way of doing this recurses once per level and ran
+// out of stack on a file nested 60,000 deep.
+QString ElementTextWithChildren(QXmlStreamReader& xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++depth > MostNesting)
+                    xml.raiseError(
+                        QObject::tr("Elements are nested more than %1 deep.").arg(MostNesting));
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                text += xml.text();
+                if (text.size() > LongestWord)
+                    xml.raiseError(
+                        QObject::tr("A word is longer than %1 characters.").arg(LongestWord));
+                break;
+            default:
+                break;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 ImportResult ParseKvtml(const QByteArray& bytes, int first, int second)
 {
     ImportResult result;
+    if (const std::optional<QString> problem = MarkupProblem(bytes)) {
+        result.Error = *problem;
+        return result;
+    }
     QXmlStreamReader xml(bytes);
+    qsizetype textRead = 0;
+    // Every word read goes through here: one word and all of them are capped.
+    auto taken = [&](QString text) {
+        textRead += text.size();
+        if (text.size() > LongestWord)
+            xml.raiseError(QObject::tr("A word is longer than %1 characters.").arg(LongestWord));
+        else if (textRead > MostText)
+            xml.raiseError(
+                QObject::tr("The file holds more than %1 MB of text.").arg(MostText >> 20));
+        return text;
+    };
+    int depth = 0;
     // Language ids in file order; an entry's words by language id.
     QStringList ids;
     std::vector<QHash<QString, QString>> entries;
     // Lessons list entries again by id; only those under <entries> are words.
     bool inEntries = false;
-    while (!xml.atEnd()) {
+    while (!xml.atEnd() && !xml.hasError()) {
         xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("entries")) inEntries = false;
+        if (xml.tokenType() == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty()) {
+            // Found before this by MarkupProblem; kept so no entity is ever expanded.
+            xml.raiseError(InternalSubsetProblem());
+            break;
+        }
+        if (xml.isEndElement()) {
+            --depth;
+            if (xml.name() == QLatin1String("entries")) inEntries = false;
+        }
         if (!xml.isStartElement()) continue;
+        if (++depth > MostNesting) {
+            xml.raiseError(QObject::tr("Elements are nested more than %1 deep.").arg(MostNesting));
+            break;
+        }
         const QStringView name = xml.name();
         if (name == QLatin1String("entries")) {
             inEntries = true;
@@ -267,12 +427,13 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second)
             QString language, locale;
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("name"))
-                    language = xml.readElementText();
+                    language = taken(xml.readElementText());
                 else if (xml.name() == QLatin1String("locale"))
-                    locale = xml.readElementText();
+                    locale = taken(xml.readElementText());
                 else
                     xml.skipCurrentElement();
             }
+            --depth;  // the reads above ended at the identifier's end
             ids.append(id);
             const QString shown = !language.trimmed().isEmpty() ? language : locale;
             result.Languages.append(shown.trimmed().isEmpty()
@@ -289,11 +450,12 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second)
                 const QString id = xml.attributes().value(QLatin1String("id")).toString();
                 while (xml.readNextStartElement()) {
                     if (xml.name() == QLatin1String("text"))
-                        words.insert(id, xml.readElementText());
+                        words.insert(id, taken(xml.readElementText()));
                     else
                         xml.skipCurrentElement();
                 }
             }
+            --depth;
             entries.push_back(std::move(words));
         } else if (name == QLatin1String("e")) {
             // The older form: <e><o l="en">house</o><t l="de">Haus</t></e>.
@@ -314,8 +476,9 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second)
                     result.Languages.append(
                         language.isEmpty() ? QObject::tr("Language %1").arg(ids.size()) : language);
                 }
-                words.insert(id, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+                words.insert(id, taken(ElementTextWithChildren(xml)));
             }
+            --depth;
             entries.push_back(std::move(words));
         }
     }

@@ -102,7 +102,7 @@ TEST(ReadSettingsFile, MissingFileKeepsThePreviousValues)
 {
     TempDir dir;
     Settings settings = Previous;
-    ReadSettingsFile((dir.Path() / "config.cfg").string(), settings, 5);
+    EXPECT_FALSE(ReadSettingsFile((dir.Path() / "config.cfg").string(), settings, 5));
     EXPECT_EQ(settings, Previous);
 }
 
@@ -111,7 +111,7 @@ TEST(ReadSettingsFile, FolderKeepsThePreviousValues)
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "config.cfg");
     Settings settings = Previous;
-    ReadSettingsFile((dir.Path() / "config.cfg").string(), settings, 5);
+    EXPECT_FALSE(ReadSettingsFile((dir.Path() / "config.cfg").string(), settings, 5));
     EXPECT_EQ(settings, Previous);
 }
 
@@ -122,7 +122,7 @@ TEST(ReadSettingsFile, UnreadableFileKeepsThePreviousValues)
     const std::string path = dir.Write("config.cfg", Standard("\n"));
     std::filesystem::permissions(path, std::filesystem::perms::none);
     Settings settings = Previous;
-    ReadSettingsFile(path, settings, 5);
+    EXPECT_FALSE(ReadSettingsFile(path, settings, 5));
     EXPECT_EQ(settings, Previous);
 }
 
@@ -133,8 +133,9 @@ TEST(ReadSettings, ReadsConfigCfgInTheCurrentFolder)
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     Settings settings;
-    ReadSettings(settings, 5);
+    const bool read = ReadSettings(settings, 5);
     std::filesystem::current_path(before);
+    EXPECT_TRUE(read);
     EXPECT_EQ(settings,
               (Settings{"english.txt", "german.txt", "right.wav", "wrong.wav", "readme.txt"}));
 }

@@ -135,9 +135,17 @@ TEST(LoadWordFile, AppendsWithoutClearing)
     const std::string path = dir.Write("a.txt", "one\ntwo\n");
     MemoryWordList list;
     list.Append("zero");
-    LoadWordFile(path, list);
-    LoadWordFile(path, list);
+    EXPECT_TRUE(LoadWordFile(path, list));
+    EXPECT_TRUE(LoadWordFile(path, list));
     EXPECT_THAT(RowsOf(list), ElementsAre("zero", "one", "two", "one", "two"));
+}
+
+TEST(LoadWordFile, EmptyFileIsReadAndAddsNoRow)
+{
+    TempDir dir;
+    MemoryWordList list;
+    EXPECT_TRUE(LoadWordFile(dir.Write("empty.txt", ""), list));
+    EXPECT_EQ(list.Count(), 0);
 }
 
 TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
@@ -152,7 +160,7 @@ TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
           fifo, std::string("/dev/zero")}) {
         MemoryWordList list;
         list.Append("kept");
-        LoadWordFile(path, list);
+        EXPECT_FALSE(LoadWordFile(path, list)) << path;
         EXPECT_THAT(RowsOf(list), ElementsAre("kept")) << path;
     }
 }
@@ -164,7 +172,7 @@ TEST(LoadWordFile, UnreadableFileLeavesTheListAlone)
     const std::string path = dir.Write("a.txt", "one\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);
     MemoryWordList list;
-    LoadWordFile(path, list);
+    EXPECT_FALSE(LoadWordFile(path, list));
     EXPECT_EQ(list.Count(), 0);
 }
 

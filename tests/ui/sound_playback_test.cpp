@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <tuple>
 
 #include "sound_player.h"
 #include "wav_file.h"
@@ -85,6 +86,9 @@ private slots:
     void playsTheWholeFile_data();
     void playsTheWholeFile();
     void newCueStopsTheOneBefore();
+    void everyCueOfALongRunPlays();
+    void rateNoDeviceTakesBeepsAndTheNextCuePlays();
+    void soundServerRestartedDuringACue();
 
 private:
     QTemporaryDir Folder_;
@@ -161,6 +165,93 @@ void SoundPlaybackTest::newCueStopsTheOneBefore()
     QVERIFY(softEnd > loudEnd);
     const double softLength = Milliseconds(softEnd - loudEnd);
     QVERIFY2(std::abs(softLength - 250.0) <= 60.0, qPrintable(QString::number(softLength)));
+}
+
+void SoundPlaybackTest::everyCueOfALongRunPlays()
+{
+    // Cues one after the other, as a drill plays them; each must reach its
+    // end. (The sink once waited for a full buffer the server never asked
+    // for, and from the third cue on nothing played.)
+    const QString path = Folder_.filePath(QStringLiteral("answer.wav"));
+    const QByteArray wav = SquareWav(22050 / 4, 1, 22050, 16, 0.5);
+    std::ofstream(path.toStdString(), std::ios::binary).write(wav.constData(), wav.size());
+    int beeps = 0;
+    WavPlayer player([&beeps] { ++beeps; });
+    QSignalSpy finished(&player, &WavPlayer::Finished);
+    for (int cue = 1; cue <= 8; ++cue) {
+        player.PlayFile(path.toStdString());
+        QVERIFY2(QTest::qWaitFor([&] { return finished.count() == cue; }, 5000),
+                 qPrintable(QStringLiteral("cue %1 did not end").arg(cue)));
+        QTest::qWait(300);
+    }
+    QCOMPARE(beeps, 0);
+}
+
+void SoundPlaybackTest::rateNoDeviceTakesBeepsAndTheNextCuePlays()
+{
+    // Qt Multimedia divided by zero on its sound thread for rates below
+    // about 50 Hz and took the program down with it.
+    const QString slow = Folder_.filePath(QStringLiteral("slow.wav"));
+    const QString good = Folder_.filePath(QStringLiteral("good.wav"));
+    for (const auto& [path, rate, bits, channels] :
+         {std::tuple{slow, 8u, quint16{16}, quint16{1}},
+          std::tuple{good, 22050u, quint16{16}, quint16{1}}}) {
+        const QByteArray wav = SquareWav(22050 / 4, channels, rate, bits, 0.5);
+        std::ofstream(path.toStdString(), std::ios::binary).write(wav.constData(), wav.size());
+    }
+    int beeps = 0;
+    WavPlayer player([&beeps] { ++beeps; });
+    QSignalSpy finished(&player, &WavPlayer::Finished);
+    player.PlayFile(slow.toStdString());
+    QCOMPARE(beeps, 1);
+    player.PlayFile(good.toStdString());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(beeps, 1);
+}
+
+void SoundPlaybackTest::soundServerRestartedDuringACue()
+{
+    const QByteArray server = qgetenv("VOCORA_TEST_SOUND_SERVER");
+    if (server.isEmpty()) QSKIP("needs with_pulse.sh");
+    auto control = [&server](const char* what) {
+        return QProcess::execute(QString::fromLocal8Bit(server), {QString::fromLatin1(what)}) == 0;
+    };
+    const QString longCue = Folder_.filePath(QStringLiteral("long.wav"));
+    const QString shortCue = Folder_.filePath(QStringLiteral("short.wav"));
+    const QByteArray loud = SquareWav(3 * 22050, 1, 22050, 16, 0.8);
+    const QByteArray soft = SquareWav(22050 / 4, 1, 22050, 16, 0.5);
+    std::ofstream(longCue.toStdString(), std::ios::binary).write(loud.constData(), loud.size());
+    std::ofstream(shortCue.toStdString(), std::ios::binary).write(soft.constData(), soft.size());
+
+    int beeps = 0;
+    WavPlayer player([&beeps] { ++beeps; });
+    QSignalSpy finished(&player, &WavPlayer::Finished);
+    player.PlayFile(longCue.toStdString());
+    QTest::qWait(300);
+    QVERIFY(control("stop"));
+    // The cue that lost its server ends in a beep, and so does every cue
+    // while there is none.
+    QTRY_COMPARE_WITH_TIMEOUT(beeps, 1, 5000);
+    QVERIFY(!player.IsPlaying());
+    player.PlayFile(shortCue.toStdString());
+    QTRY_COMPARE_WITH_TIMEOUT(beeps, 2, 5000);
+
+    QVERIFY(control("start"));
+    // Qt connects again a few seconds after the server is back; until then
+    // cues beep. The first cue that plays must play to its end, and so must
+    // the ones after it.
+    bool played = false;
+    for (int attempt = 0; attempt < 20 && !played; ++attempt) {
+        player.PlayFile(shortCue.toStdString());
+        (void)QTest::qWaitFor([&] { return !player.IsPlaying(); }, 5000);
+        played = finished.count() == 1;
+        if (!played) QTest::qWait(500);
+    }
+    QVERIFY2(played, "no cue played after the sound server came back");
+    for (int cue = 2; cue <= 4; ++cue) {
+        player.PlayFile(shortCue.toStdString());
+        QVERIFY(QTest::qWaitFor([&] { return finished.count() == cue; }, 5000));
+    }
 }
 
 QTEST_GUILESS_MAIN(SoundPlaybackTest)

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 
 #include "resources.h"
@@ -67,6 +69,7 @@ private slots:
     void rejectsWhatCannotBePlayed_data();
     void rejectsWhatCannotBePlayed();
     void startupChimeIsTheExpectedSound();
+    void headerReadsNeverTouchTheSamples();
     void unplayableFileBeeps_data();
     void unplayableFileBeeps();
 };
@@ -95,6 +98,11 @@ void SoundPlayerTest::readsWavFiles_data()
     QTest::newRow("unknown_chunk_before_fmt_is_skipped")
         << WithListChunkFirst(WavFile(1, 1, 22050, 16, mono16)) << QAudioFormat::Int16 << 1 << 22050
         << 200;
+    QTest::newRow("lowest_rate_a_device_plays")
+        << WavFile(1, 1, 1000, 16, mono16) << QAudioFormat::Int16 << 1 << 1000 << 200;
+    QTest::newRow("highest_rate_a_device_plays")
+        << WavFile(1, 2, 384000, 16, SquareWave(100, 2, 16, 0.5)) << QAudioFormat::Int16 << 2
+        << 384000 << 400;
     QTest::newRow("data_cut_short_plays_what_is_there")
         << WavFile(1, 1, 22050, 16, mono16).chopped(51) << QAudioFormat::Int16 << 1 << 22050 << 148;
 }
@@ -125,6 +133,13 @@ void SoundPlayerTest::rejectsWhatCannotBePlayed_data()
     QTest::newRow("extensible_with_adpcm") << ExtensibleWav(2, 16, samples);
     QTest::newRow("no_channels") << WavFile(1, 0, 22050, 16, samples);
     QTest::newRow("no_sample_rate") << WavFile(1, 1, 0, 16, samples);
+    // Qt Multimedia divides by zero on its sound thread below about 50 Hz.
+    QTest::newRow("rate_of_1_hz") << WavFile(1, 1, 1, 16, samples);
+    QTest::newRow("rate_of_8_hz_8_bit_stereo") << WavFile(1, 2, 8, 8, SquareWave(100, 2, 8, 0.5));
+    QTest::newRow("rate_of_49_hz") << WavFile(1, 1, 49, 16, samples);
+    QTest::newRow("rate_just_below_1000_hz") << WavFile(1, 1, 999, 16, samples);
+    QTest::newRow("rate_just_above_384_khz") << WavFile(1, 1, 384001, 16, samples);
+    QTest::newRow("rate_of_4_ghz") << WavFile(1, 1, 0xFFFFFFFF, 16, samples);
     QTest::newRow("12_bit_pcm") << WavFile(1, 1, 22050, 12, samples);
     QTest::newRow("no_data_chunk") << WavFile(1, 1, 22050, 16, samples).left(36);
 }
@@ -150,6 +165,29 @@ void SoundPlayerTest::startupChimeIsTheExpectedSound()
     QCOMPARE(sound->Samples.size() / 2, 45304);
 }
 
+void SoundPlayerTest::headerReadsNeverTouchTheSamples()
+{
+    // A header that announces 100 MB of samples; the source holds only the
+    // header and records every read.
+    QByteArray wav = WavFile(1, 2, 44100, 16, QByteArray());
+    const qint64 size = wav.size() + 100'000'000;
+    qint64 bytesRead = 0, furthest = 0;
+    const vocora::ByteSource source = [&](qint64 offset, char* out, qint64 count) -> qint64 {
+        bytesRead += count;
+        furthest = std::max(furthest, offset + count);
+        const qint64 n = std::clamp<qint64>(wav.size() - offset, 0, count);
+        std::memcpy(out, wav.constData() + offset, static_cast<std::size_t>(n));
+        return n;
+    };
+    wav.replace(wav.size() - 4, 4, QByteArray("\x00\xE1\xF5\x05", 4));  // 100,000,000
+    const vocora::WavHeaderResult read = vocora::ReadWavHeader(source, size);
+    QVERIFY2(read.Header.has_value(), read.Problem.c_str());
+    QCOMPARE(read.Header->DataOffset, qint64{wav.size()});
+    QCOMPARE(read.Header->DataLength, qint64{100'000'000});
+    QVERIFY2(bytesRead <= 64, qPrintable(QString::number(bytesRead)));
+    QCOMPARE(furthest, qint64{wav.size()});
+}
+
 void SoundPlayerTest::unplayableFileBeeps_data()
 {
     QTest::addColumn<QString>("name");
@@ -160,6 +198,8 @@ void SoundPlayerTest::unplayableFileBeeps_data()
     QTest::newRow("compressed_wav")
         << QStringLiteral("adpcm.wav") << WavFile(2, 1, 22050, 4, QByteArray(64, '\x11'));
     QTest::newRow("a_folder") << QStringLiteral(".") << QByteArray();
+    QTest::newRow("rate_of_8_hz") << QStringLiteral("slow.wav")
+                                  << WavFile(1, 1, 8, 16, SquareWave(100, 1, 16, 0.5));
 }
 
 void SoundPlayerTest::unplayableFileBeeps()

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_units.h"
 #include "fake_services.h"
 #include "settings.h"
 #include "test_dialog.h"
@@ -21,6 +23,10 @@ class TestDialogTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void templateGeometry_data();
+    void templateGeometry();
+    void accessibleNames_data();
+    void accessibleNames();
     void opensIdleWithTheFocusOnCancel();
     void enterClosesTheFreshWindow();
     void startAsksAWordOfListAAndKeepsTheFocus();
@@ -64,6 +70,59 @@ void TestDialogTest::init()
 void TestDialogTest::cleanup()
 {
     QDir::setCurrent(Before_);
+}
+
+void TestDialogTest::templateGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    // Position and size in dialog units, as the window's template gives them.
+    auto row = [](const char* name, int x, int y, int width, int height) {
+        QTest::newRow(name) << QString::fromLatin1(name) << FromDialogUnits(x, y, width, height);
+    };
+    row("okButton", 7, 45, 50, 14);
+    row("cancelButton", 59, 69, 49, 14);
+    row("questionEdit", 7, 7, 101, 14);
+    row("answerEdit", 7, 26, 101, 14);
+    row("startButton", 7, 69, 49, 14);
+    row("listA", 77, 46, 12, 11);
+    row("listB", 92, 46, 12, 11);
+}
+
+void TestDialogTest::templateGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    CTestDlg dialog(Services());
+    QCOMPARE(dialog.size(), FromDialogUnits(115, 90));
+    auto* widget = dialog.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void TestDialogTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("question") << "questionEdit"
+                              << "Question";
+    QTest::newRow("answer") << "answerEdit"
+                            << "Your answer";
+}
+
+// Read over the accessibility interface, as a screen reader reads them.
+void TestDialogTest::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    CTestDlg dialog(Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAccessibleInterface* field =
+        QAccessible::queryAccessibleInterface(dialog.findChild<QWidget*>(name));
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), spoken);
+    QCOMPARE(field->role(), QAccessible::EditableText);
 }
 
 void TestDialogTest::opensIdleWithTheFocusOnCancel()

@@ -2,6 +2,7 @@
 // its controls reach the drill and the services. The services are recording
 // fakes; the settings and word files are real files in a scratch folder that
 // becomes the current folder, as the program's own folder would.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -10,11 +11,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <fstream>
 
 #include "about_dialog.h"
+#include "dialog_units.h"
 #include "fake_services.h"
+#include "list_hints.h"
 #include "practice.h"
 #include "settings.h"
 #include "test_dialog.h"
@@ -23,6 +28,7 @@
 using vocora::CAboutDlg;
 using vocora::CTrainerDlg;
 using vocora::ListSide;
+using vocora::testing::FromDialogUnits;
 using vocora::testing::RecordingServices;
 
 namespace {
@@ -65,6 +71,29 @@ void Type(QWidget* widget, const QString& text)
     }
 }
 
+// Picks a row as the user does: "click", "ctrl_click", "space" or "ctrl_space".
+void Pick(CTrainerDlg& dialog, const char* list, int row, const QByteArray& how)
+{
+    auto* view = Child<QListView>(dialog, list);
+    const Qt::KeyboardModifiers modifiers =
+        how.startsWith("ctrl") ? Qt::ControlModifier : Qt::NoModifier;
+    if (how.endsWith("click")) {
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
+        return;
+    }
+    view->setFocus();
+    if (view->currentIndex().row() != row) qFatal("row %d is not the current row", row);
+    QTest::keyClick(view, Qt::Key_Space, modifiers);
+}
+
+// Types and presses Enter wherever the keyboard is.
+void TypeAndEnter(const QString& text)
+{
+    Type(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
 QString Text(const CTrainerDlg& dialog, const char* edit)
 {
     return Child<QLineEdit>(dialog, edit)->text();
@@ -90,6 +119,20 @@ private slots:
     void userSelectionFillsQuestion_data();
     void userSelectionFillsQuestion();
     void programSelectionReachesNoHandler();
+    void pickOfTheSelectedRowAsksIt_data();
+    void pickOfTheSelectedRowAsksIt();
+    void focusFollowsThePick_data();
+    void focusFollowsThePick();
+    void typingAfterAMousePickAnswersIt();
+    void buttonsLeaveTheFocusWhereItWas_data();
+    void buttonsLeaveTheFocusWhereItWas();
+    void enterInTheListPressesOk();
+    void emptyListSaysWhy_data();
+    void emptyListSaysWhy();
+    void cutOffRowShowsItsTextAsATooltip_data();
+    void cutOffRowShowsItsTextAsATooltip();
+    void screenReaderNames_data();
+    void screenReaderNames();
     void enterChecksTheAnswer_data();
     void enterChecksTheAnswer();
     void toggleHidesAndShowsList_data();
@@ -134,27 +177,28 @@ void TrainerDialogTest::templateControls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("style");
 
-    auto row = [](const char* name, const char* kind, const char* text, QRect geometry,
-                  const char* style) {
+    // Position and size in dialog units, as the window's template gives them.
+    auto row = [](const char* name, const char* kind, const char* text, int x, int y, int width,
+                  int height, const char* style) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                            << QString::fromLatin1(text) << geometry << QString::fromLatin1(style);
+                            << QString::fromLatin1(text) << FromDialogUnits(x, y, width, height)
+                            << QString::fromLatin1(style);
     };
-    // Dialog units times 1.5 across and 1.625 down, rounded.
-    row("listA", "QListView", "", QRect(26, 13, 105, 213), "");
-    row("listB", "QListView", "", QRect(132, 13, 105, 213), "");
-    row("questionEdit", "QLineEdit", "", QRect(249, 42, 136, 23), "read-only");
-    row("answerEdit", "QLineEdit", "", QRect(249, 67, 136, 23), "");
-    row("toggleAButton", "QPushButton", "Hide", QRect(74, 228, 56, 21), "flat");
-    row("toggleBButton", "QPushButton", "Hide", QRect(135, 228, 56, 21), "flat");
-    row("okButton", "QPushButton", "OK", QRect(249, 13, 75, 23), "default");
-    row("rightCountEdit", "QLineEdit", "0", QRect(249, 106, 60, 23), "read-only");
-    row("wrongCountEdit", "QLineEdit", "0", QRect(314, 106, 60, 23), "read-only");
-    row("resetButton", "QPushButton", "Reset Vocora", QRect(285, 156, 75, 23), "");
-    row("aboutButton", "QPushButton", "a", QRect(360, 13, 12, 13), "flat About Vocora");
-    row("exitButton", "QPushButton", "x", QRect(374, 16, 12, 13), "flat Exit");
-    row("tryMeButton", "QPushButton", "Try me!", QRect(285, 226, 75, 23), "");
-    row("configButton", "QPushButton", "c", QRect(345, 13, 12, 13), "flat Settings");
-    row("wordsButton", "QPushButton", "w", QRect(332, 13, 12, 13), "flat Word lists");
+    row("listA", "QListView", "", 17, 8, 70, 131, "");
+    row("listB", "QListView", "", 88, 8, 70, 131, "");
+    row("questionEdit", "QLineEdit", "", 166, 26, 91, 14, "read-only");
+    row("answerEdit", "QLineEdit", "", 166, 41, 91, 14, "");
+    row("toggleAButton", "QPushButton", "Hide", 49, 140, 37, 13, "flat");
+    row("toggleBButton", "QPushButton", "Hide", 90, 140, 37, 13, "flat");
+    row("okButton", "QPushButton", "OK", 166, 8, 50, 14, "default");
+    row("rightCountEdit", "QLineEdit", "0", 166, 65, 40, 14, "read-only");
+    row("wrongCountEdit", "QLineEdit", "0", 209, 65, 40, 14, "read-only");
+    row("resetButton", "QPushButton", "Reset Vocora", 190, 96, 50, 14, "");
+    row("aboutButton", "QPushButton", "a", 240, 8, 8, 8, "flat About Vocora");
+    row("exitButton", "QPushButton", "x", 249, 10, 8, 8, "flat Exit");
+    row("tryMeButton", "QPushButton", "Try me!", 190, 139, 50, 14, "");
+    row("configButton", "QPushButton", "c", 230, 8, 8, 8, "flat Settings");
+    row("wordsButton", "QPushButton", "w", 221, 8, 8, 8, "flat Word lists");
 }
 
 void TrainerDialogTest::templateControls()
@@ -217,7 +261,7 @@ void TrainerDialogTest::windowHasNoFrameAndTheIcon()
     CTrainerDlg dialog(services.Services());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.size(), QSize(400, 262));
+    QCOMPARE(dialog.size(), FromDialogUnits(267, 161));
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(dialog.windowType(), Qt::Window);
     QVERIFY(dialog.windowTitle().isEmpty());
@@ -329,6 +373,293 @@ void TrainerDialogTest::programSelectionReachesNoHandler()
     QCOMPARE(Text(dialog, "questionEdit"), QString());
     QCOMPARE(dialog.List(ListSide::A).Selected(), 2);
     QCOMPARE(dialog.List(ListSide::B).Selected(), 1);
+}
+
+void TrainerDialogTest::pickOfTheSelectedRowAsksIt_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("how");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("partner");
+    // List B's row 1 is highlighted as the partner of list A's row 1.
+    for (const char* how : {"click", "space", "ctrl_click", "ctrl_space"}) {
+        QTest::addRow("%s_on_the_highlighted_partner", how)
+            << QByteArray("listB") << QByteArray(how) << QStringLiteral("Baum")
+            << QStringLiteral("tree");
+        QTest::addRow("%s_on_the_row_picked_before", how)
+            << QByteArray("listA") << QByteArray(how) << QStringLiteral("tree")
+            << QStringLiteral("Baum");
+    }
+}
+
+void TrainerDialogTest::pickOfTheSelectedRowAsksIt()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, how);
+    QFETCH(QString, question);
+    QFETCH(QString, partner);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ClickRow(dialog, "listA", 1);
+    TypeAndEnter(QStringLiteral("Baum"));
+    QCOMPARE(Text(dialog, "questionEdit"), QStringLiteral("house"));  // drawn after "Right"
+
+    Pick(dialog, list.constData(), 1, how);
+
+    QCOMPARE(Text(dialog, "questionEdit"), question);
+    QCOMPARE(dialog.List(ListSide::A).Selected(), 1);
+    QCOMPARE(dialog.List(ListSide::B).Selected(), 1);
+    QCOMPARE(vocora::PracticeState.Direction, list == "listA");
+    Child<QLineEdit>(dialog, "answerEdit")->setText(partner);
+    QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    QCOMPARE(services.Messages.Texts, (std::vector<std::string>{"Right", "Right"}));
+}
+
+void TrainerDialogTest::focusFollowsThePick_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<QByteArray>("focus");
+    QTest::newRow("mouse_pick_in_list_a_goes_to_the_answer")
+        << QByteArray("listA") << true << QByteArray("answerEdit");
+    QTest::newRow("mouse_pick_in_list_b_goes_to_the_answer")
+        << QByteArray("listB") << true << QByteArray("answerEdit");
+    QTest::newRow("arrow_keys_in_list_a_stay_in_the_list")
+        << QByteArray("listA") << false << QByteArray("listA");
+    QTest::newRow("arrow_keys_in_list_b_stay_in_the_list")
+        << QByteArray("listB") << false << QByteArray("listB");
+}
+
+void TrainerDialogTest::focusFollowsThePick()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(bool, mouse);
+    QFETCH(QByteArray, focus);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* view = Child<QListView>(dialog, list.constData());
+    const QString row2 = view->model()->index(2, 0).data().toString();
+
+    if (mouse) {
+        ClickRow(dialog, list.constData(), 2);
+    } else {
+        view->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Down);
+    }
+
+    QCOMPARE(Text(dialog, "questionEdit"), row2);
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, focus.constData()));
+}
+
+void TrainerDialogTest::typingAfterAMousePickAnswersIt()
+{
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ClickRow(dialog, "listA", 0);
+    TypeAndEnter(QStringLiteral("Hau"));
+    // In the list, typing would search it and pick another word.
+    ClickRow(dialog, "listA", 2);
+    TypeAndEnter(QStringLiteral("T\u00fcr"));
+    QCOMPARE(services.Messages.Texts, (std::vector<std::string>{"Wrong", "Right"}));
+}
+
+void TrainerDialogTest::buttonsLeaveTheFocusWhereItWas_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("hide_a") << QByteArray("toggleAButton") << "Right";
+    QTest::newRow("hide_b") << QByteArray("toggleBButton") << "Right";
+    QTest::newRow("reset") << QByteArray("resetButton") << "Please select a language first";
+}
+
+void TrainerDialogTest::buttonsLeaveTheFocusWhereItWas()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, said);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ClickRow(dialog, "listA", 0);
+    auto* pressed = Child<QPushButton>(dialog, button.constData());
+
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    const QString after = pressed->text();
+    TypeAndEnter(QStringLiteral("Haus"));
+
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, "answerEdit"));
+    QCOMPARE(services.Messages.Texts, std::vector<std::string>{said.toStdString()});
+    QCOMPARE(pressed->text(), after);  // Enter did not press the button again
+    QCOMPARE(pressed->focusPolicy(), Qt::TabFocus);
+}
+
+void TrainerDialogTest::enterInTheListPressesOk()
+{
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* view = Child<QListView>(dialog, "listB");
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(services.Messages.Texts, std::vector<std::string>{"Wrong"});
+    QCOMPARE(QApplication::focusWidget(), view);
+}
+
+void TrainerDialogTest::emptyListSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QByteArray>("fileA");
+    QTest::addColumn<QString>("whyA");
+    QTest::addColumn<QString>("whyB");
+    const QByteArray other =
+        "t\nWordFileB = b.txt\nRightSound= r\nWrongSound= w\nStartupFile   = \n";
+    QTest::newRow("no_settings") << QByteArray() << QByteArray("house\n")
+                                 << "No config.cfg in this folder"
+                                 << "No config.cfg in this folder";
+    QTest::newRow("file_that_cannot_be_read_by_its_name_in_the_settings")
+        << "t\nWordFileA = old words/<gone>.txt\n" + other.mid(2) << QByteArray("house\n")
+        << "Cannot read old words/<gone>.txt" << QString();
+    QTest::newRow("long_path_that_cannot_be_read")
+        << "t\nWordFileA = /home/someone/word lists/english-words-final.txt\n" + other.mid(2)
+        << QByteArray("house\n") << "Cannot read /home/someone/word lists/english-words-final.txt"
+        << QString();
+    QTest::newRow("empty_file") << QByteArray(Config) << QByteArray() << "a.txt is empty"
+                                << QString();
+    QTest::newRow("lists_with_rows_say_nothing")
+        << QByteArray(Config) << QByteArray("\n") << QString() << QString();
+}
+
+void TrainerDialogTest::emptyListSaysWhy()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QByteArray, fileA);
+    QFETCH(QString, whyA);
+    QFETCH(QString, whyB);
+    QFile::remove(QStringLiteral("config.cfg"));
+    if (!config.isNull()) Write(QStringLiteral("config.cfg"), config.toStdString());
+    Write(QStringLiteral("a.txt"), fileA.toStdString());
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    for (const auto& [list, why] : {std::pair{"listA", whyA}, std::pair{"listB", whyB}}) {
+        auto* view = Child<QListView>(dialog, list);
+        auto* placeholder = view->viewport()->findChild<vocora::ListPlaceholder*>();
+        QVERIFY(placeholder);
+        QCOMPARE(placeholder->isVisible(), !why.isEmpty());
+        if (why.isEmpty()) continue;
+        QCOMPARE(placeholder->Text(), why);
+        QCOMPARE(placeholder->geometry(), view->viewport()->rect());
+        // Painted in the placeholder grey over the list's ground: every pixel
+        // it changes lies between the two, none is darker than the grey.
+        const QImage painted = view->viewport()->grab().toImage();
+        const int ground = qGray(view->palette().color(QPalette::Base).rgb());
+        // The placeholder colour may be translucent: as it shows over the ground.
+        const QColor placeholderColour = view->palette().color(QPalette::PlaceholderText);
+        const int grey = qRound(qGray(placeholderColour.rgb()) * placeholderColour.alphaF() +
+                                ground * (1 - placeholderColour.alphaF()));
+        int changed = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const int level = qGray(painted.pixel(x, y));
+                if (level == ground) continue;
+                ++changed;
+                QVERIFY2(level >= grey - 2,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(level).arg(x).arg(y)));
+            }
+        }
+        QVERIFY(changed > 0);
+    }
+    QVERIFY(services.Messages.Texts.empty());  // no message box
+}
+
+void TrainerDialogTest::cutOffRowShowsItsTextAsATooltip_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("row_that_fits_has_none") << 0 << QString();
+    QTest::newRow("cut_off_row_shows_it_all_as_written")
+        << 1 << QStringLiteral("<b>a row</b> far   too wide for the list & more");
+}
+
+void TrainerDialogTest::cutOffRowShowsItsTextAsATooltip()
+{
+    QFETCH(int, row);
+    QFETCH(QString, tip);
+    Write(QStringLiteral("a.txt"), "house\n<b>a row</b> far   too wide for the list & more\n");
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* view = Child<QListView>(dialog, "listA");
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+
+    QCOMPARE(QToolTip::isVisible(), !tip.isEmpty());
+    if (!tip.isEmpty()) {
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        QCOMPARE(shown.toPlainText(), tip);
+    }
+    QToolTip::hideText();
+}
+
+void TrainerDialogTest::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("list_a") << "listA"
+                            << "List A" << QString();
+    QTest::newRow("list_b") << "listB"
+                            << "List B" << QString();
+    QTest::newRow("question") << "questionEdit"
+                              << "Question" << QString();
+    QTest::newRow("answer") << "answerEdit"
+                            << "Your answer" << QString();
+    QTest::newRow("right_count") << "rightCountEdit"
+                                 << "Right answers" << QString();
+    QTest::newRow("wrong_count") << "wrongCountEdit"
+                                 << "Wrong answers" << QString();
+    QTest::newRow("hide_a") << "toggleAButton"
+                            << "Hide"
+                            << "Hides or shows List A";
+    QTest::newRow("hide_b") << "toggleBButton"
+                            << "Hide"
+                            << "Hides or shows List B";
+}
+
+// Read as a screen reader reads them: the window's accessible children.
+void TrainerDialogTest::screenReaderNames()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
+    QVERIFY(window);
+    QAccessibleInterface* found = nullptr;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child && child->object() && child->object()->objectName() == widget) found = child;
+    }
+    QVERIFY(found);
+    QCOMPARE(found->text(QAccessible::Name), name);
+    QCOMPARE(found->text(QAccessible::Description), description);
 }
 
 void TrainerDialogTest::enterChecksTheAnswer_data()

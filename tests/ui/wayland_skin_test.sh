@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Runs Vocora as a Wayland client of a headless sway, in the demo folder, over
-# a known background colour, once at output scale 1 and once at scale 2, and
-# looks at pictures of the screen: the window's four corners show the
-# background through the rounded outline, and spots where no control lies
-# show the skin's own pixels, each one as a whole block of device pixels at
-# scale 2, the rim at the window's edges included.
+# Runs Vocora as a Wayland client of headless compositors, sway and weston,
+# in the demo folder, over a known background colour, each at output scale 1
+# and at scale 2, and looks at pictures of the screen: the window's four
+# corners show the background through the rounded outline, and spots where
+# no control lies show the skin's own pixels, each one as a whole block of
+# device pixels at scale 2, the rim at the window's edges included; at scale 2
+# the corners' curve is finer than a window pixel.
 #
-# Then it drives the window: a press on a control moves nothing; a press on
-# the surface hands the move to the compositor, and the window follows the
-# pointer; the About box and the test window open transient for the main
-# window and over it and close with Esc; Esc ends the program with status 0.
-# The pointer is a virtual one (POINTER_TOOL), the keys come from wtype; the
-# compositor comes from with_sway.sh.
+# On sway it then drives the window: a press on a cut corner never reaches
+# it, a press on a control moves nothing, a press on the surface hands the
+# move to the compositor and the window follows the pointer; the About box
+# and the test window open transient for the main window and over it and
+# close with Esc; Esc ends the program with status 0. The pointer is a
+# virtual one (POINTER_TOOL), the keys come from wtype. weston offers its
+# clients neither a virtual pointer nor a virtual keyboard, so there the
+# program is only looked at, and then ended.
+#
+# The compositors come from with_sway.sh and with_weston.sh; one that cannot
+# start is passed over with its reason, and with neither the test skips.
 #
 # Usage: wayland_skin_test.sh PROGRAM SKIN_BMP DEMO_FOLDER POINTER_TOOL
 set -euo pipefail
@@ -22,23 +28,36 @@ demo=$(realpath "$3")
 pointer_tool=$(realpath "$4")
 background='#128c4d'
 
-# Once for each scale, each on a compositor of its own.
+# Once for each compositor and scale, each run on a compositor of its own.
 if [[ -z "${VOCORA_WAYLAND_SCALE:-}" ]]; then
     here=$(dirname "$0")
-    for scale in 1 2; do
-        status=0
-        VOCORA_WAYLAND_SCALE=$scale VOCORA_SWAY_SCALE=$scale VOCORA_SWAY_BACKGROUND=$background \
-            "$here/with_sway.sh" "$0" "$@" || status=$?
-        ((status == 77)) && { echo "SKIP: the headless compositor could not start"; exit 77; }
-        ((status == 0)) || exit "$status"
+    ran=()
+    for compositor in sway weston; do
+        for scale in 1 2; do
+            status=0
+            VOCORA_WAYLAND_COMPOSITOR=$compositor VOCORA_WAYLAND_SCALE=$scale \
+                VOCORA_SWAY_SCALE=$scale VOCORA_SWAY_BACKGROUND=$background \
+                VOCORA_WESTON_SCALE=$scale VOCORA_WESTON_BACKGROUND=$background \
+                "$here/with_$compositor.sh" "$0" "$@" || status=$?
+            if ((status == 77)); then
+                echo "$compositor could not start; it is passed over"
+                break
+            fi
+            ((status == 0)) || exit "$status"
+            ran+=("$compositor at scale $scale")
+        done
     done
-    echo "on sway at scales 1 and 2: corners show the background, the surface shows the skin crisply," \
-        "a drag on it moves the window, dialogs open transient over it, Esc ends it"
+    ((${#ran[@]} > 0)) || { echo "SKIP: no headless compositor could start"; exit 77; }
+    printf 'passed: %s\n' "${ran[@]}"
     exit 0
 fi
 scale=$VOCORA_WAYLAND_SCALE
-
-for tool in swaymsg swaybg grim wtype jq convert; do
+compositor=$VOCORA_WAYLAND_COMPOSITOR
+case $compositor in
+    sway) tools=(swaymsg swaybg grim wtype jq convert) ;;
+    weston) tools=(weston-screenshooter convert) ;;
+esac
+for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
@@ -54,12 +73,19 @@ trap cleanup EXIT
 
 failures=0
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: $compositor at scale $scale: $*" >&2
     failures=$((failures + 1))
 }
 
 shoot() {
-    grim "$work/screen.png"
+    if [[ "$compositor" == sway ]]; then
+        grim "$work/screen.png"
+    else
+        # weston-screenshooter names its picture by the time, in the folder it runs in.
+        mkdir -p "$work/shots"
+        (cd "$work/shots" && weston-screenshooter)
+        mv "$(find "$work/shots" -name '*.png' | head -n 1)" "$work/screen.png"
+    fi
 }
 
 # The colours at the given "X Y" points of IMAGE, one a line.
@@ -146,6 +172,22 @@ move_was_sent() {
     (($(moves_sent) > 0))
 }
 
+# The window's place and size in window pixels, from a new picture, once
+# the picture shows something as large as the window; else nothing.
+window_in_picture() {
+    shoot
+    local box
+    box=$(convert "$work/screen.png" -trim -format '%w %h %X %Y' info: 2>/dev/null)
+    local width height x y
+    read -r width height x y <<<"$box"
+    ((width == 400 * scale && height == 262 * scale)) || return 1
+    echo "$((x / scale)) $((y / scale)) $((width / scale)) $((height / scale))"
+}
+
+window_shown() {
+    window_in_picture >/dev/null
+}
+
 has_main_window() {
     [[ -n "$(main_window)" ]]
 }
@@ -201,9 +243,6 @@ check_dialog() {  # WHAT BUTTON_X BUTTON_Y
 }
 
 run() {
-    # The layout in the compositor's logical pixels.
-    local layout_width layout_height
-    read -r layout_width layout_height <<<"$(swaymsg -t get_outputs | jq -r '.[0].rect | "\(.width) \(.height)"')"
     # The background is there before the window is.
     local desktop
     desktop=$(convert xc:"$background" -format '%[pixel:p{0,0}]' info:)
@@ -213,7 +252,7 @@ run() {
         sleep 0.1
     done
     if [[ "$(pixels "$work/screen.png" "0 0")" != "$desktop" ]]; then
-        fail "scale $scale: the compositor never showed its background $desktop"
+        fail "the compositor never showed its background $desktop"
         end_run
         return
     fi
@@ -221,14 +260,25 @@ run() {
     (cd "$demo" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$program") 2>"$work/client.log" &
     client=$!
     main_id=0
-    if ! wait_for 100 has_main_window; then
-        fail "no window at scale $scale"
-        end_run
-        return
-    fi
     local width height
-    read -r main_id main_x main_y width height <<<"$(main_window)"
-    [[ "${width}x$height" == 400x262 ]] || fail "window of ${width}x$height at scale $scale"
+    if [[ "$compositor" == sway ]]; then
+        if ! wait_for 100 has_main_window; then
+            fail "no window"
+            end_run
+            return
+        fi
+        read -r main_id main_x main_y width height <<<"$(main_window)"
+    else
+        # weston tells no client where windows are: the window is what is not
+        # the background, once it is as large as the window.
+        if ! wait_for 100 window_shown; then
+            fail "no window in the picture"
+            end_run
+            return
+        fi
+        read -r main_x main_y width height <<<"$(window_in_picture)"
+    fi
+    [[ "${width}x$height" == 400x262 ]] || fail "window of ${width}x$height"
 
     # Every logical point as its block of device pixels.
     blocks() {  # POINT...
@@ -259,7 +309,7 @@ run() {
         mapfile -t block < <(blocks "$point")
         mapfile -t actual < <(pixels "$work/screen.png" "${block[@]}")
         for colour in "${actual[@]}"; do
-            [[ "$colour" == "$desktop" ]] || { fail "scale $scale: corner $point shows $colour, not the background $desktop"; break; }
+            [[ "$colour" == "$desktop" ]] || { fail "corner $point shows $colour, not the background $desktop"; break; }
         done
     done
     # The skin's pixels where no control lies, and the skin's rim at the top
@@ -274,13 +324,13 @@ run() {
         mapfile -t block < <(blocks "${checks[$i]}")
         mapfile -t actual < <(pixels "$work/screen.png" "${block[@]}")
         for colour in "${actual[@]}"; do
-            [[ "$colour" == "$expected" ]] || { fail "scale $scale: ${checks[$i]} shows $colour, not the skin's $expected"; break; }
+            [[ "$colour" == "$expected" ]] || { fail "${checks[$i]} shows $colour, not the skin's $expected"; break; }
         done
     done
     # Next to a corner, inside the outline, the window is there.
     for point in "65 1" "$((right - 65)) $((bottom - 1))"; do
         [[ "$(pixels "$work/screen.png" "$(blocks "$point" | head -n 1)")" != "$desktop" ]] ||
-            fail "scale $scale: the background shows at $point"
+            fail "the background shows at $point"
     done
     if ((scale > 1)); then
         # The curve is drawn at the device's pixels: along it, device pixels of
@@ -291,10 +341,24 @@ run() {
                 key = int($1 / s) "," int($2 / s); colour = $NF
                 if (key in first) { if (first[key] != colour) mixed[key] = 1 } else first[key] = colour
             } END { n = 0; for (k in mixed) n++; print n }')
-        ((split > 0)) || fail "scale $scale: the corner's curve is no finer than a window pixel"
+        ((split > 0)) || fail "the corner's curve is no finer than a window pixel"
     fi
 
-    # Driving it.
+    if [[ "$compositor" == sway ]]; then
+        drive
+    else
+        kill "$client"
+        wait "$client" 2>/dev/null || true
+        client=
+    fi
+    end_run
+}
+
+# Drives the window on sway.
+drive() {
+    # The layout in the compositor's logical pixels.
+    local layout_width layout_height width height
+    read -r layout_width layout_height <<<"$(swaymsg -t get_outputs | jq -r '.[0].rect | "\(.width) \(.height)"')"
     start_pointer "$layout_width" "$layout_height"
     # A press on a cut corner never reaches the program. (sway itself takes
     # a press inside a floating window's box where no surface takes input as
@@ -303,7 +367,7 @@ run() {
     point press
     point release
     sleep 0.2
-    (($(buttons_seen) == 0)) || fail "scale $scale: a press on a cut corner reached the window"
+    (($(buttons_seen) == 0)) || fail "a press on a cut corner reached the window"
     read -r main_id main_x main_y width height <<<"$(main_window)"
 
     # A press on a control (the answer field) moves nothing.
@@ -311,10 +375,10 @@ run() {
     point press
     point move $((main_x + 317 + 40)) $((main_y + 78 + 30))
     point release
-    wait_for 50 buttons_seen_are 2 || fail "scale $scale: the answer field got no press and release"
+    wait_for 50 buttons_seen_are 2 || fail "the answer field got no press and release"
     sleep 0.2
-    window_at "$main_x" "$main_y" || fail "scale $scale: a drag on the answer field moved the window"
-    [[ "$(moves_sent)" == 0 ]] || fail "scale $scale: a press on the answer field asked for a move"
+    window_at "$main_x" "$main_y" || fail "a drag on the answer field moved the window"
+    [[ "$(moves_sent)" == 0 ]] || fail "a press on the answer field asked for a move"
 
     # A press on the surface hands the move to the compositor.
     point move $((main_x + 10)) $((main_y + 131))
@@ -322,14 +386,14 @@ run() {
     if wait_for 50 move_was_sent; then
         point move $((main_x + 10 + 60)) $((main_y + 131 + 45))
         wait_for 30 window_at $((main_x + 60)) $((main_y + 45)) ||
-            fail "scale $scale: the window at $(main_window) did not follow the pointer by 60,45"
+            fail "the window at $(main_window) did not follow the pointer by 60,45"
     else
-        fail "scale $scale: a press on the surface asked for no move"
+        fail "a press on the surface asked for no move"
     fi
     point release
     point move $((main_x + 200)) $((main_y + 200))
     sleep 0.2
-    window_at $((main_x + 60)) $((main_y + 45)) || fail "scale $scale: the window moved after the release"
+    window_at $((main_x + 60)) $((main_y + 45)) || fail "the window moved after the release"
     read -r main_id main_x main_y width height <<<"$(main_window)"
 
     dialogs_opened=0
@@ -341,11 +405,10 @@ run() {
         local status=0
         wait "$client" || status=$?
         client=
-        ((status == 0)) || fail "scale $scale: Esc ended the program with status $status"
+        ((status == 0)) || fail "Esc ended the program with status $status"
     else
-        fail "scale $scale: Esc did not end the program"
+        fail "Esc did not end the program"
     fi
-    end_run
 }
 
 # Whatever is left of the run: the program and the pointer.

@@ -105,6 +105,7 @@ private slots:
     void window_region_follows_the_window_size();
     void skin_resource_is_an_uncompressed_24_bit_bitmap();
     void main_window_gets_its_rounded_region_and_skin();
+    void translucent_main_window_paints_nothing_beyond_its_outline();
     void main_window_drag_data();
     void main_window_drag();
     void dialogs_open_centred_over_the_main_window_data();
@@ -268,6 +269,34 @@ void WindowSkinTest::main_window_gets_its_rounded_region_and_skin()
     const QImage painted = dialog.grab().toImage();
     for (const QPoint spot : SkinSpots) QCOMPARE(painted.pixel(spot), skin.pixel(spot));
     QCOMPARE(painted.pixel(200, 261), skin.pixel(200, 260));
+}
+
+// Where the mask does not shape the window (Wayland), the window is made
+// translucent before it is shown, and then paints its own corners clear.
+void WindowSkinTest::translucent_main_window_paints_nothing_beyond_its_outline()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    vocora::testing::RecordingServices services;
+    vocora::CTrainerDlg dialog(services.Services());
+    dialog.setAttribute(Qt::WA_TranslucentBackground);
+    dialog.show();
+    QDir::setCurrent(previous);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.mask(), RoundedWindowRegion(dialog.size()));
+
+    const QImage skin(vocora::SkinResource);
+    const QImage painted = dialog.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int right = dialog.width() - 1;
+    const int bottom = dialog.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
+                                QPoint(right, bottom), QPoint(3, 1), QPoint(right - 3, bottom - 1)})
+        QCOMPARE(qAlpha(painted.pixel(corner)), 0);
+    for (const QPoint spot : SkinSpots) QCOMPARE(painted.pixel(spot), skin.pixel(spot));
+    QCOMPARE(painted.pixel(200, 0), skin.pixel(200, 0));
+    QCOMPARE(painted.pixel(200, bottom), skin.pixel(200, 260));
 }
 
 void WindowSkinTest::main_window_drag_data()

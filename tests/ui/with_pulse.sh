@@ -4,12 +4,15 @@
 # "vocora_test.monitor". The server has its own socket in a scratch folder,
 # so it neither needs nor disturbs a desktop's sound server, and it runs as
 # root too (as a per-user server, which is all a test needs).
+#
+# VOCORA_TEST_SOUND_SERVER names a script that the command may call with
+# "stop" or "start", to kill the server and start it again.
 set -euo pipefail
 
 runtime=$(mktemp -d)
-server=
+control="$runtime/sound-server"
 cleanup() {
-    [[ -n "$server" ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    "$control" stop || true
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -18,19 +21,38 @@ export HOME="$runtime" XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime/p
 export PULSE_STATE_PATH="$runtime/state" PULSE_SERVER="unix:$runtime/native"
 mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
 
-pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=no \
-    --disable-shm=yes --log-target=stderr --log-level=error \
-    -L "module-native-protocol-unix socket=$runtime/native auth-anonymous=1" \
-    -L "module-null-sink sink_name=vocora_test rate=22050 channels=1" \
-    -L "module-always-sink" &
-server=$!
+cat >"$control" <<SCRIPT
+#!/usr/bin/env bash
+set -euo pipefail
+pidfile="$runtime/server.pid"
+case "\$1" in
+stop)
+    [[ -s "\$pidfile" ]] || exit 0
+    server=\$(cat "\$pidfile")
+    kill -9 "\$server" 2>/dev/null || true
+    while kill -0 "\$server" 2>/dev/null; do sleep 0.02; done
+    rm -f "\$pidfile" "$runtime/native"
+    ;;
+start)
+    pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=no \\
+        --disable-shm=yes --log-target=stderr --log-level=error \\
+        -L "module-native-protocol-unix socket=$runtime/native auth-anonymous=1" \\
+        -L "module-null-sink sink_name=vocora_test rate=22050 channels=1" \\
+        -L "module-always-sink" </dev/null &
+    server=\$!
+    echo "\$server" >"\$pidfile"
+    # The server is ready once it answers; give it up to ten seconds.
+    for _ in \$(seq 200); do
+        pactl info >/dev/null 2>&1 && break
+        kill -0 "\$server" 2>/dev/null || { echo "pulseaudio did not start" >&2; exit 1; }
+        sleep 0.05
+    done
+    pactl set-default-sink vocora_test
+    ;;
+esac
+SCRIPT
+chmod +x "$control"
+export VOCORA_TEST_SOUND_SERVER="$control"
 
-# The server is ready once it answers; give it up to ten seconds.
-for _ in $(seq 200); do
-    pactl info >/dev/null 2>&1 && break
-    kill -0 "$server" 2>/dev/null || { echo "pulseaudio did not start" >&2; exit 1; }
-    sleep 0.05
-done
-pactl set-default-sink vocora_test
-
+"$control" start
 "$@"

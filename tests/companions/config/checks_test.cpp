@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         WavCase{"no_data_chunk", Riff(Format(1, 1, 22050, 16)), false, 0},
         WavCase{"no_samples", Riff(Format(1, 1, 22050, 16) + Chunk("data", "")), false, 0},
         WavCase{"odd_sample_size", Riff(Format(1, 1, 22050, 12) + Chunk("data", "xxxx")), false, 0},
+        WavCase{"rate_below_what_devices_play",
+                Riff(Format(1, 1, 8, 16) + Chunk("data", std::string(1600, 'x'))), false, 0},
+        WavCase{"rate_above_what_devices_play",
+                Riff(Format(1, 1, 400000, 16) + Chunk("data", std::string(1600, 'x'))), false, 0},
         WavCase{"truncated_format", Riff("fmt " + Le32(16) + "\x01\x00"), false, 0}),
     [](const ::testing::TestParamInfo<WavCase>& info) { return info.param.Name; });
 
@@ -125,6 +129,13 @@ TEST(CheckSound, SaysWhatIsWrongInWords)
     const Check text = CheckSound(dir.Path(), "notes.txt");
     EXPECT_EQ(text.Level, Verdict::Problem);
     EXPECT_NE(text.Text.find("Not a WAV sound"), std::string::npos) << text.Text;
+
+    // A rate no device plays would crash Vocora's sound thread; the form says why.
+    dir.Write("slow.wav", Riff(Format(1, 1, 8, 16) + Chunk("data", std::string(1600, 'x'))));
+    EXPECT_EQ(CheckSound(dir.Path(), "slow.wav"),
+              (Check{Verdict::Problem,
+                     "A sample rate of 8 Hz, which no sound device plays (1000 to 384000 Hz). "
+                     "Vocora beeps instead."}));
 }
 
 TEST(CheckStartupFile, EmptyIsFineAndAMissingFileIsNot)

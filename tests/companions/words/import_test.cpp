@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QFile>
 
+#include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +143,127 @@ TEST(KvtmlTest, EntitiesAreNotFetchedOrExpandedBeyondText)
         "</identifiers><entries><entry><translation id=\"0\"><text>&x;</text></translation>"
         "<translation id=\"1\"><text>b</text></translation></entry></entries></kvtml>");
     for (const WordPair& pair : result.Pairs) EXPECT_EQ(pair.A.find("root"), std::string::npos);
+}
+
+QByteArray Repeated(const char* piece, int times)
+{
+    return QByteArray(piece).repeated(times);
+}
+
+// Kvtml files made to hang or exhaust the reader. Each must be refused with
+// an error, no pairs, and within the limits set below.
+struct HostileCase {
+    const char* Name;
+    std::function<QByteArray()> Make;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class HostileKvtmlTest : public ::testing::TestWithParam<HostileCase> {};
+
+// The parse runs in a child process with a time limit (an alarm that kills
+// it) and, outside sanitizer builds, an address-space limit; a hang or a
+// runaway allocation is a failure, not a long run.
+TEST_P(HostileKvtmlTest, IsRefusedWithinTimeAndMemoryLimits)
+{
+    const QByteArray bytes = GetParam().Make();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+#if !defined(__SANITIZE_ADDRESS__)
+        const rlimit memory{1024L << 20, 1024L << 20};
+        ::setrlimit(RLIMIT_AS, &memory);
+#endif
+        const ImportResult result = ParseKvtml(bytes);
+        std::_Exit(!result.Error.isEmpty() && result.Pairs.empty() ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status)
+                                      << (WTERMSIG(status) == SIGALRM ? " (time limit)" : "");
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not refused with an error";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileKvtmlTest,
+    ::testing::Values(
+        HostileCase{"old_form_word_nested_60000_deep",
+                    [] {
+                        return "<kvtml><e><o>" + Repeated("<i>", 60000) + "x" +
+                               Repeated("</i>", 60000) + "</o><t>y</t></e></kvtml>";
+                    }},
+        HostileCase{"elements_nested_60000_deep_outside_any_entry",
+                    [] {
+                        return "<kvtml>" + Repeated("<i>", 60000) + Repeated("</i>", 60000) +
+                               "</kvtml>";
+                    }},
+        HostileCase{"internal_entity_referenced_200000_times",
+                    [] {
+                        return "<?xml version=\"1.0\"?><!DOCTYPE kvtml [<!ENTITY w \"" +
+                               Repeated("x", 4000) + "\">]><kvtml><e><o>" +
+                               Repeated("&w;", 200000) + "</o><t>y</t></e></kvtml>";
+                    }},
+        HostileCase{"nested_entities_billion_laughs",
+                    [] {
+                        QByteArray dtd = "<!ENTITY a0 \"lol\">";
+                        for (int i = 1; i < 10; ++i)
+                            dtd += "<!ENTITY a" + QByteArray::number(i) + " \"" +
+                                   Repeated(("&a" + std::to_string(i - 1) + ";").c_str(), 10) +
+                                   "\">";
+                        return "<!DOCTYPE kvtml [" + dtd +
+                               "]><kvtml><e><o>&a9;</o><t>y</t></e></kvtml>";
+                    }},
+        HostileCase{"500000_attributes_on_one_element",
+                    [] {
+                        QByteArray tag = "<kvtml><e";
+                        for (int i = 0; i < 500000; ++i)
+                            tag += " a" + QByteArray::number(i) + "=\"\"";
+                        return tag + "><o>x</o><t>y</t></e></kvtml>";
+                    }},
+        HostileCase{"attributes_in_utf16",
+                    [] {
+                        QByteArray tag = "<kvtml><e";
+                        for (int i = 0; i < 5000; ++i)
+                            tag += " a" + QByteArray::number(i) + "=\"\"";
+                        const QString text =
+                            QString::fromLatin1(tag + "><o>x</o><t>y</t></e></kvtml>");
+                        return "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                       text.size() * 2);
+                    }},
+        HostileCase{"one_word_of_50_mb",
+                    [] {
+                        return "<kvtml><e><o>" + QByteArray(50 << 20, 'x') +
+                               "</o><t>y</t></e></kvtml>";
+                    }}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.Name); });
+
+TEST(KvtmlTest, ANamedDocumentTypeIsNeverFetchedAndTheFileReads)
+{
+    // How the vocabulary editors write their files: a public DTD named, not declared here.
+    const ImportResult result = ParseKvtml(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://127.0.0.1:9/kvtml2.dtd\">\n"
+        "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
+        "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a &amp; b</text>"
+        "</translation><translation id=\"1\"><text>c</text></translation></entry></entries>"
+        "</kvtml>");
+    EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
+    EXPECT_THAT(result.Pairs, ElementsAreArray({WordPair{"a & b", "c"}}));
+}
+
+TEST(KvtmlTest, OlderFormKeepsTheTextOfElementsInsideAWord)
+{
+    const ImportResult result = ParseKvtml(
+        "<kvtml><e><o>the <b>big</b> house</o><t>das <i>gro\xC3\x9F"
+        "e</i> Haus</t></e></kvtml>");
+    EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
+    EXPECT_THAT(result.Pairs, ElementsAreArray({WordPair{"the big house",
+                                                         "das gro\xC3\x9F"
+                                                         "e Haus"}}));
 }
 
 struct DelimitedCase {
