@@ -136,8 +136,6 @@ void ConfigForm::AddHeading(QVBoxLayout* layout)
     FileLabel_->setTextFormat(Qt::PlainText);
     FileLabel_->setWordWrap(true);
     FileLabel_->setForegroundRole(QPalette::PlaceholderText);
-    FileLabel_->setText(QStringLiteral("Settings file: ") +
-                        QDir::toNativeSeparators(SettingsPath()));
     layout->addWidget(FileLabel_);
 }
 
@@ -212,9 +210,17 @@ void ConfigForm::ConnectButtons()
 
 void ConfigForm::LoadSavedValues()
 {
+    LoadSaved();
+    for (Row& row : Rows_) SetValue(row, FieldValue(Saved_, row.Which));
+}
+
+void ConfigForm::LoadSaved()
+{
     const std::filesystem::path path = NativePath(SettingsPath());
     std::error_code error;
     FileExists_ = std::filesystem::exists(path, error) || error;
+    FileUnreadable_ = false;
+    Saved_ = {};
     if (FileExists_) {
         if (const std::optional<std::string> bytes = ReadWholeFile(path.string())) {
             Saved_ = LoadValues(*bytes);
@@ -222,7 +228,8 @@ void ConfigForm::LoadSavedValues()
             FileUnreadable_ = true;
         }
     }
-    for (Row& row : Rows_) SetValue(row, FieldValue(Saved_, row.Which));
+    FileLabel_->setText(QStringLiteral("Settings file: ") +
+                        QDir::toNativeSeparators(SettingsPath()));
 }
 
 ConfigForm::~ConfigForm() = default;
@@ -366,8 +373,8 @@ void ConfigForm::Refresh()
 
 bool ConfigForm::Save()
 {
-    const Settings values = CurrentValues();
-    const QString path = SettingsPath();
+    Settings values = CurrentValues();
+    QString path = SettingsPath();
     if (FileUnreadable_) {
         ShowStatus(QStringLiteral("config.cfg cannot be read, so it was not replaced."),
                    Verdict::Problem);
@@ -379,6 +386,33 @@ bool ConfigForm::Save()
         ShowStatus(QStringLiteral("No changes to save."), Verdict::Fine);
         JustSaved_ = true;
         return true;
+    }
+
+    if (own::NeedsOwnFolder(Services_.Places, NativePath(Folder_))) {
+        if (!MoveToOwnFolder(own::Moment::Saving)) {
+            ShowStatus(QStringLiteral("Nothing was saved."), Verdict::Problem);
+            return false;
+        }
+        // A new own folder's config.cfg was made with these values.
+        values = CurrentValues();
+        path = SettingsPath();
+        if (values == Saved_) {
+            ShowStatus(QStringLiteral("Saved in your own Vocora folder."), Verdict::Fine);
+            JustSaved_ = true;
+            setWindowModified(false);
+            return true;
+        }
+        if (OwnConfigWasThere_ &&
+            !Services_.Desktop.Messages.Confirm(
+                this,
+                QStringLiteral("Your own Vocora folder has a config.cfg of its own. Replace it "
+                               "with these settings?"),
+                Caption)) {
+            Services_.Desktop.Messages.ShowMessage(this, QStringLiteral("Nothing was saved."),
+                                                   Caption);
+            ShowStatus(QStringLiteral("Nothing was saved."), Verdict::Problem);
+            return false;
+        }
     }
 
     // The file is read again now, so lines changed by hand since the form
@@ -482,6 +516,45 @@ QString PickWithFileDialog(QWidget* owner, const QString& caption, const QString
                            const QString& filter)
 {
     return QFileDialog::getOpenFileName(owner, caption, startFolder, filter);
+}
+
+void ConfigForm::OfferOwnFolderForDemo()
+{
+    if (own::IsInstalledDemo(Services_.Places, NativePath(Folder_)))
+        MoveToOwnFolder(own::Moment::Opening);
+}
+
+bool ConfigForm::MoveToOwnFolder(own::Moment moment)
+{
+    const std::filesystem::path folder = NativePath(Folder_);
+    std::optional<std::string> config;
+    if (FileExists_) config = ReadWholeFile(NativePath(SettingsPath()).string());
+    const own::Asker ask{[this](const QString& question) {
+                             return Services_.Desktop.Messages.Confirm(this, question, Caption);
+                         },
+                         [this](const QString& text) {
+                             Services_.Desktop.Messages.ShowMessage(this, text, Caption);
+                         }};
+    const std::optional<own::OwnCopy> copy =
+        own::OfferOwnFolder(ask, Services_.Places, folder, CurrentValues(), config, moment);
+    if (!copy) return false;
+    Folder_ = QFile::decodeName(QByteArray::fromStdString(copy->Folder.string()));
+    OwnConfigWasThere_ = copy->ConfigThere;
+    LoadSaved();
+    if (moment == own::Moment::Opening && copy->ConfigThere) {
+        // Nothing was edited yet: the form shows the own folder's settings.
+        for (Row& row : Rows_) SetValue(row, FieldValue(Saved_, row.Which));
+        Refresh();
+        return true;
+    }
+    // The values name the copies now; a value that changed is an edit.
+    for (Row& row : Rows_) {
+        const std::string& value = FieldValue(copy->Values, row.Which);
+        if (value != ValueOf(row))
+            row.Edit->setText(QFile::decodeName(QByteArray::fromStdString(value)));
+    }
+    Refresh();
+    return true;
 }
 
 }  // namespace vocora::config

@@ -18,6 +18,7 @@
 #include "checks.h"
 #include "config_file.h"
 #include "desktop_services.h"
+#include "own_folder_offer.h"
 #include "sound_player.h"
 
 class QGridLayout;
@@ -42,6 +43,8 @@ struct Services {
     FilePicker Pick = PickWithFileDialog;
     // The program "Save and start Vocora" starts; empty when none was found.
     QString VocoraProgram = {};
+    // Where the user's own folder and the installed demo are.
+    own::Places Places = {};
 };
 
 // The value to store for a picked file: relative to the folder when the file
@@ -56,6 +59,8 @@ public:
     // Saves config.cfg; false, with the reason shown, when it was not saved.
     bool Save();
     void SaveAndStartVocora();
+    // In the installed demo, offers the user's own Vocora folder at once.
+    void OfferOwnFolderForDemo();
     bool HasUnsavedChanges() const;
 
     Settings CurrentValues() const;
@@ -90,6 +95,11 @@ private:
     void Refresh();
     void ShowCheck(const Row& row, const Check& check);
     void ShowStatus(const QString& text, Verdict level);
+    // Offers the own folder and goes on there with the values as edited;
+    // false when it did not.
+    bool MoveToOwnFolder(own::Moment moment);
+    // Reads config.cfg of the folder into Saved_, leaving the rows as they are.
+    void LoadSaved();
     Row& RowOf(Field field) { return Rows_[static_cast<std::size_t>(field)]; }
 
     QString Folder_;
@@ -100,6 +110,8 @@ private:
     Settings Saved_;
     bool FileExists_ = false;
     bool FileUnreadable_ = false;
+    // config.cfg of the own folder was there before this form moved there.
+    bool OwnConfigWasThere_ = false;
     // Keeps "Saved." shown until the next edit.
     bool JustSaved_ = false;
     std::vector<QGridLayout*> Groups_;

@@ -19,8 +19,13 @@ int main(int argc, char* argv[])
     vocora::config::Services services{.Sound = sound};
     services.VocoraProgram =
         vocora::FindProgram(vocora::VocoraProgramName(), vocora::ProgramFoldersHere(folder));
+    services.Places =
+        vocora::own::Places::Here(QCoreApplication::applicationDirPath().toStdString());
 
     vocora::config::ConfigForm form(folder, std::move(services));
     form.show();
+    // Asked over the shown form, once the event loop runs.
+    QMetaObject::invokeMethod(&form, &vocora::config::ConfigForm::OfferOwnFolderForDemo,
+                              Qt::QueuedConnection);
     return app.exec();
 }

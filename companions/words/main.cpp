@@ -13,5 +13,8 @@ int main(int argc, char* argv[])
     vocora::words::WordsWindow window;
     window.OpenFolder(QDir::currentPath());
     window.show();
+    // Asked over the shown window, once the event loop runs.
+    QMetaObject::invokeMethod(&window, &vocora::words::WordsWindow::OfferOwnFolderForDemo,
+                              Qt::QueuedConnection);
     return QApplication::exec();
 }

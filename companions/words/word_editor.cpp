@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "file_read.h"
+#include "own_folder.h"
 #include "settings.h"
 
 namespace vocora::words {
@@ -47,6 +49,7 @@ bool WordEditor::OpenFolder(const QString& folder)
 void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     FromConfig_ = false;
+    MustWrite_ = {false, false};
     Files_[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
     Files_[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
     // A file with no line ends yet takes its partner's, so the two files
@@ -66,7 +69,7 @@ void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 
 bool WordEditor::SideChanged(ListSide side) const
 {
-    return Model_.SideRows(side) != Files_[ColumnOf(side)].Rows;
+    return MustWrite_[ColumnOf(side)] || Model_.SideRows(side) != Files_[ColumnOf(side)].Rows;
 }
 
 QString WordEditor::PairingNote() const
@@ -100,8 +103,9 @@ QString WordEditor::FileNote() const
 {
     if (!HasFiles()) {
         return QObject::tr(
-                   "There is no config.cfg naming two word files in %1. Open two word "
-                   "files with File > Open Word Files.")
+                   "There is no config.cfg naming two word files in %1. Make two with File > "
+                   "New Word Files, open two with File > Open Word Files, or import pairs "
+                   "with File > Import.")
             .arg(QDir::toNativeSeparators(Folder_));
     }
     QStringList notes;
@@ -149,7 +153,7 @@ SavePlan PlanSave(const SaveInput& input)
         const std::vector<std::string>& rows = input.Rows[ColumnOf(side)];
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
-        if (rows == file.Rows) continue;
+        if (rows == file.Rows && !input.MustWrite[ColumnOf(side)]) continue;
         if (file.Unreadable) {
             return refuse(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
                                       "Nothing was saved.")
@@ -186,7 +190,8 @@ SavePlan WordEditor::PlanSave() const
                     {Model_.SideRows(ListSide::A), Model_.SideRows(ListSide::B)},
                     SameFile(),
                     Model_.UnpairedCount(),
-                    {StampOf(Files_[0].Path), StampOf(Files_[1].Path)}};
+                    {StampOf(Files_[0].Path), StampOf(Files_[1].Path)},
+                    MustWrite_};
     return words::PlanSave(input);
 }
 
@@ -225,6 +230,7 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         file.Format = write.Bytes.Format;
         file.Exists = true;
         file.Stamp = StampOf(file.Path);
+        MustWrite_[ColumnOf(write.Which)] = false;
     }
     if (!result.Ok()) {
         // The file that was replaced keeps its new rows; the edits stay
@@ -235,6 +241,65 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
     }
     Undo_.setClean();
     return true;
+}
+
+bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+                        const WindowMessages& prompts, AtomicWriter& writer)
+{
+    const std::array<WordFile, 2> before = Files_;
+    const std::array<bool, 2> mustWriteBefore = MustWrite_;
+    const std::array<std::string, 2> paths = {pathA, pathB};
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        WordFile target;
+        target.Path = paths[ColumnOf(side)];
+        target.Format = Files_[ColumnOf(side)].Format;
+        const TextEncoding encoding = target.Format.Encoding;
+        if (asUtf8 && encoding != TextEncoding::Utf8 && encoding != TextEncoding::Utf8Bom)
+            target.Format.Encoding = TextEncoding::Utf8;
+        target.Stamp = StampOf(target.Path);
+        target.Exists = target.Stamp.Exists;
+        Files_[ColumnOf(side)] = std::move(target);
+    }
+    MustWrite_ = {true, true};
+    if (!Save(prompts, writer)) {
+        Files_ = before;
+        MustWrite_ = mustWriteBefore;
+        return false;
+    }
+    Model_.SetHeaders(Name(pathA), Name(pathB));
+    CheckConfig();
+    return true;
+}
+
+void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& pathB)
+{
+    Files_[ColumnOf(ListSide::A)] = OpenWordFile(pathA);
+    Files_[ColumnOf(ListSide::B)] = OpenWordFile(pathB);
+    MustWrite_ = {false, false};
+    Model_.SetHeaders(Name(pathA), Name(pathB));
+    CheckConfig();
+}
+
+void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB)
+{
+    Folder_ = QDir(folder).absolutePath();
+    const std::array<std::string, 2> paths = {pathA, pathB};
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        Files_[ColumnOf(side)].Path = paths[ColumnOf(side)];
+        Files_[ColumnOf(side)].Stamp = StampOf(paths[ColumnOf(side)]);
+    }
+    CheckConfig();
+}
+
+void WordEditor::CheckConfig()
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = Folder_.toStdString();
+    Settings values;
+    ReadSettingsFile((folder / SettingsFileName).string(), values, 2);
+    FromConfig_ =
+        HasFiles() && own::NamesWordFiles(folder, values, Files_[ColumnOf(ListSide::A)].Path,
+                                          Files_[ColumnOf(ListSide::B)].Path);
 }
 
 }  // namespace vocora::words

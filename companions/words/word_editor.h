@@ -50,6 +50,8 @@ struct SaveInput {
     bool SameFile = false;
     int Unpaired = 0;
     std::array<FileStamp, 2> OnDisk;  // the files' stamps now
+    // Sides written whole whatever they hold, as after Save As.
+    std::array<bool, 2> MustWrite = {false, false};
 };
 
 // Pure: decides from its input alone, so every case can be tested as a table.
@@ -100,12 +102,30 @@ public:
     // Takes the plan's steps with the user and writes its files.
     bool CommitSave(SavePlan plan, const WindowMessages& prompts, AtomicWriter& writer);
 
+    // Writes the table's rows into two other files, each in its file's
+    // encoding and line ends, or both in UTF-8, and goes on with those.
+    // The same questions as Save; on failure the editor stays with the
+    // files it had.
+    bool SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+                const WindowMessages& prompts, AtomicWriter& writer);
+    // Goes on with the table as it is in two files that were just made
+    // empty; the next save writes the rows into them.
+    void AdoptNewFiles(const std::string& pathA, const std::string& pathB);
+    // Goes on in `folder` with copies of the open files at these paths,
+    // which hold the same bytes; the edits stay unsaved.
+    void MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB);
+    // Reads config.cfg of Folder() again to see whether it names the open files.
+    void CheckConfig();
+
 private:
     QUndoStack Undo_;
     PairModel Model_;
     QString Folder_;
     bool FromConfig_ = false;
     std::array<WordFile, 2> Files_;
+    // A side whose file must be written whole at the next save, whatever
+    // it holds: the file was named by Save As.
+    std::array<bool, 2> MustWrite_ = {false, false};
 };
 
 }  // namespace vocora::words

@@ -22,10 +22,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "file_read.h"
 #include "import_dialog.h"
+#include "own_folder.h"
 #include "pair_commands.h"
+#include "word_files_dialog.h"
 
 namespace vocora::words {
 
@@ -82,7 +85,8 @@ void PairTableView::CommitEdit()
 WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
     : QMainWindow(parent),
       Services_(services),
-      Prompts_(services.Messages, this, tr("Vocora words"))
+      Prompts_(services.Messages, this, tr("Vocora words")),
+      Places_(own::Places::Here(QCoreApplication::applicationDirPath().toStdString()))
 {
     setObjectName(QStringLiteral("wordsWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
@@ -204,7 +208,11 @@ void WordsWindow::MakeActions()
     a.OpenFolder = make(tr("Open &Folder..."), "openFolderAction", QKeySequence::Open);
     a.OpenFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
     a.OpenFiles = make(tr("Open Word &Files..."), "openFilesAction");
+    a.NewFiles = make(tr("&New Word Files..."), "newFilesAction",
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    a.NewFiles->setIcon(look->standardIcon(QStyle::SP_FileIcon));
     a.Save = make(tr("&Save"), "saveAction", QKeySequence::Save);
+    a.SaveAs = make(tr("Save &As..."), "saveAsAction", QKeySequence::SaveAs);
     a.Save->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
     a.SaveAndStart =
         make(tr("Save and start &Vocora"), "saveAndStartAction", QKeySequence(tr("Ctrl+R")));
@@ -265,9 +273,9 @@ void WordsWindow::AddMenus()
 {
     const Actions& a = Actions_;
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addActions({a.OpenFolder, a.OpenFiles});
+    file->addActions({a.NewFiles, a.OpenFolder, a.OpenFiles});
     file->addSeparator();
-    file->addActions({a.Save, a.SaveAndStart});
+    file->addActions({a.Save, a.SaveAs, a.SaveAndStart});
     file->addSeparator();
     file->addActions({a.Import, a.Export});
     file->addSeparator();
@@ -306,6 +314,8 @@ void WordsWindow::ConnectActions()
     const Actions& a = Actions_;
     connect(a.OpenFolder, &QAction::triggered, this, &WordsWindow::ChooseFolder);
     connect(a.OpenFiles, &QAction::triggered, this, &WordsWindow::ChooseFiles);
+    connect(a.NewFiles, &QAction::triggered, this, [this] { NewWordFiles(); });
+    connect(a.SaveAs, &QAction::triggered, this, [this] { SaveAs(); });
     connect(a.Save, &QAction::triggered, this, [this] { Save(); });
     connect(a.SaveAndStart, &QAction::triggered, this, &WordsWindow::SaveAndStartVocora);
     connect(a.Import, &QAction::triggered, this, &WordsWindow::ChooseImport);
@@ -360,7 +370,7 @@ void WordsWindow::ConnectFindBar()
 void WordsWindow::OpenFolder(const QString& folder)
 {
     Editor_.OpenFolder(folder);
-    setWindowTitle(tr("%1[*] - Vocora words").arg(QDir::toNativeSeparators(Editor_.Folder())));
+    ShowFolder(Editor_.Folder());
     setWindowModified(false);
     UpdateState();
     UpdateNote();
@@ -371,7 +381,7 @@ void WordsWindow::OpenFolder(const QString& folder)
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
     Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
-    setWindowTitle(tr("%1[*] - Vocora words").arg(QFileInfo(pathA).absolutePath()));
+    ShowFolder(QFileInfo(pathA).absolutePath());
     setWindowModified(false);
     UpdateNote();
     UpdateState();
@@ -383,10 +393,13 @@ bool WordsWindow::Save()
 {
     // The word being typed belongs to the save.
     Table_->CommitEdit();
+    if (!Editor_.HasFiles()) return SaveAs();
     if (!Editor_.IsModified() && !Editor_.SideChanged(ListSide::A) &&
         !Editor_.SideChanged(ListSide::B)) {
+        statusBar()->showMessage(tr("Nothing to save: both files hold these words."), 4000);
         return true;
     }
+    if (SaveNeedsOwnFolder() && !MoveToOwnFolder(own::Moment::Saving)) return false;
     const bool saved = Editor_.Save(Prompts_, Services_.Writer);
     UpdateState();
     if (saved) statusBar()->showMessage(tr("Saved both files."), 4000);
@@ -411,6 +424,8 @@ void WordsWindow::ImportFile(const QString& path)
         Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
         return;
     }
+    // With no files open the pairs need somewhere to go first.
+    if (!Editor_.HasFiles() && !NewWordFiles(true)) return;
     ImportDialog dialog(path, QByteArray::fromStdString(*bytes), this);
     if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
     std::vector<WordPair> pairs = dialog.Result().Pairs;
@@ -616,7 +631,6 @@ void WordsWindow::UpdateState()
     CountLabel_->setText(model.Count() == 1 ? tr("1 pair") : tr("%1 pairs").arg(model.Count()));
     const QString a = Describe(Editor_.File(ListSide::A)), b = Describe(Editor_.File(ListSide::B));
     FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
-    Actions_.Save->setEnabled(Editor_.HasFiles());
     // Vocora shows the files its config.cfg names; two other files would
     // be saved, and Vocora would show something else.
     Actions_.SaveAndStart->setEnabled(Editor_.HasFiles() && Editor_.FilesFromConfig());
@@ -625,6 +639,187 @@ void WordsWindow::UpdateState()
     Actions_.MoveUp->setEnabled(any);
     Actions_.MoveDown->setEnabled(any);
     Actions_.Export->setEnabled(model.Count() > 0);
+}
+
+void WordsWindow::ShowFolder(const QString& shown)
+{
+    setWindowTitle(tr("%1[*] - Vocora words").arg(QDir::toNativeSeparators(shown)));
+}
+
+bool WordsWindow::SaveAs()
+{
+    Table_->CommitEdit();
+    const bool has = Editor_.HasFiles();
+    auto name = [&](ListSide side, const char* fallback) {
+        return has ? QFileInfo(QString::fromStdString(Editor_.File(side).Path)).fileName()
+                   : QString::fromLatin1(fallback);
+    };
+    WordFilesDialog dialog(WordFilesDialog::Purpose::SaveAs, Editor_.Folder(),
+                           name(ListSide::A, "list-a.txt"), name(ListSide::B, "list-b.txt"), this);
+    if (!Prompts_.Run(dialog)) return false;
+    const QString a = dialog.PathA(), b = dialog.PathB();
+    QStringList there;
+    for (const QString& path : {a, b}) {
+        if (QFileInfo::exists(path)) there << QDir::toNativeSeparators(path);
+    }
+    if (!there.isEmpty() &&
+        !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
+                              .arg(there.join(tr(" and "))))) {
+        Prompts_.Tell(tr("Nothing was saved."));
+        return false;
+    }
+    if (!Editor_.SaveAs(a.toStdString(), b.toStdString(), dialog.AsUtf8(), Prompts_,
+                        Services_.Writer)) {
+        UpdateState();
+        return false;
+    }
+    ShowFolder(QFileInfo(a).absolutePath());
+    UpdateState();
+    UpdateNote();
+    statusBar()->showMessage(tr("Saved both files."), 4000);
+    AskToNameFilesInConfig();
+    return true;
+}
+
+bool WordsWindow::NewWordFiles(bool keepTable)
+{
+    if (!keepTable && !MaySetEditsAside()) return false;
+    WordFilesDialog dialog(WordFilesDialog::Purpose::NewFiles, Editor_.Folder(),
+                           QStringLiteral("list-a.txt"), QStringLiteral("list-b.txt"), this);
+    if (!Prompts_.Run(dialog)) return false;
+    const QString a = dialog.PathA(), b = dialog.PathB();
+    for (const QString& path : {a, b}) {
+        if (QFileInfo::exists(path)) {
+            Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
+                             "other names, or open it with File > Open Word Files.")
+                              .arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
+    }
+    // Empty files are UTF-8 with LF line ends, the form a new word file gets.
+    if (const auto why = own::WriteNewFile(a.toStdString(), {})) {
+        Prompts_.Tell(tr("The word files were not made.\n\n%1").arg(QString::fromStdString(*why)));
+        return false;
+    }
+    if (const auto why = own::WriteNewFile(b.toStdString(), {})) {
+        QFile::remove(a);
+        Prompts_.Tell(tr("The word files were not made.\n\n%1").arg(QString::fromStdString(*why)));
+        return false;
+    }
+    if (keepTable) {
+        Editor_.AdoptNewFiles(a.toStdString(), b.toStdString());
+        ShowFolder(QFileInfo(a).absolutePath());
+        UpdateState();
+        UpdateNote();
+    } else {
+        OpenFiles(a, b);
+        Editor_.CheckConfig();
+    }
+    AskToNameFilesInConfig();
+    return true;
+}
+
+bool WordsWindow::SaveNeedsOwnFolder() const
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = Editor_.Folder().toStdString();
+    if (own::IsInstalledDemo(Places_, folder)) return true;
+    if (Places_.Own && own::SameFolder(folder, *Places_.Own)) return false;
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        if (!Editor_.SideChanged(side)) continue;
+        fs::path place = fs::path(Editor_.File(side).Path).parent_path();
+        if (place.empty()) place = ".";
+        if (!Places_.Writable(place)) return true;
+    }
+    return false;
+}
+
+void WordsWindow::OfferOwnFolderForDemo()
+{
+    if (own::IsInstalledDemo(Places_, Editor_.Folder().toStdString()))
+        MoveToOwnFolder(own::Moment::Opening);
+}
+
+bool WordsWindow::MoveToOwnFolder(own::Moment moment)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = Editor_.Folder().toStdString();
+    const std::optional<std::string> config = ReadWholeFile((folder / SettingsFileName).string());
+    Settings values = config ? config::LoadValues(*config) : Settings{};
+    // Files picked by hand go along as the word files.
+    if (!Editor_.FilesFromConfig() && Editor_.HasFiles()) {
+        values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
+        values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
+    }
+    const own::Asker ask{[this](const QString& question) { return Prompts_.Confirm(question); },
+                         [this](const QString& text) { Prompts_.Tell(text); }};
+    const std::optional<own::OwnCopy> copy =
+        own::OfferOwnFolder(ask, Places_, folder, values, config, moment);
+    if (!copy) return false;
+    const QString target = QString::fromStdString(copy->Folder.string());
+    if (Editor_.HasFiles()) {
+        Editor_.MoveTo(target, own::ResolveValue(copy->Folder, copy->Values.WordFileA).string(),
+                       own::ResolveValue(copy->Folder, copy->Values.WordFileB).string());
+    } else {
+        Editor_.MoveTo(target, {}, {});
+    }
+    ShowFolder(Editor_.Folder());
+    UpdateState();
+    UpdateNote();
+    statusBar()->showMessage(tr("Now in your own Vocora folder."), 4000);
+    if (Editor_.HasFiles()) AskToNameFilesInConfig();
+    return true;
+}
+
+void WordsWindow::AskToNameFilesInConfig()
+{
+    namespace fs = std::filesystem;
+    if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
+    const fs::path folder = Editor_.Folder().toStdString();
+    const fs::path path = folder / SettingsFileName;
+    std::error_code error;
+    const bool exists = fs::exists(path, error) || error;
+    std::optional<std::string> bytes;
+    if (exists) {
+        bytes = ReadWholeFile(path.string());
+        // A file that cannot be read is not replaced by one made up here.
+        if (!bytes) return;
+    }
+    const Settings values = bytes ? config::LoadValues(*bytes) : Settings{};
+    const QString shownFolder = QDir::toNativeSeparators(Editor_.Folder());
+    QString now;
+    if (!exists)
+        now = tr("There is no config.cfg in %1, so Vocora started there shows no words.")
+                  .arg(shownFolder);
+    else if (values.WordFileA.empty() || values.WordFileB.empty())
+        now = tr("config.cfg in %1 names no word files.").arg(shownFolder);
+    else
+        now = tr("config.cfg in %1 names other word files: %2 and %3.")
+                  .arg(shownFolder, QString::fromStdString(values.WordFileA),
+                       QString::fromStdString(values.WordFileB));
+    const std::string a = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
+    const std::string b = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
+    if (!Prompts_.Confirm(now + QStringLiteral("\n\n") +
+                          tr("Should it name %1 and %2, so that Vocora shows them?")
+                              .arg(QString::fromStdString(a), QString::fromStdString(b))))
+        return;
+    const config::Composed composed =
+        own::NameWordFiles(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, folder,
+                           Editor_.File(ListSide::A).Path, Editor_.File(ListSide::B).Path);
+    if (!composed.Bytes) {
+        Prompts_.Tell(
+            tr("config.cfg was not changed: %1").arg(QString::fromStdString(composed.Problem)));
+        return;
+    }
+    if (const std::optional<WriteError> failure =
+            Services_.Writer.WriteFile(path.string(), *composed.Bytes)) {
+        Prompts_.Tell(
+            tr("config.cfg was not changed.\n\n%1").arg(QString::fromStdString(failure->Text())));
+        return;
+    }
+    Editor_.CheckConfig();
+    UpdateState();
+    statusBar()->showMessage(tr("config.cfg now names the word files."), 4000);
 }
 
 }  // namespace vocora::words

@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "desktop_services.h"
+#include "own_folder_offer.h"
 #include "word_editor.h"
 
 class QAction;
@@ -40,8 +41,18 @@ public:
 
     void OpenFolder(const QString& folder);
     void OpenFiles(const QString& pathA, const QString& pathB);
+    // Saves, asks where when no files are open, or says why it did not.
     bool Save();
+    // Asks for two other files and saves the lists there.
+    bool SaveAs();
+    // Asks for two names and makes both files empty; with `keepTable` the
+    // pairs in the table stay, to be saved into them.
+    bool NewWordFiles(bool keepTable = false);
     void SaveAndStartVocora();
+    // In the installed demo, offers the user's own Vocora folder at once.
+    void OfferOwnFolderForDemo();
+    // Where the own folder and the installed demo are; tests set their own.
+    void SetPlaces(own::Places places) { Places_ = std::move(places); }
     // Shows the preview of the file's pairs and takes them in when it is accepted.
     void ImportFile(const QString& path);
     bool ExportTo(const QString& path);
@@ -63,7 +74,9 @@ private:
     struct Actions {
         QAction* OpenFolder = nullptr;
         QAction* OpenFiles = nullptr;
+        QAction* NewFiles = nullptr;
         QAction* Save = nullptr;
+        QAction* SaveAs = nullptr;
         QAction* SaveAndStart = nullptr;
         QAction* Import = nullptr;
         QAction* Export = nullptr;
@@ -102,12 +115,22 @@ private:
     void UpdateState();
     // Asks what to do with unsaved edits; false when the user keeps the window.
     bool MaySetEditsAside();
+    // A save here would go to the installed demo or to a folder that
+    // cannot be written.
+    bool SaveNeedsOwnFolder() const;
+    // Offers the own folder and goes on there; false when it did not.
+    bool MoveToOwnFolder(own::Moment moment);
+    // When config.cfg of the folder does not name the open files, asks
+    // whether it should, and writes it.
+    void AskToNameFilesInConfig();
+    void ShowFolder(const QString& shown);
     std::vector<int> SelectedRows() const;
 
     WordEditor Editor_;
     DesktopServices Services_;
     // The message boxes, owned by this window.
     WindowMessages Prompts_;
+    own::Places Places_;
 
     PairTableView* Table_;
     QLabel* Note_;

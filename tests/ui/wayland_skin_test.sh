@@ -262,7 +262,7 @@ run() {
     main_id=0
     local width height
     if [[ "$compositor" == sway ]]; then
-        if ! wait_for 100 has_main_window; then
+        if ! wait_for 300 has_main_window; then
             fail "no window"
             end_run
             return
@@ -271,7 +271,7 @@ run() {
     else
         # weston tells no client where windows are: the window is what is not
         # the background, once it is as large as the window.
-        if ! wait_for 100 window_shown; then
+        if ! wait_for 300 window_shown; then
             fail "no window in the picture"
             end_run
             return

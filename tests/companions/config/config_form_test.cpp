@@ -45,11 +45,18 @@ public:
         return Answer;
     }
     void ShowMessage(QWidget*, const QString& text, const QString&) override { Told.append(text); }
-    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool Confirm(QWidget*, const QString& question, const QString&) override
+    {
+        Questions.append(question);
+        return Answers.isEmpty() ? false : Answers.takeFirst();
+    }
     bool Run(QDialog&) override { return false; }
     SaveAnswer Answer = SaveAnswer::Cancel;
     int Asked = 0;
     QStringList Told;
+    // The answers to the yes-or-no questions in turn; no when they run out.
+    QList<bool> Answers;
+    QStringList Questions;
 };
 
 // Counts the files it is asked to write; fails them all, as a full disk
@@ -141,6 +148,20 @@ QString CheckText(const QWidget& form, const char* name)
 QPushButton* Button(const QWidget& form, const char* name)
 {
     return form.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// The own folder in a scratch home, and `readOnly` a folder that cannot be
+// written (root writes anywhere, so the test says so).
+own::Places PlacesFor(const testing::TempDir& home, const fs::path& readOnly,
+                      const fs::path& demo = {})
+{
+    own::Places places;
+    places.Own = home.Path() / "vocora";
+    places.Demo = demo;
+    places.Writable = [readOnly](const fs::path& folder) {
+        return !own::SameFolder(folder, readOnly);
+    };
+    return places;
 }
 
 Settings ReadBack(const fs::path& path)
@@ -475,6 +496,113 @@ private slots:
 
         QCOMPARE(ValueForPickedFile(root + QStringLiteral("F"), root + picked),
                  relative.isEmpty() ? root + picked : relative);
+    }
+
+    void readOnlyFolderOffersTheOwnFolderAtSave_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes_saves_in_the_own_folder") << true;
+        QTest::newRow("no_writes_nothing_and_says_so") << false;
+    }
+
+    void readOnlyFolderOffersTheOwnFolderAtSave()
+    {
+        QFETCH(bool, yes);
+        Folder folder;
+        testing::TempDir home;
+        const fs::path own = home.Path() / "vocora";
+        folder.Ask.Answers = {yes};
+        Services services = folder.With();
+        services.Places = PlacesFor(home, folder.Dir.Path());
+        ConfigForm form(folder.Path(), std::move(services));
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+
+        QCOMPARE(form.Save(), yes);
+        QCOMPARE(folder.Ask.Questions.size(), 1);
+        QVERIFY(folder.Ask.Questions[0].contains(Q(own)));
+        QCOMPARE(Contents(folder.File()), Config);
+        if (!yes) {
+            QCOMPARE(folder.Ask.Told, QStringList{QStringLiteral("Nothing was saved.")});
+            QVERIFY(!fs::exists(own));
+            QVERIFY(form.HasUnsavedChanges());
+            return;
+        }
+        QVERIFY(folder.Ask.Told.isEmpty());
+        std::string expected = Config;
+        expected.replace(expected.find("german.txt"), 10, "french.txt");
+        QCOMPARE(Contents(own / "config.cfg"), expected);
+        for (const char* name : {"english.txt", "french.txt", "right.wav"})
+            QCOMPARE(Contents(own / name), Contents(folder.Dir.Path() / name));
+        // Only what the settings name is copied.
+        QVERIFY(!fs::exists(own / "german.txt"));
+        QCOMPARE(form.SettingsPath(), Q(own / "config.cfg"));
+        QVERIFY(!form.HasUnsavedChanges());
+        form.SaveAndStartVocora();
+        QCOMPARE(folder.Starter.Started.size(), 1);
+        QCOMPARE(folder.Starter.Started[0].second, Q(own));
+    }
+
+    void installedDemoOffersTheOwnFolderAtOnce()
+    {
+        Folder demo;
+        testing::TempDir home;
+        const fs::path own = home.Path() / "vocora";
+        demo.Ask.Answers = {true};
+        Services services = demo.With();
+        services.Places = PlacesFor(home, {}, demo.Dir.Path());
+        ConfigForm form(demo.Path(), std::move(services));
+        form.OfferOwnFolderForDemo();
+        QCOMPARE(demo.Ask.Questions.size(), 1);
+        QVERIFY(demo.Ask.Questions[0].contains(QLatin1String("demo")));
+        QCOMPARE(Contents(own / "config.cfg"), Config);
+        QCOMPARE(form.SettingsPath(), Q(own / "config.cfg"));
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("fileLabel"))->text().contains(Q(own)));
+        QVERIFY(!form.HasUnsavedChanges());
+
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+        QVERIFY(form.Save());
+        QCOMPARE(ReadBack(own / "config.cfg").WordFileB, std::string("french.txt"));
+        QCOMPARE(Contents(demo.File()), Config);
+        QCOMPARE(demo.Ask.Questions.size(), 1);
+    }
+
+    void anOwnConfigIsReplacedOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replaced_on_yes") << true;
+        QTest::newRow("kept_on_no") << false;
+    }
+
+    void anOwnConfigIsReplacedOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(bool, replace);
+        Folder folder;
+        testing::TempDir home;
+        const fs::path own = home.Path() / "vocora";
+        const std::string mine =
+            "Mine\nWordFileA = mine-a.txt\nWordFileB = mine-b.txt\nRightSound= \nWrongSound= \n"
+            "StartupFile   = \n";
+        fs::create_directories(own);
+        std::ofstream(own / "config.cfg", std::ios::binary) << mine;
+        folder.Ask.Answers = {true, replace};
+        Services services = folder.With();
+        services.Places = PlacesFor(home, folder.Dir.Path());
+        ConfigForm form(folder.Path(), std::move(services));
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+
+        QCOMPARE(form.Save(), replace);
+        QCOMPARE(folder.Ask.Questions.size(), 2);
+        QVERIFY(folder.Ask.Questions[1].contains(QLatin1String("config.cfg of its own")));
+        QCOMPARE(Contents(own / "english.txt"), Contents(folder.Dir.Path() / "english.txt"));
+        if (replace) {
+            const Settings saved = ReadBack(own / "config.cfg");
+            QCOMPARE(saved.WordFileA, std::string("english.txt"));
+            QCOMPARE(saved.WordFileB, std::string("french.txt"));
+        } else {
+            QCOMPARE(Contents(own / "config.cfg"), mine);
+            QCOMPARE(folder.Ask.Told, QStringList{QStringLiteral("Nothing was saved.")});
+        }
+        QCOMPARE(Contents(folder.File()), Config);
     }
 };
 

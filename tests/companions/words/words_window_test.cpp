@@ -21,7 +21,9 @@
 
 #include "desktop_services.h"
 #include "import_dialog.h"
+#include "own_folder_offer.h"
 #include "temp_dir.h"
+#include "word_files_dialog.h"
 
 using namespace vocora::words;
 
@@ -40,7 +42,7 @@ public:
     bool Confirm(QWidget*, const QString& question, const QString&) override
     {
         Asked << question;
-        return true;
+        return Answers.isEmpty() ? true : Answers.takeFirst();
     }
     vocora::SaveAnswer AskToSave(QWidget*, const QString& question, const QString&,
                                  const QString&) override
@@ -53,6 +55,8 @@ public:
 
     vocora::SaveAnswer Choice = vocora::SaveAnswer::Cancel;
     std::function<bool(QDialog&)> RunDialog;
+    // The answers to the yes-or-no questions in turn; yes when they run out.
+    QList<bool> Answers;
     QStringList Asked, Told;
 };
 
@@ -80,6 +84,35 @@ struct Folder {
     vocora::testing::TempDir Dir;
     std::string A, B;
 };
+
+// Fills in the dialog for two word files; the other dialogs are accepted.
+std::function<bool(QDialog&)> NameFiles(const QString& a, const QString& b, bool utf8 = false)
+{
+    return [=](QDialog& dialog) {
+        if (auto* files = qobject_cast<WordFilesDialog*>(&dialog)) {
+            files->findChild<QLineEdit*>(QStringLiteral("nameAEdit"))->setText(a);
+            files->findChild<QLineEdit*>(QStringLiteral("nameBEdit"))->setText(b);
+            if (auto* check = files->findChild<QCheckBox*>(QStringLiteral("utf8Check")))
+                check->setChecked(utf8);
+        }
+        return true;
+    };
+}
+
+// The own folder in a scratch home, and `readOnly` a folder that cannot be
+// written (root writes anywhere, so the test says so).
+vocora::own::Places PlacesFor(const vocora::testing::TempDir& home, const QString& readOnly,
+                              const QString& demo = {})
+{
+    vocora::own::Places places;
+    places.Own = home.Path() / "vocora";
+    places.Demo = demo.toStdString();
+    const std::filesystem::path locked = readOnly.toStdString();
+    places.Writable = [locked](const std::filesystem::path& folder) {
+        return !vocora::own::SameFolder(folder, locked);
+    };
+    return places;
+}
 
 // The window over a folder of word files, opened, with what it asks and
 // starts recorded. Tests name the parts:
@@ -126,6 +159,17 @@ private slots:
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
+    void readOnlyFolderOffersTheOwnFolderAtSave();
+    void declinedOwnFolderWritesNothing();
+    void installedDemoOffersTheOwnFolderAtOnce();
+    void newWordFilesAreEmptyAndConfigNamesThemOnRequest_data();
+    void newWordFilesAreEmptyAndConfigNamesThemOnRequest();
+    void newWordFilesNeverReplaceAFile();
+    void saveAsKeepsOrChangesTheForm_data();
+    void saveAsKeepsOrChangesTheForm();
+    void importWithNothingOpenAsksWhereFirst();
+    void unsavedChangesSaveWithoutFilesAsksWhere_data();
+    void unsavedChangesSaveWithoutFilesAsksWhere();
 };
 
 void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
@@ -158,7 +202,9 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
     QVERIFY(!note->isHidden());
     QVERIFY(note->text().contains(QLatin1String("no config.cfg")));
-    QVERIFY(!window.findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
+    QVERIFY(note->text().contains(QLatin1String("New Word Files")));
+    // Save asks where the files go.
+    QVERIFY(window.findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
     // Adding a pair keeps the note: there is still nowhere to save it.
     window.AddPair();
     QVERIFY(!note->isHidden());
@@ -450,4 +496,280 @@ void WordsWindowTest::findMovesToTheWord()
 }
 
 QTEST_MAIN(WordsWindowTest)
+void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
+{
+    Folder folder;
+    vocora::testing::TempDir home;
+    const std::filesystem::path own = home.Path() / "vocora";
+    // The user's own en.txt is there already with other words.
+    std::filesystem::create_directories(own);
+    std::ofstream(own / "en.txt") << "mine\n";
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.SetPlaces(PlacesFor(home, folder.Path()));
+    window.OpenFolder(folder.Path());
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
+    model.setData(model.index(0, 1), QStringLiteral("houses"));
+
+    QVERIFY(window.Save());
+    QCOMPARE(prompts.Asked.size(), 1);
+    QVERIFY(prompts.Asked[0].contains(QString::fromStdString(own.string())));
+    QVERIFY(prompts.Told.isEmpty());
+    // The read-only folder is as it was; the edits went to the copies.
+    QCOMPARE(Bytes(folder.A), std::string("Haus\nBaum\nApfel\n"));
+    QCOMPARE(Bytes(folder.B), std::string("house\ntree\napple\n"));
+    QCOMPARE(Bytes((own / "de.txt").string()), std::string("H\u00E4user\nBaum\nApfel\n"));
+    QCOMPARE(Bytes((own / "en.txt").string()), std::string("mine\n"));
+    QCOMPARE(Bytes((own / "en 2.txt").string()), std::string("houses\ntree\napple\n"));
+    QCOMPARE(Bytes((own / "config.cfg").string()),
+             std::string("Vocora\nWordFileA:  de.txt\nWordFileB:  en 2.txt\nRight sound:\n"
+                         "Wrong sound:\nStartup file:   \n"));
+    QCOMPARE(window.Editor().Folder(), QString::fromStdString(own.string()));
+    QVERIFY(!window.isWindowModified());
+    // Vocora started from here shows these files.
+    window.SaveAndStartVocora();
+    QCOMPARE(starter.Started,
+             QStringList{QStringLiteral("vocora@") + QString::fromStdString(own.string())});
+}
+
+void WordsWindowTest::declinedOwnFolderWritesNothing()
+{
+    Folder folder;
+    vocora::testing::TempDir home;
+    FakePrompts prompts;
+    prompts.Answers = {false};
+    FakeStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.SetPlaces(PlacesFor(home, folder.Path()));
+    window.OpenFolder(folder.Path());
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
+    QVERIFY(!window.Save());
+    QCOMPARE(prompts.Told, QStringList{QStringLiteral("Nothing was saved.")});
+    QVERIFY(!std::filesystem::exists(home.Path() / "vocora"));
+    QCOMPARE(Bytes(folder.A), std::string("Haus\nBaum\nApfel\n"));
+    QCOMPARE(window.Editor().Folder(), folder.Path());
+    QVERIFY(window.Editor().IsModified());
+}
+
+void WordsWindowTest::installedDemoOffersTheOwnFolderAtOnce()
+{
+    Folder demo;
+    vocora::testing::TempDir home;
+    const std::filesystem::path own = home.Path() / "vocora";
+    FakePrompts prompts;
+    FakeStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    // The demo is installed read-only; a writable one is offered all the same.
+    window.SetPlaces(PlacesFor(home, {}, demo.Path()));
+    window.OpenFolder(demo.Path());
+    window.OfferOwnFolderForDemo();
+    QCOMPARE(prompts.Asked.size(), 1);
+    QVERIFY(prompts.Asked[0].contains(QLatin1String("demo")));
+    QCOMPARE(window.Editor().Folder(), QString::fromStdString(own.string()));
+    QVERIFY(window.Editor().FilesFromConfig());
+    QCOMPARE(Bytes((own / "de.txt").string()), Bytes(demo.A));
+
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(1, 0), QStringLiteral("Turm"));
+    window.SaveAndStartVocora();
+    QCOMPARE(Bytes((own / "de.txt").string()), std::string("Haus\nTurm\nApfel\n"));
+    QCOMPARE(Bytes(demo.A), std::string("Haus\nBaum\nApfel\n"));
+    QCOMPARE(starter.Started,
+             QStringList{QStringLiteral("vocora@") + QString::fromStdString(own.string())});
+    QCOMPARE(prompts.Asked.size(), 1);
+}
+
+void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest_data()
+{
+    QTest::addColumn<QByteArray>("config");  // "-": none
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QByteArray>("expected");  // "-": none
+    const QByteArray other =
+        "My words\r\nWordFileA = old-a.txt\r\nWordFileB = old-b.txt\r\n"
+        "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n";
+    QTest::newRow("names_other_files_yes")
+        << other << true
+        << QByteArray(
+               "My words\r\nWordFileA = es.txt\r\nWordFileB = en.txt\r\n"
+               "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n");
+    QTest::newRow("names_other_files_no") << other << false << other;
+    QTest::newRow("no_config_yes")
+        << QByteArray("-") << true
+        << QByteArray(
+               "Vocora settings\nWord file A:es.txt\nWord file B:en.txt\nRight sound:\n"
+               "Wrong sound:\nStartup file:   \n");
+    QTest::newRow("no_config_no") << QByteArray("-") << false << QByteArray("-");
+}
+
+void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(bool, yes);
+    QFETCH(QByteArray, expected);
+    vocora::testing::TempDir dir;
+    if (config != "-") dir.Write("config.cfg", config.toStdString());
+    FakePrompts prompts;
+    prompts.Answers = {yes};
+    prompts.RunDialog = NameFiles(QStringLiteral("es.txt"), QStringLiteral("en.txt"));
+    FakeStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.OpenFolder(QString::fromStdString(dir.Path().string()));
+    window.findChild<QAction*>(QStringLiteral("newFilesAction"))->trigger();
+
+    for (const char* name : {"es.txt", "en.txt"}) {
+        QVERIFY(std::filesystem::exists(dir.Path() / name));
+        QCOMPARE(std::filesystem::file_size(dir.Path() / name), std::uintmax_t{0});
+    }
+    QCOMPARE(window.Editor().Model().Count(), 0);
+    QCOMPARE(prompts.Asked.size(), 1);
+    const std::filesystem::path cfg = dir.Path() / "config.cfg";
+    if (expected == "-")
+        QVERIFY(!std::filesystem::exists(cfg));
+    else
+        QCOMPARE(QByteArray::fromStdString(Bytes(cfg.string())), expected);
+    QCOMPARE(window.Editor().FilesFromConfig(), yes);
+    QCOMPARE(window.findChild<QAction*>(QStringLiteral("saveAndStartAction"))->isEnabled(), yes);
+
+    // Words typed in go into the new files, UTF-8 with LF line ends.
+    window.AddPair();
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(0, 0), QStringLiteral("espa\u00F1ol"));
+    model.setData(model.index(0, 1), QStringLiteral("Spanish"));
+    QVERIFY(window.Save());
+    QCOMPARE(Bytes((dir.Path() / "es.txt").string()), std::string("espa\u00F1ol\n"));
+    QCOMPARE(Bytes((dir.Path() / "en.txt").string()), std::string("Spanish\n"));
+}
+
+void WordsWindowTest::newWordFilesNeverReplaceAFile()
+{
+    Folder folder;
+    FakePrompts prompts;
+    prompts.RunDialog = NameFiles(QStringLiteral("new.txt"), QStringLiteral("en.txt"));
+    FakeStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.OpenFolder(folder.Path());
+    QVERIFY(!window.NewWordFiles());
+    QCOMPARE(prompts.Told.size(), 1);
+    QVERIFY(prompts.Told[0].contains(QLatin1String("is there already")));
+    QCOMPARE(Bytes(folder.B), std::string("house\ntree\napple\n"));
+    QVERIFY(!std::filesystem::exists(folder.Dir.Path() / "new.txt"));
+    QCOMPARE(window.Editor().Model().Count(), 3);
+}
+
+void WordsWindowTest::saveAsKeepsOrChangesTheForm_data()
+{
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QByteArray>("newA");
+    QTest::addColumn<QByteArray>("newB");
+    QTest::newRow("each_keeps_its_form") << false << QByteArray("H\xE4user\r\nB\xE4ume\r\n")
+                                         << QByteArray("\xEF\xBB\xBFhouses\ntrees\n");
+    QTest::newRow("both_as_utf8") << true << QByteArray("H\xC3\xA4user\r\nB\xC3\xA4ume\r\n")
+                                  << QByteArray("\xEF\xBB\xBFhouses\ntrees\n");
+}
+
+void WordsWindowTest::saveAsKeepsOrChangesTheForm()
+{
+    QFETCH(bool, utf8);
+    QFETCH(QByteArray, newA);
+    QFETCH(QByteArray, newB);
+    vocora::testing::TempDir dir;
+    // Windows-1252 with CR LF, and UTF-8 with a byte order mark.
+    const std::string oldA = "H\xE4user\r\nB\xE4ume\r\n", oldB = "\xEF\xBB\xBFhouses\ntrees\n";
+    dir.Write("de.txt", oldA);
+    dir.Write("en.txt", oldB);
+    const std::string config = "Vocora\nWordFileA:  de.txt\nWordFileB:  en.txt\n";
+    dir.Write("config.cfg", config);
+    FakePrompts prompts;
+    prompts.Answers = {false};  // config.cfg stays as it is
+    prompts.RunDialog =
+        NameFiles(QStringLiteral("copy/de.txt"), QStringLiteral("copy/en.txt"), utf8);
+    std::filesystem::create_directory(dir.Path() / "copy");
+    FakeStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.OpenFolder(QString::fromStdString(dir.Path().string()));
+    QVERIFY(window.findChild<QAction*>(QStringLiteral("saveAsAction")));
+    QVERIFY(window.SaveAs());
+    QCOMPARE(QByteArray::fromStdString(Bytes((dir.Path() / "copy" / "de.txt").string())), newA);
+    QCOMPARE(QByteArray::fromStdString(Bytes((dir.Path() / "copy" / "en.txt").string())), newB);
+    QCOMPARE(Bytes((dir.Path() / "de.txt").string()), oldA);
+    QCOMPARE(Bytes((dir.Path() / "en.txt").string()), oldB);
+    QCOMPARE(Bytes((dir.Path() / "config.cfg").string()), config);
+    QCOMPARE(prompts.Asked.size(), 1);
+    QVERIFY(prompts.Asked[0].contains(QLatin1String("names other word files")));
+    // The editor goes on with the new files.
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path,
+             (dir.Path() / "copy" / "de.txt").string());
+    QVERIFY(!window.Editor().FilesFromConfig());
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(1, 1), QStringLiteral("tree"));
+    QVERIFY(window.Save());
+    QCOMPARE(Bytes((dir.Path() / "en.txt").string()), oldB);
+}
+
+void WordsWindowTest::importWithNothingOpenAsksWhereFirst()
+{
+    vocora::testing::TempDir dir;
+    const std::string csv = dir.Write("pairs.csv", "Haus;house\nBaum;tree\n");
+    FakePrompts prompts;
+    QStringList dialogs;
+    prompts.RunDialog = [&](QDialog& dialog) {
+        dialogs << dialog.objectName();
+        return NameFiles(QStringLiteral("de.txt"), QStringLiteral("en.txt"))(dialog);
+    };
+    FakeStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.OpenFolder(QString::fromStdString(dir.Path().string()));
+    window.ImportFile(QString::fromStdString(csv));
+    QCOMPARE(dialogs,
+             (QStringList{QStringLiteral("wordFilesDialog"), QStringLiteral("importDialog")}));
+    QCOMPARE(window.Editor().Model().Count(), 2);
+    QVERIFY(window.isWindowModified());
+    QVERIFY(window.Editor().FilesFromConfig());
+    QCOMPARE(std::filesystem::file_size(dir.Path() / "de.txt"), std::uintmax_t{0});
+    QVERIFY(window.Save());
+    QCOMPARE(Bytes((dir.Path() / "de.txt").string()), std::string("Haus\nBaum\n"));
+    QCOMPARE(Bytes((dir.Path() / "en.txt").string()), std::string("house\ntree\n"));
+}
+
+void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::newRow("where_given_saves_and_closes") << true;
+    QTest::newRow("where_cancelled_keeps_the_window") << false;
+}
+
+void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere()
+{
+    QFETCH(bool, given);
+    vocora::testing::TempDir dir;
+    FakePrompts prompts;
+    prompts.Choice = vocora::SaveAnswer::Save;
+    prompts.Answers = {false};  // no config.cfg wanted
+    int asked = 0;
+    prompts.RunDialog = [&](QDialog& dialog) {
+        ++asked;
+        return given && NameFiles(QStringLiteral("a.txt"), QStringLiteral("b.txt"))(dialog);
+    };
+    FakeStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.OpenFolder(QString::fromStdString(dir.Path().string()));
+    window.show();
+    window.AddPair();
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(0, 0), QStringLiteral("uno"));
+    model.setData(model.index(0, 1), QStringLiteral("one"));
+    QCOMPARE(window.close(), given);
+    QCOMPARE(asked, 1);
+    QCOMPARE(std::filesystem::exists(dir.Path() / "a.txt"), given);
+    if (given) {
+        QCOMPARE(Bytes((dir.Path() / "a.txt").string()), std::string("uno\n"));
+        QCOMPARE(Bytes((dir.Path() / "b.txt").string()), std::string("one\n"));
+    } else {
+        QVERIFY(window.isWindowModified());
+    }
+}
+
 #include "words_window_test.moc"

@@ -1,0 +1,53 @@
+// The offer both companion programs make when their folder cannot take a
+// save: the demo installed with the programs (offered as soon as it is
+// opened) or any folder the user cannot write to (offered at the save). The
+// user is asked in plain words; yes copies the folder's files into the own
+// folder and gives the plan, so the program can go on editing there with
+// the edits kept; no leaves everything as it was.
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "own_folder.h"
+
+namespace vocora::own {
+
+// Where the folders are, and whether one can be written to; tests put
+// their own here.
+struct Places {
+    std::optional<std::filesystem::path> Own;
+    std::filesystem::path Demo;
+    std::function<bool(const std::filesystem::path&)> Writable = CanWriteIn;
+
+    // From the environment and the install that holds `programFolder`.
+    static Places Here(const std::filesystem::path& programFolder);
+};
+
+enum class Moment { Opening, Saving };
+
+// Whether a save in `folder` needs the own folder: it is the installed demo
+// or cannot be written. The own folder itself never does.
+bool NeedsOwnFolder(const Places& places, const std::filesystem::path& folder);
+bool IsInstalledDemo(const Places& places, const std::filesystem::path& folder);
+
+struct Asker {
+    std::function<bool(const QString& question)> Confirm;
+    std::function<void(const QString& text)> Tell;
+};
+
+// Asks, and on yes makes the own folder from `source` with the files that
+// `values` name; config.cfg there gets `sourceConfig` (the bytes of the
+// source's config.cfg, none without one) with the values of the copies.
+// Nothing when the user said no or the copy failed; both are told at a
+// save that nothing was saved.
+std::optional<OwnCopy> OfferOwnFolder(const Asker& ask, const Places& places,
+                                      const std::filesystem::path& source, const Settings& values,
+                                      const std::optional<std::string>& sourceConfig,
+                                      Moment moment);
+
+}  // namespace vocora::own

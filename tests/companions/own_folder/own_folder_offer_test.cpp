@@ -1,0 +1,161 @@
+#include "own_folder_offer.h"
+
+#include <gtest/gtest.h>
+#include <QStringList>
+
+#include <fstream>
+#include <sstream>
+
+#include "temp_dir.h"
+
+namespace vocora::own {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void Put(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const std::string Config =
+    "Vocora demo settings\nWordFileA = english.txt\nWordFileB = german.txt\n"
+    "RightSound= right.wav\nWrongSound= wrong.wav\nStartupFile   = \n";
+
+// An installed demo, a read-only word folder, and a home with no Vocora
+// folder yet; "read-only" is what Places says, since root writes anywhere.
+struct World {
+    World()
+    {
+        for (const fs::path& folder : {Demo(), ReadOnly()}) {
+            Put(folder / "config.cfg", Config);
+            Put(folder / "english.txt", "house\n");
+            Put(folder / "german.txt", "Haus\n");
+            Put(folder / "right.wav", "RIFF-right");
+            Put(folder / "wrong.wav", "RIFF-wrong");
+        }
+        fs::create_directories(Dir.Path() / "writable");
+        Where.Own = Dir.Path() / "home" / "vocora";
+        Where.Demo = Demo();
+        Where.Writable = [this](const fs::path& folder) { return !SameFolder(folder, ReadOnly()); };
+        Ask.Confirm = [this](const QString& question) {
+            Asked << question;
+            return Yes;
+        };
+        Ask.Tell = [this](const QString& text) { Told << text; };
+    }
+    fs::path Demo() const { return Dir.Path() / "usr" / "share" / "vocora" / "demo"; }
+    fs::path ReadOnly() const { return Dir.Path() / "read-only"; }
+
+    testing::TempDir Dir;
+    Places Where;
+    Asker Ask;
+    bool Yes = true;
+    QStringList Asked, Told;
+};
+
+TEST(NeedsOwnFolderTest, OnlyTheDemoAndUnwritableFoldersOtherThanTheOwn)
+{
+    World world;
+    EXPECT_TRUE(NeedsOwnFolder(world.Where, world.Demo()));
+    EXPECT_TRUE(NeedsOwnFolder(world.Where, world.ReadOnly()));
+    EXPECT_FALSE(NeedsOwnFolder(world.Where, world.Dir.Path() / "writable"));
+    // An own folder that cannot be written has nowhere better to go.
+    world.Where.Own = world.ReadOnly();
+    EXPECT_FALSE(NeedsOwnFolder(world.Where, world.ReadOnly()));
+}
+
+TEST(OfferOwnFolderTest, YesCopiesTheFolderIntoTheOwnOne)
+{
+    World world;
+    const std::optional<OwnCopy> copy = OfferOwnFolder(
+        world.Ask, world.Where, world.Demo(), config::LoadValues(Config), Config, Moment::Opening);
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(world.Asked.size(), 1);
+    EXPECT_TRUE(world.Asked[0].contains(QLatin1String("demo")));
+    EXPECT_TRUE(world.Asked[0].contains(QString::fromStdString(world.Where.Own->string())));
+    EXPECT_TRUE(world.Told.isEmpty());
+    for (const char* name : {"config.cfg", "english.txt", "german.txt", "right.wav", "wrong.wav"})
+        EXPECT_EQ(Contents(*world.Where.Own / name), Contents(world.Demo() / name)) << name;
+    EXPECT_EQ(CopyOf(*copy, world.Demo() / "german.txt"), *world.Where.Own / "german.txt");
+}
+
+struct DeclineCase {
+    const char* Name;
+    Moment When;
+    bool ToldNothingSaved;
+};
+
+void PrintTo(const DeclineCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class DeclineTest : public ::testing::TestWithParam<DeclineCase> {};
+
+TEST_P(DeclineTest, NoWritesNothingAndSaysSoAtASave)
+{
+    World world;
+    world.Yes = false;
+    EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.ReadOnly(),
+                                config::LoadValues(Config), Config, GetParam().When));
+    EXPECT_TRUE(world.Asked[0].contains(QString::fromStdString(world.ReadOnly().string())));
+    EXPECT_FALSE(fs::exists(*world.Where.Own));
+    EXPECT_EQ(world.Told, GetParam().ToldNothingSaved
+                              ? QStringList{QStringLiteral("Nothing was saved.")}
+                              : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DeclineTest,
+                         ::testing::Values(DeclineCase{"at_a_save", Moment::Saving, true},
+                                           DeclineCase{"on_opening", Moment::Opening, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(OfferOwnFolderTest, AnOwnConfigIsKeptAndTheQuestionSaysSo)
+{
+    World world;
+    Put(*world.Where.Own / "config.cfg", "mine\n");
+    ASSERT_TRUE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(Config),
+                               Config, Moment::Saving));
+    EXPECT_TRUE(world.Asked[0].contains(QLatin1String("Nothing of yours there is replaced")));
+    EXPECT_EQ(Contents(*world.Where.Own / "config.cfg"), "mine\n");
+    EXPECT_EQ(Contents(*world.Where.Own / "german.txt"), "Haus\n");
+}
+
+TEST(OfferOwnFolderTest, ACopyThatFailsSaysWhyAndThatNothingWasSaved)
+{
+    World world;
+    // A file where the folder should be.
+    Put(*world.Where.Own, "in the way");
+    EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(Config),
+                                Config, Moment::Saving));
+    ASSERT_EQ(world.Told.size(), 1);
+    EXPECT_TRUE(
+        world.Told[0].startsWith(QLatin1String("Your own Vocora folder could not be made")));
+    EXPECT_TRUE(world.Told[0].endsWith(QLatin1String("Nothing was saved.")))
+        << world.Told[0].toStdString();
+    EXPECT_EQ(Contents(*world.Where.Own), "in the way");
+}
+
+TEST(OfferOwnFolderTest, WithoutAHomeThereIsNothingToOffer)
+{
+    World world;
+    world.Where.Own.reset();
+    EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(Config),
+                                Config, Moment::Saving));
+    EXPECT_TRUE(world.Asked.isEmpty());
+    ASSERT_EQ(world.Told.size(), 1);
+    EXPECT_TRUE(world.Told[0].contains(QLatin1String("no home folder")));
+}
+
+}  // namespace
+}  // namespace vocora::own
