@@ -3,7 +3,7 @@
 // into untouched memory and by mapping it. Each is measured in this process
 // (the allocator and the page cache warm) and in a fresh process per run,
 // which pays for its page faults as a real start-up does; for those the
-// peak resident memory of the fresh process is reported too. The last case is
+// growth of the fresh process's peak resident memory is reported too. The last case is
 // a file of 255 MiB of empty lines, the most rows a word file can hold.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -82,34 +83,54 @@ std::size_t Load(const std::string& path)
     return static_cast<std::size_t>(list.Count());
 }
 
+// The resident memory of this process now, in kB.
+long ResidentKilobytes()
+{
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
 // Runs `work` in a fresh child process per iteration; the time is from the
-// fork to the child's end, less an empty child's, and peak_MB the child's
-// peak resident memory.
+// fork to the child's end, less an empty child's, and grown_MB how far the
+// child's peak resident memory grew beyond what it started with.
 template <typename Work>
 void InFreshProcess(benchmark::State& state, Work work)
 {
     const auto child = [](auto&& task) {
+        int report[2];
+        if (::pipe(report) != 0) return std::pair{0.0, 0L};
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = ::fork();
         if (pid == 0) {
+            const long before = ResidentKilobytes();
             benchmark::DoNotOptimize(task());
+            rusage usage{};
+            ::getrusage(RUSAGE_SELF, &usage);
+            const long grown = usage.ru_maxrss - before;
+            (void)!::write(report[1], &grown, sizeof grown);
             ::_exit(0);
         }
+        ::close(report[1]);
+        long grown = 0;
+        if (::read(report[0], &grown, sizeof grown) != sizeof grown) grown = 0;
+        ::close(report[0]);
         int status = 0;
-        rusage usage{};
-        ::wait4(pid, &status, 0, &usage);
+        ::waitpid(pid, &status, 0);
         return std::pair{
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            usage.ru_maxrss};
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), grown};
     };
-    long peak = 0;
+    long grown = 0;
     for (auto _ : state) {
-        const auto [empty, emptyPeak] = child([] { return 0; });
-        const auto [seconds, workPeak] = child(work);
+        const auto [empty, emptyGrown] = child([] { return 0; });
+        const auto [seconds, workGrown] = child(work);
         state.SetIterationTime(std::max(0.0, seconds - empty));
-        peak = std::max(peak, workPeak);
+        grown = std::max(grown, workGrown);
     }
-    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["grown_MB"] = static_cast<double>(grown) / 1024.0;
 }
 
 void FloorRead(benchmark::State& state)
@@ -149,31 +170,41 @@ BENCHMARK(LoadWordFile)->Unit(benchmark::kMillisecond);
 
 void FreshFloorRead(benchmark::State& state)
 {
-    InFreshProcess(state, [] { return ReadAndCount(WordFile()); });
+    // The file is made here: a child would make it again each time.
+    const std::string& path = WordFile();
+    InFreshProcess(state, [&path] { return ReadAndCount(path); });
 }
 BENCHMARK(FreshFloorRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FreshFloorMapped(benchmark::State& state)
 {
-    InFreshProcess(state, [] { return MapAndCount(WordFile()); });
+    // The file is made here: a child would make it again each time.
+    const std::string& path = WordFile();
+    InFreshProcess(state, [&path] { return MapAndCount(path); });
 }
 BENCHMARK(FreshFloorMapped)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FreshLoadWordFile(benchmark::State& state)
 {
-    InFreshProcess(state, [] { return Load(WordFile()); });
+    // The file is made here: a child would make it again each time.
+    const std::string& path = WordFile();
+    InFreshProcess(state, [&path] { return Load(path); });
 }
 BENCHMARK(FreshLoadWordFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FreshFloorReadEmptyLines(benchmark::State& state)
 {
-    InFreshProcess(state, [] { return ReadAndCount(EmptyLinesFile()); });
+    // The file is made here: a child would make it again each time.
+    const std::string& path = EmptyLinesFile();
+    InFreshProcess(state, [&path] { return ReadAndCount(path); });
 }
 BENCHMARK(FreshFloorReadEmptyLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void FreshLoadEmptyLines(benchmark::State& state)
 {
-    InFreshProcess(state, [] { return Load(EmptyLinesFile()); });
+    // The file is made here: a child would make it again each time.
+    const std::string& path = EmptyLinesFile();
+    InFreshProcess(state, [&path] { return Load(path); });
 }
 BENCHMARK(FreshLoadEmptyLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,6 +4,7 @@
 //   VOCORA_WORDS_BENCH_PAIRS=1000000 build/bench/words_bench
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPixmap>
 #include <QScrollBar>
@@ -116,6 +117,23 @@ void BM_SortByListA(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SortByListA)->Unit(benchmark::kMillisecond);
+
+void BM_SortInTheWindow(benchmark::State& state)
+{
+    // As the user waits for it: the sort command, the table taking the new
+    // order, and its next paint.
+    WordsWindow window;
+    window.show();
+    window.OpenFiles(QString::fromStdString(BenchFiles().A()),
+                     QString::fromStdString(BenchFiles().B()));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    auto* sort = window.findChild<QAction*>(QStringLiteral("sortAAction"));
+    for (auto _ : state) {
+        sort->trigger();
+        benchmark::DoNotOptimize(table->grab());
+    }
+}
+BENCHMARK(BM_SortInTheWindow)->Unit(benchmark::kMillisecond);
 
 void BM_SaveBothFiles(benchmark::State& state)
 {

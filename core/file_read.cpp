@@ -12,19 +12,6 @@ namespace vocora {
 
 namespace {
 
-// Large buffers are faulted in as huge pages where the system allows it:
-// first-touching memory page by page is a good part of loading a big file.
-void AskForHugePages([[maybe_unused]] ByteBuffer& bytes)
-{
-#if defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t Huge = 2u << 20;
-    if (bytes.size() < 2 * Huge) return;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + Huge - 1) & ~(Huge - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size()) & ~(Huge - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
 template <typename Buffer>
 std::optional<Buffer> Read(const std::string& path, bool hugePages)
 {
@@ -45,7 +32,7 @@ std::optional<Buffer> Read(const std::string& path, bool hugePages)
     // without a second, tiny read.
     bytes.resize(static_cast<std::size_t>(size) + 1);
     if constexpr (std::is_same_v<Buffer, ByteBuffer>) {
-        if (hugePages) AskForHugePages(bytes);
+        if (hugePages) AdviseHugePages(bytes.data(), bytes.size());
     }
     std::size_t filled = std::fread(bytes.data(), 1, bytes.size(), file.get());
     // A file that grew since the size was taken is read to its real end.
@@ -62,6 +49,17 @@ std::optional<Buffer> Read(const std::string& path, bool hugePages)
 }
 
 }  // namespace
+
+void AdviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t bytes)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t Huge = 2u << 20;
+    if (bytes < 2 * Huge) return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + Huge - 1) & ~(Huge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(Huge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {

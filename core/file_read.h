@@ -42,6 +42,11 @@ struct UninitialisedAllocator : std::allocator<T> {
 
 using ByteBuffer = std::vector<char, UninitialisedAllocator<char>>;
 
+// Asks for large, not yet touched memory to be faulted in as huge pages where
+// the system allows it: first-touching memory page by page is a good part of
+// loading a big file.
+void AdviseHugePages(void* data, std::size_t bytes);
+
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // The same, into a buffer that is never zero-filled.

@@ -1,11 +1,16 @@
 #include "row_store.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include "line_chunks.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace vocora {
 
@@ -24,22 +29,40 @@ RowStore RowStore::FromLines(ByteBuffer text)
     for (std::size_t i = 0; i < chunks.size(); ++i) firstRow[i + 1] += firstRow[i];
     rows.Starts_.resize(firstRow.back());
     rows.Lengths_.resize(firstRow.back());
+    AdviseHugePages(rows.Starts_.data(), rows.Starts_.size() * sizeof(std::uint32_t));
+    AdviseHugePages(rows.Lengths_.data(), rows.Lengths_.size() * sizeof(std::uint32_t));
     ScanChunks(chunks, [&](std::size_t index, std::string_view chunk) {
         const auto base = static_cast<std::uint32_t>(chunk.data() - all.data());
         std::uint32_t* start = rows.Starts_.data() + firstRow[index];
         std::uint32_t* length = rows.Lengths_.data() + firstRow[index];
-        std::size_t read = 0;
-        while (read < chunk.size()) {
-            const auto* newline = static_cast<const char*>(
-                std::memchr(chunk.data() + read, '\n', chunk.size() - read));
-            const std::size_t lineEnd =
-                newline ? static_cast<std::size_t>(newline - chunk.data()) : chunk.size();
+        std::size_t rowStart = 0;
+        const auto row = [&](std::size_t lineEnd) {
             std::size_t rowEnd = lineEnd;
-            while (rowEnd > read && chunk[rowEnd - 1] == '\r') --rowEnd;
-            *start++ = base + static_cast<std::uint32_t>(read);
-            *length++ = static_cast<std::uint32_t>(rowEnd - read);
-            read = newline ? lineEnd + 1 : lineEnd;
+            while (rowEnd > rowStart && chunk[rowEnd - 1] == '\r') --rowEnd;
+            *start++ = base + static_cast<std::uint32_t>(rowStart);
+            *length++ = static_cast<std::uint32_t>(rowEnd - rowStart);
+            rowStart = lineEnd + 1;
+        };
+        std::size_t read = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+        // Sixteen bytes at a time, every line end in them taken from a bit
+        // mask: short rows cost no call each.
+        const __m128i newline = _mm_set1_epi8('\n');
+        for (; chunk.size() - read >= 16; read += 16) {
+            auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk.data() + read)), newline)));
+            for (; ends != 0; ends &= ends - 1)
+                row(read + static_cast<std::size_t>(std::countr_zero(ends)));
         }
+#endif
+        while (read < chunk.size()) {
+            const auto* found = static_cast<const char*>(
+                std::memchr(chunk.data() + read, '\n', chunk.size() - read));
+            if (!found) break;
+            read = static_cast<std::size_t>(found - chunk.data());
+            row(read++);
+        }
+        if (rowStart < chunk.size()) row(chunk.size());
     });
     rows.Bytes_ = std::move(text);
     return rows;

@@ -12,7 +12,11 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <string_view>
+#include <system_error>
+#include <thread>
 
+#include "line_chunks.h"
 #include "pair_commands.h"
 #include "word_file.h"
 
@@ -379,11 +383,13 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
     return {};
 }
 
-std::vector<int> SortOrder(const std::vector<WordPair>& pairs, ListSide side)
+namespace {
+
+// The collator of the user's language, or of all languages when none is set
+// (the "C" locale), where a plain code point order would put every capital
+// and every accented letter out of place.
+std::unique_ptr<icu::Collator> WordCollator()
 {
-    // ICU's collation of the user's language, or the common order of all
-    // languages when none is set (the "C" locale), where a plain code point
-    // order would put every capital and every accented letter out of place.
     const QString language = QLocale().name();
     const icu::Locale locale = language == QLatin1String("C")
                                    ? icu::Locale::getRoot()
@@ -398,30 +404,93 @@ std::vector<int> SortOrder(const std::vector<WordPair>& pairs, ListSide side)
     // sort by their value.
     collator->setStrength(icu::Collator::TERTIARY);
     collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-    std::vector<std::string> keys(pairs.size());
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (!Present(pairs[i], side)) continue;
-        const std::string& text = Text(pairs[i], side);
-        const icu::UnicodeString word = icu::UnicodeString::fromUTF8(
-            icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-        std::string& key = keys[i];
-        key.resize(text.size() * 4 + 16);
-        int32_t length = collator->getSortKey(word, reinterpret_cast<uint8_t*>(key.data()),
-                                              static_cast<int32_t>(key.size()));
-        if (length > static_cast<int32_t>(key.size())) {
-            key.resize(static_cast<std::size_t>(length));
-            length = collator->getSortKey(word, reinterpret_cast<uint8_t*>(key.data()), length);
+    return collator;
+}
+
+// Runs part(first, end) on `parts` consecutive slices of [0, count), each on
+// a thread of its own but the first.
+template <typename Part>
+void InSlices(std::size_t count, std::size_t parts, const Part& part)
+{
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 1; i < parts; ++i) {
+        const std::size_t first = count * i / parts, end = count * (i + 1) / parts;
+        try {
+            workers.emplace_back([&part, i, first, end] { part(i, first, end); });
+        } catch (const std::system_error&) {
+            part(i, first, end);
         }
-        key.resize(static_cast<std::size_t>(length));
     }
-    std::vector<int> order(pairs.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    part(0, 0, count / parts);
+}
+
+}  // namespace
+
+std::vector<int> SortOrder(const std::vector<WordPair>& pairs, ListSide side)
+{
+    const std::unique_ptr<icu::Collator> collator = WordCollator();
+    const std::size_t count = pairs.size();
+    // The sort keys are the slow part: they are made on several threads, each
+    // with its own copy of the collator, into one buffer per thread.
+    constexpr std::size_t RowsPerThread = 20000;
+    const std::size_t parts =
+        std::clamp<std::size_t>(count / RowsPerThread, 1, std::min<std::size_t>(UsableCpus(), 16));
+    std::vector<std::string> buffers(parts);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> places(count);
+    InSlices(count, parts, [&](std::size_t part, std::size_t first, std::size_t end) {
+        const std::unique_ptr<icu::Collator> own(collator->clone());
+        std::string& buffer = buffers[part];
+        std::vector<uint8_t> key(256);
+        for (std::size_t i = first; i < end; ++i) {
+            places[i] = {static_cast<std::uint32_t>(buffer.size()), 0};
+            if (!Present(pairs[i], side)) continue;
+            const std::string& text = Text(pairs[i], side);
+            const icu::UnicodeString word = icu::UnicodeString::fromUTF8(
+                icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+            int32_t length = own->getSortKey(word, key.data(), static_cast<int32_t>(key.size()));
+            if (length > static_cast<int32_t>(key.size())) {
+                key.resize(static_cast<std::size_t>(length));
+                length = own->getSortKey(word, key.data(), length);
+            }
+            buffer.append(reinterpret_cast<const char*>(key.data()),
+                          static_cast<std::size_t>(length));
+            places[i].second = static_cast<std::uint32_t>(length);
+        }
+    });
+    std::vector<std::string_view> keys(count);
+    for (std::size_t part = 0; part < parts; ++part) {
+        for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i)
+            keys[i] = std::string_view(buffers[part]).substr(places[i].first, places[i].second);
+    }
+    const auto before = [&](int a, int b) {
         const bool presentA = Present(pairs[static_cast<std::size_t>(a)], side);
         const bool presentB = Present(pairs[static_cast<std::size_t>(b)], side);
         if (presentA != presentB) return presentA;
         return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+    };
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    // Each slice sorted on its own thread, then neighbours merged; merging
+    // neighbours keeps ties in their order, as one stable sort would.
+    InSlices(count, parts, [&](std::size_t, std::size_t first, std::size_t end) {
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first),
+                         order.begin() + static_cast<std::ptrdiff_t>(end), before);
     });
+    std::vector<std::size_t> bounds;
+    for (std::size_t part = 0; part <= parts; ++part) bounds.push_back(count * part / parts);
+    while (bounds.size() > 2) {
+        const std::size_t merges = (bounds.size() - 1) / 2;
+        InSlices(merges, merges, [&](std::size_t merge, std::size_t, std::size_t) {
+            const auto at = [&](std::size_t bound) {
+                return order.begin() + static_cast<std::ptrdiff_t>(bounds[bound]);
+            };
+            std::inplace_merge(at(2 * merge), at(2 * merge + 1), at(2 * merge + 2), before);
+        });
+        std::vector<std::size_t> merged;
+        for (std::size_t i = 0; i < bounds.size(); i += 2) merged.push_back(bounds[i]);
+        if (merged.back() != bounds.back()) merged.push_back(bounds.back());
+        bounds = std::move(merged);
+    }
     return order;
 }
 

@@ -5,7 +5,9 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,29 @@ TEST(SortOrderTest, AccentedLettersAndNumbersSortAsPeopleSortThem)
     const std::vector<WordPair> pairs = {{"zebra", ""}, {"\xC3\x84pfel", ""}, {"Baum", ""},
                                          {"apfel", ""}, {"item 10", ""},      {"item 9", ""}};
     EXPECT_THAT(SortOrder(pairs, ListSide::A), ElementsAreArray({3, 1, 2, 5, 4, 0}));
+}
+
+TEST(SortOrderTest, LongListSortsAsItsWordsDoAndKeepsTiesInOrder)
+{
+    // Long enough to be sorted in slices on several threads and merged.
+    const std::vector<WordPair> words = {{"zebra", ""}, {"\xC3\x84pfel", ""}, {"Baum", ""},
+                                         {"apfel", ""}, {"item 10", ""},      {"item 9", ""},
+                                         {"", "", false, true}};
+    const std::vector<int> wordOrder = SortOrder(words, ListSide::A);
+    std::vector<int> rank(words.size());
+    for (std::size_t i = 0; i < wordOrder.size(); ++i) rank[wordOrder[i]] = static_cast<int>(i);
+
+    std::vector<WordPair> pairs;
+    std::vector<int> wordOf;
+    for (int i = 0; i < 100'003; ++i) {
+        wordOf.push_back(static_cast<int>((i * 7919L) % 7));
+        pairs.push_back(words[wordOf.back()]);
+    }
+    std::vector<int> expected(pairs.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return rank[wordOf[a]] < rank[wordOf[b]]; });
+    EXPECT_EQ(SortOrder(pairs, ListSide::A), expected);
 }
 
 struct FindCase {
