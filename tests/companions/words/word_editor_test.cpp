@@ -579,7 +579,16 @@ INSTANTIATE_TEST_SUITE_P(
                      input.Rows[1] = {"eins", "zwei"};
                  },
                  {},
-                 {ListSide::B}}),
+                 {ListSide::B}},
+        PlanCase{"a_side_that_must_be_written_is_written_even_empty",
+                 [](SaveInput& input, std::array<WordFile, 2>& files) {
+                     files[0] = WordFile{"/copy/a.txt", false, false, {}, {}, {}};
+                     input.OnDisk[0] = {};
+                     input.Rows[0].clear();
+                     input.MustWrite = {true, false};
+                 },
+                 {},
+                 {ListSide::A}}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.Name; });
 
 }  // namespace
