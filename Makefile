@@ -7,7 +7,7 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja $(if $(WERROR),-DVOCORA_WARNINGS_AS_ERRORS=$(WERROR))
 
 build: configure
 	cmake --build $(BUILD)
@@ -19,6 +19,8 @@ run:
 	@$(MAKE) --no-print-directory build
 	cd demo && $(abspath $(BUILD))/ui/vocora
 
+# The tree is free of warnings, and the tests keep it so.
+test: WERROR = ON
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 	bash scripts/sanitize

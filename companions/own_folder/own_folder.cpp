@@ -197,8 +197,9 @@ std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view b
     int code = errno;
     const bool synced = written && ::fsync(descriptor) == 0;
     if (written && !synced) code = errno;
-    if (::close(descriptor) != 0 && written && synced) code = errno;
-    if (!written || !synced) {
+    const bool closed = ::close(descriptor) == 0;
+    if (!closed && written && synced) code = errno;
+    if (!written || !synced || !closed) {
         ::unlink(staged.c_str());
         return Why(path, "cannot be written", code);
     }

@@ -4,7 +4,7 @@
 # needs, and that the desktop entry and metainfo pass their validators.
 set -euo pipefail
 
-cmake=$1 build=$2 source=$3 app_id=$4 version=$5 program_built=$6
+cmake=$1 build=$2 source=$3 app_id=$4 version=$5
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -23,6 +23,7 @@ outside=$(cd "$scratch/dest" && find . -mindepth 1 -maxdepth 2 ! -path ./opt ! -
 [[ -z $outside ]] || fail "installed outside the prefix: $outside"
 
 expected_files=(
+    "bin/vocora"
     "bin/vocora-launch"
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
@@ -30,7 +31,6 @@ expected_files=(
     "share/icons/hicolor/32x32/apps/vocora.png"
     "share/icons/hicolor/48x48/apps/vocora.png"
 )
-[[ $program_built == 1 ]] && expected_files+=("bin/vocora")
 [[ -e $source/res/icons/vocora.svg ]] && expected_files+=("share/icons/hicolor/scalable/apps/vocora.svg")
 if [[ -d $source/demo ]]; then
     while IFS= read -r file; do

@@ -20,7 +20,8 @@ exit "${VOCORA_STATUS:-0}"
 
 class ScratchInstall {
 public:
-    ScratchInstall() {
+    ScratchInstall()
+    {
         QVERIFY(Root_.isValid());
         QVERIFY(QDir().mkpath(Bin()));
         QVERIFY(QFile::copy(QStringLiteral(VOCORA_LAUNCHER), Launcher()));
@@ -35,13 +36,15 @@ public:
     QString Demo() const { return QDir::cleanPath(Bin() + "/" + VOCORA_DEMO_FROM_BIN); }
     QString Report() const { return Root() + "/report"; }
 
-    static void Write(const QString& path) {
+    static void Write(const QString& path)
+    {
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
-    static void WriteProgram(const QString& path, const char* text) {
+    static void WriteProgram(const QString& path, const char* text)
+    {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
@@ -51,7 +54,8 @@ public:
     }
 
     // Only what a menu start would pass; the report file is how the stand-in talks back.
-    QProcessEnvironment Environment() const {
+    QProcessEnvironment Environment() const
+    {
         QProcessEnvironment environment;
         environment.insert("PATH", "/usr/bin:/bin");
         environment.insert("VOCORA_REPORT", Report());
@@ -65,7 +69,8 @@ public:
     };
 
     Run Start(const QString& launcher, const QProcessEnvironment& environment,
-              const QStringList& arguments = {}) const {
+              const QStringList& arguments = {}) const
+    {
         QProcess process;
         process.setProcessEnvironment(environment);
         // A relative XDG_DATA_HOME must not be read against the folder it was started from.
@@ -85,7 +90,8 @@ private:
     QTemporaryDir Root_;
 };
 
-QString Resolve(QString path, const ScratchInstall& install) {
+QString Resolve(QString path, const ScratchInstall& install)
+{
     path.replace("{root}", install.Root());
     path.replace("{demo}", install.Demo());
     return path;
@@ -104,7 +110,8 @@ private slots:
     void reportsMissingFolder();
 };
 
-void LauncherTest::choosesFolder_data() {
+void LauncherTest::choosesFolder_data()
+{
     QTest::addColumn<QString>("home");  // empty: HOME is not set
     QTest::addColumn<bool>("xdgSet");
     QTest::addColumn<QString>("xdg");
@@ -148,7 +155,8 @@ void LauncherTest::choosesFolder_data() {
         << QStringList{} << "{root}/data/vocora";
 }
 
-void LauncherTest::choosesFolder() {
+void LauncherTest::choosesFolder()
+{
     QFETCH(QString, home);
     QFETCH(bool, xdgSet);
     QFETCH(QString, xdg);
@@ -170,7 +178,8 @@ void LauncherTest::choosesFolder() {
     QCOMPARE(run.Report, QStringList{Resolve(expected, install)});
 }
 
-void LauncherTest::followsLinksToItself() {
+void LauncherTest::followsLinksToItself()
+{
     // A user's ~/bin link to the launcher, and a link to that link.
     ScratchInstall install;
     const QString links = install.Root() + "/home/bin";
@@ -185,7 +194,8 @@ void LauncherTest::followsLinksToItself() {
     QCOMPARE(run.Report, QStringList{install.Demo()});
 }
 
-void LauncherTest::passesArgumentsAndStatus() {
+void LauncherTest::passesArgumentsAndStatus()
+{
     ScratchInstall install;
     QProcessEnvironment environment = install.Environment();
     environment.insert("VOCORA_STATUS", "3");
@@ -198,7 +208,8 @@ void LauncherTest::passesArgumentsAndStatus() {
              (QStringList{install.Demo(), "argument:-style", "argument:two words", "argument:*"}));
 }
 
-void LauncherTest::reportsMissingFolder() {
+void LauncherTest::reportsMissingFolder()
+{
     ScratchInstall install;
     QVERIFY(QDir(install.Demo()).removeRecursively());
 

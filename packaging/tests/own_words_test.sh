@@ -7,14 +7,10 @@
 # and "Save and start Vocora" (Ctrl+R) start Vocora in ~/.local/share/vocora,
 # which shows the changed word; a second launcher start runs there again. The
 # installed tree must be unchanged at the end.
-#   own_words_test.sh CPACK BUILD_FOLDER PROGRAM_BUILT
+#   own_words_test.sh CPACK BUILD_FOLDER
 set -euo pipefail
 
-cpack=$1 build=$2 program_built=$3
-if [[ $program_built != 1 ]]; then
-    echo "vocora is not built yet, so there is no package to try"
-    exit 77
-fi
+cpack=$1 build=$2
 
 scratch=$(mktemp -d /tmp/vocora-own-words-XXXXXX)
 server=

@@ -5,12 +5,7 @@
 # with Esc and expects status 0 and the unpacked tree unchanged.
 set -euo pipefail
 
-cpack=$1 build=$2 source=$3 app_id=$4 version=$5 program_built=$6
-
-if [[ $program_built != 1 ]]; then
-    echo "vocora is not built yet, so there is no package to try"
-    exit 77
-fi
+cpack=$1 build=$2 source=$3 app_id=$4 version=$5
 
 scratch=$(mktemp -d)
 server=

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DecodeWordFileTest,
     ::testing::Values(
         FormCase{"utf8_lf", "one\ntwo\n", TextEncoding::Utf8, LineEnd::Lf, true, true},
-        FormCase{"utf8_crlf_last_line_open", "one\r\ntwo", TextEncoding::Utf8, LineEnd::CrLf,
-                 true, false},
+        FormCase{"utf8_crlf_last_line_open", "one\r\ntwo", TextEncoding::Utf8, LineEnd::CrLf, true,
+                 false},
         FormCase{"majority_of_line_ends_decides", "a\r\nb\r\nc\n", TextEncoding::Utf8,
                  LineEnd::CrLf, true, true},
         FormCase{"no_line_end_at_all", "one", TextEncoding::Utf8, LineEnd::Lf, false, false},
@@ -119,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"utf8_byte_order_mark", "\xEF\xBB\xBFone\r\n", TextEncoding::Utf8Bom,
                  LineEnd::CrLf, true, true},
         FormCase{"utf16le_line_ends_are_counted_decoded",
-                 std::string("\xFF\xFEo\0n\0\r\0\n\0e\0", 11), TextEncoding::Utf16Le,
-                 LineEnd::CrLf, true, false},
-        FormCase{"utf16be", std::string("\xFE\xFF\0a\0\n", 6), TextEncoding::Utf16Be,
-                 LineEnd::Lf, true, true},
-        FormCase{"not_utf8_is_windows1252", "caf\xE9\n", TextEncoding::Windows1252,
-                 LineEnd::Lf, true, true},
-        FormCase{"decomposed_text_is_still_utf8", "cafe\xCC\x81\n", TextEncoding::Utf8,
-                 LineEnd::Lf, true, true}),
+                 std::string("\xFF\xFEo\0n\0\r\0\n\0e\0", 11), TextEncoding::Utf16Le, LineEnd::CrLf,
+                 true, false},
+        FormCase{"utf16be", std::string("\xFE\xFF\0a\0\n", 6), TextEncoding::Utf16Be, LineEnd::Lf,
+                 true, true},
+        FormCase{"not_utf8_is_windows1252", "caf\xE9\n", TextEncoding::Windows1252, LineEnd::Lf,
+                 true, true},
+        FormCase{"decomposed_text_is_still_utf8", "cafe\xCC\x81\n", TextEncoding::Utf8, LineEnd::Lf,
+                 true, true}),
     [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.Name; });
 
 TEST(LoadWordFile, AppendsWithoutClearing)
