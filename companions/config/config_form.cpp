@@ -350,9 +350,9 @@ void ConfigForm::Refresh()
     const Settings values = CurrentValues();
     const WordPairChecks words = CheckWordPair(WordCheckA_.Check(folder, values.WordFileA),
                                                WordCheckB_.Check(folder, values.WordFileB));
-    std::array<Check, FieldCount> checks = {words.A, words.B, CheckSound(folder, values.RightSound),
-                                            CheckSound(folder, values.WrongSound),
-                                            CheckStartupFile(folder, values.StartupFile)};
+    std::array<Check, FieldCount> checks = {
+        words.A, words.B, RightCheck_.Check(folder, values.RightSound),
+        WrongCheck_.Check(folder, values.WrongSound), CheckStartupFile(folder, values.StartupFile)};
     for (Row& row : Rows_) {
         const std::string& value = FieldValue(values, row.Which);
         Check check = checks[static_cast<std::size_t>(row.Which)];
