@@ -535,14 +535,9 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
     const std::filesystem::path folder = NativePath(Folder_);
     std::optional<std::string> config;
     if (FileExists_) config = ReadWholeFile(NativePath(SettingsPath()).string());
-    const own::Asker ask{[this](const QString& question) {
-                             return Services_.Desktop.Messages.Confirm(this, question, Caption);
-                         },
-                         [this](const QString& text) {
-                             Services_.Desktop.Messages.ShowMessage(this, text, Caption);
-                         }};
     const std::optional<own::OwnCopy> copy =
-        own::OfferOwnFolder(ask, Services_.Places, folder, CurrentValues(), config, moment);
+        own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption),
+                            Services_.Places, folder, CurrentValues(), config, moment);
     if (!copy) return false;
     Folder_ = QFile::decodeName(QByteArray::fromStdString(copy->Folder.string()));
     OwnConfigWasThere_ = copy->ConfigThere;

@@ -753,10 +753,8 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
         values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
         values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     }
-    const own::Asker ask{[this](const QString& question) { return Prompts_.Confirm(question); },
-                         [this](const QString& text) { Prompts_.Tell(text); }};
     const std::optional<own::OwnCopy> copy =
-        own::OfferOwnFolder(ask, Places_, folder, values, config, moment);
+        own::OfferOwnFolder(Prompts_, Places_, folder, values, config, moment);
     if (!copy) return false;
     const QString target = QString::fromStdString(copy->Folder.string());
     if (Editor_.HasFiles()) {
