@@ -369,24 +369,26 @@ void WordsWindow::ConnectFindBar()
 
 void WordsWindow::OpenFolder(const QString& folder)
 {
-    Editor_.OpenFolder(folder);
+    Editor_.OpenFolder(folder, Services_.Writer);
     ShowFolder(Editor_.Folder());
     setWindowModified(false);
     UpdateState();
     UpdateNote();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
+    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
 }
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
-    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
+    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString(), Services_.Writer);
     ShowFolder(QFileInfo(pathA).absolutePath());
     setWindowModified(false);
     UpdateNote();
     UpdateState();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
+    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
 }
 
 bool WordsWindow::Save()
@@ -751,10 +753,8 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
         values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
         values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     }
-    const own::Asker ask{[this](const QString& question) { return Prompts_.Confirm(question); },
-                         [this](const QString& text) { Prompts_.Tell(text); }};
     const std::optional<own::OwnCopy> copy =
-        own::OfferOwnFolder(ask, Places_, folder, values, config, moment);
+        own::OfferOwnFolder(Prompts_, Places_, folder, values, config, moment);
     if (!copy) return false;
     const QString target = QString::fromStdString(copy->Folder.string());
     if (Editor_.HasFiles()) {
