@@ -216,6 +216,12 @@ void ConfigForm::LoadSavedValues()
 void ConfigForm::LoadSaved()
 {
     const std::filesystem::path path = NativePath(SettingsPath());
+    // A save cut short leaves its staged file; it is finished or removed
+    // before the file is read.
+    const std::string paths[] = {path.string()};
+    if (const std::optional<std::string> note =
+            RecoveryText(Services_.Desktop.Writer.Recover(paths)))
+        Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption);
     std::error_code error;
     FileExists_ = std::filesystem::exists(path, error) || error;
     FileUnreadable_ = false;
@@ -343,9 +349,9 @@ void ConfigForm::Refresh()
     const Settings values = CurrentValues();
     const WordPairChecks words = CheckWordPair(WordCheckA_.Check(folder, values.WordFileA),
                                                WordCheckB_.Check(folder, values.WordFileB));
-    std::array<Check, FieldCount> checks = {words.A, words.B, CheckSound(folder, values.RightSound),
-                                            CheckSound(folder, values.WrongSound),
-                                            CheckStartupFile(folder, values.StartupFile)};
+    std::array<Check, FieldCount> checks = {
+        words.A, words.B, RightCheck_.Check(folder, values.RightSound),
+        WrongCheck_.Check(folder, values.WrongSound), CheckStartupFile(folder, values.StartupFile)};
     for (Row& row : Rows_) {
         const std::string& value = FieldValue(values, row.Which);
         Check check = checks[static_cast<std::size_t>(row.Which)];

@@ -96,6 +96,8 @@ private:
     std::array<Row, FieldCount> Rows_;
     WordFileChecker WordCheckA_;
     WordFileChecker WordCheckB_;
+    SoundChecker RightCheck_;
+    SoundChecker WrongCheck_;
     Settings Saved_;
     bool FileExists_ = false;
     bool FileUnreadable_ = false;

@@ -368,24 +368,26 @@ void WordsWindow::ConnectFindBar()
 
 void WordsWindow::OpenFolder(const QString& folder)
 {
-    Editor_.OpenFolder(folder);
+    Editor_.OpenFolder(folder, Services_.Writer);
     ShowFolder(Editor_.Folder());
     setWindowModified(false);
     UpdateState();
     UpdateNote();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
+    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
 }
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
-    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
+    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString(), Services_.Writer);
     ShowFolder(QFileInfo(pathA).absolutePath());
     setWindowModified(false);
     UpdateNote();
     UpdateState();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
+    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
 }
 
 bool WordsWindow::Save()

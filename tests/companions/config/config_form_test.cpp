@@ -1,5 +1,7 @@
 #include "config_form.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +78,12 @@ public:
     }
     bool Fails = false;
     int Writes = 0;
+};
+
+// Ends the process at the rename that would replace the file.
+class KilledAtRename final : public AtomicWriter {
+protected:
+    bool Rename(const std::string&, const std::string&) override { std::_Exit(7); }
 };
 
 std::string Contents(const fs::path& path)
@@ -178,6 +186,35 @@ class ConfigFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void saveKilledBeforeItsRenameIsFinishedOnOpen()
+    {
+        Folder folder;
+        const std::string newer =
+            "Vocora settings\r\nWord file A:french.txt\r\nWord file B:german.txt\r\n"
+            "Right sound:right.wav\r\nWrong sound:right.wav\r\nStartup file:   \r\n";
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            KilledAtRename writer;
+            (void)writer.WriteFile(folder.File().string(), newer);
+            std::_Exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 7);
+        QCOMPARE(Contents(folder.File()), Config);
+
+        ConfigForm form(folder.Path(), folder.With());
+        QCOMPARE(Contents(folder.File()), newer);
+        QCOMPARE(Edit(form, "wordFileA")->text(), QStringLiteral("french.txt"));
+        QCOMPARE(folder.Ask.Told.size(), 1);
+        QVERIFY(folder.Ask.Told[0].contains(QLatin1String("finished")));
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Dir.Path()))
+            ++entries;
+        QCOMPARE(entries, 5);
+    }
+
     void showsTheValuesAndTheirChecks()
     {
         Folder folder;

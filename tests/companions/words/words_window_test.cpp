@@ -15,6 +15,10 @@
 #include <QTableView>
 #include <QTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -133,6 +137,23 @@ struct OpenWindow {
     WordsWindow Window{{.Messages = Prompts, .Programs = Starter}};
 };
 
+// Ends the process at the rename of one file, as a kill between the two
+// renames of a save would.
+class KilledAtRename final : public vocora::AtomicWriter {
+public:
+    explicit KilledAtRename(std::string target) : Target_(std::move(target)) {}
+
+protected:
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        if (to == Target_) std::_Exit(7);
+        return AtomicWriter::Rename(from, to);
+    }
+
+private:
+    std::string Target_;
+};
+
 QString Cell(WordsWindow& window, int row, int column)
 {
     PairModel& model = window.Editor().Model();
@@ -161,6 +182,8 @@ private slots:
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
+    void saveKilledBetweenTheRenamesIsFinishedOnOpen();
+    void writeProtectedWordFileIsNamedAndKept();
     void readOnlyFolderOffersTheOwnFolderAtSave();
     void declinedOwnFolderWritesNothing();
     void installedDemoOffersTheOwnFolderAtOnce();
@@ -499,6 +522,64 @@ void WordsWindowTest::findMovesToTheWord()
              QStringLiteral("Not found"));
     QTest::keyClick(find, Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), table);
+}
+
+void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
+{
+    Folder files;
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        KilledAtRename writer(files.B);
+        const std::vector<vocora::FileToWrite> both{{files.A, "Hund\nKatze\n", std::nullopt},
+                                                    {files.B, "dog\ncat\n", std::nullopt}};
+        writer.WriteFiles(both);
+        std::_Exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 7);
+    // As the kill left them: the pairs are crossed.
+    QCOMPARE(Bytes(files.A), std::string("Hund\nKatze\n"));
+    QCOMPARE(Bytes(files.B), std::string("house\ntree\napple\n"));
+
+    FakePrompts prompts;
+    WordsWindow window({.Messages = prompts});
+    window.OpenFolder(files.Path());
+    QCOMPARE(Bytes(files.B), std::string("dog\ncat\n"));
+    QCOMPARE(window.Editor().Model().rowCount(), 2);
+    QCOMPARE(Cell(window, 1, 0), QStringLiteral("Katze"));
+    QCOMPARE(Cell(window, 1, 1), QStringLiteral("cat"));
+    QCOMPARE(prompts.Told.size(), 1);
+    QVERIFY(prompts.Told[0].contains(QLatin1String("finished")));
+    QVERIFY(prompts.Told[0].contains(QString::fromStdString(files.B)));
+    // Nothing is left beside the files but config.cfg.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(files.Dir.Path()))
+        ++entries;
+    QCOMPARE(entries, 3);
+
+    // The next open has nothing to finish and says nothing.
+    window.OpenFolder(files.Path());
+    QCOMPARE(prompts.Told.size(), 1);
+}
+
+void WordsWindowTest::writeProtectedWordFileIsNamedAndKept()
+{
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
+    std::filesystem::permissions(folder.B, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(0, 1), QStringLiteral("home"));
+    QVERIFY(!window.Editor().Save(vocora::WindowMessages(prompts, &window, QString()),
+                                  vocora::RealAtomicWriter()));
+    QCOMPARE(prompts.Told.size(), 1);
+    QVERIFY2(prompts.Told[0].contains(QString::fromStdString(folder.B) +
+                                      QLatin1String(": is write-protected")),
+             qPrintable(prompts.Told[0]));
+    QCOMPARE(Bytes(folder.B), std::string("house\ntree\napple\n"));
 }
 
 QTEST_MAIN(WordsWindowTest)
