@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -316,7 +315,7 @@ void ConfigForm::ChooseFile(Row& row)
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
-    const QString picked = Services_.Pick(
+    const QString picked = Services_.Desktop.Picker.OpenFile(
         this, QStringLiteral("Choose the ") + QString::fromLatin1(text.Name).toLower(), start,
         QString::fromLatin1(text.Filter));
     if (picked.isEmpty()) return;
@@ -516,12 +515,6 @@ void ConfigForm::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
     }
-}
-
-QString PickWithFileDialog(QWidget* owner, const QString& caption, const QString& startFolder,
-                           const QString& filter)
-{
-    return QFileDialog::getOpenFileName(owner, caption, startFolder, filter);
 }
 
 void ConfigForm::OfferOwnFolderForDemo()

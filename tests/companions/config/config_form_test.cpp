@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop_fakes.h"
 #include "settings.h"
 #include "temp_dir.h"
 
@@ -131,13 +132,13 @@ struct Folder {
     RecordingStarter Starter;
     ScriptedQuestions Ask;
     TestWriter Writer;
+    // Picks nothing unless a test says what.
+    testing::ScriptedPicker Picker;
     Services With()
     {
-        Services services{.Sound = Sound,
-                          .Desktop = {.Messages = Ask, .Programs = Starter, .Writer = Writer}};
-        services.Pick = [](QWidget*, const QString&, const QString&, const QString&) {
-            return QString();
-        };
+        Services services{
+            .Sound = Sound,
+            .Desktop = {.Messages = Ask, .Programs = Starter, .Writer = Writer, .Picker = Picker}};
         services.VocoraProgram = QStringLiteral("/opt/vocora/bin/vocora");
         return services;
     }
@@ -463,17 +464,14 @@ private slots:
         Folder folder;
         fs::create_directory(folder.Dir.Path() / "lists");
         folder.Dir.Write("lists/spanish.txt", "uno\ndos\ntres\n");
-        Services services = folder.With();
-        QString offered;
-        services.Pick = [&](QWidget*, const QString&, const QString& start, const QString&) {
-            offered = start;
-            return Q(folder.Dir.Path() / "lists" / "spanish.txt");
-        };
-        ConfigForm form(folder.Path(), std::move(services));
+        folder.Picker.Picks = {Q(folder.Dir.Path() / "lists" / "spanish.txt")};
+        ConfigForm form(folder.Path(), folder.With());
 
         QTest::mouseClick(Button(form, "wordFileBChoose"), Qt::LeftButton);
 
-        QCOMPARE(offered, QDir(folder.Path()).absolutePath());
+        QCOMPARE(folder.Picker.Requests.size(), 1);
+        QCOMPARE(folder.Picker.Requests[0].Asked, testing::ScriptedPicker::Kind::Open);
+        QCOMPARE(folder.Picker.Requests[0].Start, QDir(folder.Path()).absolutePath());
         QCOMPARE(Edit(form, "wordFileB")->text(), QStringLiteral("lists/spanish.txt"));
         QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("\u2713 3 rows."));
     }

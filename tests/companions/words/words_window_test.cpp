@@ -23,6 +23,7 @@
 #include <functional>
 #include <sstream>
 
+#include "desktop_fakes.h"
 #include "desktop_services.h"
 #include "import_dialog.h"
 #include "own_folder_offer.h"
@@ -30,6 +31,7 @@
 #include "word_files_dialog.h"
 
 using namespace vocora::words;
+using vocora::testing::ScriptedPicker;
 
 namespace {
 
@@ -194,6 +196,10 @@ private slots:
     void importWithNothingOpenAsksWhereFirst();
     void unsavedChangesSaveWithoutFilesAsksWhere_data();
     void unsavedChangesSaveWithoutFilesAsksWhere();
+    void cancelledFileChoiceChangesNothing_data();
+    void cancelledFileChoiceChangesNothing();
+    void chosenWordFilesAreOpened();
+    void newWordFilesGoToTheChosenFolder();
 };
 
 void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
@@ -886,6 +892,110 @@ void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere()
         QCOMPARE(Bytes((dir.Path() / "b.txt").string()), std::string("one\n"));
     } else {
         QVERIFY(window.isWindowModified());
+    }
+}
+
+void WordsWindowTest::cancelledFileChoiceChangesNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<ScriptedPicker::Kind>("kind");
+    QTest::addColumn<QString>("caption");
+    // The start, relative to the open folder.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("open_folder") << QStringLiteral("openFolderAction")
+                                 << ScriptedPicker::Kind::Folder
+                                 << QStringLiteral("Folder with config.cfg") << QString()
+                                 << QString();
+    QTest::newRow("open_files") << QStringLiteral("openFilesAction") << ScriptedPicker::Kind::Open
+                                << QStringLiteral("Word file of list A") << QString() << QString();
+    QTest::newRow("import") << QStringLiteral("importAction") << ScriptedPicker::Kind::Open
+                            << QStringLiteral("Import pairs") << QString()
+                            << QStringLiteral(
+                                   "Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)");
+    QTest::newRow("export") << QStringLiteral("exportAction") << ScriptedPicker::Kind::Save
+                            << QStringLiteral("Export pairs") << QStringLiteral("pairs.tsv")
+                            << QStringLiteral("Tab-separated (*.tsv *.txt)");
+}
+
+void WordsWindowTest::cancelledFileChoiceChangesNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(ScriptedPicker::Kind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, start);
+    QFETCH(QString, filter);
+    Folder folder;
+    FakePrompts prompts;
+    ScriptedPicker picker;
+    WordsWindow window({.Messages = prompts, .Picker = picker});
+    window.OpenFolder(folder.Path());
+    const std::string pathA = window.Editor().File(vocora::ListSide::A).Path;
+
+    window.findChild<QAction*>(action)->trigger();
+
+    const QString shown = start.isEmpty() ? folder.Path() : QDir(folder.Path()).filePath(start);
+    QCOMPARE(picker.Requests, QList<ScriptedPicker::Request>({{kind, caption, shown, filter}}));
+    QVERIFY(prompts.Asked.isEmpty());
+    QVERIFY(prompts.Told.isEmpty());
+    QCOMPARE(window.Editor().Folder(), folder.Path());
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path, pathA);
+    QCOMPARE(window.Editor().Model().Count(), 3);
+    QCOMPARE(window.Editor().Undo().count(), 0);
+}
+
+void WordsWindowTest::chosenWordFilesAreOpened()
+{
+    Folder folder;
+    std::filesystem::create_directory(folder.Dir.Path() / "other");
+    const std::string a = folder.Dir.Write("other/fr.txt", "maison\narbre\n");
+    const std::string b = folder.Dir.Write("other/it.txt", "casa\nalbero\n");
+    FakePrompts prompts;
+    ScriptedPicker picker;
+    picker.Picks = {QString::fromStdString(a), QString::fromStdString(b)};
+    WordsWindow window({.Messages = prompts, .Picker = picker});
+    window.OpenFolder(folder.Path());
+
+    window.findChild<QAction*>(QStringLiteral("openFilesAction"))->trigger();
+
+    // List B's file is looked for where list A's was found.
+    QCOMPARE(picker.Requests.size(), 2);
+    QCOMPARE(picker.Requests[0].Start, folder.Path());
+    QCOMPARE(picker.Requests[1].Caption, QStringLiteral("Word file of list B"));
+    QCOMPARE(picker.Requests[1].Start,
+             QString::fromStdString((folder.Dir.Path() / "other").string()));
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path, a);
+    QCOMPARE(window.Editor().File(vocora::ListSide::B).Path, b);
+    QCOMPARE(Cell(window, 1, 1), QStringLiteral("albero"));
+}
+
+void WordsWindowTest::newWordFilesGoToTheChosenFolder()
+{
+    Folder folder;
+    vocora::testing::TempDir chosen;
+    const QString there = QString::fromStdString(chosen.Path().string());
+    FakePrompts prompts;
+    prompts.Answers = {false};  // config.cfg stays as it is
+    const auto name = NameFiles(QStringLiteral("es.txt"), QStringLiteral("it.txt"));
+    prompts.RunDialog = [&](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("folderChoose")),
+                          Qt::LeftButton);
+        return name(dialog);
+    };
+    ScriptedPicker picker;
+    picker.Picks = {there};
+    WordsWindow window({.Messages = prompts, .Picker = picker});
+    window.OpenFolder(folder.Path());
+
+    QVERIFY(window.NewWordFiles());
+
+    QCOMPARE(picker.Requests,
+             QList<ScriptedPicker::Request>(
+                 {{ScriptedPicker::Kind::Folder, QStringLiteral("Folder for the word files"),
+                   folder.Path(), QString()}}));
+    for (const char* file : {"es.txt", "it.txt"}) {
+        QVERIFY(std::filesystem::exists(chosen.Path() / file));
+        QVERIFY(!std::filesystem::exists(folder.Dir.Path() / file));
     }
 }
 
