@@ -160,6 +160,7 @@ private slots:
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
+    void largeImportIsReadAsideAndCanBeCancelled();
     void saveKilledBetweenTheRenamesIsFinishedOnOpen();
     void writeProtectedWordFileIsNamedAndKept();
     void readOnlyFolderOffersTheOwnFolderAtSave();
@@ -500,6 +501,41 @@ void WordsWindowTest::findMovesToTheWord()
              QStringLiteral("Not found"));
     QTest::keyClick(find, Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), table);
+}
+
+void WordsWindowTest::largeImportIsReadAsideAndCanBeCancelled()
+{
+    QByteArray csv;
+    for (int i = 0; i < 100000; ++i)
+        csv += "word" + QByteArray::number(i) + ";Wort" + QByteArray::number(i) + "\n";
+    QVERIFY(csv.size() >= ImportDialog::ReadAsideFrom);
+    {
+        ImportDialog dialog(QStringLiteral("big.csv"), csv);
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        // The window answers while the file is read.
+        QVERIFY(dialog.IsReading());
+        QVERIFY(!ok->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 20000);
+        QCOMPARE(dialog.Result().Pairs.size(), std::size_t{100000});
+        QVERIFY(ok->isEnabled());
+        auto* preview = dialog.findChild<QTableView*>(QStringLiteral("previewTable"));
+        QCOMPARE(preview->model()->rowCount(), 100000);
+    }
+
+    // Cancel while reading closes the dialog at once and imports nothing.
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
+    const std::string path = folder.Dir.Write("big.csv", csv.toStdString());
+    bool wasReading = false;
+    prompts.RunDialog = [&](QDialog& dialog) {
+        wasReading = static_cast<ImportDialog&>(dialog).IsReading();
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        return dialog.result() == QDialog::Accepted;
+    };
+    window.ImportFile(QString::fromStdString(path));
+    QVERIFY(wasReading);
+    QCOMPARE(window.Editor().Model().Count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(ImportDialog::ReadingsUnderway(), 0, 20000);
 }
 
 void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
