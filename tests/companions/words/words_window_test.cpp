@@ -31,6 +31,7 @@
 #include "word_files_dialog.h"
 
 using namespace vocora::words;
+using vocora::testing::ScriptedMessages;
 using vocora::testing::ScriptedPicker;
 
 namespace {
@@ -42,29 +43,6 @@ std::string Bytes(const std::string& path)
     bytes << in.rdbuf();
     return bytes.str();
 }
-
-class FakePrompts final : public vocora::MessageSink {
-public:
-    bool Confirm(QWidget*, const QString& question, const QString&) override
-    {
-        Asked << question;
-        return Answers.isEmpty() ? true : Answers.takeFirst();
-    }
-    vocora::SaveAnswer AskToSave(QWidget*, const QString& question, const QString&,
-                                 const QString&) override
-    {
-        Asked << question;
-        return Choice;
-    }
-    void ShowMessage(QWidget*, const QString& message, const QString&) override { Told << message; }
-    bool Run(QDialog& dialog) override { return RunDialog ? RunDialog(dialog) : false; }
-
-    vocora::SaveAnswer Choice = vocora::SaveAnswer::Cancel;
-    std::function<bool(QDialog&)> RunDialog;
-    // The answers to the yes-or-no questions in turn; yes when they run out.
-    QList<bool> Answers;
-    QStringList Asked, Told;
-};
 
 class FakeStarter final : public vocora::ProgramStarter {
 public:
@@ -141,7 +119,7 @@ struct OpenWindow {
     }
 
     Folder Files;
-    FakePrompts Prompts;
+    ScriptedMessages Prompts;
     FakeStarter Starter;
     WordsWindow Window{{.Messages = Prompts, .Programs = Starter}};
 };
@@ -234,7 +212,7 @@ void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
 void WordsWindowTest::folderWithoutConfigSaysSo()
 {
     vocora::testing::TempDir empty;
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(empty.Path().string()));
@@ -454,7 +432,7 @@ void WordsWindowTest::closingWithUnsavedChangesAsks()
     QFETCH(QByteArray, fileA);
     OpenWindow fixture;
     auto& [folder, prompts, starter, window] = fixture;
-    prompts.Choice = static_cast<vocora::SaveAnswer>(choice);
+    prompts.SaveChoice = static_cast<vocora::SaveAnswer>(choice);
     window.show();
     PairModel& model = window.Editor().Model();
     model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
@@ -592,7 +570,7 @@ void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
     QCOMPARE(Bytes(files.A), std::string("Hund\nKatze\n"));
     QCOMPARE(Bytes(files.B), std::string("house\ntree\napple\n"));
 
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     WordsWindow window({.Messages = prompts});
     window.OpenFolder(files.Path());
     QCOMPARE(Bytes(files.B), std::string("dog\ncat\n"));
@@ -640,7 +618,8 @@ void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
     // The user's own en.txt is there already with other words.
     std::filesystem::create_directories(own);
     std::ofstream(own / "en.txt") << "mine\n";
-    FakePrompts prompts;
+    ScriptedMessages prompts;
+    prompts.Yes = true;
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.SetPlaces(PlacesFor(home, folder.Path()));
@@ -674,7 +653,7 @@ void WordsWindowTest::declinedOwnFolderWritesNothing()
 {
     Folder folder;
     vocora::testing::TempDir home;
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.Answers = {false};
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
@@ -695,7 +674,8 @@ void WordsWindowTest::installedDemoOffersTheOwnFolderAtOnce()
     Folder demo;
     vocora::testing::TempDir home;
     const std::filesystem::path own = home.Path() / "vocora";
-    FakePrompts prompts;
+    ScriptedMessages prompts;
+    prompts.Yes = true;
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     // The demo is installed read-only; a writable one is offered all the same.
@@ -747,7 +727,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     QFETCH(QByteArray, expected);
     vocora::testing::TempDir dir;
     if (config != "-") dir.Write("config.cfg", config.toStdString());
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.Answers = {yes};
     prompts.RunDialog = NameFiles(QStringLiteral("es.txt"), QStringLiteral("en.txt"));
     FakeStarter starter;
@@ -782,7 +762,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
 void WordsWindowTest::newWordFilesNeverReplaceAFile()
 {
     Folder folder;
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.RunDialog = NameFiles(QStringLiteral("new.txt"), QStringLiteral("en.txt"));
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
@@ -818,7 +798,7 @@ void WordsWindowTest::saveAsKeepsOrChangesTheForm()
     dir.Write("en.txt", oldB);
     const std::string config = "Vocora\nWordFileA:  de.txt\nWordFileB:  en.txt\n";
     dir.Write("config.cfg", config);
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.Answers = {false};  // config.cfg stays as it is
     prompts.RunDialog =
         NameFiles(QStringLiteral("copy/de.txt"), QStringLiteral("copy/en.txt"), utf8);
@@ -849,7 +829,8 @@ void WordsWindowTest::importWithNothingOpenAsksWhereFirst()
 {
     vocora::testing::TempDir dir;
     const std::string csv = dir.Write("pairs.csv", "Haus;house\nBaum;tree\n");
-    FakePrompts prompts;
+    ScriptedMessages prompts;
+    prompts.Yes = true;
     QStringList dialogs;
     prompts.RunDialog = [&](QDialog& dialog) {
         dialogs << dialog.objectName();
@@ -881,8 +862,8 @@ void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere()
 {
     QFETCH(bool, given);
     vocora::testing::TempDir dir;
-    FakePrompts prompts;
-    prompts.Choice = vocora::SaveAnswer::Save;
+    ScriptedMessages prompts;
+    prompts.SaveChoice = vocora::SaveAnswer::Save;
     prompts.Answers = {false};  // no config.cfg wanted
     int asked = 0;
     prompts.RunDialog = [&](QDialog& dialog) {
@@ -939,7 +920,7 @@ void WordsWindowTest::cancelledFileChoiceChangesNothing()
     QFETCH(QString, start);
     QFETCH(QString, filter);
     Folder folder;
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     ScriptedPicker picker;
     WordsWindow window({.Messages = prompts, .Picker = picker});
     window.OpenFolder(folder.Path());
@@ -963,7 +944,7 @@ void WordsWindowTest::chosenWordFilesAreOpened()
     std::filesystem::create_directory(folder.Dir.Path() / "other");
     const std::string a = folder.Dir.Write("other/fr.txt", "maison\narbre\n");
     const std::string b = folder.Dir.Write("other/it.txt", "casa\nalbero\n");
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     ScriptedPicker picker;
     picker.Picks = {QString::fromStdString(a), QString::fromStdString(b)};
     WordsWindow window({.Messages = prompts, .Picker = picker});
@@ -987,7 +968,7 @@ void WordsWindowTest::newWordFilesGoToTheChosenFolder()
     Folder folder;
     vocora::testing::TempDir chosen;
     const QString there = QString::fromStdString(chosen.Path().string());
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.Answers = {false};  // config.cfg stays as it is
     const auto name = NameFiles(QStringLiteral("es.txt"), QStringLiteral("it.txt"));
     prompts.RunDialog = [&](QDialog& dialog) {
