@@ -7,6 +7,7 @@
 // a file of 255 MiB of empty lines, the most rows a word file can hold.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,11 +21,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "file_read.h"
 #include "line_chunks.h"
 #include "word_files.h"
 #include "word_list.h"
+
+extern char** environ;
 
 namespace {
 
@@ -45,7 +49,8 @@ const std::string& EmptyLinesFile()
     return path;
 }
 
-std::size_t ReadAndCount(const std::string& path)
+// With `keep`, what was read stays in memory, for a fresh process to measure.
+std::size_t ReadAndCount(const std::string& path, bool keep = false)
 {
     const int file = ::open(path.c_str(), O_RDONLY);
     struct stat status {};
@@ -59,10 +64,12 @@ std::size_t ReadAndCount(const std::string& path)
         filled += static_cast<std::size_t>(got);
     }
     ::close(file);
-    return vocora::CountNewlines(std::string_view(bytes.get(), filled));
+    const std::size_t count = vocora::CountNewlines(std::string_view(bytes.get(), filled));
+    if (keep) (void)bytes.release();
+    return count;
 }
 
-std::size_t MapAndCount(const std::string& path)
+std::size_t MapAndCount(const std::string& path, bool keep = false)
 {
     const int file = ::open(path.c_str(), O_RDONLY);
     struct stat status {};
@@ -72,15 +79,17 @@ std::size_t MapAndCount(const std::string& path)
     ::close(file);
     const std::size_t count =
         vocora::CountNewlines(std::string_view(static_cast<const char*>(map), size));
-    ::munmap(map, size);
+    if (!keep) ::munmap(map, size);
     return count;
 }
 
-std::size_t Load(const std::string& path)
+std::size_t Load(const std::string& path, bool keep = false)
 {
-    vocora::MemoryWordList list;
-    vocora::LoadWordFile(path, list);
-    return static_cast<std::size_t>(list.Count());
+    auto list = std::make_unique<vocora::MemoryWordList>();
+    vocora::LoadWordFile(path, *list);
+    const auto count = static_cast<std::size_t>(list->Count());
+    if (keep) (void)list.release();
+    return count;
 }
 
 // The resident memory of this process now, in kB.
@@ -94,39 +103,51 @@ long ResidentKilobytes()
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Runs `work` in a fresh child process per iteration; the time is from the
-// fork to the child's end, less an empty child's, and grown_MB how far the
-// child's peak resident memory grew beyond what it started with.
-template <typename Work>
-void InFreshProcess(benchmark::State& state, Work work)
+// The work a fresh process does, by name, with what it read still held when
+// it reports how far it grew.
+std::size_t FreshWork(const std::string& work, const std::string& path)
 {
-    const auto child = [](auto&& task) {
-        int report[2];
-        if (::pipe(report) != 0) return std::pair{0.0, 0L};
+    if (work == "read") return ReadAndCount(path, true);
+    if (work == "map") return MapAndCount(path, true);
+    if (work == "load") return Load(path, true);
+    return 0;
+}
+
+// Runs `work` in a fresh process per iteration, this program started again
+// (a forked child would inherit this process's warm heap); the time is from
+// the start to the end, less that of a process that does nothing, and
+// grown_MB how far its resident memory grew.
+void InFreshProcess(benchmark::State& state, const char* work, const std::string& path)
+{
+    const auto run = [&path](const char* what) {
+        int output[2];
+        if (::pipe(output) != 0) return std::pair{0.0, 0L};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        std::string option = std::string("--fresh=") + what;
+        char* argv[] = {const_cast<char*>("/proc/self/exe"), option.data(),
+                        const_cast<char*>(path.c_str()), nullptr};
         const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            const long before = ResidentKilobytes();
-            benchmark::DoNotOptimize(task());
-            rusage usage{};
-            ::getrusage(RUSAGE_SELF, &usage);
-            const long grown = usage.ru_maxrss - before;
-            (void)!::write(report[1], &grown, sizeof grown);
-            ::_exit(0);
-        }
-        ::close(report[1]);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(output[1]);
         long grown = 0;
-        if (::read(report[0], &grown, sizeof grown) != sizeof grown) grown = 0;
-        ::close(report[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+        if (spawned == 0) {
+            if (::read(output[0], &grown, sizeof grown) != sizeof grown) grown = 0;
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+        }
+        ::close(output[0]);
         return std::pair{
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), grown};
     };
     long grown = 0;
     for (auto _ : state) {
-        const auto [empty, emptyGrown] = child([] { return 0; });
-        const auto [seconds, workGrown] = child(work);
+        const auto [empty, emptyGrown] = run("none");
+        const auto [seconds, workGrown] = run(work);
         state.SetIterationTime(std::max(0.0, seconds - empty));
         grown = std::max(grown, workGrown);
     }
@@ -170,44 +191,58 @@ BENCHMARK(LoadWordFile)->Unit(benchmark::kMillisecond);
 
 void FreshFloorRead(benchmark::State& state)
 {
-    // The file is made here: a child would make it again each time.
+    // The file is made here, before the fresh processes that read it.
     const std::string& path = WordFile();
-    InFreshProcess(state, [&path] { return ReadAndCount(path); });
+    InFreshProcess(state, "read", path);
 }
 BENCHMARK(FreshFloorRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FreshFloorMapped(benchmark::State& state)
 {
-    // The file is made here: a child would make it again each time.
+    // The file is made here, before the fresh processes that read it.
     const std::string& path = WordFile();
-    InFreshProcess(state, [&path] { return MapAndCount(path); });
+    InFreshProcess(state, "map", path);
 }
 BENCHMARK(FreshFloorMapped)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FreshLoadWordFile(benchmark::State& state)
 {
-    // The file is made here: a child would make it again each time.
+    // The file is made here, before the fresh processes that read it.
     const std::string& path = WordFile();
-    InFreshProcess(state, [&path] { return Load(path); });
+    InFreshProcess(state, "load", path);
 }
 BENCHMARK(FreshLoadWordFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FreshFloorReadEmptyLines(benchmark::State& state)
 {
-    // The file is made here: a child would make it again each time.
+    // The file is made here, before the fresh processes that read it.
     const std::string& path = EmptyLinesFile();
-    InFreshProcess(state, [&path] { return ReadAndCount(path); });
+    InFreshProcess(state, "read", path);
 }
 BENCHMARK(FreshFloorReadEmptyLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void FreshLoadEmptyLines(benchmark::State& state)
 {
-    // The file is made here: a child would make it again each time.
+    // The file is made here, before the fresh processes that read it.
     const std::string& path = EmptyLinesFile();
-    InFreshProcess(state, [&path] { return Load(path); });
+    InFreshProcess(state, "load", path);
 }
 BENCHMARK(FreshLoadEmptyLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // A fresh process of InFreshProcess: --fresh=WORK PATH.
+    if (argc == 3 && std::string_view(argv[1]).starts_with("--fresh=")) {
+        const long before = ResidentKilobytes();
+        benchmark::DoNotOptimize(FreshWork(argv[1] + 8, argv[2]));
+        const long grown = ResidentKilobytes() - before;
+        (void)!::write(STDOUT_FILENO, &grown, sizeof grown);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

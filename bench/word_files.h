@@ -17,15 +17,13 @@ inline std::string GeneratedWords(int rows, unsigned seed)
     static const char* const words[] = {"house",
                                         "tree",
                                         "water",
-                                        "Stra\xC3\x9F"
-                                        "e",
+                                        "Stra\303\237e",
                                         "caf\xC3\xA9",
                                         "\xC3\xA9t\xC3\xA9",
                                         "na\xC3\xAFve",
                                         "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xBE",
                                         "\xD0\xB4\xD0\xBE\xD0\xBC",
-                                        "M\xC3\xBC"
-                                        "ller",
+                                        "M\303\274ller",
                                         "\xC3\xA5r",
                                         "garden path"};
     std::mt19937 engine(seed);

@@ -35,8 +35,11 @@ RowStore DecodeWordRows(std::string fileBytes)
 DecodedWordFile DecodeWordFile(std::string fileBytes)
 {
     DecodedWordFile file;
-    file.Format.Encoding = EncodingOf(fileBytes);
-    std::string text = DecodeToUtf8(std::move(fileBytes));
+    // Plain UTF-8 in form C, as most word files are, needs neither decoding
+    // nor normalising: its rows are its own bytes.
+    const bool plain = !HasByteOrderMark(fileBytes) && IsNfcUtf8(fileBytes);
+    file.Format.Encoding = plain ? TextEncoding::Utf8 : EncodingOf(fileBytes);
+    std::string text = plain ? std::move(fileBytes) : DecodeToUtf8(std::move(fileBytes));
     // Counted in the decoded text, where a UTF-16 line end is one or two
     // bytes like any other.
     std::size_t lf = 0, crlf = 0;
@@ -49,7 +52,7 @@ DecodedWordFile DecodeWordFile(std::string fileBytes)
     file.Format.EndsSeen = lf + crlf > 0;
     file.Format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
     file.Format.FinalNewline = text.empty() || text.back() == '\n';
-    file.Rows = RowStore::FromLines(ToNfc(std::move(text)));
+    file.Rows = RowStore::FromLines(plain ? std::move(text) : ToNfc(std::move(text)));
     return file;
 }
 

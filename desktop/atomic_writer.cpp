@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -19,14 +18,63 @@ WriteError Describe(const std::string& path, const char* what, int code)
     return WriteError{path, what, code != 0 ? std::strerror(code) : std::string()};
 }
 
-void SyncFolder(const std::string& folder)
+namespace fs = std::filesystem;
+
+// The intent file: a header, then the target and the staged file of each
+// file of the save, then an end mark, all ended by NUL bytes, which no path
+// holds. Without its end mark it was cut short, before any rename.
+constexpr std::string_view IntentHeader = "vocora save intent 1";
+constexpr std::string_view IntentEnd = "end";
+
+std::string FolderOf(const std::string& path)
 {
-    // Makes the rename itself durable; a folder that cannot be opened for
-    // this still has the new file, so this is not a failure of the save.
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
+    const std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// The file a save of `path` replaces: a link's target, so the link stays.
+std::string ResolvedTarget(const std::string& path)
+{
+    std::error_code code;
+    if (fs::is_symlink(path, code)) {
+        const fs::path resolved = fs::canonical(path, code);
+        if (!code) return resolved.string();
+    }
+    return path;
+}
+
+// Staged files are named ".NAME.XXXXXX" beside their target NAME.
+std::string StagedPattern(const std::string& target)
+{
+    return (fs::path(FolderOf(target)) / ("." + fs::path(target).filename().string() + ".XXXXXX"))
+        .string();
+}
+
+bool IsStagedFileOf(const std::string& candidate, const std::string& target)
+{
+    const std::string pattern = StagedPattern(target);
+    return candidate.size() == pattern.size() &&
+           candidate.compare(0, pattern.size() - 6, pattern, 0, pattern.size() - 6) == 0;
+}
+
+std::optional<std::vector<std::string>> ReadIntent(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
     ::close(descriptor);
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
+        fields.push_back(bytes.substr(at, end - at));
+    return fields;
 }
 
 mode_t NewFileMode()
@@ -41,15 +89,41 @@ mode_t NewFileMode()
 
 FileStamp StampOf(const std::string& path)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (path.empty() || !fs::exists(path, error)) return {};
-    const auto size = fs::file_size(path, error);
-    const auto modified = fs::last_write_time(path, error);
-    if (error) return FileStamp{true, 0, 0};
-    return FileStamp{
-        true, size,
-        std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
+    struct stat name {};
+    if (path.empty() || ::lstat(path.c_str(), &name) != 0) return {};
+    FileStamp stamp;
+    stamp.Exists = true;
+    stamp.IsLink = S_ISLNK(name.st_mode);
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return stamp;
+    stamp.Size = static_cast<std::uintmax_t>(file.st_size);
+    stamp.ModifiedNanoseconds =
+        std::int64_t{file.st_mtim.tv_sec} * 1'000'000'000 + file.st_mtim.tv_nsec;
+    stamp.Device = file.st_dev;
+    stamp.Inode = file.st_ino;
+    return stamp;
+}
+
+std::string IntentPathFor(const std::string& target)
+{
+    return (fs::path(FolderOf(target)) / ("." + fs::path(target).filename().string() + ".saving"))
+        .string();
+}
+
+std::optional<std::string> RecoveryText(const Recovery& recovery)
+{
+    std::string names;
+    for (const std::string& file : recovery.Finished) names += "\n" + file;
+    if (recovery.Error) {
+        return "A save of these files was cut short by the end of the program that made it, and "
+               "it could not be finished now:\n" +
+               recovery.Error->Text() +
+               (names.empty() ? std::string() : "\n\nFinished already:" + names);
+    }
+    if (recovery.Finished.empty()) return std::nullopt;
+    return "A save was cut short by the end of the program that made it. It has now been "
+           "finished, so these files hold the words of that save, in step with each other:" +
+           names;
 }
 
 std::string WriteError::Text() const
@@ -62,6 +136,10 @@ std::string WriteError::Text() const
 WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files)
 {
     WriteResult result;
+    if (files.empty()) {
+        result.Staged = true;
+        return result;
+    }
     std::vector<StagedFile> staged(files.size());
     auto discardAll = [&] {
         for (StagedFile& file : staged) Discard(file);
@@ -83,16 +161,106 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files)
             return result;
         }
     }
+    // From here on a kill leaves the intent, and the next Recover finishes
+    // the renames: the files end all old or all new, never crossed.
+    const std::string intent = IntentPathFor(staged.front().Target);
+    if (std::optional<WriteError> failure = WriteIntent(intent, staged)) {
+        discardAll();
+        result.Error = std::move(failure);
+        return result;
+    }
     result.Staged = true;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!Commit(staged[i], error)) {
             discardAll();
+            RemoveIntent(intent);
             result.Error = std::move(error);
             return result;
         }
         ++result.Replaced;
     }
+    RemoveIntent(intent);
     return result;
+}
+
+std::optional<WriteError> AtomicWriter::WriteIntent(const std::string& path,
+                                                    const std::vector<StagedFile>& staged)
+{
+    std::string bytes(IntentHeader);
+    bytes += '\0';
+    for (const StagedFile& file : staged) {
+        bytes += file.Target + '\0';
+        bytes += file.Temporary + '\0';
+    }
+    bytes += IntentEnd;
+    bytes += '\0';
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool done = descriptor >= 0 && WriteAll(descriptor, bytes) && Sync(descriptor);
+    const int code = errno;
+    if (descriptor >= 0) done = ::close(descriptor) == 0 && done;
+    if (!done) {
+        ::unlink(path.c_str());
+        return Describe(staged.front().Target,
+                        "cannot be saved: the save's note beside it cannot be written", code);
+    }
+    SyncFolder(FolderOf(path));
+    return std::nullopt;
+}
+
+void AtomicWriter::RemoveIntent(const std::string& path)
+{
+    if (::unlink(path.c_str()) == 0) SyncFolder(FolderOf(path));
+}
+
+Recovery AtomicWriter::Recover(std::span<const std::string> paths)
+{
+    Recovery recovery;
+    std::vector<std::string> targets;
+    for (const std::string& path : paths) {
+        if (!path.empty()) targets.push_back(ResolvedTarget(path));
+    }
+    // Intents first: one beside one file names the staged files of others.
+    for (const std::string& target : targets) {
+        const std::string intent = IntentPathFor(target);
+        const std::optional<std::vector<std::string>> fields = ReadIntent(intent);
+        if (!fields) continue;
+        const bool whole = fields->size() >= 2 && fields->size() % 2 == 0 &&
+                           fields->front() == IntentHeader && fields->back() == IntentEnd;
+        // Cut short, it was being written when the program ended: no file
+        // was renamed yet, and the staged files are removed below.
+        if (whole) {
+            for (std::size_t i = 1; i + 1 < fields->size(); i += 2) {
+                const std::string& file = (*fields)[i];
+                const std::string& temporary = (*fields)[i + 1];
+                // Only a file's own staged file is ever renamed onto it.
+                if (!IsStagedFileOf(temporary, file)) continue;
+                struct stat staged {};
+                if (::lstat(temporary.c_str(), &staged) != 0 || !S_ISREG(staged.st_mode))
+                    continue;  // renamed before the program ended
+                if (!Rename(temporary, file)) {
+                    recovery.Error = Describe(file, "cannot be replaced", errno);
+                    return recovery;
+                }
+                SyncFolder(FolderOf(file));
+                recovery.Finished.push_back(file);
+            }
+        }
+        RemoveIntent(intent);
+    }
+    // Whatever staged files are left belong to no save any more.
+    for (const std::string& target : targets) {
+        std::error_code code;
+        for (fs::directory_iterator entry(FolderOf(target), code), end; !code && entry != end;
+             entry.increment(code)) {
+            const std::string candidate = entry->path().string();
+            if (!IsStagedFileOf(candidate, target)) continue;
+            struct stat staged {};
+            if (::lstat(candidate.c_str(), &staged) == 0 && S_ISREG(staged.st_mode) &&
+                ::unlink(candidate.c_str()) == 0)
+                recovery.Removed.push_back(candidate);
+        }
+    }
+    return recovery;
 }
 
 std::optional<WriteError> AtomicWriter::WriteFile(const std::string& path, std::string_view bytes)
@@ -122,22 +290,28 @@ bool AtomicWriter::Sync(int descriptor)
 bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
                          WriteError& error)
 {
-    namespace fs = std::filesystem;
     std::error_code code;
-    fs::path target(path);
     // A file that is a link stays a link: the file it points to is the one
     // replaced.
-    if (fs::is_symlink(target, code)) {
-        const fs::path resolved = fs::canonical(target, code);
-        if (!code) target = resolved;
-    }
+    const fs::path target(ResolvedTarget(path));
     if (fs::is_directory(target, code)) {
         error = Describe(target.string(), "cannot be written", EISDIR);
         return false;
     }
-    fs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // The rename would replace a write-protected file as easily as any
+    // other; it is refused as a program writing into the file would be.
+    // The mode is checked too, since root may write anything.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        const int denied = ::access(target.c_str(), W_OK) != 0 ? errno
+                           : (existing.st_mode & 0222) == 0    ? EACCES
+                                                               : 0;
+        if (denied != 0) {
+            error = Describe(target.string(), "is write-protected, so it was not replaced", denied);
+            return false;
+        }
+    }
+    std::string pattern = StagedPattern(target.string());
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor < 0) {
         error = Describe(target.string(), "cannot be written", errno);
@@ -166,16 +340,30 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
     return true;
 }
 
+bool AtomicWriter::Rename(const std::string& from, const std::string& to)
+{
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void AtomicWriter::SyncFolder(const std::string& folder)
+{
+    // Makes the rename itself durable; a folder that cannot be opened for
+    // this still has the new file, so this is not a failure of the save.
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
 bool AtomicWriter::Commit(StagedFile& staged, WriteError& error)
 {
-    if (::rename(staged.Temporary.c_str(), staged.Target.c_str()) != 0) {
+    if (!Rename(staged.Temporary, staged.Target)) {
         error = Describe(staged.Target, "cannot be replaced", errno);
         Discard(staged);
         return false;
     }
     staged.Temporary.clear();
-    const std::string folder = std::filesystem::path(staged.Target).parent_path().string();
-    SyncFolder(folder.empty() ? "." : folder);
+    SyncFolder(FolderOf(staged.Target));
     return true;
 }
 

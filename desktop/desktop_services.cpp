@@ -26,4 +26,10 @@ AtomicWriter& RealAtomicWriter()
     return writer;
 }
 
+FilePicker& RealFilePicker()
+{
+    static FileDialogPicker picker;
+    return picker;
+}
+
 }  // namespace vocora

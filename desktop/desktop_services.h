@@ -6,6 +6,7 @@
 #pragma once
 
 #include "atomic_writer.h"
+#include "file_picker.h"
 #include "message_box.h"
 #include "shell.h"
 
@@ -16,12 +17,14 @@ MessageSink& RealMessageSink();
 ProgramStarter& RealProgramStarter();
 FileOpener& RealFileOpener();
 AtomicWriter& RealAtomicWriter();
+FilePicker& RealFilePicker();
 
 struct DesktopServices {
     MessageSink& Messages = RealMessageSink();
     ProgramStarter& Programs = RealProgramStarter();
     FileOpener& Files = RealFileOpener();
     AtomicWriter& Writer = RealAtomicWriter();
+    FilePicker& Picker = RealFilePicker();
 };
 
 }  // namespace vocora

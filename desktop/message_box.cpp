@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "shown_text.h"
+
 namespace vocora {
 
 namespace {
@@ -11,7 +13,9 @@ void Prepare(QMessageBox& box, const QString& text, const QString& caption)
 {
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    // Each line at most a screenful: a message quoting a word of megabytes
+    // would take minutes to lay out.
+    box.setText(ShownLines(text));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "qt_text.h"
 #include "resources.h"
 #include "settings.h"
+#include "shown_text.h"
 #include "sound_player.h"
 #include "ui_test_dialog.h"
 
@@ -51,10 +52,14 @@ void CTestDlg::UpdateData(bool take)
 {
     if (take) {
         Values_.AnswerText = Ui_->answerEdit->text().toStdString();
-        Values_.QuestionText = Ui_->questionEdit->text().toStdString();
+        // The field shows a long question cut short; unless the user
+        // changed it, the question stays the whole row.
+        if (Ui_->questionEdit->text() != ShownQuestion_)
+            Values_.QuestionText = Ui_->questionEdit->text().toStdString();
     } else {
         Ui_->answerEdit->setText(FromUtf8(Values_.AnswerText));
-        Ui_->questionEdit->setText(FromUtf8(Values_.QuestionText));
+        ShownQuestion_ = ShownText(Values_.QuestionText);
+        Ui_->questionEdit->setText(ShownQuestion_);
     }
 }
 

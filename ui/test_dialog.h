@@ -52,6 +52,8 @@ private:
     WordListModel ListA_;
     WordListModel ListB_;
     TestValues Values_;
+    // What the question field was last given, a long question cut short.
+    QString ShownQuestion_;
 };
 
 }  // namespace vocora

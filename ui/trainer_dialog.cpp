@@ -14,6 +14,7 @@
 #include "resources.h"
 #include "settings.h"
 #include "shell.h"
+#include "shown_text.h"
 #include "sound_player.h"
 #include "test_dialog.h"
 #include "ui_trainer_dialog.h"
@@ -177,13 +178,17 @@ void CTrainerDlg::OnMouseMove(QMouseEvent* event)
 void CTrainerDlg::UpdateData(bool take)
 {
     if (take) {
-        Values_.QuestionText = Ui_->questionEdit->text().toStdString();
+        // The field shows a long question cut short; unless the user
+        // changed it, the question stays the whole row.
+        if (Ui_->questionEdit->text() != ShownQuestion_)
+            Values_.QuestionText = Ui_->questionEdit->text().toStdString();
         Values_.AnswerText = Ui_->answerEdit->text().toStdString();
         TakeInteger(Ui_->wrongCountEdit, Values_.WrongCount);
         TakeInteger(Ui_->rightCountEdit, Values_.RightCount);
         return;
     }
-    Ui_->questionEdit->setText(FromUtf8(Values_.QuestionText));
+    ShownQuestion_ = ShownText(Values_.QuestionText);
+    Ui_->questionEdit->setText(ShownQuestion_);
     Ui_->answerEdit->setText(FromUtf8(Values_.AnswerText));
     Ui_->wrongCountEdit->setText(QString::number(Values_.WrongCount));
     Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));

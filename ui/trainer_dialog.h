@@ -105,6 +105,8 @@ private:
     ListHints* HintsA_ = nullptr;
     ListHints* HintsB_ = nullptr;
     TrainerValues Values_;
+    // What the question field was last given, a long question cut short.
+    QString ShownQuestion_;
     QIcon Icon_;
     SkinPainter Skin_;
     WindowDragger Dragger_{*this};

@@ -302,8 +302,11 @@ void UniformListView::paintEvent(QPaintEvent* event)
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
     const QItemSelectionModel* selection = selectionModel();
     const QRect area = event->rect();
-    const int first = std::max(0, RowAt(std::max(0, area.top())));
+    // Only the rows the area crosses; an area below the last row has none.
+    const qint64 firstRow = (ContentTop() + std::max(0, area.top())) / RowHeight();
     const qint64 lastRow = (ContentTop() + area.bottom()) / RowHeight();
+    if (firstRow >= rows || lastRow < 0) return;
+    const auto first = static_cast<int>(firstRow);
     const int last = static_cast<int>(std::min<qint64>(rows - 1, lastRow));
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = model()->index(row, modelColumn(), rootIndex());

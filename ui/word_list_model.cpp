@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-#include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora {
 
@@ -18,7 +18,7 @@ int WordListModel::rowCount(const QModelIndex& parent) const
 QVariant WordListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Rows_.Count()) return {};
-    return FromUtf8(Rows_.Text(index.row()));
+    return ShownText(Rows_.Text(index.row()));
 }
 
 void WordListModel::Append(std::string_view text)

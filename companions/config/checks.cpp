@@ -137,6 +137,22 @@ Check CheckSound(const fs::path& folder, const std::string& value)
     return {Verdict::Fine, SecondsText(seconds)};
 }
 
+Check SoundChecker::Check(const fs::path& folder, const std::string& value)
+{
+    std::error_code error;
+    const fs::path path = Resolve(folder, value);
+    const auto size = fs::file_size(path, error);
+    const auto time = error ? fs::file_time_type() : fs::last_write_time(path, error);
+    if (!error && Last_ && Last_->Value == value && Last_->Size == size && Last_->Time == time)
+        return Last_->Result;
+    vocora::config::Check result = CheckSound(folder, value);
+    if (!error)
+        Last_ = Seen{value, size, time, result};
+    else
+        Last_.reset();
+    return result;
+}
+
 Check CheckStartupFile(const fs::path& folder, const std::string& value)
 {
     if (value.empty()) return {Verdict::Fine, "None: nothing opens when Vocora starts."};

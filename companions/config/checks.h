@@ -59,6 +59,23 @@ struct WordPairChecks {
 WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b);
 
 Check CheckSound(const std::filesystem::path& folder, const std::string& value);
+
+// CheckSound for one value, done again only when the value or the path,
+// size or time of its file changed: the form checks every value after each
+// key, and a sound of hundreds of megabytes must not be looked at each time.
+class SoundChecker {
+public:
+    vocora::config::Check Check(const std::filesystem::path& folder, const std::string& value);
+
+private:
+    struct Seen {
+        std::string Value;
+        std::uintmax_t Size = 0;
+        std::filesystem::file_time_type Time;
+        vocora::config::Check Result;
+    };
+    std::optional<Seen> Last_;
+};
 Check CheckStartupFile(const std::filesystem::path& folder, const std::string& value);
 
 }  // namespace vocora::config

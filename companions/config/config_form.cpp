@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -217,6 +216,12 @@ void ConfigForm::LoadSavedValues()
 void ConfigForm::LoadSaved()
 {
     const std::filesystem::path path = NativePath(SettingsPath());
+    // A save cut short leaves its staged file; it is finished or removed
+    // before the file is read.
+    const std::string paths[] = {path.string()};
+    if (const std::optional<std::string> note =
+            RecoveryText(Services_.Desktop.Writer.Recover(paths)))
+        Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption);
     std::error_code error;
     FileExists_ = std::filesystem::exists(path, error) || error;
     FileUnreadable_ = false;
@@ -310,7 +315,7 @@ void ConfigForm::ChooseFile(Row& row)
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
-    const QString picked = Services_.Pick(
+    const QString picked = Services_.Desktop.Picker.OpenFile(
         this, QStringLiteral("Choose the ") + QString::fromLatin1(text.Name).toLower(), start,
         QString::fromLatin1(text.Filter));
     if (picked.isEmpty()) return;
@@ -344,9 +349,9 @@ void ConfigForm::Refresh()
     const Settings values = CurrentValues();
     const WordPairChecks words = CheckWordPair(WordCheckA_.Check(folder, values.WordFileA),
                                                WordCheckB_.Check(folder, values.WordFileB));
-    std::array<Check, FieldCount> checks = {words.A, words.B, CheckSound(folder, values.RightSound),
-                                            CheckSound(folder, values.WrongSound),
-                                            CheckStartupFile(folder, values.StartupFile)};
+    std::array<Check, FieldCount> checks = {
+        words.A, words.B, RightCheck_.Check(folder, values.RightSound),
+        WrongCheck_.Check(folder, values.WrongSound), CheckStartupFile(folder, values.StartupFile)};
     for (Row& row : Rows_) {
         const std::string& value = FieldValue(values, row.Which);
         Check check = checks[static_cast<std::size_t>(row.Which)];
@@ -512,12 +517,6 @@ void ConfigForm::closeEvent(QCloseEvent* event)
     }
 }
 
-QString PickWithFileDialog(QWidget* owner, const QString& caption, const QString& startFolder,
-                           const QString& filter)
-{
-    return QFileDialog::getOpenFileName(owner, caption, startFolder, filter);
-}
-
 void ConfigForm::OfferOwnFolderForDemo()
 {
     if (own::IsInstalledDemo(Services_.Places, NativePath(Folder_)))
@@ -529,14 +528,9 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
     const std::filesystem::path folder = NativePath(Folder_);
     std::optional<std::string> config;
     if (FileExists_) config = ReadWholeFile(NativePath(SettingsPath()).string());
-    const own::Asker ask{[this](const QString& question) {
-                             return Services_.Desktop.Messages.Confirm(this, question, Caption);
-                         },
-                         [this](const QString& text) {
-                             Services_.Desktop.Messages.ShowMessage(this, text, Caption);
-                         }};
     const std::optional<own::OwnCopy> copy =
-        own::OfferOwnFolder(ask, Services_.Places, folder, CurrentValues(), config, moment);
+        own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption),
+                            Services_.Places, folder, CurrentValues(), config, moment);
     if (!copy) return false;
     Folder_ = QFile::decodeName(QByteArray::fromStdString(copy->Folder.string()));
     OwnConfigWasThere_ = copy->ConfigThere;

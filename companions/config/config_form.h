@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <functional>
-
 #include "checks.h"
 #include "config_file.h"
 #include "desktop_services.h"
@@ -29,18 +27,9 @@ class QVBoxLayout;
 
 namespace vocora::config {
 
-// Gives the path of a file the user picked, or an empty text when they
-// picked none.
-using FilePicker = std::function<QString(QWidget* owner, const QString& caption,
-                                         const QString& startFolder, const QString& filter)>;
-
-QString PickWithFileDialog(QWidget* owner, const QString& caption, const QString& startFolder,
-                           const QString& filter);
-
 struct Services {
     SoundService& Sound;
     DesktopServices Desktop = {};
-    FilePicker Pick = PickWithFileDialog;
     // The program "Save and start Vocora" starts; empty when none was found.
     QString VocoraProgram = {};
     // Where the user's own folder and the installed demo are.
@@ -107,6 +96,8 @@ private:
     std::array<Row, FieldCount> Rows_;
     WordFileChecker WordCheckA_;
     WordFileChecker WordCheckB_;
+    SoundChecker RightCheck_;
+    SoundChecker WrongCheck_;
     Settings Saved_;
     bool FileExists_ = false;
     bool FileUnreadable_ = false;

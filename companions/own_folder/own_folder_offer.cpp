@@ -40,7 +40,7 @@ bool NeedsOwnFolder(const Places& places, const fs::path& folder)
     return IsInstalledDemo(places, folder) || !places.Writable(folder);
 }
 
-std::optional<OwnCopy> OfferOwnFolder(const Asker& ask, const Places& places,
+std::optional<OwnCopy> OfferOwnFolder(const WindowMessages& ask, const Places& places,
                                       const fs::path& source, const Settings& values,
                                       const std::optional<std::string>& sourceConfig, Moment moment)
 {

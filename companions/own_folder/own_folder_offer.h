@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "message_box.h"
 #include "own_folder.h"
 
 namespace vocora::own {
@@ -35,17 +36,12 @@ enum class Moment { Opening, Saving };
 bool NeedsOwnFolder(const Places& places, const std::filesystem::path& folder);
 bool IsInstalledDemo(const Places& places, const std::filesystem::path& folder);
 
-struct Asker {
-    std::function<bool(const QString& question)> Confirm;
-    std::function<void(const QString& text)> Tell;
-};
-
 // Asks, and on yes makes the own folder from `source` with the files that
 // `values` name; config.cfg there gets `sourceConfig` (the bytes of the
 // source's config.cfg, none without one) with the values of the copies.
 // Nothing when the user said no or the copy failed; both are told at a
 // save that nothing was saved.
-std::optional<OwnCopy> OfferOwnFolder(const Asker& ask, const Places& places,
+std::optional<OwnCopy> OfferOwnFolder(const WindowMessages& ask, const Places& places,
                                       const std::filesystem::path& source, const Settings& values,
                                       const std::optional<std::string>& sourceConfig,
                                       Moment moment);

@@ -1,5 +1,7 @@
 #include "import_dialog.h"
 
+#include "shown_text.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -38,7 +40,7 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || !Pairs_) return {};
     const WordPair& pair = (*Pairs_)[static_cast<std::size_t>(index.row())];
-    return QString::fromStdString(index.column() == 0 ? pair.A : pair.B);
+    return ShownText(index.column() == 0 ? pair.A : pair.B);
 }
 
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const

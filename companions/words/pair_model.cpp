@@ -18,6 +18,7 @@
 
 #include "line_chunks.h"
 #include "pair_commands.h"
+#include "shown_text.h"
 #include "word_file.h"
 
 namespace vocora::words {
@@ -79,7 +80,8 @@ QVariant PairModel::data(const QModelIndex& index, int role) const
     const bool present = Present(pair, side);
     switch (role) {
         case Qt::DisplayRole:
-            return present ? QString::fromStdString(Text(pair, side)) : tr("(no word)");
+            // A cell shows at most a screenful; editing gets the whole word.
+            return present ? ShownText(Text(pair, side)) : tr("(no word)");
         case Qt::EditRole:
             return QString::fromStdString(Text(pair, side));
         case Qt::ForegroundRole:

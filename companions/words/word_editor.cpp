@@ -25,7 +25,7 @@ WordEditor::WordEditor() : Model_(Undo_)
 {
 }
 
-bool WordEditor::OpenFolder(const QString& folder)
+bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
 {
     const QDir dir(folder);
     const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
@@ -33,7 +33,7 @@ bool WordEditor::OpenFolder(const QString& folder)
     ReadSettingsFile(config, settings, 2);
     Folder_ = dir.absolutePath();
     if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
-        OpenFiles({}, {});
+        OpenFiles({}, {}, writer);
         return false;
     }
     auto resolve = [&](const std::string& path) {
@@ -41,15 +41,20 @@ bool WordEditor::OpenFolder(const QString& folder)
                    ? path
                    : dir.filePath(QString::fromStdString(path)).toStdString();
     };
-    OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB));
+    OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB), writer);
     FromConfig_ = true;
     return true;
 }
 
-void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
+void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, AtomicWriter& writer)
 {
     FromConfig_ = false;
     MustWrite_ = {false, false};
+    // Before anything is read: a save cut short between its two renames
+    // would otherwise show one file new and the other old.
+    const std::string paths[] = {pathA, pathB};
+    const std::optional<std::string> recovered = RecoveryText(writer.Recover(paths));
+    RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
     Files_[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
     Files_[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
     // A file with no line ends yet takes its partner's, so the two files

@@ -64,8 +64,13 @@ public:
     // Opens the two files named by "config.cfg" in `folder`; relative paths
     // are taken from that folder, as Vocora started there takes them.
     // False when the folder has no readable "config.cfg" naming two files.
-    bool OpenFolder(const QString& folder);
-    void OpenFiles(const std::string& pathA, const std::string& pathB);
+    // A save of the files that a killed program left half done is first
+    // finished through `writer`; RecoveryNote then says so.
+    bool OpenFolder(const QString& folder, AtomicWriter& writer = RealAtomicWriter());
+    void OpenFiles(const std::string& pathA, const std::string& pathB,
+                   AtomicWriter& writer = RealAtomicWriter());
+    // What the last open did to finish an interrupted save; empty when nothing.
+    const QString& RecoveryNote() const { return RecoveryNote_; }
 
     PairModel& Model() { return Model_; }
     QUndoStack& Undo() { return Undo_; }
@@ -123,6 +128,7 @@ private:
     QString Folder_;
     bool FromConfig_ = false;
     std::array<WordFile, 2> Files_;
+    QString RecoveryNote_;
     // A side whose file must be written whole at the next save, whatever
     // it holds: the file was named by Save As.
     std::array<bool, 2> MustWrite_ = {false, false};

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +13,8 @@
 namespace vocora::words {
 
 WordFilesDialog::WordFilesDialog(Purpose purpose, const QString& folder, const QString& nameA,
-                                 const QString& nameB, QWidget* parent)
-    : QDialog(parent)
+                                 const QString& nameB, FilePicker& picker, QWidget* parent)
+    : QDialog(parent), Picker_(picker)
 {
     const bool saveAs = purpose == Purpose::SaveAs;
     setObjectName(QStringLiteral("wordFilesDialog"));
@@ -94,8 +93,8 @@ bool WordFilesDialog::AsUtf8() const
 
 void WordFilesDialog::ChooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Folder for the word files"), QDir::fromNativeSeparators(Folder_->text()));
+    const QString folder = Picker_.Folder(this, tr("Folder for the word files"),
+                                          QDir::fromNativeSeparators(Folder_->text()));
     if (!folder.isEmpty()) Folder_->setText(QDir::toNativeSeparators(folder));
 }
 

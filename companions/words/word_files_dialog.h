@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "file_picker.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +20,7 @@ public:
     enum class Purpose { NewFiles, SaveAs };
 
     WordFilesDialog(Purpose purpose, const QString& folder, const QString& nameA,
-                    const QString& nameB, QWidget* parent = nullptr);
+                    const QString& nameB, FilePicker& picker, QWidget* parent = nullptr);
 
     // A name may be a path of its own; a relative one lies in the folder.
     QString PathA() const;
@@ -30,6 +32,7 @@ private:
     void UpdateOk();
     QString PathOf(const QLineEdit* name) const;
 
+    FilePicker& Picker_;
     QLineEdit* Folder_;
     QLineEdit* NameA_;
     QLineEdit* NameB_;

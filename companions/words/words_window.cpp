@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -369,24 +368,26 @@ void WordsWindow::ConnectFindBar()
 
 void WordsWindow::OpenFolder(const QString& folder)
 {
-    Editor_.OpenFolder(folder);
+    Editor_.OpenFolder(folder, Services_.Writer);
     ShowFolder(Editor_.Folder());
     setWindowModified(false);
     UpdateState();
     UpdateNote();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
+    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
 }
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
-    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
+    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString(), Services_.Writer);
     ShowFolder(QFileInfo(pathA).absolutePath());
     setWindowModified(false);
     UpdateNote();
     UpdateState();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
+    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
 }
 
 bool WordsWindow::Save()
@@ -585,7 +586,7 @@ void WordsWindow::ChooseFolder()
 {
     if (!MaySetEditsAside()) return;
     const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Folder with config.cfg"), Editor_.Folder());
+        Services_.Picker.Folder(this, tr("Folder with config.cfg"), Editor_.Folder());
     if (!folder.isEmpty()) OpenFolder(folder);
 }
 
@@ -593,24 +594,24 @@ void WordsWindow::ChooseFiles()
 {
     if (!MaySetEditsAside()) return;
     const QString a =
-        QFileDialog::getOpenFileName(this, tr("Word file of list A"), Editor_.Folder());
+        Services_.Picker.OpenFile(this, tr("Word file of list A"), Editor_.Folder(), {});
     if (a.isEmpty()) return;
     const QString b =
-        QFileDialog::getOpenFileName(this, tr("Word file of list B"), QFileInfo(a).absolutePath());
+        Services_.Picker.OpenFile(this, tr("Word file of list B"), QFileInfo(a).absolutePath(), {});
     if (!b.isEmpty()) OpenFiles(a, b);
 }
 
 void WordsWindow::ChooseImport()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, tr("Import pairs"), Editor_.Folder(),
-                                     tr("Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)"));
+        Services_.Picker.OpenFile(this, tr("Import pairs"), Editor_.Folder(),
+                                  tr("Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)"));
     if (!path.isEmpty()) ImportFile(path);
 }
 
 void WordsWindow::ChooseExport()
 {
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = Services_.Picker.SaveFile(
         this, tr("Export pairs"), QDir(Editor_.Folder()).filePath(QStringLiteral("pairs.tsv")),
         tr("Tab-separated (*.tsv *.txt)"));
     if (!path.isEmpty()) ExportTo(path);
@@ -655,7 +656,8 @@ bool WordsWindow::SaveAs()
                    : QString::fromLatin1(fallback);
     };
     WordFilesDialog dialog(WordFilesDialog::Purpose::SaveAs, Editor_.Folder(),
-                           name(ListSide::A, "list-a.txt"), name(ListSide::B, "list-b.txt"), this);
+                           name(ListSide::A, "list-a.txt"), name(ListSide::B, "list-b.txt"),
+                           Services_.Picker, this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
     QStringList there;
@@ -685,7 +687,8 @@ bool WordsWindow::NewWordFiles(bool keepTable)
 {
     if (!keepTable && !MaySetEditsAside()) return false;
     WordFilesDialog dialog(WordFilesDialog::Purpose::NewFiles, Editor_.Folder(),
-                           QStringLiteral("list-a.txt"), QStringLiteral("list-b.txt"), this);
+                           QStringLiteral("list-a.txt"), QStringLiteral("list-b.txt"),
+                           Services_.Picker, this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
     for (const QString& path : {a, b}) {
@@ -751,10 +754,8 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
         values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
         values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     }
-    const own::Asker ask{[this](const QString& question) { return Prompts_.Confirm(question); },
-                         [this](const QString& text) { Prompts_.Tell(text); }};
     const std::optional<own::OwnCopy> copy =
-        own::OfferOwnFolder(ask, Places_, folder, values, config, moment);
+        own::OfferOwnFolder(Prompts_, Places_, folder, values, config, moment);
     if (!copy) return false;
     const QString target = QString::fromStdString(copy->Folder.string());
     if (Editor_.HasFiles()) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -283,8 +284,10 @@ TEST(AtomicWriterDeathTest, ReadOnlyFolderFailsAndLeavesTheOldFile)
 {
     TempDir dir;
     const fs::path path = dir.Write("config.cfg", OldBytes);
+    // The file itself may be written by anyone; only the folder refuses.
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::others_read);
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
     fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec |
                                     fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
@@ -304,12 +307,148 @@ TEST(AtomicWriterDeathTest, CrashBetweenWriteAndRenameLeavesTheOldFileWhole)
 
     EXPECT_EXIT(writer.WriteFile(path.string(), NewBytes), ::testing::ExitedWithCode(7), "");
     EXPECT_EQ(Contents(path), OldBytes);
-    // Whatever else the crash leaves (nothing where the temporary file has
-    // no name until the rename) is the complete new file, never a half one.
-    for (const auto& entry : fs::directory_iterator(dir.Path())) {
-        if (entry.path() == path) continue;
-        EXPECT_EQ(Contents(entry.path()), NewBytes);
+    // The crash leaves the complete new file and the save's note; the next
+    // open finishes the save.
+    const std::string paths[] = {path.string()};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_EQ(recovery.Finished, std::vector<std::string>{path.string()});
+    EXPECT_EQ(Contents(path), NewBytes);
+    EXPECT_EQ(EntriesIn(dir.Path()), 1);
+}
+
+// Ends the process just before the chosen step of a save: the n-th sync of
+// a file, sync of a folder or rename, counted together.
+class KillingWriter : public AtomicWriter {
+public:
+    int KillBefore = 0;
+
+protected:
+    bool Sync(int descriptor) override { return Step() && AtomicWriter::Sync(descriptor); }
+    void SyncFolder(const std::string& folder) override
+    {
+        Step();
+        AtomicWriter::SyncFolder(folder);
     }
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        return Step() && AtomicWriter::Rename(from, to);
+    }
+
+private:
+    bool Step()
+    {
+        if (++Steps_ == KillBefore) std::_Exit(7);
+        return true;
+    }
+    int Steps_ = 0;
+};
+
+TEST(AtomicWriterDeathTest, PairKilledAtAnyStepIsAllOldOrAllNewAfterTheNextOpen)
+{
+    // The save is killed before each of its steps in turn, until a save runs
+    // to its end; each time the next open recovers before reading.
+    std::vector<std::string> outcomes;
+    for (int step = 1; step < 100; ++step) {
+        TempDir dir;
+        const std::string a = dir.Write("a.txt", "old a\n");
+        const std::string b = dir.Write("b.txt", "old b\n");
+        const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)},
+                                             {b, "new b\n", StampOf(b)}};
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KillingWriter writer;
+            writer.KillBefore = step;
+            std::_Exit(writer.WriteFiles(files).Ok() ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const int code = WEXITSTATUS(status);
+        ASSERT_TRUE(code == 0 || code == 7) << "step " << step << ": exit " << code;
+
+        const std::string paths[] = {a, b};
+        const Recovery recovery = AtomicWriter().Recover(paths);
+        EXPECT_FALSE(recovery.Error) << "step " << step;
+        const std::string both = Contents(a) + Contents(b);
+        EXPECT_TRUE(both == "old a\nold b\n" || both == "new a\nnew b\n")
+            << "step " << step << " left " << both;
+        EXPECT_TRUE(Strays(dir.Path(), {"a.txt", "b.txt"}).empty()) << "step " << step;
+        outcomes.push_back(both.substr(0, 3));
+        if (code == 0) break;
+    }
+    // Killed early the old files stay, killed late the new ones are made
+    // whole, and the last run saved without being killed.
+    ASSERT_GE(outcomes.size(), 6u);
+    EXPECT_EQ(outcomes.front(), "old");
+    EXPECT_EQ(outcomes.back(), "new");
+}
+
+TEST(AtomicWriter, RecoverLeavesFilesAloneWhenNoSaveWasInterrupted)
+{
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "a\n");
+    // Look alike but are not staged files of a.txt.
+    dir.Write(".a.txt.orig", "keep\n");
+    dir.Write(".b.txt.123456", "keep\n");
+    const std::string paths[] = {a};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_TRUE(recovery.Finished.empty());
+    EXPECT_TRUE(recovery.Removed.empty());
+    EXPECT_EQ(EntriesIn(dir.Path()), 3);
+}
+
+TEST(AtomicWriter, RecoverRenamesOnlyAFilesOwnStagedFile)
+{
+    // A note naming some other file as the new bytes of a.txt is not followed.
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "a\n");
+    const std::string other = dir.Write("other.txt", "other\n");
+    const std::string note =
+        std::string("vocora save intent 1") + '\0' + a + '\0' + other + '\0' + "end" + '\0';
+    dir.Write(".a.txt.saving", note);
+    const std::string paths[] = {a};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_TRUE(recovery.Finished.empty());
+    EXPECT_EQ(Contents(a), "a\n");
+    EXPECT_EQ(Contents(other), "other\n");
+    EXPECT_FALSE(fs::exists(dir.Path() / ".a.txt.saving"));
+}
+
+TEST(AtomicWriter, WriteProtectedFileIsRefusedByName)
+{
+    TempDir dir;
+    const std::string path = dir.Write("words.txt", "old\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::optional<WriteError> error = AtomicWriter().WriteFile(path, "new\n");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Path, path);
+    EXPECT_EQ(error->What, "is write-protected, so it was not replaced");
+    EXPECT_EQ(Contents(path), "old\n");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(EntriesIn(dir.Path()), 1);
+}
+
+TEST(AtomicWriter, FileSwappedForALinkOfTheSameSizeAndTimeCountsAsChanged)
+{
+    TempDir dir;
+    const std::string path = dir.Write("words.txt", "mine\n");
+    const std::string elsewhere = dir.Write("elsewhere.txt", "keep\n");
+    const FileStamp opened = StampOf(path);
+    // Same size, same time: only the name now leads to another file.
+    fs::last_write_time(elsewhere, fs::last_write_time(path));
+    fs::remove(path);
+    fs::create_symlink(elsewhere, path);
+    ASSERT_EQ(StampOf(path).Size, opened.Size);
+    ASSERT_EQ(StampOf(path).ModifiedNanoseconds, opened.ModifiedNanoseconds);
+
+    EXPECT_NE(StampOf(path), opened);
+    const std::vector<FileToWrite> files{{path, "new\n", opened}};
+    const WriteResult result = AtomicWriter().WriteFiles(files);
+    ASSERT_TRUE(result.Error);
+    EXPECT_EQ(result.Error->What, "was changed by another program");
+    EXPECT_EQ(Contents(elsewhere), "keep\n");
 }
 
 }  // namespace

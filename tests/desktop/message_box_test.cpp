@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "message_box.h"
+#include "shown_text.h"
 
 class MessageBoxTest : public QObject {
     Q_OBJECT
@@ -15,6 +16,7 @@ class MessageBoxTest : public QObject {
 private slots:
     void showsPlainTextWithOkOnly_data();
     void showsPlainTextWithOkOnly();
+    void wordOfMegabytesIsQuotedCutShort();
     void questionsAnswerWithTheButtonPressed_data();
     void questionsAnswerWithTheButtonPressed();
 };
@@ -130,6 +132,28 @@ void MessageBoxTest::questionsAnswerWithTheButtonPressed()
         QCOMPARE(standard, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(defaultButton, QMessageBox::No);
     }
+}
+
+void MessageBoxTest::wordOfMegabytesIsQuotedCutShort()
+{
+    // Laid out whole, the box took minutes to appear; the test's time-out
+    // is the guard.
+    const QString word(10 << 20, QLatin1Char('x'));
+    const QString text =
+        QStringLiteral("Wrong. The answer was:\n") + word + QStringLiteral("\nTry the next word.");
+    QDialog owner;
+    owner.show();
+    QString shown;
+    QTimer::singleShot(0, &owner, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    vocora::MessageBoxSink().ShowMessage(&owner, text, QStringLiteral("Vocora"));
+    QVERIFY(shown.size() < 3 * vocora::MostShownLetters);
+    QVERIFY(shown.startsWith(QStringLiteral("Wrong. The answer was:\nxxxx")));
+    QVERIFY(shown.endsWith(QStringLiteral("\u2026\nTry the next word.")));
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -22,6 +22,7 @@
 #include "list_hints.h"
 #include "practice.h"
 #include "settings.h"
+#include "shown_text.h"
 #include "test_dialog.h"
 #include "trainer_dialog.h"
 
@@ -131,6 +132,7 @@ private slots:
     void emptyListSaysWhy();
     void cutOffRowShowsItsTextAsATooltip_data();
     void cutOffRowShowsItsTextAsATooltip();
+    void longRowIsShownCutShortAndAnsweredWhole();
     void screenReaderNames_data();
     void screenReaderNames();
     void enterChecksTheAnswer_data();
@@ -619,6 +621,45 @@ void TrainerDialogTest::cutOffRowShowsItsTextAsATooltip()
         QCOMPARE(shown.toPlainText(), tip);
     }
     QToolTip::hideText();
+}
+
+void TrainerDialogTest::longRowIsShownCutShortAndAnsweredWhole()
+{
+    // A row of ten megabytes is shown as a screenful; a row ten times
+    // longer than what is shown is still asked and compared whole (up to
+    // the answer field's own limit of 32767 letters).
+    const std::string huge(10 << 20, 'x');
+    const std::string longWord = std::string(10 * vocora::MostShownLetters, 'w') + "y";
+    Write(QStringLiteral("a.txt"), "house\n" + huge + "\n" + longWord + "\n");
+    Write(QStringLiteral("b.txt"), "Haus\nlang\nl\xC3\xA4nger\n");
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.List(ListSide::A).Text(1).size(), huge.size());
+
+    ClickRow(dialog, "listA", 1);
+    const QString question = Text(dialog, "questionEdit");
+    QVERIFY(question.size() <= vocora::MostShownLetters + 1);
+    QVERIFY(question.endsWith(QStringLiteral("\u2026")));
+    auto* view = Child<QListView>(dialog, "listA");
+    const QPoint at = view->visualRect(view->model()->index(1, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+    QVERIFY(QToolTip::text().size() < 3 * vocora::MostShownLetters);
+    QToolTip::hideText();
+
+    // Asked from list B, the whole row of list A is the answer; the row
+    // without its last letter, which is more than the list shows, is not.
+    ClickRow(dialog, "listB", 2);
+    services.Log.Calls.clear();
+    auto* answer = Child<QLineEdit>(dialog, "answerEdit");
+    answer->setText(QString::fromStdString(longWord.substr(0, longWord.size() - 1)));
+    QTest::keyClick(answer, Qt::Key_Return);
+    answer->setText(QString::fromStdString(longWord));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(services.Log.Calls.filter(QStringLiteral("message")),
+             (QStringList{"message Vocora: Wrong", "message Vocora: Right"}));
 }
 
 void TrainerDialogTest::screenReaderNames_data()

@@ -69,6 +69,7 @@ private slots:
     void clickSelectsTheRowUnderTheMouse();
     void millionRowsAreShownWithoutWorkPerRow();
     void farRowOfAMillionIsScrolledToAndClicked();
+    void paintBelowTheLastRowReadsNoRows();
 };
 
 void UniformListViewTest::placesRowsAsQListView_data()
@@ -185,6 +186,24 @@ void UniformListViewTest::farRowOfAMillionIsScrolledToAndClicked()
     view.scrollTo(model.index(999'999, 0));
     QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
     QVERIFY(view.viewport()->rect().contains(view.visualRect(model.index(999'999, 0)).center()));
+}
+
+void UniformListViewTest::paintBelowTheLastRowReadsNoRows()
+{
+    CountingModel model(1'000'000);
+    UniformListView view;
+    Prepare(view, model);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.scrollToBottom();
+    const QRect last = view.visualRect(model.index(999'999, 0));
+    const QRect viewport = view.viewport()->rect();
+    // The view's height is no whole number of rows: a strip is left below.
+    QVERIFY(last.bottom() < viewport.bottom());
+    view.repaint();
+    model.Reads = 0;
+    view.viewport()->repaint(
+        QRect(0, last.bottom() + 1, viewport.width(), viewport.bottom() - last.bottom()));
+    QCOMPARE(model.Reads, 0);
 }
 
 QTEST_MAIN(UniformListViewTest)

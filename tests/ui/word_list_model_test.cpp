@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "shown_text.h"
 #include "word_list_model.h"
 
 using vocora::RowStore;
@@ -31,7 +32,21 @@ private slots:
     void selectOutOfRangeClears_data();
     void selectOutOfRangeClears();
     void selectionFollowsItsRowOnRemove();
+    void longRowIsShownCutButKeptWhole();
 };
+
+void WordListModelTest::longRowIsShownCutButKeptWhole()
+{
+    WordListModel model;
+    const std::string row(10 << 20, 'x');
+    model.Append(row);
+    model.Append("short");
+    const QString shown = model.data(model.index(0), Qt::DisplayRole).toString();
+    QCOMPARE(shown.size(), vocora::MostShownLetters + 1);
+    QVERIFY(shown.endsWith(QStringLiteral("\u2026")));
+    QCOMPARE(model.Text(0), row);
+    QCOMPARE(model.data(model.index(1), Qt::DisplayRole).toString(), QStringLiteral("short"));
+}
 
 void WordListModelTest::showsRowsInInsertionOrder()
 {

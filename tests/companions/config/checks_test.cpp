@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +192,27 @@ TEST(CheckWordPair, EachFileIsCheckedOnItsOwn)
         CheckWordPair(a.Check(dir.Path(), ""), b.Check(dir.Path(), "empty.txt"));
     EXPECT_EQ(empty.A, (Check{Verdict::Problem, "No file chosen."}));
     EXPECT_EQ(empty.B, (Check{Verdict::Problem, "The file holds no rows."}));
+}
+
+TEST(SoundChecker, ReadsTheSoundAgainOnlyWhenItOrTheValueChanged)
+{
+    TempDir dir;
+    const std::string path = dir.Write("right.wav", GoodWav());
+    const std::string same = dir.Write("same.wav", GoodWav());
+    SoundChecker checker;
+    EXPECT_EQ(checker.Check(dir.Path(), "right.wav").Level, Verdict::Fine);
+    // Other bytes of the same size and time: not read again, so still fine.
+    const auto time = fs::last_write_time(path);
+    dir.Write("right.wav", std::string(GoodWav().size(), 'x'));
+    fs::last_write_time(path, time);
+    EXPECT_EQ(checker.Check(dir.Path(), "right.wav").Level, Verdict::Fine);
+    // A new time, or another value, is checked again.
+    fs::last_write_time(path, time + std::chrono::seconds(5));
+    EXPECT_EQ(checker.Check(dir.Path(), "right.wav").Level, Verdict::Problem);
+    EXPECT_EQ(checker.Check(dir.Path(), "same.wav").Level, Verdict::Fine);
+    fs::remove(same);
+    EXPECT_EQ(checker.Check(dir.Path(), "same.wav"),
+              (Check{Verdict::Problem, "File does not exist."}));
 }
 
 TEST(WordFileChecker, ReadsTheFileAgainWhenItChanged)

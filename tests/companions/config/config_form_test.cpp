@@ -1,5 +1,7 @@
 #include "config_form.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop_fakes.h"
 #include "settings.h"
 #include "temp_dir.h"
 
@@ -77,6 +80,12 @@ public:
     int Writes = 0;
 };
 
+// Ends the process at the rename that would replace the file.
+class KilledAtRename final : public AtomicWriter {
+protected:
+    bool Rename(const std::string&, const std::string&) override { std::_Exit(7); }
+};
+
 std::string Contents(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -123,13 +132,13 @@ struct Folder {
     RecordingStarter Starter;
     ScriptedQuestions Ask;
     TestWriter Writer;
+    // Picks nothing unless a test says what.
+    testing::ScriptedPicker Picker;
     Services With()
     {
-        Services services{.Sound = Sound,
-                          .Desktop = {.Messages = Ask, .Programs = Starter, .Writer = Writer}};
-        services.Pick = [](QWidget*, const QString&, const QString&, const QString&) {
-            return QString();
-        };
+        Services services{
+            .Sound = Sound,
+            .Desktop = {.Messages = Ask, .Programs = Starter, .Writer = Writer, .Picker = Picker}};
         services.VocoraProgram = QStringLiteral("/opt/vocora/bin/vocora");
         return services;
     }
@@ -177,6 +186,35 @@ class ConfigFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void saveKilledBeforeItsRenameIsFinishedOnOpen()
+    {
+        Folder folder;
+        const std::string newer =
+            "Vocora settings\r\nWord file A:french.txt\r\nWord file B:german.txt\r\n"
+            "Right sound:right.wav\r\nWrong sound:right.wav\r\nStartup file:   \r\n";
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            KilledAtRename writer;
+            (void)writer.WriteFile(folder.File().string(), newer);
+            std::_Exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 7);
+        QCOMPARE(Contents(folder.File()), Config);
+
+        ConfigForm form(folder.Path(), folder.With());
+        QCOMPARE(Contents(folder.File()), newer);
+        QCOMPARE(Edit(form, "wordFileA")->text(), QStringLiteral("french.txt"));
+        QCOMPARE(folder.Ask.Told.size(), 1);
+        QVERIFY(folder.Ask.Told[0].contains(QLatin1String("finished")));
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Dir.Path()))
+            ++entries;
+        QCOMPARE(entries, 5);
+    }
+
     void showsTheValuesAndTheirChecks()
     {
         Folder folder;
@@ -426,17 +464,14 @@ private slots:
         Folder folder;
         fs::create_directory(folder.Dir.Path() / "lists");
         folder.Dir.Write("lists/spanish.txt", "uno\ndos\ntres\n");
-        Services services = folder.With();
-        QString offered;
-        services.Pick = [&](QWidget*, const QString&, const QString& start, const QString&) {
-            offered = start;
-            return Q(folder.Dir.Path() / "lists" / "spanish.txt");
-        };
-        ConfigForm form(folder.Path(), std::move(services));
+        folder.Picker.Picks = {Q(folder.Dir.Path() / "lists" / "spanish.txt")};
+        ConfigForm form(folder.Path(), folder.With());
 
         QTest::mouseClick(Button(form, "wordFileBChoose"), Qt::LeftButton);
 
-        QCOMPARE(offered, QDir(folder.Path()).absolutePath());
+        QCOMPARE(folder.Picker.Requests.size(), 1);
+        QCOMPARE(folder.Picker.Requests[0].Asked, testing::ScriptedPicker::Kind::Open);
+        QCOMPARE(folder.Picker.Requests[0].Start, QDir(folder.Path()).absolutePath());
         QCOMPARE(Edit(form, "wordFileB")->text(), QStringLiteral("lists/spanish.txt"));
         QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("\u2713 3 rows."));
     }

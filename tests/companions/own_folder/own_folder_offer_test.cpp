@@ -47,18 +47,32 @@ struct World {
         Where.Own = Dir.Path() / "home" / "vocora";
         Where.Demo = Demo();
         Where.Writable = [this](const fs::path& folder) { return !SameFolder(folder, ReadOnly()); };
-        Ask.Confirm = [this](const QString& question) {
-            Asked << question;
-            return Yes;
-        };
-        Ask.Tell = [this](const QString& text) { Told << text; };
     }
     fs::path Demo() const { return Dir.Path() / "usr" / "share" / "vocora" / "demo"; }
     fs::path ReadOnly() const { return Dir.Path() / "read-only"; }
 
     testing::TempDir Dir;
     Places Where;
-    Asker Ask;
+    // Records the questions and messages, answering Yes.
+    struct Messages final : MessageSink {
+        explicit Messages(World& world) : Of(world) {}
+        void ShowMessage(QWidget*, const QString& text, const QString&) override
+        {
+            Of.Told << text;
+        }
+        bool Confirm(QWidget*, const QString& question, const QString&) override
+        {
+            Of.Asked << question;
+            return Of.Yes;
+        }
+        SaveAnswer AskToSave(QWidget*, const QString&, const QString&, const QString&) override
+        {
+            return SaveAnswer::Cancel;
+        }
+        bool Run(QDialog&) override { return false; }
+        World& Of;
+    } Recorded{*this};
+    WindowMessages Ask{Recorded, nullptr, {}};
     bool Yes = true;
     QStringList Asked, Told;
 };

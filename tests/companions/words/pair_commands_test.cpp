@@ -13,6 +13,7 @@
 
 #include "pair_model.h"
 #include "pair_print.h"
+#include "shown_text.h"
 
 namespace vocora::words {
 
@@ -32,6 +33,21 @@ struct EditCase {
 };
 
 class UndoRedoTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST(PairModelTest, LongWordIsShownCutAndEditedWhole)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    const std::string word(10 << 20, 'x');
+    model.ResetPairs({WordPair{word, "kurz"}});
+    const QString shown = model.data(model.index(0, 0), Qt::DisplayRole).toString();
+    EXPECT_EQ(shown.size(), MostShownLetters + 1);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\u2026")));
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::EditRole).toString().size(),
+              static_cast<qsizetype>(word.size()));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("kurz"));
+    EXPECT_EQ(model.Pairs().front().A, word);
+}
 
 TEST_P(UndoRedoTest, RedoGivesTheEditAndUndoTheRowsBefore)
 {
@@ -189,8 +205,8 @@ TEST(SortOrderTest, AccentedLettersAndNumbersSortAsPeopleSortThem)
 TEST(SortOrderTest, LongListSortsAsItsWordsDoAndKeepsTiesInOrder)
 {
     // Long enough to be sorted in slices on several threads and merged.
-    const std::vector<WordPair> words = {{"zebra", ""}, {"\xC3\x84pfel", ""}, {"Baum", ""},
-                                         {"apfel", ""}, {"item 10", ""},      {"item 9", ""},
+    const std::vector<WordPair> words = {{"zebra", ""},        {"\xC3\x84pfel", ""}, {"Baum", ""},
+                                         {"apfel", ""},        {"item 10", ""},      {"item 9", ""},
                                          {"", "", false, true}};
     const std::vector<int> wordOrder = SortOrder(words, ListSide::A);
     std::vector<int> rank(words.size());

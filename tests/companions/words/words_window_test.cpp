@@ -15,10 +15,15 @@
 #include <QTableView>
 #include <QTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "desktop_fakes.h"
 #include "desktop_services.h"
 #include "import_dialog.h"
 #include "own_folder_offer.h"
@@ -26,6 +31,7 @@
 #include "word_files_dialog.h"
 
 using namespace vocora::words;
+using vocora::testing::ScriptedPicker;
 
 namespace {
 
@@ -131,6 +137,23 @@ struct OpenWindow {
     WordsWindow Window{{.Messages = Prompts, .Programs = Starter}};
 };
 
+// Ends the process at the rename of one file, as a kill between the two
+// renames of a save would.
+class KilledAtRename final : public vocora::AtomicWriter {
+public:
+    explicit KilledAtRename(std::string target) : Target_(std::move(target)) {}
+
+protected:
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        if (to == Target_) std::_Exit(7);
+        return AtomicWriter::Rename(from, to);
+    }
+
+private:
+    std::string Target_;
+};
+
 QString Cell(WordsWindow& window, int row, int column)
 {
     PairModel& model = window.Editor().Model();
@@ -159,6 +182,8 @@ private slots:
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
+    void saveKilledBetweenTheRenamesIsFinishedOnOpen();
+    void writeProtectedWordFileIsNamedAndKept();
     void readOnlyFolderOffersTheOwnFolderAtSave();
     void declinedOwnFolderWritesNothing();
     void installedDemoOffersTheOwnFolderAtOnce();
@@ -170,6 +195,10 @@ private slots:
     void importWithNothingOpenAsksWhereFirst();
     void unsavedChangesSaveWithoutFilesAsksWhere_data();
     void unsavedChangesSaveWithoutFilesAsksWhere();
+    void cancelledFileChoiceChangesNothing_data();
+    void cancelledFileChoiceChangesNothing();
+    void chosenWordFilesAreOpened();
+    void newWordFilesGoToTheChosenFolder();
 };
 
 void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
@@ -495,6 +524,64 @@ void WordsWindowTest::findMovesToTheWord()
     QCOMPARE(QApplication::focusWidget(), table);
 }
 
+void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
+{
+    Folder files;
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        KilledAtRename writer(files.B);
+        const std::vector<vocora::FileToWrite> both{{files.A, "Hund\nKatze\n", std::nullopt},
+                                                    {files.B, "dog\ncat\n", std::nullopt}};
+        writer.WriteFiles(both);
+        std::_Exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 7);
+    // As the kill left them: the pairs are crossed.
+    QCOMPARE(Bytes(files.A), std::string("Hund\nKatze\n"));
+    QCOMPARE(Bytes(files.B), std::string("house\ntree\napple\n"));
+
+    FakePrompts prompts;
+    WordsWindow window({.Messages = prompts});
+    window.OpenFolder(files.Path());
+    QCOMPARE(Bytes(files.B), std::string("dog\ncat\n"));
+    QCOMPARE(window.Editor().Model().rowCount(), 2);
+    QCOMPARE(Cell(window, 1, 0), QStringLiteral("Katze"));
+    QCOMPARE(Cell(window, 1, 1), QStringLiteral("cat"));
+    QCOMPARE(prompts.Told.size(), 1);
+    QVERIFY(prompts.Told[0].contains(QLatin1String("finished")));
+    QVERIFY(prompts.Told[0].contains(QString::fromStdString(files.B)));
+    // Nothing is left beside the files but config.cfg.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(files.Dir.Path()))
+        ++entries;
+    QCOMPARE(entries, 3);
+
+    // The next open has nothing to finish and says nothing.
+    window.OpenFolder(files.Path());
+    QCOMPARE(prompts.Told.size(), 1);
+}
+
+void WordsWindowTest::writeProtectedWordFileIsNamedAndKept()
+{
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
+    std::filesystem::permissions(folder.B, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(0, 1), QStringLiteral("home"));
+    QVERIFY(!window.Editor().Save(vocora::WindowMessages(prompts, &window, QString()),
+                                  vocora::RealAtomicWriter()));
+    QCOMPARE(prompts.Told.size(), 1);
+    QVERIFY2(prompts.Told[0].contains(QString::fromStdString(folder.B) +
+                                      QLatin1String(": is write-protected")),
+             qPrintable(prompts.Told[0]));
+    QCOMPARE(Bytes(folder.B), std::string("house\ntree\napple\n"));
+}
+
 QTEST_MAIN(WordsWindowTest)
 void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
 {
@@ -769,6 +856,110 @@ void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere()
         QCOMPARE(Bytes((dir.Path() / "b.txt").string()), std::string("one\n"));
     } else {
         QVERIFY(window.isWindowModified());
+    }
+}
+
+void WordsWindowTest::cancelledFileChoiceChangesNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<ScriptedPicker::Kind>("kind");
+    QTest::addColumn<QString>("caption");
+    // The start, relative to the open folder.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("open_folder") << QStringLiteral("openFolderAction")
+                                 << ScriptedPicker::Kind::Folder
+                                 << QStringLiteral("Folder with config.cfg") << QString()
+                                 << QString();
+    QTest::newRow("open_files") << QStringLiteral("openFilesAction") << ScriptedPicker::Kind::Open
+                                << QStringLiteral("Word file of list A") << QString() << QString();
+    QTest::newRow("import") << QStringLiteral("importAction") << ScriptedPicker::Kind::Open
+                            << QStringLiteral("Import pairs") << QString()
+                            << QStringLiteral(
+                                   "Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)");
+    QTest::newRow("export") << QStringLiteral("exportAction") << ScriptedPicker::Kind::Save
+                            << QStringLiteral("Export pairs") << QStringLiteral("pairs.tsv")
+                            << QStringLiteral("Tab-separated (*.tsv *.txt)");
+}
+
+void WordsWindowTest::cancelledFileChoiceChangesNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(ScriptedPicker::Kind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, start);
+    QFETCH(QString, filter);
+    Folder folder;
+    FakePrompts prompts;
+    ScriptedPicker picker;
+    WordsWindow window({.Messages = prompts, .Picker = picker});
+    window.OpenFolder(folder.Path());
+    const std::string pathA = window.Editor().File(vocora::ListSide::A).Path;
+
+    window.findChild<QAction*>(action)->trigger();
+
+    const QString shown = start.isEmpty() ? folder.Path() : QDir(folder.Path()).filePath(start);
+    QCOMPARE(picker.Requests, QList<ScriptedPicker::Request>({{kind, caption, shown, filter}}));
+    QVERIFY(prompts.Asked.isEmpty());
+    QVERIFY(prompts.Told.isEmpty());
+    QCOMPARE(window.Editor().Folder(), folder.Path());
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path, pathA);
+    QCOMPARE(window.Editor().Model().Count(), 3);
+    QCOMPARE(window.Editor().Undo().count(), 0);
+}
+
+void WordsWindowTest::chosenWordFilesAreOpened()
+{
+    Folder folder;
+    std::filesystem::create_directory(folder.Dir.Path() / "other");
+    const std::string a = folder.Dir.Write("other/fr.txt", "maison\narbre\n");
+    const std::string b = folder.Dir.Write("other/it.txt", "casa\nalbero\n");
+    FakePrompts prompts;
+    ScriptedPicker picker;
+    picker.Picks = {QString::fromStdString(a), QString::fromStdString(b)};
+    WordsWindow window({.Messages = prompts, .Picker = picker});
+    window.OpenFolder(folder.Path());
+
+    window.findChild<QAction*>(QStringLiteral("openFilesAction"))->trigger();
+
+    // List B's file is looked for where list A's was found.
+    QCOMPARE(picker.Requests.size(), 2);
+    QCOMPARE(picker.Requests[0].Start, folder.Path());
+    QCOMPARE(picker.Requests[1].Caption, QStringLiteral("Word file of list B"));
+    QCOMPARE(picker.Requests[1].Start,
+             QString::fromStdString((folder.Dir.Path() / "other").string()));
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path, a);
+    QCOMPARE(window.Editor().File(vocora::ListSide::B).Path, b);
+    QCOMPARE(Cell(window, 1, 1), QStringLiteral("albero"));
+}
+
+void WordsWindowTest::newWordFilesGoToTheChosenFolder()
+{
+    Folder folder;
+    vocora::testing::TempDir chosen;
+    const QString there = QString::fromStdString(chosen.Path().string());
+    FakePrompts prompts;
+    prompts.Answers = {false};  // config.cfg stays as it is
+    const auto name = NameFiles(QStringLiteral("es.txt"), QStringLiteral("it.txt"));
+    prompts.RunDialog = [&](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("folderChoose")),
+                          Qt::LeftButton);
+        return name(dialog);
+    };
+    ScriptedPicker picker;
+    picker.Picks = {there};
+    WordsWindow window({.Messages = prompts, .Picker = picker});
+    window.OpenFolder(folder.Path());
+
+    QVERIFY(window.NewWordFiles());
+
+    QCOMPARE(picker.Requests,
+             QList<ScriptedPicker::Request>(
+                 {{ScriptedPicker::Kind::Folder, QStringLiteral("Folder for the word files"),
+                   folder.Path(), QString()}}));
+    for (const char* file : {"es.txt", "it.txt"}) {
+        QVERIFY(std::filesystem::exists(chosen.Path() / file));
+        QVERIFY(!std::filesystem::exists(folder.Dir.Path() / file));
     }
 }
 

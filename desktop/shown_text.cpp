@@ -1,0 +1,60 @@
+#include "shown_text.h"
+
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
+namespace vocora {
+
+namespace {
+
+// Longer than MostShownLetters letters can be in UTF-16 units only when
+// letters carry many marks; the prefix is cut there either way.
+constexpr qsizetype PrefixUnits = MostShownLetters * 8;
+
+QString Clipped(const QString& prefix, bool whole)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, prefix);
+    qsizetype end = 0;
+    for (qsizetype count = 0; count < MostShownLetters; ++count) {
+        const qsizetype next = letters.toNextBoundary();
+        if (next < 0) break;
+        // The prefix may end inside a letter; that letter is left out.
+        if (next == prefix.size() && !whole) break;
+        end = next;
+    }
+    if (whole && end == prefix.size()) return prefix;
+    return prefix.left(end) + QStringLiteral("\u2026");
+}
+
+}  // namespace
+
+QString ShownText(std::string_view utf8)
+{
+    // Each UTF-16 unit takes at least one byte, so a short text is whole.
+    if (static_cast<qsizetype>(utf8.size()) <= MostShownLetters)
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    std::string_view prefix = utf8.substr(0, static_cast<std::size_t>(PrefixUnits));
+    const bool whole = prefix.size() == utf8.size();
+    // Not into the middle of a UTF-8 sequence.
+    while (!whole && !prefix.empty() &&
+           (static_cast<unsigned char>(utf8[prefix.size()]) & 0xC0) == 0x80)
+        prefix.remove_suffix(1);
+    return Clipped(QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size())), whole);
+}
+
+QString ShownText(const QString& text)
+{
+    if (text.size() <= MostShownLetters) return text;
+    const bool whole = text.size() <= PrefixUnits;
+    return Clipped(whole ? text : text.left(PrefixUnits), whole);
+}
+
+QString ShownLines(const QString& text)
+{
+    if (text.size() <= MostShownLetters) return text;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) line = ShownText(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace vocora
