@@ -15,7 +15,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace vocora::words {
 
@@ -141,12 +144,54 @@ bool ImportDialog::ReplacesAll() const
 void ImportDialog::Reparse()
 {
     const auto kind = static_cast<ImportKind>(KindBox_->currentData().toInt());
+    const int first = std::max(0, FirstLanguage_->currentIndex());
+    const int second = SecondLanguage_->count() ? SecondLanguage_->currentIndex() : 1;
+    ++Parse_;
+    if (Bytes_.size() < ReadAsideFrom)
+        return Show(ParseImport(kind, Bytes_, first, second), kind, first, second);
+
+    // A large file is read on a thread of its own: the window goes on
+    // answering, and Cancel closes the dialog at once. The thread owns
+    // copies of what it reads, so it may finish after the dialog is gone.
+    Reading_ = true;
+    Preview_.SetPairs(nullptr);
+    Summary_->setText(tr("Reading the file\u2026"));
+    Buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+    auto result = std::make_shared<ImportResult>();
+    ++Underway;
+    QThread* reader = QThread::create([result, bytes = Bytes_, kind, first, second] {
+        *result = ParseImport(kind, bytes, first, second);
+        --Underway;
+    });
+    const quint64 parse = Parse_;
+    connect(reader, &QThread::finished, this, [this, result, parse, kind, first, second] {
+        // A later choice started another reading; this one is stale.
+        if (parse == Parse_) Show(std::move(*result), kind, first, second);
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+}
+
+std::atomic<int> ImportDialog::Underway = 0;
+
+int ImportDialog::ReadingsUnderway()
+{
+    return Underway;
+}
+
+bool ImportDialog::IsReading() const
+{
+    return Reading_;
+}
+
+void ImportDialog::Show(ImportResult result, ImportKind kind, int first, int second)
+{
     const bool kvtml = kind == ImportKind::Kvtml;
-    int first = std::max(0, FirstLanguage_->currentIndex());
-    int second = SecondLanguage_->count() ? SecondLanguage_->currentIndex() : 1;
-    Result_ = ParseImport(kind, Bytes_, first, second);
+    Reading_ = false;
+    Result_ = std::move(result);
     if (kvtml && FirstLanguage_->count() != Result_.Languages.size()) {
-        // A new list of languages: offer them, the first two chosen.
+        // A new list of languages: offer them, the first two chosen, and
+        // read the pairs of those two.
         const QSignalBlocker blockFirst(FirstLanguage_), blockSecond(SecondLanguage_);
         FirstLanguage_->clear();
         SecondLanguage_->clear();
@@ -154,7 +199,7 @@ void ImportDialog::Reparse()
         SecondLanguage_->addItems(Result_.Languages);
         FirstLanguage_->setCurrentIndex(Result_.Languages.isEmpty() ? -1 : 0);
         SecondLanguage_->setCurrentIndex(Result_.Languages.size() > 1 ? 1 : -1);
-        Result_ = ParseImport(kind, Bytes_, 0, 1);
+        if (first != 0 || second != 1) return Reparse();
     }
     Heading_->setVisible(!kvtml);
     if (!kvtml && Heading_->isChecked() && !Result_.Pairs.empty()) {

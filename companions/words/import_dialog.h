@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include <atomic>
 #include <memory>
 
 #include "import.h"
@@ -42,12 +43,24 @@ public:
 
     const ImportResult& Result() const { return Result_; }
     bool ReplacesAll() const;
+    // A large file is still being read; Result() is not its yet.
+    bool IsReading() const;
+
+    // Files from this size on are read on a thread of their own.
+    static constexpr qsizetype ReadAsideFrom = 1 << 20;
+    // Readings still running, also of dialogs already closed.
+    static int ReadingsUnderway();
 
 private:
     void Reparse();
+    void Show(ImportResult result, ImportKind kind, int first, int second);
 
     QByteArray Bytes_;
     ImportResult Result_;
+    // Counts the readings started, so that only the last one is shown.
+    quint64 Parse_ = 0;
+    bool Reading_ = false;
+    static std::atomic<int> Underway;
     PreviewModel Preview_;
     QComboBox* KindBox_;
     QCheckBox* Heading_;

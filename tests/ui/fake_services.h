@@ -1,5 +1,6 @@
-// Recording stand-ins for the desktop services of the windows. Each call is
-// appended to one shared log, so a test sees the order across services too.
+// Recording stand-ins for the services of the main windows. Each call is
+// appended to one shared log, so a test sees the order across services too;
+// the messages are the shared ScriptedMessages, which decline every question.
 #pragma once
 
 #include <QString>
@@ -8,55 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "message_box.h"
+#include "desktop_fakes.h"
 #include "random.h"
 #include "shell.h"
 #include "sound_player.h"
 #include "trainer_dialog.h"
 
 namespace vocora::testing {
-
-struct CallLog {
-    QStringList Calls;
-    // Runs at every call, before it is logged; lets a test look around at that moment.
-    std::function<void(const QString&)> OnCall;
-
-    void Add(const QString& call)
-    {
-        if (OnCall) OnCall(call);
-        Calls << call;
-    }
-};
-
-class RecordingMessages final : public MessageSink {
-public:
-    explicit RecordingMessages(CallLog& log) : Log_(log) {}
-    void ShowMessage(QWidget*, const QString& text, const QString& caption) override
-    {
-        Texts.push_back(text.toStdString());
-        Log_.Add(QStringLiteral("message %1: %2").arg(caption, text));
-    }
-    // The main windows ask no questions; a question is logged and declined.
-    bool Confirm(QWidget*, const QString& question, const QString&) override
-    {
-        Log_.Add(QStringLiteral("confirm %1").arg(question));
-        return false;
-    }
-    SaveAnswer AskToSave(QWidget*, const QString& question, const QString&, const QString&) override
-    {
-        Log_.Add(QStringLiteral("ask to save %1").arg(question));
-        return SaveAnswer::Cancel;
-    }
-    bool Run(QDialog&) override
-    {
-        Log_.Add(QStringLiteral("run dialog"));
-        return false;
-    }
-    std::vector<std::string> Texts;
-
-private:
-    CallLog& Log_;
-};
 
 class RecordingSounds final : public SoundService {
 public:
@@ -123,7 +82,7 @@ private:
 // All services of a main window, recording into one log.
 struct RecordingServices {
     CallLog Log;
-    RecordingMessages Messages{Log};
+    ScriptedMessages Messages{Log};
     RecordingSounds Sounds{Log};
     RecordingFiles Files{Log};
     RecordingPrograms Programs{Log};

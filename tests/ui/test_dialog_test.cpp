@@ -51,7 +51,7 @@ void TestDialogTest::init()
     TestRunState = TestState{};
     TestSettings = Settings{};
     Recorded_.Log.Calls.clear();
-    Recorded_.Messages.Texts.clear();
+    Recorded_.Messages.Told.clear();
     QVERIFY(Folder_.isValid());
     Before_ = QDir::currentPath();
     QDir::setCurrent(Folder_.path());

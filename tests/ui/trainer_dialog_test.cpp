@@ -323,7 +323,7 @@ void TrainerDialogTest::withoutSettingsListsStayEmpty()
     QCOMPARE(dialog.List(ListSide::A).Count(), 0);
     QCOMPARE(dialog.List(ListSide::B).Count(), 0);
     QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-    QCOMPARE(services.Messages.Texts, std::vector<std::string>{"Please select a language first"});
+    QCOMPARE(services.Messages.Told, QStringList{"Please select a language first"});
 }
 
 void TrainerDialogTest::focusStartsOnListA()
@@ -416,7 +416,7 @@ void TrainerDialogTest::pickOfTheSelectedRowAsksIt()
     QCOMPARE(vocora::PracticeState.Direction, list == "listA");
     Child<QLineEdit>(dialog, "answerEdit")->setText(partner);
     QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
-    QCOMPARE(services.Messages.Texts, (std::vector<std::string>{"Right", "Right"}));
+    QCOMPARE(services.Messages.Told, (QStringList{"Right", "Right"}));
 }
 
 void TrainerDialogTest::focusFollowsThePick_data()
@@ -468,7 +468,7 @@ void TrainerDialogTest::typingAfterAMousePickAnswersIt()
     // In the list, typing would search it and pick another word.
     ClickRow(dialog, "listA", 2);
     TypeAndEnter(QStringLiteral("T\u00fcr"));
-    QCOMPARE(services.Messages.Texts, (std::vector<std::string>{"Wrong", "Right"}));
+    QCOMPARE(services.Messages.Told, (QStringList{"Wrong", "Right"}));
 }
 
 void TrainerDialogTest::buttonsLeaveTheFocusWhereItWas_data()
@@ -496,7 +496,7 @@ void TrainerDialogTest::buttonsLeaveTheFocusWhereItWas()
     TypeAndEnter(QStringLiteral("Haus"));
 
     QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, "answerEdit"));
-    QCOMPARE(services.Messages.Texts, std::vector<std::string>{said.toStdString()});
+    QCOMPARE(services.Messages.Told, QStringList{said});
     QCOMPARE(pressed->text(), after);  // Enter did not press the button again
     QCOMPARE(pressed->focusPolicy(), Qt::TabFocus);
 }
@@ -511,7 +511,7 @@ void TrainerDialogTest::enterInTheListPressesOk()
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
-    QCOMPARE(services.Messages.Texts, std::vector<std::string>{"Wrong"});
+    QCOMPARE(services.Messages.Told, QStringList{"Wrong"});
     QCOMPARE(QApplication::focusWidget(), view);
 }
 
@@ -587,7 +587,7 @@ void TrainerDialogTest::emptyListSaysWhy()
         }
         QVERIFY(changed > 0);
     }
-    QVERIFY(services.Messages.Texts.empty());  // no message box
+    QVERIFY(services.Messages.Told.isEmpty());  // no message box
 }
 
 void TrainerDialogTest::cutOffRowShowsItsTextAsATooltip_data()

@@ -40,28 +40,6 @@ public:
     bool Succeeds = true;
 };
 
-class ScriptedQuestions final : public MessageSink {
-public:
-    SaveAnswer AskToSave(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        ++Asked;
-        return Answer;
-    }
-    void ShowMessage(QWidget*, const QString& text, const QString&) override { Told.append(text); }
-    bool Confirm(QWidget*, const QString& question, const QString&) override
-    {
-        Questions.append(question);
-        return Answers.isEmpty() ? false : Answers.takeFirst();
-    }
-    bool Run(QDialog&) override { return false; }
-    SaveAnswer Answer = SaveAnswer::Cancel;
-    int Asked = 0;
-    QStringList Told;
-    // The answers to the yes-or-no questions in turn; no when they run out.
-    QList<bool> Answers;
-    QStringList Questions;
-};
-
 // Counts the files it is asked to write; fails them all, as a full disk
 // would, when told to.
 class TestWriter final : public AtomicWriter {
@@ -130,7 +108,8 @@ struct Folder {
     testing::TempDir Dir;
     RecordingSound Sound;
     RecordingStarter Starter;
-    ScriptedQuestions Ask;
+    // Answers no to every question unless a test says otherwise.
+    testing::ScriptedMessages Ask;
     TestWriter Writer;
     // Picks nothing unless a test says what.
     testing::ScriptedPicker Picker;
@@ -265,7 +244,7 @@ private slots:
         QCOMPARE(folder.Starter.Started.size(), 1);
         QCOMPARE(folder.Starter.Started[0].first, QStringLiteral("/opt/vocora/bin/vocora"));
         QCOMPARE(folder.Starter.Started[0].second, QDir(folder.Path()).absolutePath());
-        QCOMPARE(folder.Ask.Asked, 0);
+        QVERIFY(folder.Ask.Asked.isEmpty());
         QVERIFY(!form.isVisible());
     }
 
@@ -353,14 +332,14 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(QString, savedWordFileB);
         Folder folder;
-        folder.Ask.Answer = answer;
+        folder.Ask.SaveChoice = answer;
         ConfigForm form(folder.Path(), folder.With());
         form.show();
         if (edit) Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
 
         QTest::mouseClick(Button(form, "closeButton"), Qt::LeftButton);
 
-        QCOMPARE(folder.Ask.Asked, asked);
+        QCOMPARE(folder.Ask.Asked.size(), asked);
         QCOMPARE(form.isVisible(), !closed);
         QCOMPARE(QString::fromStdString(ReadBack(folder.File()).WordFileB), savedWordFileB);
         QCOMPARE(folder.Starter.Started.size(), 0);
@@ -470,7 +449,7 @@ private slots:
         QTest::mouseClick(Button(form, "wordFileBChoose"), Qt::LeftButton);
 
         QCOMPARE(folder.Picker.Requests.size(), 1);
-        QCOMPARE(folder.Picker.Requests[0].Asked, testing::ScriptedPicker::Kind::Open);
+        QCOMPARE(folder.Picker.Requests[0].Which, testing::ScriptedPicker::Kind::Open);
         QCOMPARE(folder.Picker.Requests[0].Start, QDir(folder.Path()).absolutePath());
         QCOMPARE(Edit(form, "wordFileB")->text(), QStringLiteral("lists/spanish.txt"));
         QCOMPARE(CheckText(form, "wordFileB"), QStringLiteral("\u2713 3 rows."));
@@ -553,8 +532,8 @@ private slots:
         Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
 
         QCOMPARE(form.Save(), yes);
-        QCOMPARE(folder.Ask.Questions.size(), 1);
-        QVERIFY(folder.Ask.Questions[0].contains(Q(own)));
+        QCOMPARE(folder.Ask.Asked.size(), 1);
+        QVERIFY(folder.Ask.Asked[0].contains(Q(own)));
         QCOMPARE(Contents(folder.File()), Config);
         if (!yes) {
             QCOMPARE(folder.Ask.Told, QStringList{QStringLiteral("Nothing was saved.")});
@@ -587,8 +566,8 @@ private slots:
         services.Places = PlacesFor(home, {}, demo.Dir.Path());
         ConfigForm form(demo.Path(), std::move(services));
         form.OfferOwnFolderForDemo();
-        QCOMPARE(demo.Ask.Questions.size(), 1);
-        QVERIFY(demo.Ask.Questions[0].contains(QLatin1String("demo")));
+        QCOMPARE(demo.Ask.Asked.size(), 1);
+        QVERIFY(demo.Ask.Asked[0].contains(QLatin1String("demo")));
         QCOMPARE(Contents(own / "config.cfg"), Config);
         QCOMPARE(form.SettingsPath(), Q(own / "config.cfg"));
         QVERIFY(form.findChild<QLabel*>(QStringLiteral("fileLabel"))->text().contains(Q(own)));
@@ -598,7 +577,7 @@ private slots:
         QVERIFY(form.Save());
         QCOMPARE(ReadBack(own / "config.cfg").WordFileB, std::string("french.txt"));
         QCOMPARE(Contents(demo.File()), Config);
-        QCOMPARE(demo.Ask.Questions.size(), 1);
+        QCOMPARE(demo.Ask.Asked.size(), 1);
     }
 
     void anOwnConfigIsReplacedOnlyWhenTheUserSaysSo_data()
@@ -626,8 +605,8 @@ private slots:
         Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
 
         QCOMPARE(form.Save(), replace);
-        QCOMPARE(folder.Ask.Questions.size(), 2);
-        QVERIFY(folder.Ask.Questions[1].contains(QLatin1String("config.cfg of its own")));
+        QCOMPARE(folder.Ask.Asked.size(), 2);
+        QVERIFY(folder.Ask.Asked[1].contains(QLatin1String("config.cfg of its own")));
         QCOMPARE(Contents(own / "english.txt"), Contents(folder.Dir.Path() / "english.txt"));
         if (replace) {
             const Settings saved = ReadBack(own / "config.cfg");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop_fakes.h"
 #include "temp_dir.h"
 
 namespace vocora::own {
@@ -47,34 +48,16 @@ struct World {
         Where.Own = Dir.Path() / "home" / "vocora";
         Where.Demo = Demo();
         Where.Writable = [this](const fs::path& folder) { return !SameFolder(folder, ReadOnly()); };
+        Messages.Yes = true;
     }
     fs::path Demo() const { return Dir.Path() / "usr" / "share" / "vocora" / "demo"; }
     fs::path ReadOnly() const { return Dir.Path() / "read-only"; }
 
     testing::TempDir Dir;
     Places Where;
-    // Records the questions and messages, answering Yes.
-    struct Messages final : MessageSink {
-        explicit Messages(World& world) : Of(world) {}
-        void ShowMessage(QWidget*, const QString& text, const QString&) override
-        {
-            Of.Told << text;
-        }
-        bool Confirm(QWidget*, const QString& question, const QString&) override
-        {
-            Of.Asked << question;
-            return Of.Yes;
-        }
-        SaveAnswer AskToSave(QWidget*, const QString&, const QString&, const QString&) override
-        {
-            return SaveAnswer::Cancel;
-        }
-        bool Run(QDialog&) override { return false; }
-        World& Of;
-    } Recorded{*this};
-    WindowMessages Ask{Recorded, nullptr, {}};
-    bool Yes = true;
-    QStringList Asked, Told;
+    // Records the questions and messages, answering Yes unless told otherwise.
+    testing::ScriptedMessages Messages;
+    WindowMessages Ask{Messages, nullptr, {}};
 };
 
 TEST(NeedsOwnFolderTest, OnlyTheDemoAndUnwritableFoldersOtherThanTheOwn)
@@ -94,10 +77,11 @@ TEST(OfferOwnFolderTest, YesCopiesTheFolderIntoTheOwnOne)
     const std::optional<OwnCopy> copy = OfferOwnFolder(
         world.Ask, world.Where, world.Demo(), config::LoadValues(Config), Config, Moment::Opening);
     ASSERT_TRUE(copy);
-    ASSERT_EQ(world.Asked.size(), 1);
-    EXPECT_TRUE(world.Asked[0].contains(QLatin1String("demo")));
-    EXPECT_TRUE(world.Asked[0].contains(QString::fromStdString(world.Where.Own->string())));
-    EXPECT_TRUE(world.Told.isEmpty());
+    ASSERT_EQ(world.Messages.Asked.size(), 1);
+    EXPECT_TRUE(world.Messages.Asked[0].contains(QLatin1String("demo")));
+    EXPECT_TRUE(
+        world.Messages.Asked[0].contains(QString::fromStdString(world.Where.Own->string())));
+    EXPECT_TRUE(world.Messages.Told.isEmpty());
     for (const char* name : {"config.cfg", "english.txt", "german.txt", "right.wav", "wrong.wav"})
         EXPECT_EQ(Contents(*world.Where.Own / name), Contents(world.Demo() / name)) << name;
     EXPECT_EQ(CopyOf(*copy, world.Demo() / "german.txt"), *world.Where.Own / "german.txt");
@@ -119,14 +103,15 @@ class DeclineTest : public ::testing::TestWithParam<DeclineCase> {};
 TEST_P(DeclineTest, NoWritesNothingAndSaysSoAtASave)
 {
     World world;
-    world.Yes = false;
+    world.Messages.Yes = false;
     EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.ReadOnly(),
                                 config::LoadValues(Config), Config, GetParam().When));
-    EXPECT_TRUE(world.Asked[0].contains(QString::fromStdString(world.ReadOnly().string())));
+    EXPECT_TRUE(
+        world.Messages.Asked[0].contains(QString::fromStdString(world.ReadOnly().string())));
     EXPECT_FALSE(fs::exists(*world.Where.Own));
-    EXPECT_EQ(world.Told, GetParam().ToldNothingSaved
-                              ? QStringList{QStringLiteral("Nothing was saved.")}
-                              : QStringList{});
+    EXPECT_EQ(world.Messages.Told, GetParam().ToldNothingSaved
+                                       ? QStringList{QStringLiteral("Nothing was saved.")}
+                                       : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, DeclineTest,
@@ -140,7 +125,8 @@ TEST(OfferOwnFolderTest, AnOwnConfigIsKeptAndTheQuestionSaysSo)
     Put(*world.Where.Own / "config.cfg", "mine\n");
     ASSERT_TRUE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(Config),
                                Config, Moment::Saving));
-    EXPECT_TRUE(world.Asked[0].contains(QLatin1String("Nothing of yours there is replaced")));
+    EXPECT_TRUE(
+        world.Messages.Asked[0].contains(QLatin1String("Nothing of yours there is replaced")));
     EXPECT_EQ(Contents(*world.Where.Own / "config.cfg"), "mine\n");
     EXPECT_EQ(Contents(*world.Where.Own / "german.txt"), "Haus\n");
 }
@@ -152,11 +138,11 @@ TEST(OfferOwnFolderTest, ACopyThatFailsSaysWhyAndThatNothingWasSaved)
     Put(*world.Where.Own, "in the way");
     EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(Config),
                                 Config, Moment::Saving));
-    ASSERT_EQ(world.Told.size(), 1);
-    EXPECT_TRUE(
-        world.Told[0].startsWith(QLatin1String("Your own Vocora folder could not be made")));
-    EXPECT_TRUE(world.Told[0].endsWith(QLatin1String("Nothing was saved.")))
-        << world.Told[0].toStdString();
+    ASSERT_EQ(world.Messages.Told.size(), 1);
+    EXPECT_TRUE(world.Messages.Told[0].startsWith(
+        QLatin1String("Your own Vocora folder could not be made")));
+    EXPECT_TRUE(world.Messages.Told[0].endsWith(QLatin1String("Nothing was saved.")))
+        << world.Messages.Told[0].toStdString();
     EXPECT_EQ(Contents(*world.Where.Own), "in the way");
 }
 
@@ -166,9 +152,9 @@ TEST(OfferOwnFolderTest, WithoutAHomeThereIsNothingToOffer)
     world.Where.Own.reset();
     EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(Config),
                                 Config, Moment::Saving));
-    EXPECT_TRUE(world.Asked.isEmpty());
-    ASSERT_EQ(world.Told.size(), 1);
-    EXPECT_TRUE(world.Told[0].contains(QLatin1String("no home folder")));
+    EXPECT_TRUE(world.Messages.Asked.isEmpty());
+    ASSERT_EQ(world.Messages.Told.size(), 1);
+    EXPECT_TRUE(world.Messages.Told[0].contains(QLatin1String("no home folder")));
 }
 
 }  // namespace

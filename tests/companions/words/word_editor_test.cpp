@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "atomic_writer.h"
+#include "desktop_fakes.h"
 #include "message_box.h"
 #include "pair_commands.h"
 #include "temp_dir.h"
@@ -57,29 +58,6 @@ std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::s
     }
     return strays;
 }
-
-class RecordingPrompts final : public MessageSink {
-public:
-    bool Confirm(QWidget*, const QString& question, const QString&) override
-    {
-        Questions.push_back(question.toStdString());
-        return ConfirmAnswer;
-    }
-    SaveAnswer AskToSave(QWidget*, const QString& question, const QString&, const QString&) override
-    {
-        Questions.push_back(question.toStdString());
-        return SaveAnswer::Save;
-    }
-    void ShowMessage(QWidget*, const QString& message, const QString&) override
-    {
-        Messages.push_back(message.toStdString());
-    }
-    bool Run(QDialog&) override { return true; }
-
-    bool ConfirmAnswer = true;
-    std::vector<std::string> Questions;
-    std::vector<std::string> Messages;
-};
 
 // Counts the files staged; fails the chosen step for the chosen file.
 class TestWriter : public AtomicWriter {
@@ -127,6 +105,13 @@ protected:
 
 class WordEditorTest : public ::testing::Test {
 protected:
+    // Yes to every question, Save when asked to save, every dialog accepted.
+    WordEditorTest()
+    {
+        Prompts.Yes = true;
+        Prompts.SaveChoice = SaveAnswer::Save;
+        Prompts.RunDialog = [](QDialog&) { return true; };
+    }
     void Open(const std::string& a, const std::string& b)
     {
         PathA = Dir.Write("a.txt", a);
@@ -149,7 +134,7 @@ protected:
     WordEditor Editor;
     bool Save() { return Editor.Save(WindowMessages(Prompts, nullptr, {}), Writer); }
 
-    RecordingPrompts Prompts;
+    testing::ScriptedMessages Prompts;
     TestWriter Writer;
 };
 
@@ -213,7 +198,7 @@ TEST_F(WordEditorTest, EditedFilesKeepTheirEncodingAndLineEnds)
               "e\r\n");
     EXPECT_EQ(Bytes(PathB), "caf\xE9\nth\xE9 vert\nrue");
     ExpectFilesShowTheTable();
-    EXPECT_THAT(Prompts.Questions, IsEmpty());
+    EXPECT_THAT(Prompts.Asked, IsEmpty());
 }
 
 TEST_F(WordEditorTest, AfterEveryKindOfEditVocoraReadsThePairsShown)
@@ -235,9 +220,9 @@ TEST_F(WordEditorTest, WordTheEncodingCannotHoldAsksForUtf8)
     Open("caf\xE9\n", "Kaffee\n");
     Edit(0, ListSide::A, "kawa \xC5\x82");
     ASSERT_TRUE(Save());
-    ASSERT_EQ(Prompts.Questions.size(), 1u);
-    EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("Windows-1252"));
-    EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("kawa \xC5\x82"));
+    ASSERT_EQ(Prompts.Asked.size(), 1);
+    EXPECT_THAT(Prompts.Asked[0].toStdString(), ::testing::HasSubstr("Windows-1252"));
+    EXPECT_THAT(Prompts.Asked[0].toStdString(), ::testing::HasSubstr("kawa \xC5\x82"));
     EXPECT_EQ(Bytes(PathA), "kawa \xC5\x82\n");
     EXPECT_EQ(Editor.File(ListSide::A).Format.Encoding, TextEncoding::Utf8);
 }
@@ -247,7 +232,7 @@ TEST_F(WordEditorTest, DecliningUtf8SavesNeitherFile)
     Open("caf\xE9\n", "Kaffee\n");
     Edit(0, ListSide::A, "kawa \xC5\x82");
     Edit(0, ListSide::B, "coffee");
-    Prompts.ConfirmAnswer = false;
+    Prompts.Yes = false;
     EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "caf\xE9\n");
     EXPECT_EQ(Bytes(PathB), "Kaffee\n");
@@ -260,16 +245,16 @@ TEST_F(WordEditorTest, UnequalFilesOpenMarkedAndAskBeforeSaving)
     EXPECT_EQ(Editor.Model().UnpairedCount(), 2);
     EXPECT_FALSE(Editor.PairingNote().isEmpty());
     Edit(0, ListSide::A, "A");
-    Prompts.ConfirmAnswer = false;
+    Prompts.Yes = false;
     EXPECT_FALSE(Save());
     EXPECT_EQ(Writer.Staged, 0);
     Edit(1, ListSide::B, "y");
     Edit(2, ListSide::B, "z");
     EXPECT_TRUE(Editor.PairingNote().isEmpty());
-    Prompts.ConfirmAnswer = true;
-    Prompts.Questions.clear();
+    Prompts.Yes = true;
+    Prompts.Asked.clear();
     ASSERT_TRUE(Save());
-    EXPECT_THAT(Prompts.Questions, IsEmpty());
+    EXPECT_THAT(Prompts.Asked, IsEmpty());
     EXPECT_EQ(Bytes(PathB), "x\ny\nz\n");
 }
 
@@ -308,8 +293,8 @@ TEST_P(SaveFailureTest, LeavesBothFilesAsTheyWere)
     EXPECT_EQ(Bytes(PathA), "a\nb\n");
     EXPECT_EQ(Bytes(PathB), "x\ny\n");
     EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
-    ASSERT_EQ(Prompts.Messages.size(), 1u);
-    EXPECT_THAT(Prompts.Messages[0], ::testing::HasSubstr("Nothing was saved"));
+    ASSERT_EQ(Prompts.Told.size(), 1);
+    EXPECT_THAT(Prompts.Told[0].toStdString(), ::testing::HasSubstr("Nothing was saved"));
     EXPECT_TRUE(Editor.IsModified());
 }
 
@@ -343,8 +328,8 @@ TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
     Edit(0, ListSide::A, "b");
     fs::remove_all(Dir.Path());
     EXPECT_FALSE(Save());
-    ASSERT_EQ(Prompts.Messages.size(), 1u);
-    EXPECT_THAT(Prompts.Messages[0], ::testing::HasSubstr("a.txt"));
+    ASSERT_EQ(Prompts.Told.size(), 1);
+    EXPECT_THAT(Prompts.Told[0].toStdString(), ::testing::HasSubstr("a.txt"));
     fs::create_directories(Dir.Path());
 }
 
@@ -357,7 +342,7 @@ TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
     EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "b\n");
     EXPECT_EQ(Bytes(PathB), "x\n");
-    EXPECT_THAT(Prompts.Messages.back(), ::testing::HasSubstr("not both saved"));
+    EXPECT_THAT(Prompts.Told.back().toStdString(), ::testing::HasSubstr("not both saved"));
     EXPECT_TRUE(Editor.IsModified());
     EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
 
@@ -374,20 +359,20 @@ TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
     Edit(0, ListSide::A, "b");
     Dir.Write("a.txt", "typed elsewhere\n");
     fs::last_write_time(PathA, fs::last_write_time(PathA) + std::chrono::seconds(2));
-    Prompts.ConfirmAnswer = false;
+    Prompts.Yes = false;
     EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "typed elsewhere\n");
-    ASSERT_EQ(Prompts.Questions.size(), 1u);
-    EXPECT_THAT(Prompts.Questions[0], ::testing::HasSubstr("changed by another program"));
+    ASSERT_EQ(Prompts.Asked.size(), 1);
+    EXPECT_THAT(Prompts.Asked[0].toStdString(), ::testing::HasSubstr("changed by another program"));
 
-    Prompts.ConfirmAnswer = true;
+    Prompts.Yes = true;
     ASSERT_TRUE(Save());
     EXPECT_EQ(Bytes(PathA), "b\n");
     // Saved once, the file is the editor's again: no question the next time.
-    Prompts.Questions.clear();
+    Prompts.Asked.clear();
     Edit(0, ListSide::A, "c");
     ASSERT_TRUE(Save());
-    EXPECT_THAT(Prompts.Questions, IsEmpty());
+    EXPECT_THAT(Prompts.Asked, IsEmpty());
 }
 
 TEST_F(WordEditorTest, BothListsFromOneFileAreNeverSaved)
@@ -442,7 +427,7 @@ TEST_P(EditedRoundTripTest, VocoraReadsThePairsShownInTheFilesOwnFormat)
     if (before.EndsSeen) {
         EXPECT_EQ(after.Ends, before.Ends);
     }
-    EXPECT_THAT(Prompts.Questions, IsEmpty());
+    EXPECT_THAT(Prompts.Asked, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

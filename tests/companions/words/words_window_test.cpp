@@ -31,6 +31,7 @@
 #include "word_files_dialog.h"
 
 using namespace vocora::words;
+using vocora::testing::ScriptedMessages;
 using vocora::testing::ScriptedPicker;
 
 namespace {
@@ -42,29 +43,6 @@ std::string Bytes(const std::string& path)
     bytes << in.rdbuf();
     return bytes.str();
 }
-
-class FakePrompts final : public vocora::MessageSink {
-public:
-    bool Confirm(QWidget*, const QString& question, const QString&) override
-    {
-        Asked << question;
-        return Answers.isEmpty() ? true : Answers.takeFirst();
-    }
-    vocora::SaveAnswer AskToSave(QWidget*, const QString& question, const QString&,
-                                 const QString&) override
-    {
-        Asked << question;
-        return Choice;
-    }
-    void ShowMessage(QWidget*, const QString& message, const QString&) override { Told << message; }
-    bool Run(QDialog& dialog) override { return RunDialog ? RunDialog(dialog) : false; }
-
-    vocora::SaveAnswer Choice = vocora::SaveAnswer::Cancel;
-    std::function<bool(QDialog&)> RunDialog;
-    // The answers to the yes-or-no questions in turn; yes when they run out.
-    QList<bool> Answers;
-    QStringList Asked, Told;
-};
 
 class FakeStarter final : public vocora::ProgramStarter {
 public:
@@ -132,7 +110,7 @@ struct OpenWindow {
     }
 
     Folder Files;
-    FakePrompts Prompts;
+    ScriptedMessages Prompts;
     FakeStarter Starter;
     WordsWindow Window{{.Messages = Prompts, .Programs = Starter}};
 };
@@ -182,6 +160,7 @@ private slots:
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
+    void largeImportIsReadAsideAndCanBeCancelled();
     void saveKilledBetweenTheRenamesIsFinishedOnOpen();
     void writeProtectedWordFileIsNamedAndKept();
     void readOnlyFolderOffersTheOwnFolderAtSave();
@@ -224,7 +203,7 @@ void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
 void WordsWindowTest::folderWithoutConfigSaysSo()
 {
     vocora::testing::TempDir empty;
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(empty.Path().string()));
@@ -440,7 +419,7 @@ void WordsWindowTest::closingWithUnsavedChangesAsks()
     QFETCH(QByteArray, fileA);
     OpenWindow fixture;
     auto& [folder, prompts, starter, window] = fixture;
-    prompts.Choice = static_cast<vocora::SaveAnswer>(choice);
+    prompts.SaveChoice = static_cast<vocora::SaveAnswer>(choice);
     window.show();
     PairModel& model = window.Editor().Model();
     model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
@@ -524,6 +503,41 @@ void WordsWindowTest::findMovesToTheWord()
     QCOMPARE(QApplication::focusWidget(), table);
 }
 
+void WordsWindowTest::largeImportIsReadAsideAndCanBeCancelled()
+{
+    QByteArray csv;
+    for (int i = 0; i < 100000; ++i)
+        csv += "word" + QByteArray::number(i) + ";Wort" + QByteArray::number(i) + "\n";
+    QVERIFY(csv.size() >= ImportDialog::ReadAsideFrom);
+    {
+        ImportDialog dialog(QStringLiteral("big.csv"), csv);
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        // The window answers while the file is read.
+        QVERIFY(dialog.IsReading());
+        QVERIFY(!ok->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 20000);
+        QCOMPARE(dialog.Result().Pairs.size(), std::size_t{100000});
+        QVERIFY(ok->isEnabled());
+        auto* preview = dialog.findChild<QTableView*>(QStringLiteral("previewTable"));
+        QCOMPARE(preview->model()->rowCount(), 100000);
+    }
+
+    // Cancel while reading closes the dialog at once and imports nothing.
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
+    const std::string path = folder.Dir.Write("big.csv", csv.toStdString());
+    bool wasReading = false;
+    prompts.RunDialog = [&](QDialog& dialog) {
+        wasReading = static_cast<ImportDialog&>(dialog).IsReading();
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        return dialog.result() == QDialog::Accepted;
+    };
+    window.ImportFile(QString::fromStdString(path));
+    QVERIFY(wasReading);
+    QCOMPARE(window.Editor().Model().Count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(ImportDialog::ReadingsUnderway(), 0, 20000);
+}
+
 void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
 {
     Folder files;
@@ -543,7 +557,7 @@ void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
     QCOMPARE(Bytes(files.A), std::string("Hund\nKatze\n"));
     QCOMPARE(Bytes(files.B), std::string("house\ntree\napple\n"));
 
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     WordsWindow window({.Messages = prompts});
     window.OpenFolder(files.Path());
     QCOMPARE(Bytes(files.B), std::string("dog\ncat\n"));
@@ -591,7 +605,8 @@ void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
     // The user's own en.txt is there already with other words.
     std::filesystem::create_directories(own);
     std::ofstream(own / "en.txt") << "mine\n";
-    FakePrompts prompts;
+    ScriptedMessages prompts;
+    prompts.Yes = true;
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.SetPlaces(PlacesFor(home, folder.Path()));
@@ -625,7 +640,7 @@ void WordsWindowTest::declinedOwnFolderWritesNothing()
 {
     Folder folder;
     vocora::testing::TempDir home;
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.Answers = {false};
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
@@ -646,7 +661,8 @@ void WordsWindowTest::installedDemoOffersTheOwnFolderAtOnce()
     Folder demo;
     vocora::testing::TempDir home;
     const std::filesystem::path own = home.Path() / "vocora";
-    FakePrompts prompts;
+    ScriptedMessages prompts;
+    prompts.Yes = true;
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     // The demo is installed read-only; a writable one is offered all the same.
@@ -698,7 +714,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     QFETCH(QByteArray, expected);
     vocora::testing::TempDir dir;
     if (config != "-") dir.Write("config.cfg", config.toStdString());
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.Answers = {yes};
     prompts.RunDialog = NameFiles(QStringLiteral("es.txt"), QStringLiteral("en.txt"));
     FakeStarter starter;
@@ -733,7 +749,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
 void WordsWindowTest::newWordFilesNeverReplaceAFile()
 {
     Folder folder;
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.RunDialog = NameFiles(QStringLiteral("new.txt"), QStringLiteral("en.txt"));
     FakeStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
@@ -769,7 +785,7 @@ void WordsWindowTest::saveAsKeepsOrChangesTheForm()
     dir.Write("en.txt", oldB);
     const std::string config = "Vocora\nWordFileA:  de.txt\nWordFileB:  en.txt\n";
     dir.Write("config.cfg", config);
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.Answers = {false};  // config.cfg stays as it is
     prompts.RunDialog =
         NameFiles(QStringLiteral("copy/de.txt"), QStringLiteral("copy/en.txt"), utf8);
@@ -800,7 +816,8 @@ void WordsWindowTest::importWithNothingOpenAsksWhereFirst()
 {
     vocora::testing::TempDir dir;
     const std::string csv = dir.Write("pairs.csv", "Haus;house\nBaum;tree\n");
-    FakePrompts prompts;
+    ScriptedMessages prompts;
+    prompts.Yes = true;
     QStringList dialogs;
     prompts.RunDialog = [&](QDialog& dialog) {
         dialogs << dialog.objectName();
@@ -832,8 +849,8 @@ void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere()
 {
     QFETCH(bool, given);
     vocora::testing::TempDir dir;
-    FakePrompts prompts;
-    prompts.Choice = vocora::SaveAnswer::Save;
+    ScriptedMessages prompts;
+    prompts.SaveChoice = vocora::SaveAnswer::Save;
     prompts.Answers = {false};  // no config.cfg wanted
     int asked = 0;
     prompts.RunDialog = [&](QDialog& dialog) {
@@ -890,7 +907,7 @@ void WordsWindowTest::cancelledFileChoiceChangesNothing()
     QFETCH(QString, start);
     QFETCH(QString, filter);
     Folder folder;
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     ScriptedPicker picker;
     WordsWindow window({.Messages = prompts, .Picker = picker});
     window.OpenFolder(folder.Path());
@@ -914,7 +931,7 @@ void WordsWindowTest::chosenWordFilesAreOpened()
     std::filesystem::create_directory(folder.Dir.Path() / "other");
     const std::string a = folder.Dir.Write("other/fr.txt", "maison\narbre\n");
     const std::string b = folder.Dir.Write("other/it.txt", "casa\nalbero\n");
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     ScriptedPicker picker;
     picker.Picks = {QString::fromStdString(a), QString::fromStdString(b)};
     WordsWindow window({.Messages = prompts, .Picker = picker});
@@ -938,7 +955,7 @@ void WordsWindowTest::newWordFilesGoToTheChosenFolder()
     Folder folder;
     vocora::testing::TempDir chosen;
     const QString there = QString::fromStdString(chosen.Path().string());
-    FakePrompts prompts;
+    ScriptedMessages prompts;
     prompts.Answers = {false};  // config.cfg stays as it is
     const auto name = NameFiles(QStringLiteral("es.txt"), QStringLiteral("it.txt"));
     prompts.RunDialog = [&](QDialog& dialog) {

@@ -1,0 +1,51 @@
+// Fuzzes the importers of words.exe: separated values, flash cards and
+// vocabulary files. Any bytes, read as each kind, must give complete pairs
+// of one-line words or an error with no pairs, and vocabulary files of any
+// nesting, entities or attributes must be read in bounded time and memory
+// (libFuzzer's -timeout and -rss_limit_mb enforce those).
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "check.h"
+#include "import.h"
+
+namespace {
+
+using vocora::fuzz::Require;
+using vocora::words::ImportKind;
+using vocora::words::ImportResult;
+
+bool OneLine(const std::string& word)
+{
+    return word.find('\n') == std::string::npos && word.find('\r') == std::string::npos;
+}
+
+void CheckResult(const ImportResult& result, ImportKind kind)
+{
+    if (!result.Error.isEmpty()) {
+        Require(result.Pairs.empty(), "an error gives no pairs");
+        Require(kind == ImportKind::Kvtml, "only vocabulary files can fail to read");
+    }
+    for (const vocora::words::WordPair& pair : result.Pairs) {
+        Require(OneLine(pair.A) && OneLine(pair.B), "every word is one line");
+        Require(kind == ImportKind::Kvtml ? !pair.A.empty() && !pair.B.empty()
+                                          : !pair.A.empty() || !pair.B.empty(),
+                "no pair is empty");
+    }
+    Require(result.Skipped >= 0, "a count of skipped records is not negative");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const ImportKind kind : {ImportKind::Delimited, ImportKind::FlashCards, ImportKind::Kvtml})
+        CheckResult(vocora::words::ParseImport(kind, bytes), kind);
+    // Two other languages of a vocabulary file, as the preview offers them.
+    const ImportResult other = vocora::words::ParseImport(ImportKind::Kvtml, bytes, 1, 0);
+    CheckResult(other, ImportKind::Kvtml);
+    return 0;
+}

@@ -1,0 +1,53 @@
+// Fuzzes the WAV reader of the sound cues and of config.exe's check: any
+// bytes must give either nothing or a sound that a sound device can be
+// given, and reading only the headers must agree with reading the file.
+#include <QByteArray>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "check.h"
+#include "sound_player.h"
+
+namespace {
+
+using vocora::fuzz::Require;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    qint64 furthest = 0;
+    const vocora::ByteSource source = [&](qint64 offset, char* out, qint64 count) -> qint64 {
+        const qint64 n = std::clamp<qint64>(bytes.size() - offset, 0, count);
+        if (n > 0) std::memcpy(out, bytes.constData() + offset, static_cast<std::size_t>(n));
+        furthest = std::max(furthest, offset + n);
+        return n;
+    };
+    const vocora::WavHeaderResult header = vocora::ReadWavHeader(source, bytes.size());
+    const std::optional<vocora::WavSound> sound = vocora::ParseWav(bytes);
+
+    Require(header.Header.has_value() == sound.has_value(),
+            "the header reader and the file reader agree on what plays");
+    Require(header.Header.has_value() != !header.Problem.empty(),
+            "a refusal says why, an accepted file says nothing");
+    if (!sound) return 0;
+    const vocora::WavHeader& head = *header.Header;
+    const QAudioFormat& format = sound->Format;
+    Require(format.sampleRate() >= vocora::LowestSampleRate &&
+                format.sampleRate() <= vocora::HighestSampleRate,
+            "the rate is one a sound device plays");
+    Require(format.channelCount() >= 1 && format.channelCount() <= 8, "1 to 8 channels");
+    Require(format.bytesPerFrame() > 0 && sound->Samples.size() % format.bytesPerFrame() == 0,
+            "the samples are whole frames");
+    Require(head.DataOffset >= 12 && head.DataOffset + head.DataLength <= bytes.size(),
+            "the samples lie inside the file");
+    const qint64 stored =
+        head.BytesPerSample == 3 ? sound->Samples.size() / 4 * 3 : sound->Samples.size();
+    Require(stored == head.DataLength, "the samples are the data chunk's whole frames");
+    // Chunk headers only: nothing past the start of the samples is read.
+    Require(furthest <= head.DataOffset, "the header reader stops where the samples start");
+    return 0;
+}
