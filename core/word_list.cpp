@@ -32,6 +32,27 @@ RowStore DecodeWordRows(std::string fileBytes)
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(fileBytes))));
 }
 
+namespace {
+
+// The line ends of decoded text, where a UTF-16 line end is one or two bytes
+// like any other.
+void MeasureLineEnds(std::string_view text, FileFormat& format)
+{
+    std::size_t lf = 0, crlf = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1)) {
+        if (at > 0 && text[at - 1] == '\r')
+            ++crlf;
+        else
+            ++lf;
+    }
+    format.EndsSeen = lf + crlf > 0;
+    format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
+    format.FinalNewline = text.empty() || text.back() == '\n';
+}
+
+}  // namespace
+
 DecodedWordFile DecodeWordFile(std::string fileBytes)
 {
     DecodedWordFile file;
@@ -40,19 +61,18 @@ DecodedWordFile DecodeWordFile(std::string fileBytes)
     const bool plain = !HasByteOrderMark(fileBytes) && IsNfcUtf8(fileBytes);
     file.Format.Encoding = plain ? TextEncoding::Utf8 : EncodingOf(fileBytes);
     std::string text = plain ? std::move(fileBytes) : DecodeToUtf8(std::move(fileBytes));
-    // Counted in the decoded text, where a UTF-16 line end is one or two
-    // bytes like any other.
-    std::size_t lf = 0, crlf = 0;
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
-        if (at > 0 && text[at - 1] == '\r')
-            ++crlf;
-        else
-            ++lf;
-    }
-    file.Format.EndsSeen = lf + crlf > 0;
-    file.Format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
-    file.Format.FinalNewline = text.empty() || text.back() == '\n';
+    MeasureLineEnds(text, file.Format);
     file.Rows = RowStore::FromLines(plain ? std::move(text) : ToNfc(std::move(text)));
+    return file;
+}
+
+DecodedWordFile DecodeWordFile(ByteBuffer fileBytes)
+{
+    const std::string_view view(fileBytes.data(), fileBytes.size());
+    if (HasByteOrderMark(view) || !IsNfcUtf8(view)) return DecodeWordFile(std::string(view));
+    DecodedWordFile file;
+    MeasureLineEnds(view, file.Format);
+    file.Rows = RowStore::FromLines(std::move(fileBytes));
     return file;
 }
 

@@ -75,6 +75,8 @@ struct DecodedWordFile {
 
 // The rows of DecodeWordRows, and how the bytes were written.
 DecodedWordFile DecodeWordFile(std::string fileBytes);
+// The same, taking the buffer of ReadFileBytes over where it can.
+DecodedWordFile DecodeWordFile(ByteBuffer fileBytes);
 
 // The rows of a word file, or nothing when it cannot be read.
 std::optional<RowStore> ReadWordFile(const std::string& path);

@@ -162,7 +162,7 @@ WordFile OpenWordFile(const std::string& path)
     WordFile file;
     file.Path = path;
     file.Stamp = StampOf(path);
-    std::optional<std::string> bytes = ReadWholeFile(path);
+    std::optional<ByteBuffer> bytes = ReadFileBytes(path);
     if (!bytes) {
         std::error_code error;
         file.Unreadable = std::filesystem::exists(path, error) || error;

@@ -98,12 +98,15 @@ class DecodeWordFileTest : public ::testing::TestWithParam<FormCase> {};
 TEST_P(DecodeWordFileTest, SaysHowTheFileIsWrittenAndGivesTheSameRows)
 {
     const FormCase& c = GetParam();
-    const DecodedWordFile file = DecodeWordFile(c.Bytes);
-    EXPECT_EQ(file.Format.Encoding, c.Encoding);
-    EXPECT_EQ(file.Format.Ends, c.Ends);
-    EXPECT_EQ(file.Format.EndsSeen, c.EndsSeen);
-    EXPECT_EQ(file.Format.FinalNewline, c.FinalNewline);
-    EXPECT_THAT(RowsOf(file.Rows), ElementsAreArray(RowsOf(DecodeWordRows(c.Bytes))));
+    // From a string, and from the buffer a file is read into.
+    for (const DecodedWordFile& file :
+         {DecodeWordFile(c.Bytes), DecodeWordFile(ByteBuffer(c.Bytes.begin(), c.Bytes.end()))}) {
+        EXPECT_EQ(file.Format.Encoding, c.Encoding);
+        EXPECT_EQ(file.Format.Ends, c.Ends);
+        EXPECT_EQ(file.Format.EndsSeen, c.EndsSeen);
+        EXPECT_EQ(file.Format.FinalNewline, c.FinalNewline);
+        EXPECT_THAT(RowsOf(file.Rows), ElementsAreArray(RowsOf(DecodeWordRows(c.Bytes))));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
