@@ -32,7 +32,7 @@ struct Services {
     DesktopServices Desktop = {};
     // The program "Save and start Vocora" starts; empty when none was found.
     QString VocoraProgram = {};
-    // Where the user's own folder and the installed demo are.
+    // Where the user's own folder and the installed demo are; none unless given.
     own::Places Places = {};
 };
 

@@ -19,8 +19,7 @@ int main(int argc, char* argv[])
     vocora::config::Services services{.Sound = sound};
     services.VocoraProgram =
         vocora::FindProgram(vocora::VocoraProgramName(), vocora::ProgramFoldersHere(folder));
-    services.Places =
-        vocora::own::Places::Here(QCoreApplication::applicationDirPath().toStdString());
+    services.Places = vocora::own::Places::OfThisProgram();
 
     vocora::config::ConfigForm form(folder, std::move(services));
     form.show();

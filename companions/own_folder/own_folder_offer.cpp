@@ -29,6 +29,11 @@ Places Places::Here(const fs::path& programFolder)
     return places;
 }
 
+Places Places::OfThisProgram()
+{
+    return Here(QCoreApplication::applicationDirPath().toStdString());
+}
+
 bool IsInstalledDemo(const Places& places, const fs::path& folder)
 {
     return SameFolder(folder, places.Demo);

@@ -18,8 +18,9 @@
 
 namespace vocora::own {
 
-// Where the folders are, and whether one can be written to; tests put
-// their own here.
+// Where the folders are, and whether one can be written to. A program's
+// main gives its windows OfThisProgram(), tests give their own; the default
+// knows of no own folder and no demo, so a test never reaches the user's.
 struct Places {
     std::optional<std::filesystem::path> Own;
     std::filesystem::path Demo;
@@ -27,6 +28,8 @@ struct Places {
 
     // From the environment and the install that holds `programFolder`.
     static Places Here(const std::filesystem::path& programFolder);
+    // Here() for the folder of the running program.
+    static Places OfThisProgram();
 };
 
 enum class Moment { Opening, Saving };

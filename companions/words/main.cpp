@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vocora words"));
     QApplication::setApplicationVersion(QStringLiteral(VOCORA_VERSION));
-    vocora::words::WordsWindow window;
+    vocora::words::WordsWindow window({}, vocora::own::Places::OfThisProgram());
     window.OpenFolder(QDir::currentPath());
     window.show();
     // Asked over the shown window, once the event loop runs.

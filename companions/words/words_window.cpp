@@ -81,11 +81,11 @@ void PairTableView::CommitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-WordsWindow::WordsWindow(DesktopServices services, QWidget* parent)
+WordsWindow::WordsWindow(DesktopServices services, own::Places places, QWidget* parent)
     : QMainWindow(parent),
       Services_(services),
       Prompts_(services.Messages, this, tr("Vocora words")),
-      Places_(own::Places::Here(QCoreApplication::applicationDirPath().toStdString()))
+      Places_(std::move(places))
 {
     setObjectName(QStringLiteral("wordsWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));

@@ -34,7 +34,9 @@ protected:
 class WordsWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit WordsWindow(DesktopServices services = {}, QWidget* parent = nullptr);
+    // `places`: where the own folder and the installed demo are.
+    explicit WordsWindow(DesktopServices services = {}, own::Places places = {},
+                         QWidget* parent = nullptr);
     ~WordsWindow() override;
 
     WordEditor& Editor() { return Editor_; }
@@ -51,8 +53,6 @@ public:
     void SaveAndStartVocora();
     // In the installed demo, offers the user's own Vocora folder at once.
     void OfferOwnFolderForDemo();
-    // Where the own folder and the installed demo are; tests set their own.
-    void SetPlaces(own::Places places) { Places_ = std::move(places); }
     // Shows the preview of the file's pairs and takes them in when it is accepted.
     void ImportFile(const QString& path);
     bool ExportTo(const QString& path);

@@ -608,8 +608,7 @@ void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
     ScriptedMessages prompts;
     prompts.Yes = true;
     FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.SetPlaces(PlacesFor(home, folder.Path()));
+    WordsWindow window({.Messages = prompts, .Programs = starter}, PlacesFor(home, folder.Path()));
     window.OpenFolder(folder.Path());
     PairModel& model = window.Editor().Model();
     model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
@@ -643,8 +642,7 @@ void WordsWindowTest::declinedOwnFolderWritesNothing()
     ScriptedMessages prompts;
     prompts.Answers = {false};
     FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
-    window.SetPlaces(PlacesFor(home, folder.Path()));
+    WordsWindow window({.Messages = prompts, .Programs = starter}, PlacesFor(home, folder.Path()));
     window.OpenFolder(folder.Path());
     PairModel& model = window.Editor().Model();
     model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
@@ -664,9 +662,9 @@ void WordsWindowTest::installedDemoOffersTheOwnFolderAtOnce()
     ScriptedMessages prompts;
     prompts.Yes = true;
     FakeStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
     // The demo is installed read-only; a writable one is offered all the same.
-    window.SetPlaces(PlacesFor(home, {}, demo.Path()));
+    WordsWindow window({.Messages = prompts, .Programs = starter},
+                       PlacesFor(home, {}, demo.Path()));
     window.OpenFolder(demo.Path());
     window.OfferOwnFolderForDemo();
     QCOMPARE(prompts.Asked.size(), 1);
