@@ -111,6 +111,9 @@ void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
     // The name as config.cfg writes it, so the user finds the line to mend.
     const auto why = [settingsRead](bool read, const std::string& name) {
         if (!settingsRead) return QStringLiteral("No config.cfg in this folder");
+        // A short or empty config.cfg leaves the name empty: "Cannot read"
+        // alone would not say which line to mend.
+        if (!read && name.empty()) return QStringLiteral("config.cfg names no word file");
         if (!read) return QStringLiteral("Cannot read ") + FromUtf8(name);
         return FromUtf8(name) + QStringLiteral(" is empty");
     };

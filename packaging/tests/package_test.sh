@@ -67,6 +67,15 @@ done
 for program in "${programs[@]}"; do
     [[ ! -f $root/$program || -x $root/$program ]] || fail "$program is not executable"
 done
+# The user's guide comes along, and every picture it links is there beside it.
+guide=$root/usr/share/doc/vocora/README.md
+if [[ -f $guide ]]; then
+    while read -r picture; do
+        [[ -f $(dirname "$guide")/$picture ]] || fail "the guide links $picture, not in the package"
+    done < <(grep -o '](docs/[^)]*)' "$source/README.md" | sed 's/^](//; s/)$//')
+else
+    fail "package lacks usr/share/doc/vocora/README.md"
+fi
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||

@@ -533,6 +533,12 @@ void TrainerDialogTest::emptyListSaysWhy_data()
         << "t\nWordFileA = /home/someone/word lists/english-words-final.txt\n" + other.mid(2)
         << QByteArray("house\n") << "Cannot read /home/someone/word lists/english-words-final.txt"
         << QString();
+    QTest::newRow("empty_settings_name_no_file")
+        << QByteArray("") << QByteArray("house\n") << "config.cfg names no word file"
+        << "config.cfg names no word file";
+    QTest::newRow("label_without_a_value_names_no_file")
+        << "t\nWordFileA =\n" + other.mid(2) << QByteArray("house\n")
+        << "config.cfg names no word file" << QString();
     QTest::newRow("empty_file") << QByteArray(Config) << QByteArray() << "a.txt is empty"
                                 << QString();
     QTest::newRow("lists_with_rows_say_nothing")
