@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace vocora::words {
 
@@ -159,7 +161,17 @@ void ImportDialog::Reparse()
     auto result = std::make_shared<ImportResult>();
     ++Underway;
     QThread* reader = QThread::create([result, bytes = Bytes_, kind, first, second] {
-        *result = ParseImport(kind, bytes, first, second);
+        // A file too large for the memory left is told as any file that
+        // cannot be read; the thread must not end the program.
+        try {
+            *result = ParseImport(kind, bytes, first, second);
+        } catch (const std::bad_alloc&) {
+            *result = ImportResult{};
+            result->Error = tr("it is too large for the memory left");
+        } catch (const std::length_error&) {
+            *result = ImportResult{};
+            result->Error = tr("it is too large for the memory left");
+        }
         --Underway;
     });
     const quint64 parse = Parse_;

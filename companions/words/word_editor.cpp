@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 
 #include "file_read.h"
 #include "own_folder.h"
@@ -19,6 +21,15 @@ QString Name(const std::string& path)
     return QFileInfo(QString::fromStdString(path)).fileName();
 }
 
+QString NoMemoryText(const std::string& pathA, const std::string& pathB)
+{
+    return QObject::tr(
+               "%1 and %2 are too large for the memory left, so they were not opened. "
+               "The words shown are unchanged.")
+        .arg(QDir::toNativeSeparators(QString::fromStdString(pathA)),
+             QDir::toNativeSeparators(QString::fromStdString(pathB)));
+}
+
 }  // namespace
 
 WordEditor::WordEditor() : Model_(Undo_)
@@ -31,6 +42,7 @@ bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
     const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
     Settings settings;
     ReadSettingsFile(config, settings, 2);
+    const QString before = Folder_;
     Folder_ = dir.absolutePath();
     if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
         OpenFiles({}, {}, writer);
@@ -41,22 +53,40 @@ bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
                    ? path
                    : dir.filePath(QString::fromStdString(path)).toStdString();
     };
-    OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB), writer);
+    if (!OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB), writer)) {
+        // The files shown are still those of the folder before.
+        Folder_ = before;
+        return false;
+    }
     FromConfig_ = true;
     return true;
 }
 
-void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, AtomicWriter& writer)
+bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, AtomicWriter& writer)
 {
-    FromConfig_ = false;
-    MustWrite_ = {false, false};
+    OpenFailure_.clear();
     // Before anything is read: a save cut short between its two renames
     // would otherwise show one file new and the other old.
     const std::string paths[] = {pathA, pathB};
     const std::optional<std::string> recovered = RecoveryText(writer.Recover(paths));
     RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
-    Files_[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
-    Files_[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
+    std::array<WordFile, 2> files;
+    std::vector<WordPair> pairs;
+    // Files too large for the memory left end the open, not the program:
+    // the editor goes on with what it showed.
+    try {
+        files[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
+        files[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
+        pairs = PairRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
+    } catch (const std::bad_alloc&) {
+        OpenFailure_ = NoMemoryText(pathA, pathB);
+    } catch (const std::length_error&) {
+        OpenFailure_ = NoMemoryText(pathA, pathB);
+    }
+    if (!OpenFailure_.isEmpty()) return false;
+    FromConfig_ = false;
+    MustWrite_ = {false, false};
+    Files_ = std::move(files);
     // A file with no line ends yet takes its partner's, so the two files
     // end their lines alike.
     for (const ListSide side : {ListSide::A, ListSide::B}) {
@@ -66,10 +96,10 @@ void WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
         }
     }
     Undo_.clear();
-    Model_.ResetPairs(
-        PairRows(Files_[ColumnOf(ListSide::A)].Rows, Files_[ColumnOf(ListSide::B)].Rows));
+    Model_.ResetPairs(std::move(pairs));
     Model_.SetHeaders(pathA.empty() ? QObject::tr("List A") : Name(pathA),
                       pathB.empty() ? QObject::tr("List B") : Name(pathB));
+    return true;
 }
 
 bool WordEditor::SideChanged(ListSide side) const

@@ -66,11 +66,15 @@ public:
     // False when the folder has no readable "config.cfg" naming two files.
     // A save of the files that a killed program left half done is first
     // finished through `writer`; RecoveryNote then says so.
+    // False too when the files are too large for the memory left; the
+    // editor then keeps what it had, and OpenFailure says why.
     bool OpenFolder(const QString& folder, AtomicWriter& writer = RealAtomicWriter());
-    void OpenFiles(const std::string& pathA, const std::string& pathB,
+    bool OpenFiles(const std::string& pathA, const std::string& pathB,
                    AtomicWriter& writer = RealAtomicWriter());
     // What the last open did to finish an interrupted save; empty when nothing.
     const QString& RecoveryNote() const { return RecoveryNote_; }
+    // Why the last open left the files shown as they were; empty when it opened them.
+    const QString& OpenFailure() const { return OpenFailure_; }
 
     PairModel& Model() { return Model_; }
     QUndoStack& Undo() { return Undo_; }
@@ -129,6 +133,7 @@ private:
     bool FromConfig_ = false;
     std::array<WordFile, 2> Files_;
     QString RecoveryNote_;
+    QString OpenFailure_;
     // A side whose file must be written whole at the next save, whatever
     // it holds: the file was named by Save As.
     std::array<bool, 2> MustWrite_ = {false, false};

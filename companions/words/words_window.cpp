@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 #include "file_read.h"
 #include "import_dialog.h"
@@ -369,6 +370,11 @@ void WordsWindow::ConnectFindBar()
 void WordsWindow::OpenFolder(const QString& folder)
 {
     Editor_.OpenFolder(folder, Services_.Writer);
+    if (!Editor_.OpenFailure().isEmpty()) {
+        if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+        Prompts_.Tell(Editor_.OpenFailure());
+        return;
+    }
     ShowFolder(Editor_.Folder());
     setWindowModified(false);
     UpdateState();
@@ -381,6 +387,11 @@ void WordsWindow::OpenFolder(const QString& folder)
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
     Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString(), Services_.Writer);
+    if (!Editor_.OpenFailure().isEmpty()) {
+        if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+        Prompts_.Tell(Editor_.OpenFailure());
+        return;
+    }
     ShowFolder(QFileInfo(pathA).absolutePath());
     setWindowModified(false);
     UpdateNote();
@@ -420,14 +431,22 @@ void WordsWindow::SaveAndStartVocora()
 void WordsWindow::ImportFile(const QString& path)
 {
     // Read as word files are: only a regular file, and not one of absurd size.
-    std::optional<std::string> bytes = ReadWholeFile(path.toStdString());
-    if (!bytes) {
-        Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
+    QByteArray bytes;
+    try {
+        std::optional<std::string> read = ReadWholeFile(path.toStdString());
+        if (!read) {
+            Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        bytes = QByteArray::fromStdString(*read);
+    } catch (const std::bad_alloc&) {
+        Prompts_.Tell(tr("%1 is too large for the memory left, so it was not imported.")
+                          .arg(QDir::toNativeSeparators(path)));
         return;
     }
     // With no files open the pairs need somewhere to go first.
     if (!Editor_.HasFiles() && !NewWordFiles(true)) return;
-    ImportDialog dialog(path, QByteArray::fromStdString(*bytes), this);
+    ImportDialog dialog(path, std::move(bytes), this);
     if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
     std::vector<WordPair> pairs = dialog.Result().Pairs;
     // The menu shows "Undo Import ..."; a "&" in the file name is no shortcut.

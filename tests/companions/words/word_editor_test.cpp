@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "allocation_limit.h"
 #include "atomic_writer.h"
 #include "desktop_fakes.h"
 #include "message_box.h"
@@ -156,6 +157,58 @@ TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing)
     EXPECT_FALSE(Editor.HasFiles());
     EXPECT_FALSE(Save());
 }
+
+struct TooLargeCase {
+    const char* Name;
+    std::string A, B;
+};
+
+class TooLargeToOpenTest : public WordEditorTest,
+                           public ::testing::WithParamInterface<TooLargeCase> {};
+
+// With no single allocation over 1 MB allowed, each case's files cannot be
+// held: the open is refused with a message, and the editor goes on with the
+// folder, the table and the unsaved edit it had.
+TEST_P(TooLargeToOpenTest, IsRefusedAndTheEditorGoesOnWithWhatItHad)
+{
+    Open("Haus\nBaum\n", "house\ntree\n");
+    Edit(1, ListSide::B, "oak");
+    const QString folder = Editor.Folder();
+    fs::create_directory(Dir.Path() / "big");
+    Dir.Write("big/a.txt", GetParam().A);
+    Dir.Write("big/b.txt", GetParam().B);
+    Dir.Write("big/config.cfg", "Vocora\nWordFileA:  a.txt\nWordFileB:  b.txt\n");
+    const std::size_t refusedBefore = AllocationLimit::Refused();
+    {
+        const AllocationLimit limit(1 << 20);
+        EXPECT_FALSE(Editor.OpenFolder(QString::fromStdString((Dir.Path() / "big").string())));
+    }
+    EXPECT_GT(AllocationLimit::Refused(), refusedBefore);
+    EXPECT_THAT(Editor.OpenFailure().toStdString(), ::testing::HasSubstr("too large"));
+    EXPECT_THAT(Editor.OpenFailure().toStdString(), ::testing::HasSubstr("big"));
+    EXPECT_EQ(Editor.Folder(), folder);
+    EXPECT_EQ(Editor.File(ListSide::A).Path, PathA);
+    EXPECT_THAT(Editor.Model().Pairs(),
+                ElementsAreArray({WordPair{"Haus", "house"}, WordPair{"Baum", "oak"}}));
+    EXPECT_TRUE(Editor.IsModified());
+    ASSERT_TRUE(Save());
+    EXPECT_THAT(CoreRows(PathB), ElementsAreArray({"house", "oak"}));
+
+    // Without the limit the same folder opens, and the note is gone.
+    ASSERT_TRUE(Editor.OpenFolder(QString::fromStdString((Dir.Path() / "big").string())));
+    EXPECT_TRUE(Editor.OpenFailure().isEmpty());
+    EXPECT_EQ(Editor.Model().Count(),
+              std::max(CoreRows((Dir.Path() / "big/a.txt").string()).size(),
+                       CoreRows((Dir.Path() / "big/b.txt").string()).size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TooLargeToOpenTest,
+    ::testing::Values(TooLargeCase{"LongFileA", std::string(2 << 20, 'x') + "\n", "house\n"},
+                      TooLargeCase{"LongFileB", "Haus\n", std::string(2 << 20, 'y') + "\n"},
+                      // Small files, but too many rows for the table to hold.
+                      TooLargeCase{"ManyShortRows", std::string(60000, '\n'), "a\n"}),
+    [](const ::testing::TestParamInfo<TooLargeCase>& info) { return info.param.Name; });
 
 TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
 {
