@@ -142,7 +142,9 @@ void BM_SaveBothFiles(benchmark::State& state)
     const vocora::WindowMessages prompts(silent, nullptr, {});
     vocora::AtomicWriter writer;
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
-    int round = 0;
+    // Counted across repetitions: each opens the files the last one saved,
+    // and a word it had written already would leave nothing to save.
+    static int round = 0;
     for (auto _ : state) {
         // A change on each side, so both files are encoded, staged, flushed
         // to the disk and renamed.

@@ -172,6 +172,17 @@ std::vector<std::string> PairModel::SideRows(ListSide side) const
     return rows;
 }
 
+bool PairModel::SideIs(ListSide side, const std::vector<std::string>& rows) const
+{
+    std::size_t next = 0;
+    for (const WordPair& pair : Pairs_) {
+        if (!Present(pair, side)) continue;
+        if (next == rows.size() || Text(pair, side) != rows[next]) return false;
+        ++next;
+    }
+    return next == rows.size();
+}
+
 int PairModel::SideCount(ListSide side) const
 {
     return static_cast<int>(

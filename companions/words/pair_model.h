@@ -51,6 +51,8 @@ public:
     int Count() const { return static_cast<int>(Pairs_.size()); }
     // The rows one file gets: every present cell of that side, in order.
     std::vector<std::string> SideRows(ListSide side) const;
+    // SideRows(side) == rows, without copying a row.
+    bool SideIs(ListSide side, const std::vector<std::string>& rows) const;
     // How many rows the file of that side gets.
     int SideCount(ListSide side) const;
     // Rows that have a word on one side only.

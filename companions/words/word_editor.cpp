@@ -104,7 +104,7 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
 
 bool WordEditor::SideChanged(ListSide side) const
 {
-    return MustWrite_[ColumnOf(side)] || Model_.SideRows(side) != Files_[ColumnOf(side)].Rows;
+    return MustWrite_[ColumnOf(side)] || !Model_.SideIs(side, Files_[ColumnOf(side)].Rows);
 }
 
 QString WordEditor::PairingNote() const
@@ -157,7 +157,7 @@ QString WordEditor::FileNote() const
     return notes.join(QLatin1Char(' '));
 }
 
-SavePlan PlanSave(const SaveInput& input)
+SavePlan PlanSave(SaveInput input)
 {
     SavePlan plan;
     auto refuse = [&plan](QString text) {
@@ -185,7 +185,7 @@ SavePlan PlanSave(const SaveInput& input)
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = input.Files[ColumnOf(side)];
-        const std::vector<std::string>& rows = input.Rows[ColumnOf(side)];
+        std::vector<std::string>& rows = input.Rows[ColumnOf(side)];
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
         if (rows == file.Rows && !input.MustWrite[ColumnOf(side)]) continue;
@@ -214,7 +214,7 @@ SavePlan PlanSave(const SaveInput& input)
         }
         // The file must stay as it was when the plan was made, which is
         // when the user saw it or agreed to replace it.
-        plan.Writes.push_back(PlannedWrite{side, rows, std::move(bytes), onDisk});
+        plan.Writes.push_back(PlannedWrite{side, std::move(rows), std::move(bytes), onDisk});
     }
     return plan;
 }
@@ -227,7 +227,7 @@ SavePlan WordEditor::PlanSave() const
                     Model_.UnpairedCount(),
                     {StampOf(Files_[0].Path), StampOf(Files_[1].Path)},
                     MustWrite_};
-    return words::PlanSave(input);
+    return words::PlanSave(std::move(input));
 }
 
 bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
@@ -248,9 +248,10 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         }
     }
     std::vector<FileToWrite> files;
-    for (const PlannedWrite& write : plan.Writes) {
-        files.push_back(
-            FileToWrite{Files_[ColumnOf(write.Which)].Path, write.Bytes.Bytes, write.Expected});
+    // The bytes go to the writer, not a copy: a plan is written once.
+    for (PlannedWrite& write : plan.Writes) {
+        files.push_back(FileToWrite{Files_[ColumnOf(write.Which)].Path,
+                                    std::move(write.Bytes.Bytes), write.Expected});
     }
     const WriteResult result = writer.WriteFiles(files);
     if (!result.Staged) {

@@ -55,7 +55,7 @@ struct SaveInput {
 };
 
 // Pure: decides from its input alone, so every case can be tested as a table.
-SavePlan PlanSave(const SaveInput& input);
+SavePlan PlanSave(SaveInput input);
 
 class WordEditor {
 public:

@@ -101,6 +101,18 @@ std::vector<std::string> RowsOf(const RowStore& store)
     return rows;
 }
 
+// Vocora reads exactly these rows from the bytes.
+bool ReadsBackAs(const std::string& bytes, const std::vector<std::string>& rows)
+{
+    // Compared in the store the read gives: no row is copied out of it.
+    const RowStore read = DecodeWordRows(bytes);
+    if (static_cast<std::size_t>(read.Count()) != rows.size()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (read.Text(static_cast<int>(i)) != rows[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
@@ -109,8 +121,13 @@ std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
     const std::string_view end = format.Ends == LineEnd::CrLf ? "\r\n" : "\n";
     std::size_t size = 0;
     for (const std::string& row : rows) size += row.size() + end.size();
+    // The byte order mark goes in before the rows, so the text is never
+    // copied to make room for it.
+    const std::string_view mark =
+        format.Encoding == TextEncoding::Utf8Bom ? "\xEF\xBB\xBF" : std::string_view();
     std::string text;
-    text.reserve(size);
+    text.reserve(mark.size() + size);
+    text += mark;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         text += rows[i];
         const bool last = i + 1 == rows.size();
@@ -118,9 +135,8 @@ std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
     }
     switch (format.Encoding) {
         case TextEncoding::Utf8:
-            return text;
         case TextEncoding::Utf8Bom:
-            return "\xEF\xBB\xBF" + text;
+            return text;
         case TextEncoding::Utf16Le:
             return ToUtf16(text, true);
         case TextEncoding::Utf16Be:
@@ -141,7 +157,7 @@ FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileForma
     FileBytes result;
     result.Format = format;
     std::optional<std::string> bytes = EncodeRows(rows, format);
-    if (bytes && ReadRows(*bytes) == rows) {
+    if (bytes && ReadsBackAs(*bytes, rows)) {
         result.Bytes = std::move(*bytes);
         return result;
     }

@@ -195,6 +195,36 @@ TEST(PairModelTest, SideRowsLeaveMissingCellsOut)
     EXPECT_THAT(model.SideRows(ListSide::B), ElementsAreArray({"x"}));
 }
 
+struct SideIsCase {
+    const char* Name;
+    std::vector<std::string> Rows;
+    bool Same;
+};
+
+class SideIsTest : public ::testing::TestWithParam<SideIsCase> {};
+
+// Side A of the rows a, (missing), c, with side B longer.
+TEST_P(SideIsTest, ComparesThePresentCellsOfOneSide)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    std::vector<WordPair> pairs = PairRows({"a", "b", "c"}, {"x", "y", "z", "w"});
+    pairs[1].HasA = false;
+    pairs[1].A.clear();
+    model.ResetPairs(std::move(pairs));
+    EXPECT_EQ(model.SideIs(ListSide::A, GetParam().Rows), GetParam().Same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SideIsTest,
+    ::testing::Values(SideIsCase{"PresentCellsInOrder", {"a", "c"}, true},
+                      SideIsCase{"MissingCellCountedAsAnEmptyWord", {"a", "", "c"}, false},
+                      SideIsCase{"OtherWord", {"a", "C"}, false},
+                      SideIsCase{"OneRowShort", {"a"}, false},
+                      SideIsCase{"OneRowMore", {"a", "c", ""}, false},
+                      SideIsCase{"NoRows", {}, false}),
+    [](const ::testing::TestParamInfo<SideIsCase>& info) { return info.param.Name; });
+
 TEST(SortOrderTest, AccentedLettersAndNumbersSortAsPeopleSortThem)
 {
     const std::vector<WordPair> pairs = {{"zebra", ""}, {"\xC3\x84pfel", ""}, {"Baum", ""},
