@@ -147,12 +147,11 @@ void ImportDialog::Reparse()
     const int first = std::max(0, FirstLanguage_->currentIndex());
     const int second = SecondLanguage_->count() ? SecondLanguage_->currentIndex() : 1;
     ++Parse_;
-    if (Bytes_.size() < ReadAsideFrom)
-        return Show(ParseImport(kind, Bytes_, first, second), kind, first, second);
 
-    // A large file is read on a thread of its own: the window goes on
-    // answering, and Cancel closes the dialog at once. The thread owns
-    // copies of what it reads, so it may finish after the dialog is gone.
+    // The file is read on a thread of its own, so that no file can hold up
+    // the window: it goes on answering, and Cancel closes the dialog at
+    // once. The thread owns copies of what it reads, so it may finish after
+    // the dialog is gone.
     Reading_ = true;
     Preview_.SetPairs(nullptr);
     Summary_->setText(tr("Reading the file\u2026"));

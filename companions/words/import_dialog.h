@@ -43,11 +43,9 @@ public:
 
     const ImportResult& Result() const { return Result_; }
     bool ReplacesAll() const;
-    // A large file is still being read; Result() is not its yet.
+    // The file is still being read, on a thread of its own; Result() is
+    // not its yet and Import is disabled.
     bool IsReading() const;
-
-    // Files from this size on are read on a thread of their own.
-    static constexpr qsizetype ReadAsideFrom = 1 << 20;
     // Readings still running, also of dialogs already closed.
     static int ReadingsUnderway();
 

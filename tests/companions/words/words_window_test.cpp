@@ -61,9 +61,18 @@ struct Folder {
 };
 
 // Fills in the dialog for two word files; the other dialogs are accepted.
+// Waits, as the user does, until the import dialog has read its file; its
+// Import button stays disabled until then.
+bool WaitUntilRead(QDialog& dialog)
+{
+    auto* import = qobject_cast<ImportDialog*>(&dialog);
+    return !import || QTest::qWaitFor([import] { return !import->IsReading(); }, 20000);
+}
+
 std::function<bool(QDialog&)> NameFiles(const QString& a, const QString& b, bool utf8 = false)
 {
     return [=](QDialog& dialog) {
+        if (!WaitUntilRead(dialog)) return false;
         if (auto* files = qobject_cast<WordFilesDialog*>(&dialog)) {
             files->findChild<QLineEdit*>(QStringLiteral("nameAEdit"))->setText(a);
             files->findChild<QLineEdit*>(QStringLiteral("nameBEdit"))->setText(b);
@@ -151,7 +160,7 @@ private slots:
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
-    void largeImportIsReadAsideAndCanBeCancelled();
+    void importIsReadAsideAndCanBeCancelled();
     void saveKilledBetweenTheRenamesIsFinishedOnOpen();
     void writeProtectedWordFileIsNamedAndKept();
     void readOnlyFolderOffersTheOwnFolderAtSave();
@@ -330,16 +339,19 @@ void WordsWindowTest::importPreviewFollowsTheChoices()
     auto* summary = dialog.findChild<QLabel*>(QStringLiteral("summaryLabel"));
     auto* heading = dialog.findChild<QCheckBox*>(QStringLiteral("headingCheck"));
     auto* kind = dialog.findChild<QComboBox*>(QStringLiteral("kindBox"));
+    QVERIFY(WaitUntilRead(dialog));
     QCOMPARE(preview->model()->rowCount(), 6);
     QVERIFY(summary->text().contains(QLatin1String("semicolon")));
 
     heading->setChecked(true);
+    QVERIFY(WaitUntilRead(dialog));
     QCOMPARE(preview->model()->rowCount(), 5);
     QCOMPARE(preview->model()->index(0, 0).data().toString(), QStringLiteral("Haus"));
     QCOMPARE(dialog.Result().Pairs.front().A, std::string("Haus"));
 
     // Read as flash cards the file has no tabs, so no pairs: nothing to import.
     kind->setCurrentIndex(kind->findData(static_cast<int>(ImportKind::FlashCards)));
+    QVERIFY(WaitUntilRead(dialog));
     QCOMPARE(preview->model()->rowCount(), 0);
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
@@ -383,6 +395,7 @@ void WordsWindowTest::importPreviewOfAOneLanguageFile()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, summary);
     ImportDialog dialog(name, bytes);
+    QVERIFY(WaitUntilRead(dialog));
     const QString shown = dialog.findChild<QLabel*>(QStringLiteral("summaryLabel"))->text();
     QVERIFY2(shown.startsWith(summary), qPrintable(shown));
     QVERIFY(!shown.contains(QLatin1String("pairs to import")));
@@ -443,9 +456,10 @@ void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep()
     prompts.RunDialog = [&](QDialog& dialog) {
         auto* preview = dialog.findChild<QTableView*>(QStringLiteral("previewTable"));
         auto* second = dialog.findChild<QComboBox*>(QStringLiteral("secondLanguageBox"));
-        if (!preview || !second) return false;
+        if (!preview || !second || !WaitUntilRead(dialog)) return false;
         previewed << preview->model()->index(0, 1).data().toString();
         second->setCurrentIndex(2);  // French instead of German
+        if (!WaitUntilRead(dialog)) return false;
         previewed << preview->model()->index(0, 1).data().toString();
         return true;
     };
@@ -495,12 +509,11 @@ void WordsWindowTest::findMovesToTheWord()
     QCOMPARE(QApplication::focusWidget(), table);
 }
 
-void WordsWindowTest::largeImportIsReadAsideAndCanBeCancelled()
+void WordsWindowTest::importIsReadAsideAndCanBeCancelled()
 {
     QByteArray csv;
     for (int i = 0; i < 100000; ++i)
         csv += "word" + QByteArray::number(i) + ";Wort" + QByteArray::number(i) + "\n";
-    QVERIFY(csv.size() >= ImportDialog::ReadAsideFrom);
     {
         ImportDialog dialog(QStringLiteral("big.csv"), csv);
         auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
