@@ -26,13 +26,7 @@ using testing::TempDir;
 const std::string OldBytes = "Vocora settings\r\nWord file A:old-a.txt\r\nmore\r\n";
 const std::string NewBytes = "Vocora settings\nWord file A:new-a.txt\n";
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testing::Contents;
 
 // Makes the chosen step fail or stop the process, as a full disk or a
 // crash would.

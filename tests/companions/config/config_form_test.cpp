@@ -53,13 +53,7 @@ protected:
     bool Rename(const std::string&, const std::string&) override { std::_Exit(7); }
 };
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testing::Contents;
 
 QString Q(const fs::path& path)
 {
