@@ -166,6 +166,8 @@ private slots:
     void cancelledImportChangesNothing();
     void importPreviewFollowsTheChoices();
     void importOfAFolderSaysItCannotBeRead();
+    void importLanguageRowShowsOnlyForVocabularyFiles_data();
+    void importLanguageRowShowsOnlyForVocabularyFiles();
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
@@ -376,6 +378,38 @@ void WordsWindowTest::importOfAFolderSaysItCannotBeRead()
     QVERIFY(!ran);
     QCOMPARE(prompts.Told.size(), 1);
     QCOMPARE(window.Editor().Model().Count(), 3);
+}
+
+void WordsWindowTest::importLanguageRowShowsOnlyForVocabularyFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("separated_values_hide_it") << QStringLiteral("spreadsheet.csv") << false;
+    QTest::newRow("flash_cards_hide_it") << QStringLiteral("flashcards.txt") << false;
+    QTest::newRow("vocabulary_file_shows_it") << QStringLiteral("three.kvtml") << true;
+}
+
+void WordsWindowTest::importLanguageRowShowsOnlyForVocabularyFiles()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, shown);
+    QFile file(QStringLiteral(VOCORA_WORDS_FIXTURES "/") + fixture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    ImportDialog dialog(file.fileName(), file.readAll());
+    QVERIFY(WaitUntilRead(dialog));
+    // The whole row goes together: its label, both boxes and the word between them.
+    QList<QWidget*> row;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("Languages:") || label->text() == QLatin1String("and"))
+            row << label;
+    }
+    QCOMPARE(row.size(), 2);
+    row << dialog.findChild<QComboBox*>(QStringLiteral("firstLanguageBox"))
+        << dialog.findChild<QComboBox*>(QStringLiteral("secondLanguageBox"));
+    for (QWidget* widget : row) {
+        QVERIFY(widget);
+        QCOMPARE(!widget->isHidden(), shown);
+    }
 }
 
 void WordsWindowTest::importPreviewOfAOneLanguageFile_data()
