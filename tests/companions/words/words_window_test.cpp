@@ -155,6 +155,8 @@ class WordsWindowTest : public QObject {
 private slots:
     void opensTheFolderAndMarksUnpairedRows();
     void folderWithoutConfigSaysSo();
+    void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data();
+    void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile();
     void keyboardEditsUndoesAndRemoves();
     void undoShowsWhereTheChangeWas();
     void aListThatLostALineIsMendedInPlace();
@@ -234,6 +236,36 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
     QVERIFY(note->isHidden());
     QVERIFY(window.findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
     QVERIFY(!window.findChild<QAction*>(QStringLiteral("saveAndStartAction"))->isEnabled());
+}
+
+void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data()
+{
+    QTest::addColumn<bool>("folderAtPath");
+    QTest::addColumn<QString>("described");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("nothing_there_is_a_new_file")
+        << false << QStringLiteral("a.txt (new file)") << false;
+    QTest::newRow("folder_there_cannot_be_read")
+        << true << QStringLiteral("a.txt (cannot be read)") << true;
+}
+
+void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
+{
+    QFETCH(bool, folderAtPath);
+    QFETCH(QString, described);
+    QFETCH(bool, noted);
+    vocora::testing::TempDir dir;
+    dir.Write("config.cfg", "Vocora\nWordFileA:  a.txt\nWordFileB:  b.txt\n");
+    dir.Write("b.txt", "one\n");
+    if (folderAtPath) std::filesystem::create_directory(dir.Path() / "a.txt");
+    ScriptedMessages prompts;
+    FakeStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.OpenFolder(QString::fromStdString(dir.Path().string()));
+    const QString status = window.findChild<QLabel*>(QStringLiteral("formatLabel"))->text();
+    QVERIFY2(status.startsWith(described), qPrintable(status));
+    auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
+    QCOMPARE(note->text().contains(QLatin1String("a.txt is there but cannot be read")), noted);
 }
 
 void WordsWindowTest::keyboardEditsUndoesAndRemoves()
