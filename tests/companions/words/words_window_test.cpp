@@ -767,6 +767,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest_data()
     QTest::addColumn<QByteArray>("config");  // "-": none
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QByteArray>("expected");  // "-": none
+    QTest::addColumn<QString>("question");
     const QByteArray other =
         "My words\r\nWordFileA = old-a.txt\r\nWordFileB = old-b.txt\r\n"
         "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n";
@@ -774,14 +775,19 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest_data()
         << other << true
         << QByteArray(
                "My words\r\nWordFileA = es.txt\r\nWordFileB = en.txt\r\n"
-               "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n");
-    QTest::newRow("names_other_files_no") << other << false << other;
+               "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n")
+        << QStringLiteral("Should config.cfg name es.txt and en.txt");
+    QTest::newRow("names_other_files_no")
+        << other << false << other << QStringLiteral("Should config.cfg name es.txt and en.txt");
     QTest::newRow("no_config_yes")
         << QByteArray("-") << true
         << QByteArray(
                "Vocora settings\nWord file A:es.txt\nWord file B:en.txt\nRight sound:\n"
-               "Wrong sound:\nStartup file:   \n");
-    QTest::newRow("no_config_no") << QByteArray("-") << false << QByteArray("-");
+               "Wrong sound:\nStartup file:   \n")
+        << QStringLiteral("Should a new config.cfg name es.txt and en.txt");
+    QTest::newRow("no_config_no") << QByteArray("-") << false << QByteArray("-")
+                                  << QStringLiteral(
+                                         "Should a new config.cfg name es.txt and en.txt");
 }
 
 void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
@@ -789,6 +795,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     QFETCH(QByteArray, config);
     QFETCH(bool, yes);
     QFETCH(QByteArray, expected);
+    QFETCH(QString, question);
     vocora::testing::TempDir dir;
     if (config != "-") dir.Write("config.cfg", config.toStdString());
     ScriptedMessages prompts;
@@ -805,6 +812,8 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     }
     QCOMPARE(window.Editor().Model().Count(), 0);
     QCOMPARE(prompts.Asked.size(), 1);
+    // The question names the file it means, not just "it".
+    QVERIFY2(prompts.Asked[0].contains(question), qPrintable(prompts.Asked[0]));
     const std::filesystem::path cfg = dir.Path() / "config.cfg";
     if (expected == "-")
         QVERIFY(!std::filesystem::exists(cfg));
