@@ -31,6 +31,7 @@
 #include "word_files_dialog.h"
 
 using namespace vocora::words;
+using vocora::testing::RecordingStarter;
 using vocora::testing::ScriptedMessages;
 using vocora::testing::ScriptedPicker;
 
@@ -43,16 +44,6 @@ std::string Bytes(const std::string& path)
     bytes << in.rdbuf();
     return bytes.str();
 }
-
-class FakeStarter final : public vocora::ProgramStarter {
-public:
-    bool StartProgram(const QString& program, const QString& folder) override
-    {
-        Started << program + QLatin1Char('@') + folder;
-        return true;
-    }
-    QStringList Started;
-};
 
 // A folder with config.cfg and its two word files.
 struct Folder {
@@ -120,7 +111,7 @@ struct OpenWindow {
 
     Folder Files;
     ScriptedMessages Prompts;
-    FakeStarter Starter;
+    RecordingStarter Starter;
     WordsWindow Window{{.Messages = Prompts, .Programs = Starter}};
 };
 
@@ -217,7 +208,7 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
 {
     vocora::testing::TempDir empty;
     ScriptedMessages prompts;
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(empty.Path().string()));
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
@@ -517,7 +508,8 @@ void WordsWindowTest::saveAndStartVocoraSavesStartsAndCloses()
     model.setData(model.index(2, 1), QStringLiteral("apples"));
     window.findChild<QAction*>(QStringLiteral("saveAndStartAction"))->trigger();
     QCOMPARE(Bytes(folder.B), std::string("house\ntree\napples\n"));
-    QCOMPARE(starter.Started, QStringList{QStringLiteral("vocora@") + folder.Path()});
+    QCOMPARE(starter.Started,
+             (QList<RecordingStarter::Start>{{QStringLiteral("vocora"), folder.Path()}}));
     QVERIFY(!window.isVisible());
     QVERIFY(prompts.Asked.isEmpty());
 }
@@ -686,7 +678,7 @@ void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
     std::ofstream(own / "en.txt") << "mine\n";
     ScriptedMessages prompts;
     prompts.Yes = true;
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter}, PlacesFor(home, folder.Path()));
     window.OpenFolder(folder.Path());
     PairModel& model = window.Editor().Model();
@@ -711,7 +703,8 @@ void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
     // Vocora started from here shows these files.
     window.SaveAndStartVocora();
     QCOMPARE(starter.Started,
-             QStringList{QStringLiteral("vocora@") + QString::fromStdString(own.string())});
+             (QList<RecordingStarter::Start>{
+                 {QStringLiteral("vocora"), QString::fromStdString(own.string())}}));
 }
 
 void WordsWindowTest::declinedOwnFolderWritesNothing()
@@ -720,7 +713,7 @@ void WordsWindowTest::declinedOwnFolderWritesNothing()
     vocora::testing::TempDir home;
     ScriptedMessages prompts;
     prompts.Answers = {false};
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter}, PlacesFor(home, folder.Path()));
     window.OpenFolder(folder.Path());
     PairModel& model = window.Editor().Model();
@@ -740,7 +733,7 @@ void WordsWindowTest::installedDemoOffersTheOwnFolderAtOnce()
     const std::filesystem::path own = home.Path() / "vocora";
     ScriptedMessages prompts;
     prompts.Yes = true;
-    FakeStarter starter;
+    RecordingStarter starter;
     // The demo is installed read-only; a writable one is offered all the same.
     WordsWindow window({.Messages = prompts, .Programs = starter},
                        PlacesFor(home, {}, demo.Path()));
@@ -758,7 +751,8 @@ void WordsWindowTest::installedDemoOffersTheOwnFolderAtOnce()
     QCOMPARE(Bytes((own / "de.txt").string()), std::string("Haus\nTurm\nApfel\n"));
     QCOMPARE(Bytes(demo.A), std::string("Haus\nBaum\nApfel\n"));
     QCOMPARE(starter.Started,
-             QStringList{QStringLiteral("vocora@") + QString::fromStdString(own.string())});
+             (QList<RecordingStarter::Start>{
+                 {QStringLiteral("vocora"), QString::fromStdString(own.string())}}));
     QCOMPARE(prompts.Asked.size(), 1);
 }
 
@@ -801,7 +795,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     ScriptedMessages prompts;
     prompts.Answers = {yes};
     prompts.RunDialog = NameFiles(QStringLiteral("es.txt"), QStringLiteral("en.txt"));
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     window.findChild<QAction*>(QStringLiteral("newFilesAction"))->trigger();
@@ -837,7 +831,7 @@ void WordsWindowTest::newWordFilesNeverReplaceAFile()
     Folder folder;
     ScriptedMessages prompts;
     prompts.RunDialog = NameFiles(QStringLiteral("new.txt"), QStringLiteral("en.txt"));
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     QVERIFY(!window.NewWordFiles());
@@ -876,7 +870,7 @@ void WordsWindowTest::saveAsKeepsOrChangesTheForm()
     prompts.RunDialog =
         NameFiles(QStringLiteral("copy/de.txt"), QStringLiteral("copy/en.txt"), utf8);
     std::filesystem::create_directory(dir.Path() / "copy");
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     QVERIFY(window.findChild<QAction*>(QStringLiteral("saveAsAction")));
@@ -909,7 +903,7 @@ void WordsWindowTest::importWithNothingOpenAsksWhereFirst()
         dialogs << dialog.objectName();
         return NameFiles(QStringLiteral("de.txt"), QStringLiteral("en.txt"))(dialog);
     };
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     window.ImportFile(QString::fromStdString(csv));
@@ -943,7 +937,7 @@ void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere()
         ++asked;
         return given && NameFiles(QStringLiteral("a.txt"), QStringLiteral("b.txt"))(dialog);
     };
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     window.show();
