@@ -250,7 +250,7 @@ void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
     dir.Write("b.txt", "one\n");
     if (folderAtPath) std::filesystem::create_directory(dir.Path() / "a.txt");
     ScriptedMessages prompts;
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     const QString status = window.findChild<QLabel*>(QStringLiteral("formatLabel"))->text();
