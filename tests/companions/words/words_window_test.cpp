@@ -146,6 +146,8 @@ class WordsWindowTest : public QObject {
 private slots:
     void opensTheFolderAndMarksUnpairedRows();
     void folderWithoutConfigSaysSo();
+    void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data();
+    void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile();
     void keyboardEditsUndoesAndRemoves();
     void undoShowsWhereTheChangeWas();
     void aListThatLostALineIsMendedInPlace();
@@ -157,6 +159,8 @@ private slots:
     void cancelledImportChangesNothing();
     void importPreviewFollowsTheChoices();
     void importOfAFolderSaysItCannotBeRead();
+    void importLanguageRowShowsOnlyForVocabularyFiles_data();
+    void importLanguageRowShowsOnlyForVocabularyFiles();
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
@@ -223,6 +227,36 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
     QVERIFY(note->isHidden());
     QVERIFY(window.findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
     QVERIFY(!window.findChild<QAction*>(QStringLiteral("saveAndStartAction"))->isEnabled());
+}
+
+void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data()
+{
+    QTest::addColumn<bool>("folderAtPath");
+    QTest::addColumn<QString>("described");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("nothing_there_is_a_new_file")
+        << false << QStringLiteral("a.txt (new file)") << false;
+    QTest::newRow("folder_there_cannot_be_read")
+        << true << QStringLiteral("a.txt (cannot be read)") << true;
+}
+
+void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
+{
+    QFETCH(bool, folderAtPath);
+    QFETCH(QString, described);
+    QFETCH(bool, noted);
+    vocora::testing::TempDir dir;
+    dir.Write("config.cfg", "Vocora\nWordFileA:  a.txt\nWordFileB:  b.txt\n");
+    dir.Write("b.txt", "one\n");
+    if (folderAtPath) std::filesystem::create_directory(dir.Path() / "a.txt");
+    ScriptedMessages prompts;
+    RecordingStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.OpenFolder(QString::fromStdString(dir.Path().string()));
+    const QString status = window.findChild<QLabel*>(QStringLiteral("formatLabel"))->text();
+    QVERIFY2(status.startsWith(described), qPrintable(status));
+    auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
+    QCOMPARE(note->text().contains(QLatin1String("a.txt is there but cannot be read")), noted);
 }
 
 void WordsWindowTest::keyboardEditsUndoesAndRemoves()
@@ -367,6 +401,38 @@ void WordsWindowTest::importOfAFolderSaysItCannotBeRead()
     QVERIFY(!ran);
     QCOMPARE(prompts.Told.size(), 1);
     QCOMPARE(window.Editor().Model().Count(), 3);
+}
+
+void WordsWindowTest::importLanguageRowShowsOnlyForVocabularyFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("separated_values_hide_it") << QStringLiteral("spreadsheet.csv") << false;
+    QTest::newRow("flash_cards_hide_it") << QStringLiteral("flashcards.txt") << false;
+    QTest::newRow("vocabulary_file_shows_it") << QStringLiteral("three.kvtml") << true;
+}
+
+void WordsWindowTest::importLanguageRowShowsOnlyForVocabularyFiles()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, shown);
+    QFile file(QStringLiteral(VOCORA_WORDS_FIXTURES "/") + fixture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    ImportDialog dialog(file.fileName(), file.readAll());
+    QVERIFY(WaitUntilRead(dialog));
+    // The whole row goes together: its label, both boxes and the word between them.
+    QList<QWidget*> row;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("Languages:") || label->text() == QLatin1String("and"))
+            row << label;
+    }
+    QCOMPARE(row.size(), 2);
+    row << dialog.findChild<QComboBox*>(QStringLiteral("firstLanguageBox"))
+        << dialog.findChild<QComboBox*>(QStringLiteral("secondLanguageBox"));
+    for (QWidget* widget : row) {
+        QVERIFY(widget);
+        QCOMPARE(!widget->isHidden(), shown);
+    }
 }
 
 void WordsWindowTest::importPreviewOfAOneLanguageFile_data()
@@ -695,6 +761,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest_data()
     QTest::addColumn<QByteArray>("config");  // "-": none
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QByteArray>("expected");  // "-": none
+    QTest::addColumn<QString>("question");
     const QByteArray other =
         "My words\r\nWordFileA = old-a.txt\r\nWordFileB = old-b.txt\r\n"
         "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n";
@@ -702,14 +769,19 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest_data()
         << other << true
         << QByteArray(
                "My words\r\nWordFileA = es.txt\r\nWordFileB = en.txt\r\n"
-               "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n");
-    QTest::newRow("names_other_files_no") << other << false << other;
+               "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n")
+        << QStringLiteral("Should config.cfg name es.txt and en.txt");
+    QTest::newRow("names_other_files_no")
+        << other << false << other << QStringLiteral("Should config.cfg name es.txt and en.txt");
     QTest::newRow("no_config_yes")
         << QByteArray("-") << true
         << QByteArray(
                "Vocora settings\nWord file A:es.txt\nWord file B:en.txt\nRight sound:\n"
-               "Wrong sound:\nStartup file:   \n");
-    QTest::newRow("no_config_no") << QByteArray("-") << false << QByteArray("-");
+               "Wrong sound:\nStartup file:   \n")
+        << QStringLiteral("Should a new config.cfg name es.txt and en.txt");
+    QTest::newRow("no_config_no") << QByteArray("-") << false << QByteArray("-")
+                                  << QStringLiteral(
+                                         "Should a new config.cfg name es.txt and en.txt");
 }
 
 void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
@@ -717,6 +789,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     QFETCH(QByteArray, config);
     QFETCH(bool, yes);
     QFETCH(QByteArray, expected);
+    QFETCH(QString, question);
     vocora::testing::TempDir dir;
     if (config != "-") dir.Write("config.cfg", config.toStdString());
     ScriptedMessages prompts;
@@ -733,6 +806,8 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     }
     QCOMPARE(window.Editor().Model().Count(), 0);
     QCOMPARE(prompts.Asked.size(), 1);
+    // The question names the file it means, not just "it".
+    QVERIFY2(prompts.Asked[0].contains(question), qPrintable(prompts.Asked[0]));
     const std::filesystem::path cfg = dir.Path() / "config.cfg";
     if (expected == "-")
         QVERIFY(!std::filesystem::exists(cfg));
