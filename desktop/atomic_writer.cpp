@@ -269,6 +269,40 @@ std::optional<WriteError> AtomicWriter::WriteFile(const std::string& path, std::
     return WriteFiles(std::span(&file, 1)).Error;
 }
 
+std::optional<WriteError> AtomicWriter::WriteNewFile(const std::string& path,
+                                                     std::string_view bytes)
+{
+    struct stat there {};
+    // A link to nowhere is there too: the file it names is not made.
+    if (::lstat(path.c_str(), &there) == 0)
+        return WriteError{path, "is there already, so it was not replaced", {}};
+    StagedFile staged;
+    WriteError error;
+    if (!Stage(path, bytes, staged, error)) return error;
+    const bool linked = ::link(staged.Temporary.c_str(), staged.Target.c_str()) == 0;
+    const int code = errno;
+    Discard(staged);
+    if (!linked) {
+        if (code == EEXIST)
+            return WriteError{staged.Target, "is there already, so it was not replaced", {}};
+        if (code != EPERM && code != EOPNOTSUPP && code != ENOSYS)
+            return Describe(staged.Target, "cannot be written", code);
+        // A file system without hard links: the file is made in one step.
+        const int direct =
+            ::open(staged.Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode());
+        if (direct < 0) return Describe(staged.Target, "cannot be written", errno);
+        const bool whole = WriteAll(direct, bytes) && Sync(direct);
+        const int writeError = errno;
+        const bool closed = ::close(direct) == 0;
+        if (!whole || !closed) {
+            ::unlink(staged.Target.c_str());
+            return Describe(staged.Target, "cannot be written", whole ? errno : writeError);
+        }
+    }
+    SyncFolder(FolderOf(staged.Target));
+    return std::nullopt;
+}
+
 bool AtomicWriter::WriteAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {

@@ -94,6 +94,10 @@ public:
     WriteResult WriteFiles(std::span<const FileToWrite> files);
     // One file alone, such as an export or a settings file.
     std::optional<WriteError> WriteFile(const std::string& path, std::string_view bytes);
+    // A file that must not be there yet, such as a copy into a new folder:
+    // staged the same way, it takes its name by a link, which, unlike a
+    // rename, fails when a file of that name has come meanwhile.
+    std::optional<WriteError> WriteNewFile(const std::string& path, std::string_view bytes);
     // Finishes the saves of these files that a killed program left half
     // done, and removes their staged files that no save will use. Called
     // before the files are read.

@@ -1,13 +1,11 @@
 #include "own_folder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "atomic_writer.h"
 #include "file_read.h"
 
 namespace vocora::own {
@@ -19,35 +17,6 @@ namespace {
 std::string Why(const fs::path& path, const char* what, int code)
 {
     return path.string() + ": " + what + ": " + std::strerror(code);
-}
-
-mode_t NewFileMode()
-{
-    // umask can only be read by setting it; the programs have one thread.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-void SyncFolder(const fs::path& folder)
-{
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
-bool WriteAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // The path with links and "." and ".." resolved as far as it exists, so two
@@ -187,43 +156,8 @@ fs::path CopyOf(const OwnCopy& plan, const fs::path& from)
 
 std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes)
 {
-    fs::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    std::string staged = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkostemp(staged.data(), O_CLOEXEC);
-    if (descriptor < 0) return Why(path, "cannot be written", errno);
-    ::fchmod(descriptor, NewFileMode());
-    const bool written = WriteAll(descriptor, bytes);
-    int code = errno;
-    const bool synced = written && ::fsync(descriptor) == 0;
-    if (written && !synced) code = errno;
-    const bool closed = ::close(descriptor) == 0;
-    if (!closed && written && synced) code = errno;
-    if (!written || !synced || !closed) {
-        ::unlink(staged.c_str());
-        return Why(path, "cannot be written", code);
-    }
-    // A link, unlike a rename, refuses to replace a file that is there.
-    if (::link(staged.c_str(), path.c_str()) != 0) {
-        code = errno;
-        ::unlink(staged.c_str());
-        if (code == EEXIST) return path.string() + ": is there already, so it was not replaced";
-        if (code != EPERM && code != EOPNOTSUPP && code != ENOSYS)
-            return Why(path, "cannot be written", code);
-        // A file system without hard links: make the file in one step instead.
-        const int direct =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode());
-        if (direct < 0) return Why(path, "cannot be written", errno);
-        const bool whole = WriteAll(direct, bytes) && ::fsync(direct) == 0;
-        code = errno;
-        if (::close(direct) != 0 || !whole) {
-            ::unlink(path.c_str());
-            return Why(path, "cannot be written", whole ? errno : code);
-        }
-    } else {
-        ::unlink(staged.c_str());
-    }
-    SyncFolder(folder);
+    if (const std::optional<WriteError> error = AtomicWriter().WriteNewFile(path.string(), bytes))
+        return error->Text();
     return std::nullopt;
 }
 

@@ -82,7 +82,8 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     SecondLanguage_->setObjectName(QStringLiteral("secondLanguageBox"));
     auto* languages = new QHBoxLayout;
     languages->addWidget(FirstLanguage_, 1);
-    languages->addWidget(new QLabel(tr("and"), this));
+    AndLabel_ = new QLabel(tr("and"), this);
+    languages->addWidget(AndLabel_);
     languages->addWidget(SecondLanguage_, 1);
     LanguagesLabel_ = new QLabel(tr("Languages:"), this);
 
@@ -218,6 +219,7 @@ void ImportDialog::Show(ImportResult result, ImportKind kind, int first, int sec
     }
     LanguagesLabel_->setVisible(kvtml);
     FirstLanguage_->setVisible(kvtml);
+    AndLabel_->setVisible(kvtml);
     SecondLanguage_->setVisible(kvtml);
     Preview_.SetPairs(&Result_.Pairs);
 

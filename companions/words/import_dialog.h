@@ -64,6 +64,7 @@ private:
     QCheckBox* Heading_;
     QLabel* LanguagesLabel_;
     QComboBox* FirstLanguage_;
+    QLabel* AndLabel_;
     QComboBox* SecondLanguage_;
     QTableView* Table_;
     QLabel* Summary_;

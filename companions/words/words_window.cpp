@@ -38,6 +38,8 @@ QString Describe(const WordFile& file)
 {
     if (file.Path.empty()) return {};
     const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
+    // Something unreadable is there; it is not a file still to be made.
+    if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
     if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
     return QObject::tr("%1 (%2, %3)")
         .arg(name, QString::fromLatin1(EncodingName(file.Format.Encoding)),
@@ -819,9 +821,11 @@ void WordsWindow::AskToNameFilesInConfig()
                        QString::fromStdString(values.WordFileB));
     const std::string a = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
     const std::string b = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
+    const QString question =
+        exists ? tr("Should config.cfg name %1 and %2, so that Vocora shows them?")
+               : tr("Should a new config.cfg name %1 and %2, so that Vocora shows them?");
     if (!Prompts_.Confirm(now + QStringLiteral("\n\n") +
-                          tr("Should it name %1 and %2, so that Vocora shows them?")
-                              .arg(QString::fromStdString(a), QString::fromStdString(b))))
+                          question.arg(QString::fromStdString(a), QString::fromStdString(b))))
         return;
     const config::Composed composed =
         own::NameWordFiles(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, folder,

@@ -26,13 +26,7 @@ using testing::TempDir;
 const std::string OldBytes = "Vocora settings\r\nWord file A:old-a.txt\r\nmore\r\n";
 const std::string NewBytes = "Vocora settings\nWord file A:new-a.txt\n";
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testing::Contents;
 
 // Makes the chosen step fail or stop the process, as a full disk or a
 // crash would.
@@ -199,6 +193,30 @@ TEST(AtomicWriter, LinkStaysALinkToTheReplacedFile)
     EXPECT_EQ(AtomicWriter().WriteFile((dir.Path() / "link.txt").string(), "new\n"), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.txt"));
     EXPECT_EQ(Contents(real), "new\n");
+}
+
+TEST(AtomicWriter, NewFileIsMadeOnlyWhereNothingIs)
+{
+    TempDir dir;
+    const std::string made = (dir.Path() / "new.txt").string();
+    const mode_t mask = ::umask(022);
+    const std::optional<WriteError> failure = AtomicWriter().WriteNewFile(made, NewBytes);
+    ::umask(mask);
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_EQ(Contents(made), NewBytes);
+    EXPECT_NE(fs::status(made).permissions() & fs::perms::others_read, fs::perms::none);
+
+    const std::string there = dir.Write("there.txt", OldBytes);
+    // A link to nowhere counts as a file there: the file it names is not made.
+    fs::create_symlink(dir.Path() / "nowhere.txt", dir.Path() / "dangling.txt");
+    for (const std::string& path : {there, (dir.Path() / "dangling.txt").string()}) {
+        const std::optional<WriteError> refused = AtomicWriter().WriteNewFile(path, NewBytes);
+        ASSERT_TRUE(refused) << path;
+        EXPECT_EQ(refused->What, "is there already, so it was not replaced");
+    }
+    EXPECT_EQ(Contents(there), OldBytes);
+    EXPECT_FALSE(fs::exists(dir.Path() / "nowhere.txt"));
+    EXPECT_EQ(EntriesIn(dir.Path()), 3) << "a staged file was left behind";
 }
 
 // A pair of files written together, with one step failing for the second.

@@ -11,6 +11,7 @@
 
 #include "file_picker.h"
 #include "message_box.h"
+#include "shell.h"
 
 namespace vocora::testing {
 
@@ -73,6 +74,36 @@ private:
     {
         if (Log_) Log_->Add(call);
     }
+    CallLog* Log_ = nullptr;
+};
+
+// The program starts: each is kept, and logged as "start program" or
+// "start program in folder" when given a CallLog; all succeed unless told.
+class RecordingStarter final : public ProgramStarter {
+public:
+    struct Start {
+        QString Program;
+        QString Folder;
+        bool operator==(const Start&) const = default;
+    };
+
+    RecordingStarter() = default;
+    explicit RecordingStarter(CallLog& log) : Log_(&log) {}
+
+    bool StartProgram(const QString& program, const QString& workingFolder) override
+    {
+        Started << Start{program, workingFolder};
+        if (Log_)
+            Log_->Add(workingFolder.isEmpty()
+                          ? QStringLiteral("start %1").arg(program)
+                          : QStringLiteral("start %1 in %2").arg(program, workingFolder));
+        return Succeeds;
+    }
+
+    QList<Start> Started;
+    bool Succeeds = true;
+
+private:
     CallLog* Log_ = nullptr;
 };
 

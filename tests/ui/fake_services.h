@@ -1,6 +1,7 @@
 // Recording stand-ins for the services of the main windows. Each call is
 // appended to one shared log, so a test sees the order across services too;
-// the messages are the shared ScriptedMessages, which decline every question.
+// the messages and program starts are the shared fakes of desktop_fakes.h,
+// which decline every question and start every program.
 #pragma once
 
 #include <QString>
@@ -46,21 +47,6 @@ private:
     CallLog& Log_;
 };
 
-class RecordingPrograms final : public ProgramStarter {
-public:
-    explicit RecordingPrograms(CallLog& log) : Log_(log) {}
-    bool StartProgram(const QString& name, const QString& workingFolder) override
-    {
-        Log_.Add(workingFolder.isEmpty()
-                     ? QStringLiteral("start %1").arg(name)
-                     : QStringLiteral("start %1 in %2").arg(name, workingFolder));
-        return true;
-    }
-
-private:
-    CallLog& Log_;
-};
-
 // Gives the numbers it is told, 0 when they run out.
 class FixedRandom final : public RandomSource {
 public:
@@ -85,7 +71,7 @@ struct RecordingServices {
     ScriptedMessages Messages{Log};
     RecordingSounds Sounds{Log};
     RecordingFiles Files{Log};
-    RecordingPrograms Programs{Log};
+    RecordingStarter Programs{Log};
     FixedRandom Random{Log};
 
     TrainerServices Services()

@@ -29,17 +29,6 @@ public:
     std::vector<std::string> Played;
 };
 
-class RecordingStarter final : public ProgramStarter {
-public:
-    bool StartProgram(const QString& program, const QString& workingFolder) override
-    {
-        Started.append({program, workingFolder});
-        return Succeeds;
-    }
-    QList<QPair<QString, QString>> Started;
-    bool Succeeds = true;
-};
-
 // Counts the files it is asked to write; fails them all, as a full disk
 // would, when told to.
 class TestWriter final : public AtomicWriter {
@@ -64,13 +53,7 @@ protected:
     bool Rename(const std::string&, const std::string&) override { std::_Exit(7); }
 };
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testing::Contents;
 
 QString Q(const fs::path& path)
 {
@@ -107,7 +90,7 @@ struct Folder {
 
     testing::TempDir Dir;
     RecordingSound Sound;
-    RecordingStarter Starter;
+    testing::RecordingStarter Starter;
     // Answers no to every question unless a test says otherwise.
     testing::ScriptedMessages Ask;
     TestWriter Writer;
@@ -242,8 +225,8 @@ private slots:
                              "\r\nRight sound:right.wav\r\nWrong sound:missing.wav\r\n"
                              "Startup file:   \r\nkeep me\r\n"));
         QCOMPARE(folder.Starter.Started.size(), 1);
-        QCOMPARE(folder.Starter.Started[0].first, QStringLiteral("/opt/vocora/bin/vocora"));
-        QCOMPARE(folder.Starter.Started[0].second, QDir(folder.Path()).absolutePath());
+        QCOMPARE(folder.Starter.Started[0].Program, QStringLiteral("/opt/vocora/bin/vocora"));
+        QCOMPARE(folder.Starter.Started[0].Folder, QDir(folder.Path()).absolutePath());
         QVERIFY(folder.Ask.Asked.isEmpty());
         QVERIFY(!form.isVisible());
     }
@@ -553,7 +536,7 @@ private slots:
         QVERIFY(!form.HasUnsavedChanges());
         form.SaveAndStartVocora();
         QCOMPARE(folder.Starter.Started.size(), 1);
-        QCOMPARE(folder.Starter.Started[0].second, Q(own));
+        QCOMPARE(folder.Starter.Started[0].Folder, Q(own));
     }
 
     void installedDemoOffersTheOwnFolderAtOnce()

@@ -31,6 +31,7 @@
 #include "word_files_dialog.h"
 
 using namespace vocora::words;
+using vocora::testing::RecordingStarter;
 using vocora::testing::ScriptedMessages;
 using vocora::testing::ScriptedPicker;
 
@@ -43,16 +44,6 @@ std::string Bytes(const std::string& path)
     bytes << in.rdbuf();
     return bytes.str();
 }
-
-class FakeStarter final : public vocora::ProgramStarter {
-public:
-    bool StartProgram(const QString& program, const QString& folder) override
-    {
-        Started << program + QLatin1Char('@') + folder;
-        return true;
-    }
-    QStringList Started;
-};
 
 // A folder with config.cfg and its two word files.
 struct Folder {
@@ -120,7 +111,7 @@ struct OpenWindow {
 
     Folder Files;
     ScriptedMessages Prompts;
-    FakeStarter Starter;
+    RecordingStarter Starter;
     WordsWindow Window{{.Messages = Prompts, .Programs = Starter}};
 };
 
@@ -155,6 +146,8 @@ class WordsWindowTest : public QObject {
 private slots:
     void opensTheFolderAndMarksUnpairedRows();
     void folderWithoutConfigSaysSo();
+    void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data();
+    void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile();
     void keyboardEditsUndoesAndRemoves();
     void undoShowsWhereTheChangeWas();
     void aListThatLostALineIsMendedInPlace();
@@ -166,6 +159,8 @@ private slots:
     void cancelledImportChangesNothing();
     void importPreviewFollowsTheChoices();
     void importOfAFolderSaysItCannotBeRead();
+    void importLanguageRowShowsOnlyForVocabularyFiles_data();
+    void importLanguageRowShowsOnlyForVocabularyFiles();
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
@@ -213,7 +208,7 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
 {
     vocora::testing::TempDir empty;
     ScriptedMessages prompts;
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(empty.Path().string()));
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
@@ -232,6 +227,36 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
     QVERIFY(note->isHidden());
     QVERIFY(window.findChild<QAction*>(QStringLiteral("saveAction"))->isEnabled());
     QVERIFY(!window.findChild<QAction*>(QStringLiteral("saveAndStartAction"))->isEnabled());
+}
+
+void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data()
+{
+    QTest::addColumn<bool>("folderAtPath");
+    QTest::addColumn<QString>("described");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("nothing_there_is_a_new_file")
+        << false << QStringLiteral("a.txt (new file)") << false;
+    QTest::newRow("folder_there_cannot_be_read")
+        << true << QStringLiteral("a.txt (cannot be read)") << true;
+}
+
+void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
+{
+    QFETCH(bool, folderAtPath);
+    QFETCH(QString, described);
+    QFETCH(bool, noted);
+    vocora::testing::TempDir dir;
+    dir.Write("config.cfg", "Vocora\nWordFileA:  a.txt\nWordFileB:  b.txt\n");
+    dir.Write("b.txt", "one\n");
+    if (folderAtPath) std::filesystem::create_directory(dir.Path() / "a.txt");
+    ScriptedMessages prompts;
+    RecordingStarter starter;
+    WordsWindow window({.Messages = prompts, .Programs = starter});
+    window.OpenFolder(QString::fromStdString(dir.Path().string()));
+    const QString status = window.findChild<QLabel*>(QStringLiteral("formatLabel"))->text();
+    QVERIFY2(status.startsWith(described), qPrintable(status));
+    auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
+    QCOMPARE(note->text().contains(QLatin1String("a.txt is there but cannot be read")), noted);
 }
 
 void WordsWindowTest::keyboardEditsUndoesAndRemoves()
@@ -378,6 +403,38 @@ void WordsWindowTest::importOfAFolderSaysItCannotBeRead()
     QCOMPARE(window.Editor().Model().Count(), 3);
 }
 
+void WordsWindowTest::importLanguageRowShowsOnlyForVocabularyFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("separated_values_hide_it") << QStringLiteral("spreadsheet.csv") << false;
+    QTest::newRow("flash_cards_hide_it") << QStringLiteral("flashcards.txt") << false;
+    QTest::newRow("vocabulary_file_shows_it") << QStringLiteral("three.kvtml") << true;
+}
+
+void WordsWindowTest::importLanguageRowShowsOnlyForVocabularyFiles()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, shown);
+    QFile file(QStringLiteral(VOCORA_WORDS_FIXTURES "/") + fixture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    ImportDialog dialog(file.fileName(), file.readAll());
+    QVERIFY(WaitUntilRead(dialog));
+    // The whole row goes together: its label, both boxes and the word between them.
+    QList<QWidget*> row;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("Languages:") || label->text() == QLatin1String("and"))
+            row << label;
+    }
+    QCOMPARE(row.size(), 2);
+    row << dialog.findChild<QComboBox*>(QStringLiteral("firstLanguageBox"))
+        << dialog.findChild<QComboBox*>(QStringLiteral("secondLanguageBox"));
+    for (QWidget* widget : row) {
+        QVERIFY(widget);
+        QCOMPARE(!widget->isHidden(), shown);
+    }
+}
+
 void WordsWindowTest::importPreviewOfAOneLanguageFile_data()
 {
     QTest::addColumn<QString>("name");
@@ -451,7 +508,8 @@ void WordsWindowTest::saveAndStartVocoraSavesStartsAndCloses()
     model.setData(model.index(2, 1), QStringLiteral("apples"));
     window.findChild<QAction*>(QStringLiteral("saveAndStartAction"))->trigger();
     QCOMPARE(Bytes(folder.B), std::string("house\ntree\napples\n"));
-    QCOMPARE(starter.Started, QStringList{QStringLiteral("vocora@") + folder.Path()});
+    QCOMPARE(starter.Started,
+             (QList<RecordingStarter::Start>{{QStringLiteral("vocora"), folder.Path()}}));
     QVERIFY(!window.isVisible());
     QVERIFY(prompts.Asked.isEmpty());
 }
@@ -620,7 +678,7 @@ void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
     std::ofstream(own / "en.txt") << "mine\n";
     ScriptedMessages prompts;
     prompts.Yes = true;
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter}, PlacesFor(home, folder.Path()));
     window.OpenFolder(folder.Path());
     PairModel& model = window.Editor().Model();
@@ -645,7 +703,8 @@ void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
     // Vocora started from here shows these files.
     window.SaveAndStartVocora();
     QCOMPARE(starter.Started,
-             QStringList{QStringLiteral("vocora@") + QString::fromStdString(own.string())});
+             (QList<RecordingStarter::Start>{
+                 {QStringLiteral("vocora"), QString::fromStdString(own.string())}}));
 }
 
 void WordsWindowTest::declinedOwnFolderWritesNothing()
@@ -654,7 +713,7 @@ void WordsWindowTest::declinedOwnFolderWritesNothing()
     vocora::testing::TempDir home;
     ScriptedMessages prompts;
     prompts.Answers = {false};
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter}, PlacesFor(home, folder.Path()));
     window.OpenFolder(folder.Path());
     PairModel& model = window.Editor().Model();
@@ -674,7 +733,7 @@ void WordsWindowTest::installedDemoOffersTheOwnFolderAtOnce()
     const std::filesystem::path own = home.Path() / "vocora";
     ScriptedMessages prompts;
     prompts.Yes = true;
-    FakeStarter starter;
+    RecordingStarter starter;
     // The demo is installed read-only; a writable one is offered all the same.
     WordsWindow window({.Messages = prompts, .Programs = starter},
                        PlacesFor(home, {}, demo.Path()));
@@ -692,7 +751,8 @@ void WordsWindowTest::installedDemoOffersTheOwnFolderAtOnce()
     QCOMPARE(Bytes((own / "de.txt").string()), std::string("Haus\nTurm\nApfel\n"));
     QCOMPARE(Bytes(demo.A), std::string("Haus\nBaum\nApfel\n"));
     QCOMPARE(starter.Started,
-             QStringList{QStringLiteral("vocora@") + QString::fromStdString(own.string())});
+             (QList<RecordingStarter::Start>{
+                 {QStringLiteral("vocora"), QString::fromStdString(own.string())}}));
     QCOMPARE(prompts.Asked.size(), 1);
 }
 
@@ -701,6 +761,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest_data()
     QTest::addColumn<QByteArray>("config");  // "-": none
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QByteArray>("expected");  // "-": none
+    QTest::addColumn<QString>("question");
     const QByteArray other =
         "My words\r\nWordFileA = old-a.txt\r\nWordFileB = old-b.txt\r\n"
         "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n";
@@ -708,14 +769,19 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest_data()
         << other << true
         << QByteArray(
                "My words\r\nWordFileA = es.txt\r\nWordFileB = en.txt\r\n"
-               "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n");
-    QTest::newRow("names_other_files_no") << other << false << other;
+               "RightSound= yes.wav\r\nWrongSound= no.wav\r\nStartupFile   = \r\nkeep\r\n")
+        << QStringLiteral("Should config.cfg name es.txt and en.txt");
+    QTest::newRow("names_other_files_no")
+        << other << false << other << QStringLiteral("Should config.cfg name es.txt and en.txt");
     QTest::newRow("no_config_yes")
         << QByteArray("-") << true
         << QByteArray(
                "Vocora settings\nWord file A:es.txt\nWord file B:en.txt\nRight sound:\n"
-               "Wrong sound:\nStartup file:   \n");
-    QTest::newRow("no_config_no") << QByteArray("-") << false << QByteArray("-");
+               "Wrong sound:\nStartup file:   \n")
+        << QStringLiteral("Should a new config.cfg name es.txt and en.txt");
+    QTest::newRow("no_config_no") << QByteArray("-") << false << QByteArray("-")
+                                  << QStringLiteral(
+                                         "Should a new config.cfg name es.txt and en.txt");
 }
 
 void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
@@ -723,12 +789,13 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     QFETCH(QByteArray, config);
     QFETCH(bool, yes);
     QFETCH(QByteArray, expected);
+    QFETCH(QString, question);
     vocora::testing::TempDir dir;
     if (config != "-") dir.Write("config.cfg", config.toStdString());
     ScriptedMessages prompts;
     prompts.Answers = {yes};
     prompts.RunDialog = NameFiles(QStringLiteral("es.txt"), QStringLiteral("en.txt"));
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     window.findChild<QAction*>(QStringLiteral("newFilesAction"))->trigger();
@@ -739,6 +806,8 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     }
     QCOMPARE(window.Editor().Model().Count(), 0);
     QCOMPARE(prompts.Asked.size(), 1);
+    // The question names the file it means, not just "it".
+    QVERIFY2(prompts.Asked[0].contains(question), qPrintable(prompts.Asked[0]));
     const std::filesystem::path cfg = dir.Path() / "config.cfg";
     if (expected == "-")
         QVERIFY(!std::filesystem::exists(cfg));
@@ -762,7 +831,7 @@ void WordsWindowTest::newWordFilesNeverReplaceAFile()
     Folder folder;
     ScriptedMessages prompts;
     prompts.RunDialog = NameFiles(QStringLiteral("new.txt"), QStringLiteral("en.txt"));
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(folder.Path());
     QVERIFY(!window.NewWordFiles());
@@ -801,7 +870,7 @@ void WordsWindowTest::saveAsKeepsOrChangesTheForm()
     prompts.RunDialog =
         NameFiles(QStringLiteral("copy/de.txt"), QStringLiteral("copy/en.txt"), utf8);
     std::filesystem::create_directory(dir.Path() / "copy");
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     QVERIFY(window.findChild<QAction*>(QStringLiteral("saveAsAction")));
@@ -834,7 +903,7 @@ void WordsWindowTest::importWithNothingOpenAsksWhereFirst()
         dialogs << dialog.objectName();
         return NameFiles(QStringLiteral("de.txt"), QStringLiteral("en.txt"))(dialog);
     };
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     window.ImportFile(QString::fromStdString(csv));
@@ -868,7 +937,7 @@ void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere()
         ++asked;
         return given && NameFiles(QStringLiteral("a.txt"), QStringLiteral("b.txt"))(dialog);
     };
-    FakeStarter starter;
+    RecordingStarter starter;
     WordsWindow window({.Messages = prompts, .Programs = starter});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     window.show();
