@@ -23,6 +23,7 @@
 #include <functional>
 #include <sstream>
 
+#include "allocation_limit.h"
 #include "desktop_fakes.h"
 #include "desktop_services.h"
 #include "import_dialog.h"
@@ -157,6 +158,8 @@ private slots:
     void saveAndStartVocoraSavesStartsAndCloses();
     void importShowsAPreviewAndIsOneUndoStep();
     void cancelledImportChangesNothing();
+    void tooLargeForMemoryIsToldAndTheTableStays_data();
+    void tooLargeForMemoryIsToldAndTheTableStays();
     void importPreviewFollowsTheChoices();
     void importOfAFolderSaysItCannotBeRead();
     void importLanguageRowShowsOnlyForVocabularyFiles_data();
@@ -538,6 +541,40 @@ void WordsWindowTest::importShowsAPreviewAndIsOneUndoStep()
     QCOMPARE(Cell(window, 4, 1), QStringLiteral("gras"));
     window.Editor().Undo().undo();
     QCOMPARE(model.Count(), 3);
+}
+
+void WordsWindowTest::tooLargeForMemoryIsToldAndTheTableStays_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::newRow("opening_the_folder") << false;
+    QTest::newRow("importing_the_file") << true;
+}
+
+// With no allocation over 1 MB allowed, neither a 2 MB word file nor a 2 MB
+// import can be held: the user is told, and the table and title stay.
+void WordsWindowTest::tooLargeForMemoryIsToldAndTheTableStays()
+{
+    QFETCH(bool, import);
+    OpenWindow fixture;
+    auto& [folder, prompts, starter, window] = fixture;
+    const QString title = window.windowTitle();
+    bool ran = false;
+    prompts.RunDialog = [&](QDialog&) { return ran = true; };
+    const std::string big(2 << 20, 'x');
+    const Folder large(big + "\n", "house\n");
+    {
+        const vocora::words::AllocationLimit limit(1 << 20);
+        if (import)
+            window.ImportFile(QString::fromStdString(large.A));
+        else
+            window.OpenFolder(large.Path());
+    }
+    QVERIFY(!ran);
+    QCOMPARE(prompts.Told.size(), 1);
+    QVERIFY(prompts.Told[0].contains(QLatin1String("too large")));
+    QCOMPARE(window.Editor().Model().Count(), 3);
+    QCOMPARE(Cell(window, 0, 0), QStringLiteral("Haus"));
+    QCOMPARE(window.windowTitle(), title);
 }
 
 void WordsWindowTest::cancelledImportChangesNothing()
