@@ -32,6 +32,36 @@ void* operator new[](std::size_t size)
     return Allocate(size);
 }
 
+// The forms without exceptions too: every plain form must come from here,
+// or a block from another form would be freed by the delete below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* place, const std::nothrow_t&) noexcept
+{
+    std::free(place);
+}
+
+void operator delete[](void* place, const std::nothrow_t&) noexcept
+{
+    std::free(place);
+}
+
 void operator delete(void* place) noexcept
 {
     std::free(place);
