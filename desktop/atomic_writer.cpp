@@ -336,7 +336,8 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
     // other; it is refused as a program writing into the file would be.
     // The mode is checked too, since root may write anything.
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    const bool there = ::stat(target.c_str(), &existing) == 0;
+    if (there && S_ISREG(existing.st_mode)) {
         const int denied = ::access(target.c_str(), W_OK) != 0 ? errno
                            : (existing.st_mode & 0222) == 0    ? EACCES
                                                                : 0;
@@ -353,8 +354,7 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
     }
     // The new file keeps the old one's permissions; a new file gets the
     // usual ones for a document.
-    struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+    const mode_t mode = there ? (existing.st_mode & 07777) : NewFileMode();
     ::fchmod(descriptor, mode);
     const bool written = WriteAll(descriptor, bytes);
     const int writeError = errno;
