@@ -50,11 +50,15 @@ std::string StagedPattern(const std::string& target)
         .string();
 }
 
-bool IsStagedFileOf(const std::string& candidate, const std::string& target)
+bool MatchesStagedPattern(const std::string& candidate, const std::string& pattern)
 {
-    const std::string pattern = StagedPattern(target);
     return candidate.size() == pattern.size() &&
            candidate.compare(0, pattern.size() - 6, pattern, 0, pattern.size() - 6) == 0;
+}
+
+bool IsStagedFileOf(const std::string& candidate, const std::string& target)
+{
+    return MatchesStagedPattern(candidate, StagedPattern(target));
 }
 
 std::optional<std::vector<std::string>> ReadIntent(const std::string& path)
@@ -249,11 +253,12 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
     }
     // Whatever staged files are left belong to no save any more.
     for (const std::string& target : targets) {
+        const std::string pattern = StagedPattern(target);
         std::error_code code;
         for (fs::directory_iterator entry(FolderOf(target), code), end; !code && entry != end;
              entry.increment(code)) {
             const std::string candidate = entry->path().string();
-            if (!IsStagedFileOf(candidate, target)) continue;
+            if (!MatchesStagedPattern(candidate, pattern)) continue;
             struct stat staged {};
             if (::lstat(candidate.c_str(), &staged) == 0 && S_ISREG(staged.st_mode) &&
                 ::unlink(candidate.c_str()) == 0)
