@@ -40,6 +40,11 @@ std::optional<fs::path> InsidePart(const std::string& value)
 
 bool SameBytes(const fs::path& a, const fs::path& b)
 {
+    // Files of different sizes differ; a sound of many megabytes is not read
+    // just to learn that.
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(a, error);
+    if (!error && size != fs::file_size(b, error) && !error) return false;
     const std::optional<std::string> first = ReadWholeFile(a.string());
     const std::optional<std::string> second = ReadWholeFile(b.string());
     return first && second && *first == *second;
