@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -58,23 +60,37 @@ std::vector<std::string_view> LineChunks(std::string_view text)
     return chunks;
 }
 
+void RunParts(std::size_t count, const std::function<void(std::size_t index)>& part)
+{
+    if (count == 0) return;
+    std::vector<std::exception_ptr> failures(count);
+    const auto run = [&](std::size_t index) {
+        try {
+            part(index);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 1; i < count; ++i) {
+            try {
+                workers.emplace_back(run, i);
+            } catch (const std::exception&) {
+                run(i);  // no thread (or no room for one) to be had: run it here
+            }
+        }
+        run(0);
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
 void ScanChunks(const std::vector<std::string_view>& chunks,
                 const std::function<void(std::size_t index, std::string_view chunk)>& scan)
 {
-    if (chunks.size() <= 1) {
-        if (!chunks.empty()) scan(0, chunks[0]);
-        return;
-    }
-    std::vector<std::jthread> workers;
-    workers.reserve(chunks.size() - 1);
-    for (std::size_t i = 1; i < chunks.size(); ++i) {
-        try {
-            workers.emplace_back(scan, i, chunks[i]);
-        } catch (const std::system_error&) {
-            scan(i, chunks[i]);  // no thread to be had: scan it here
-        }
-    }
-    scan(0, chunks[0]);
+    RunParts(chunks.size(), [&](std::size_t index) { scan(index, chunks[index]); });
 }
 
 std::size_t CountNewlines(std::string_view text)

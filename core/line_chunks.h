@@ -16,6 +16,12 @@ std::size_t UsableCpus();
 
 std::vector<std::string_view> LineChunks(std::string_view text);
 
+// Runs part(0) .. part(count - 1), each but the first on a thread of its own,
+// and returns once all are done. What a part throws (memory running out, say)
+// is thrown again here, on the calling thread, after every part has ended:
+// escaping a worker thread it would end the program.
+void RunParts(std::size_t count, const std::function<void(std::size_t index)>& part);
+
 // Runs `scan` on every chunk, each on a thread of its own where there are several.
 void ScanChunks(const std::vector<std::string_view>& chunks,
                 const std::function<void(std::size_t index, std::string_view chunk)>& scan);
