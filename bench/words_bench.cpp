@@ -113,7 +113,7 @@ void BM_SortByListA(benchmark::State& state)
     WordEditor editor;
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SortOrder(editor.Model().Pairs(), ListSide::A));
+        benchmark::DoNotOptimize(SortOrder(editor.Model(), ListSide::A));
     }
 }
 BENCHMARK(BM_SortByListA)->Unit(benchmark::kMillisecond);
@@ -165,7 +165,8 @@ void BM_PrepareWindows1252WithAWordItCannotHold(benchmark::State& state)
     FileFormat format;
     format.Encoding = TextEncoding::Windows1252;
     for (auto _ : state) {
-        if (!PrepareFileBytes(rows, format).NeedsUtf8) state.SkipWithError("no question");
+        if (!PrepareFileBytes(RowTexts(rows.begin(), rows.end()), format).NeedsUtf8)
+            state.SkipWithError("no question");
     }
 }
 BENCHMARK(BM_PrepareWindows1252WithAWordItCannotHold)->Unit(benchmark::kMillisecond);

@@ -6,27 +6,28 @@
 namespace vocora::words {
 
 EditCellCommand::EditCellCommand(PairModel& model, int row, ListSide side, std::string text)
-    : Model_(model), Row_(row), Side_(side), New_(std::move(text))
+    : Model_(model),
+      Row_(row),
+      Side_(side),
+      Old_(model.Cell(row, side)),
+      New_(model.AddWord(std::move(text)))
 {
-    const WordPair& pair = model.Pair(row);
-    Old_ = side == ListSide::A ? pair.A : pair.B;
-    OldPresent_ = side == ListSide::A ? pair.HasA : pair.HasB;
     setText(QObject::tr("Edit word"));
 }
 
 void EditCellCommand::undo()
 {
-    Model_.SetCell(Row_, Side_, Old_, OldPresent_);
+    Model_.SetCell(Row_, Side_, Old_);
 }
 
 void EditCellCommand::redo()
 {
-    Model_.SetCell(Row_, Side_, New_, true);
+    Model_.SetCell(Row_, Side_, New_);
 }
 
-InsertPairsCommand::InsertPairsCommand(PairModel& model, int row, std::vector<WordPair> pairs,
-                                       const QString& text)
-    : Model_(model), Row_(row), Pairs_(std::move(pairs))
+InsertPairsCommand::InsertPairsCommand(PairModel& model, int row,
+                                       const std::vector<WordPair>& pairs, const QString& text)
+    : Model_(model), Row_(row), Pairs_(model.AddPairs(pairs))
 {
     setText(text);
 }
@@ -55,7 +56,7 @@ void RemovePairsCommand::redo()
     Removed_.reserve(Rows_.size());
     // From the bottom up, so the rows above keep their numbers; runs of
     // neighbouring rows go in one step.
-    std::vector<std::vector<WordPair>> runs;
+    std::vector<std::vector<PairCells>> runs;
     for (std::size_t end = Rows_.size(); end > 0;) {
         std::size_t start = end - 1;
         while (start > 0 && Rows_[start - 1] + 1 == Rows_[start]) --start;
@@ -73,8 +74,8 @@ void RemovePairsCommand::undo()
         std::size_t end = start + 1;
         while (end < Rows_.size() && Rows_[end - 1] + 1 == Rows_[end]) ++end;
         Model_.InsertPairs(Rows_[start],
-                           std::vector<WordPair>(Removed_.begin() + static_cast<long>(start),
-                                                 Removed_.begin() + static_cast<long>(end)));
+                           std::vector<PairCells>(Removed_.begin() + static_cast<long>(start),
+                                                  Removed_.begin() + static_cast<long>(end)));
         start = end;
     }
 }
@@ -96,7 +97,7 @@ void MovePairsCommand::redo()
 }
 
 SortPairsCommand::SortPairsCommand(PairModel& model, ListSide side)
-    : Model_(model), Order_(SortOrder(model.Pairs(), side))
+    : Model_(model), Order_(SortOrder(model, side))
 {
     setText(side == ListSide::A ? QObject::tr("Sort by list A") : QObject::tr("Sort by list B"));
 }
@@ -129,8 +130,7 @@ void RemoveWordCommand::redo()
 void RemoveWordCommand::undo()
 {
     Model_.ShiftSideDown(Row_, Side_);
-    const bool present = Side_ == ListSide::A ? Taken_.HasA : Taken_.HasB;
-    Model_.SetCell(Row_, Side_, Side_ == ListSide::A ? Taken_.A : Taken_.B, present);
+    Model_.SetCell(Row_, Side_, Taken_);
 }
 
 InsertWordCommand::InsertWordCommand(PairModel& model, int row, ListSide side)
@@ -149,17 +149,17 @@ void InsertWordCommand::undo()
     Model_.ShiftSideUp(Row_, Side_);
 }
 
-ReplacePairsCommand::ReplacePairsCommand(PairModel& model, std::vector<WordPair> pairs,
+ReplacePairsCommand::ReplacePairsCommand(PairModel& model, const std::vector<WordPair>& pairs,
                                          const QString& text)
-    : Model_(model), Other_(std::move(pairs))
+    : Model_(model), Other_(model.AddPairs(pairs))
 {
     setText(text);
 }
 
 void ReplacePairsCommand::redo()
 {
-    std::vector<WordPair> old = Model_.Pairs();
-    Model_.ResetPairs(std::move(Other_));
+    std::vector<PairCells> old = Model_.AllCells();
+    Model_.ResetCells(std::move(Other_));
     Other_ = std::move(old);
 }
 

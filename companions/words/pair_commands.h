@@ -22,21 +22,21 @@ private:
     PairModel& Model_;
     int Row_;
     ListSide Side_;
-    std::string Old_, New_;
-    bool OldPresent_;
+    WordId Old_, New_;
 };
 
 // Adding a new pair and importing pairs at the end are both an insertion.
 class InsertPairsCommand : public QUndoCommand {
 public:
-    InsertPairsCommand(PairModel& model, int row, std::vector<WordPair> pairs, const QString& text);
+    InsertPairsCommand(PairModel& model, int row, const std::vector<WordPair>& pairs,
+                       const QString& text);
     void undo() override;
     void redo() override;
 
 private:
     PairModel& Model_;
     int Row_;
-    std::vector<WordPair> Pairs_;
+    std::vector<PairCells> Pairs_;
 };
 
 class RemovePairsCommand : public QUndoCommand {
@@ -49,7 +49,7 @@ public:
 private:
     PairModel& Model_;
     std::vector<int> Rows_;  // ascending
-    std::vector<WordPair> Removed_;
+    std::vector<PairCells> Removed_;
 };
 
 class MovePairsCommand : public QUndoCommand {
@@ -86,7 +86,7 @@ private:
     PairModel& Model_;
     int Row_;
     ListSide Side_;
-    WordPair Taken_;
+    WordId Taken_ = NoWord;
 };
 
 // Puts an empty word into one list, the later words of that list moving
@@ -106,13 +106,13 @@ private:
 // Import that replaces every pair.
 class ReplacePairsCommand : public QUndoCommand {
 public:
-    ReplacePairsCommand(PairModel& model, std::vector<WordPair> pairs, const QString& text);
+    ReplacePairsCommand(PairModel& model, const std::vector<WordPair>& pairs, const QString& text);
     void undo() override;
     void redo() override;
 
 private:
     PairModel& Model_;
-    std::vector<WordPair> Other_;
+    std::vector<PairCells> Other_;
 };
 
 }  // namespace vocora::words

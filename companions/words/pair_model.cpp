@@ -13,8 +13,6 @@
 #include <memory>
 #include <numeric>
 #include <string_view>
-#include <system_error>
-#include <thread>
 
 #include "line_chunks.h"
 #include "pair_commands.h"
@@ -22,39 +20,6 @@
 #include "word_file.h"
 
 namespace vocora::words {
-
-namespace {
-
-const std::string& Text(const WordPair& pair, ListSide side)
-{
-    return side == ListSide::A ? pair.A : pair.B;
-}
-
-bool Present(const WordPair& pair, ListSide side)
-{
-    return side == ListSide::A ? pair.HasA : pair.HasB;
-}
-
-bool Unpaired(const WordPair& pair)
-{
-    return pair.HasA != pair.HasB;
-}
-
-}  // namespace
-
-std::vector<WordPair> PairRows(const std::vector<std::string>& a, const std::vector<std::string>& b)
-{
-    const std::size_t count = std::max(a.size(), b.size());
-    std::vector<WordPair> pairs(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        WordPair& pair = pairs[i];
-        pair.HasA = i < a.size();
-        pair.HasB = i < b.size();
-        if (pair.HasA) pair.A = a[i];
-        if (pair.HasB) pair.B = b[i];
-    }
-    return pairs;
-}
 
 PairModel::PairModel(QUndoStack& undo, QObject* parent) : QAbstractTableModel(parent), Undo_(undo)
 {
@@ -75,20 +40,22 @@ int PairModel::columnCount(const QModelIndex& parent) const
 QVariant PairModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= Count()) return {};
-    const WordPair& pair = Pair(index.row());
+    const int row = index.row();
     const auto side = SideOfColumn(index.column());
-    const bool present = Present(pair, side);
+    const bool present = Present(row, side);
     switch (role) {
         case Qt::DisplayRole:
             // A cell shows at most a screenful; editing gets the whole word.
-            return present ? ShownText(Text(pair, side)) : tr("(no word)");
-        case Qt::EditRole:
-            return QString::fromStdString(Text(pair, side));
+            return present ? ShownText(Text(row, side)) : tr("(no word)");
+        case Qt::EditRole: {
+            const std::string_view text = Text(row, side);
+            return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        }
         case Qt::ForegroundRole:
             if (!present) return QBrush(QColor(0x8a, 0x5a, 0x00));
             break;
         case Qt::BackgroundRole:
-            if (Unpaired(pair)) return QBrush(QColor(0xff, 0xf0, 0xc8));
+            if (Unpaired(row)) return QBrush(QColor(0xff, 0xf0, 0xc8));
             break;
         case Qt::FontRole:
             if (!present) {
@@ -98,9 +65,9 @@ QVariant PairModel::data(const QModelIndex& index, int role) const
             }
             break;
         case Qt::ToolTipRole:
-            if (Unpaired(pair)) {
-                return pair.HasA ? tr("This word has no partner in list B.")
-                                 : tr("This word has no partner in list A.");
+            if (Unpaired(row)) {
+                return Present(row, ListSide::A) ? tr("This word has no partner in list B.")
+                                                 : tr("This word has no partner in list A.");
             }
             break;
         default:
@@ -114,10 +81,10 @@ bool PairModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (role != Qt::EditRole || !index.isValid() || index.row() >= Count()) return false;
     const auto side = SideOfColumn(index.column());
     std::string text = CleanRowText(value.toString().toStdString());
-    const WordPair& pair = Pair(index.row());
-    if (Present(pair, side) && Text(pair, side) == text) return false;
+    const bool present = Present(index.row(), side);
+    if (present && Text(index.row(), side) == text) return false;
     // Moving through a missing cell with Tab leaves it missing.
-    if (!Present(pair, side) && text.empty()) return false;
+    if (!present && text.empty()) return false;
     Undo_.push(new EditCellCommand(*this, index.row(), side, std::move(text)));
     return true;
 }
@@ -132,10 +99,10 @@ QVariant PairModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::DisplayRole) {
         // Unpaired rows carry a mark in the row header too, where the eye
         // finds them while scrolling.
-        return Unpaired(Pair(section)) ? QStringLiteral("! %1").arg(section + 1)
-                                       : QString::number(section + 1);
+        return Unpaired(section) ? QStringLiteral("! %1").arg(section + 1)
+                                 : QString::number(section + 1);
     }
-    if (role == Qt::ForegroundRole && Unpaired(Pair(section))) {
+    if (role == Qt::ForegroundRole && Unpaired(section)) {
         return QBrush(QColor(0xb0, 0x40, 0x00));
     }
     return {};
@@ -162,82 +129,142 @@ void PairModel::SetHeaders(const QString& a, const QString& b)
     emit headerDataChanged(Qt::Horizontal, 0, 1);
 }
 
-std::vector<std::string> PairModel::SideRows(ListSide side) const
+WordId PairModel::Cell(int row, ListSide side) const
 {
-    std::vector<std::string> rows;
-    rows.reserve(Pairs_.size());
-    for (const WordPair& pair : Pairs_) {
-        if (Present(pair, side)) rows.push_back(Text(pair, side));
+    const PairCells& cells = Cells(row);
+    return side == ListSide::A ? cells.A : cells.B;
+}
+
+bool PairModel::Unpaired(int row) const
+{
+    const PairCells& cells = Cells(row);
+    return (cells.A == NoWord) != (cells.B == NoWord);
+}
+
+WordPair PairModel::Pair(int row) const
+{
+    return WordPair{std::string(Text(row, ListSide::A)), std::string(Text(row, ListSide::B)),
+                    Present(row, ListSide::A), Present(row, ListSide::B)};
+}
+
+std::vector<WordPair> PairModel::Pairs() const
+{
+    std::vector<WordPair> pairs;
+    pairs.reserve(Cells_.size());
+    for (int row = 0; row < Count(); ++row) pairs.push_back(Pair(row));
+    return pairs;
+}
+
+std::vector<PairCells> PairModel::AddPairs(const std::vector<WordPair>& pairs)
+{
+    std::vector<PairCells> cells;
+    cells.reserve(pairs.size());
+    for (const WordPair& pair : pairs) {
+        cells.push_back(
+            {pair.HasA ? AddWord(pair.A) : NoWord, pair.HasB ? AddWord(pair.B) : NoWord});
+    }
+    return cells;
+}
+
+std::vector<std::string_view> PairModel::SideRows(ListSide side) const
+{
+    std::vector<std::string_view> rows;
+    rows.reserve(Cells_.size());
+    for (int row = 0; row < Count(); ++row) {
+        if (Present(row, side)) rows.push_back(Text(row, side));
     }
     return rows;
 }
 
-bool PairModel::SideIs(ListSide side, const std::vector<std::string>& rows) const
+bool PairModel::SideIs(ListSide side, const RowStore& rows) const
 {
-    std::size_t next = 0;
-    for (const WordPair& pair : Pairs_) {
-        if (!Present(pair, side)) continue;
-        if (next == rows.size() || Text(pair, side) != rows[next]) return false;
+    int next = 0;
+    for (int row = 0; row < Count(); ++row) {
+        if (!Present(row, side)) continue;
+        if (next == rows.Count() || Text(row, side) != rows.Text(next)) return false;
         ++next;
     }
-    return next == rows.size();
+    return next == rows.Count();
 }
 
 int PairModel::SideCount(ListSide side) const
 {
-    return static_cast<int>(
-        std::count_if(Pairs_.begin(), Pairs_.end(),
-                      [side](const WordPair& pair) { return Present(pair, side); }));
+    return static_cast<int>(std::count_if(Cells_.begin(), Cells_.end(), [side](const PairCells& c) {
+        return (side == ListSide::A ? c.A : c.B) != NoWord;
+    }));
 }
 
 int PairModel::UnpairedCount() const
 {
-    return static_cast<int>(std::count_if(Pairs_.begin(), Pairs_.end(), Unpaired));
+    return static_cast<int>(std::count_if(Cells_.begin(), Cells_.end(), [](const PairCells& c) {
+        return (c.A == NoWord) != (c.B == NoWord);
+    }));
 }
 
-void PairModel::ResetPairs(std::vector<WordPair> pairs)
+void PairModel::OpenRows(std::shared_ptr<const RowStore> a, std::shared_ptr<const RowStore> b)
 {
+    const int countA = a ? a->Count() : 0, countB = b ? b->Count() : 0;
+    std::vector<PairCells> cells(static_cast<std::size_t>(std::max(countA, countB)));
+    Undo_.clear();
     beginResetModel();
-    Pairs_ = std::move(pairs);
+    Pool_.Reset(std::move(a), std::move(b));
+    for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
+        cells[static_cast<std::size_t>(row)] = {row < countA ? Pool_.OfA(row) : NoWord,
+                                                row < countB ? Pool_.OfB(row) : NoWord};
+    }
+    Cells_ = std::move(cells);
     LastRow_ = -1;
     endResetModel();
     emit PairingChanged();
 }
 
-void PairModel::SetCell(int row, ListSide side, const std::string& text, bool present)
+void PairModel::ResetPairs(const std::vector<WordPair>& pairs)
 {
-    WordPair& pair = Pairs_[static_cast<std::size_t>(row)];
-    const bool wasUnpaired = Unpaired(pair);
-    (side == ListSide::A ? pair.A : pair.B) = text;
-    (side == ListSide::A ? pair.HasA : pair.HasB) = present;
+    OpenRows(nullptr, nullptr);
+    ResetCells(AddPairs(pairs));
+}
+
+void PairModel::ResetCells(std::vector<PairCells> cells)
+{
+    beginResetModel();
+    Cells_ = std::move(cells);
+    LastRow_ = -1;
+    endResetModel();
+    emit PairingChanged();
+}
+
+void PairModel::SetCell(int row, ListSide side, WordId word)
+{
+    const bool wasUnpaired = Unpaired(row);
+    PairCells& cells = Cells_[static_cast<std::size_t>(row)];
+    (side == ListSide::A ? cells.A : cells.B) = word;
     LastRow_ = row;
     LastColumn_ = ColumnOf(side);
     emit dataChanged(index(row, 0), index(row, 1));
-    if (wasUnpaired != Unpaired(pair)) {
+    if (wasUnpaired != Unpaired(row)) {
         emit headerDataChanged(Qt::Vertical, row, row);
         emit PairingChanged();
     }
 }
 
-void PairModel::InsertPairs(int row, const std::vector<WordPair>& pairs)
+void PairModel::InsertPairs(int row, const std::vector<PairCells>& pairs)
 {
     if (pairs.empty()) return;
     beginInsertRows(QModelIndex(), row, row + static_cast<int>(pairs.size()) - 1);
-    Pairs_.insert(Pairs_.begin() + row, pairs.begin(), pairs.end());
+    Cells_.insert(Cells_.begin() + row, pairs.begin(), pairs.end());
     endInsertRows();
     LastRow_ = row;
     LastColumn_ = 0;
     emit PairingChanged();
 }
 
-std::vector<WordPair> PairModel::TakePairs(int row, int count)
+std::vector<PairCells> PairModel::TakePairs(int row, int count)
 {
     if (count <= 0) return {};
     beginRemoveRows(QModelIndex(), row, row + count - 1);
-    const auto first = Pairs_.begin() + row;
-    std::vector<WordPair> taken(std::make_move_iterator(first),
-                                std::make_move_iterator(first + count));
-    Pairs_.erase(first, first + count);
+    const auto first = Cells_.begin() + row;
+    std::vector<PairCells> taken(first, first + count);
+    Cells_.erase(first, first + count);
     endRemoveRows();
     LastRow_ = std::min(row, Count() - 1);
     LastColumn_ = 0;
@@ -250,7 +277,7 @@ void PairModel::MoveBlock(int first, int count, int delta)
     if (delta == 0 || count <= 0) return;
     const int destination = delta < 0 ? first + delta : first + count + delta;
     beginMoveRows(QModelIndex(), first, first + count - 1, QModelIndex(), destination);
-    const auto begin = Pairs_.begin();
+    const auto begin = Cells_.begin();
     if (delta < 0) {
         std::rotate(begin + first + delta, begin + first, begin + first + count);
     } else {
@@ -263,46 +290,18 @@ void PairModel::MoveBlock(int first, int count, int delta)
                            std::max(first + count, first + count + delta) - 1);
 }
 
-namespace {
-
-struct Cell {
-    std::string Text;
-    bool Present = false;
-};
-
-std::vector<Cell> TakeCells(std::vector<WordPair>& pairs, std::size_t from, ListSide side)
+WordId PairModel::ShiftSideUp(int row, ListSide side)
 {
-    std::vector<Cell> cells;
-    cells.reserve(pairs.size() - from);
-    for (std::size_t i = from; i < pairs.size(); ++i) {
-        WordPair& pair = pairs[i];
-        cells.push_back({std::move(side == ListSide::A ? pair.A : pair.B), Present(pair, side)});
-    }
-    return cells;
-}
-
-void PutCell(WordPair& pair, ListSide side, Cell cell)
-{
-    (side == ListSide::A ? pair.A : pair.B) = std::move(cell.Text);
-    (side == ListSide::A ? pair.HasA : pair.HasB) = cell.Present;
-}
-
-}  // namespace
-
-WordPair PairModel::ShiftSideUp(int row, ListSide side)
-{
-    const auto from = static_cast<std::size_t>(row);
-    std::vector<Cell> cells = TakeCells(Pairs_, from, side);
-    WordPair taken{{}, {}, false, false};
-    PutCell(taken, side, std::move(cells.front()));
-    for (std::size_t i = 1; i < cells.size(); ++i)
-        PutCell(Pairs_[from + i - 1], side, std::move(cells[i]));
-    PutCell(Pairs_.back(), side, Cell{});
+    const WordId taken = Cell(row, side);
+    WordId PairCells::*const member = side == ListSide::A ? &PairCells::A : &PairCells::B;
+    for (std::size_t i = static_cast<std::size_t>(row); i + 1 < Cells_.size(); ++i)
+        Cells_[i].*member = Cells_[i + 1].*member;
+    Cells_.back().*member = NoWord;
     emit dataChanged(index(row, 0), index(Count() - 1, 1));
     emit headerDataChanged(Qt::Vertical, row, Count() - 1);
-    if (!Pairs_.back().HasA && !Pairs_.back().HasB) {
+    if (Cells_.back() == PairCells{}) {
         beginRemoveRows(QModelIndex(), Count() - 1, Count() - 1);
-        Pairs_.pop_back();
+        Cells_.pop_back();
         endRemoveRows();
     }
     LastRow_ = std::min(row, Count() - 1);
@@ -313,21 +312,19 @@ WordPair PairModel::ShiftSideUp(int row, ListSide side)
 
 void PairModel::ShiftSideDown(int row, ListSide side)
 {
-    const auto from = static_cast<std::size_t>(row);
-    std::vector<Cell> cells = TakeCells(Pairs_, from, side);
-    cells.insert(cells.begin(), Cell{{}, true});
-    Cell pushed = std::move(cells.back());
-    cells.pop_back();
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        PutCell(Pairs_[from + i], side, std::move(cells[i]));
+    WordId PairCells::*const member = side == ListSide::A ? &PairCells::A : &PairCells::B;
+    const WordId pushed = Cells_.back().*member;
+    for (std::size_t i = Cells_.size() - 1; i > static_cast<std::size_t>(row); --i)
+        Cells_[i].*member = Cells_[i - 1].*member;
+    Cells_[static_cast<std::size_t>(row)].*member = AddWord({});
     emit dataChanged(index(row, 0), index(Count() - 1, 1));
     emit headerDataChanged(Qt::Vertical, row, Count() - 1);
     // The last word needs a row of its own below the others.
-    if (pushed.Present) {
-        WordPair last{{}, {}, false, false};
-        PutCell(last, side, std::move(pushed));
+    if (pushed != NoWord) {
+        PairCells last;
+        last.*member = pushed;
         beginInsertRows(QModelIndex(), Count(), Count());
-        Pairs_.push_back(std::move(last));
+        Cells_.push_back(last);
         endInsertRows();
     }
     LastRow_ = row;
@@ -338,14 +335,14 @@ void PairModel::ShiftSideDown(int row, ListSide side)
 void PairModel::Permute(const std::vector<int>& order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<WordPair> pairs;
-    pairs.reserve(Pairs_.size());
+    std::vector<PairCells> cells;
+    cells.reserve(Cells_.size());
     std::vector<int> newRowOf(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        pairs.push_back(std::move(Pairs_[static_cast<std::size_t>(order[i])]));
+        cells.push_back(Cells_[static_cast<std::size_t>(order[i])]);
         newRowOf[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
     }
-    Pairs_ = std::move(pairs);
+    Cells_ = std::move(cells);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -359,8 +356,8 @@ void PairModel::Permute(const std::vector<int>& order)
 
 QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool backwards) const
 {
-    if (needle.isEmpty() || Pairs_.empty()) return {};
-    const long long cells = 2 * static_cast<long long>(Pairs_.size());
+    if (needle.isEmpty() || Cells_.empty()) return {};
+    const long long cells = 2 * static_cast<long long>(Cells_.size());
     const long long start = row < 0 ? (backwards ? cells : -1) : 2LL * row + side;
     const QByteArray utf8 = needle.toUtf8();
     // An ASCII word is found by its bytes; only other words need the slower
@@ -368,7 +365,7 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
     const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const std::string lowered = needle.toLower().toStdString();
-    auto matches = [&](const std::string& text) {
+    auto matches = [&](std::string_view text) {
         if (ascii) {
             const auto hit = std::search(
                 text.begin(), text.end(), lowered.begin(), lowered.end(), [](char a, char b) {
@@ -377,19 +374,20 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
             if (hit != text.end()) return true;
             // Only the long s and the Kelvin sign fold to ASCII letters; text
             // without them cannot match an ASCII word in any other way.
-            if (text.find("\xC5\xBF") == std::string::npos &&
-                text.find("\xE2\x84\xAA") == std::string::npos) {
+            if (text.find("\xC5\xBF") == std::string_view::npos &&
+                text.find("\xE2\x84\xAA") == std::string_view::npos) {
                 return false;
             }
         }
-        return QString::fromStdString(text).contains(needle, Qt::CaseInsensitive);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+            .contains(needle, Qt::CaseInsensitive);
     };
     for (long long step = 1; step <= cells; ++step) {
         long long at = backwards ? start - step : start + step;
         at = ((at % cells) + cells) % cells;
-        const WordPair& pair = Pairs_[static_cast<std::size_t>(at / 2)];
-        const auto cellSide = SideOfColumn(at % 2);
-        if (Present(pair, cellSide) && matches(Text(pair, cellSide))) {
+        const auto row = static_cast<int>(at / 2);
+        const auto cellSide = SideOfColumn(static_cast<int>(at % 2));
+        if (Present(row, cellSide) && matches(Text(row, cellSide))) {
             return index(static_cast<int>(at / 2), ColumnOf(cellSide));
         }
     }
@@ -425,24 +423,15 @@ std::unique_ptr<icu::Collator> WordCollator()
 template <typename Part>
 void InSlices(std::size_t count, std::size_t parts, const Part& part)
 {
-    std::vector<std::jthread> workers;
-    for (std::size_t i = 1; i < parts; ++i) {
-        const std::size_t first = count * i / parts, end = count * (i + 1) / parts;
-        try {
-            workers.emplace_back([&part, i, first, end] { part(i, first, end); });
-        } catch (const std::system_error&) {
-            part(i, first, end);
-        }
-    }
-    part(0, 0, count / parts);
+    RunParts(parts, [&](std::size_t i) { part(i, count * i / parts, count * (i + 1) / parts); });
 }
 
 }  // namespace
 
-std::vector<int> SortOrder(const std::vector<WordPair>& pairs, ListSide side)
+std::vector<int> SortOrder(const PairModel& model, ListSide side)
 {
     const std::unique_ptr<icu::Collator> collator = WordCollator();
-    const std::size_t count = pairs.size();
+    const auto count = static_cast<std::size_t>(model.Count());
     // The sort keys are the slow part: they are made on several threads, each
     // with its own copy of the collator, into one buffer per thread.
     constexpr std::size_t RowsPerThread = 20000;
@@ -456,8 +445,9 @@ std::vector<int> SortOrder(const std::vector<WordPair>& pairs, ListSide side)
         std::vector<uint8_t> key(256);
         for (std::size_t i = first; i < end; ++i) {
             places[i] = {static_cast<std::uint32_t>(buffer.size()), 0};
-            if (!Present(pairs[i], side)) continue;
-            const std::string& text = Text(pairs[i], side);
+            const int row = static_cast<int>(i);
+            if (!model.Present(row, side)) continue;
+            const std::string_view text = model.Text(row, side);
             const icu::UnicodeString word = icu::UnicodeString::fromUTF8(
                 icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
             int32_t length = own->getSortKey(word, key.data(), static_cast<int32_t>(key.size()));
@@ -476,8 +466,8 @@ std::vector<int> SortOrder(const std::vector<WordPair>& pairs, ListSide side)
             keys[i] = std::string_view(buffers[part]).substr(places[i].first, places[i].second);
     }
     const auto before = [&](int a, int b) {
-        const bool presentA = Present(pairs[static_cast<std::size_t>(a)], side);
-        const bool presentB = Present(pairs[static_cast<std::size_t>(b)], side);
+        const bool presentA = model.Present(a, side);
+        const bool presentB = model.Present(b, side);
         if (presentA != presentB) return presentA;
         return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
     };

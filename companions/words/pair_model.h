@@ -3,16 +3,21 @@
 // files were of different length) has that cell missing; it is written to
 // neither file until the user types a word into it. The views edit through
 // setData, which goes to the undo stack; the undo commands change the rows
-// through the plain operations below.
+// through the plain operations below. A row is two word ids in the model's
+// pool: the words of the files stay in the store they were read into.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "row_store.h"
 #include "window.h"
+#include "word_pool.h"
 
 class QUndoStack;
 
@@ -27,10 +32,13 @@ struct WordPair {
     bool operator==(const WordPair&) const = default;
 };
 
-// Pairs from the rows of two files; the longer file's extra rows get a
-// missing cell on the other side.
-std::vector<WordPair> PairRows(const std::vector<std::string>& a,
-                               const std::vector<std::string>& b);
+// A row as the model holds it: where each side's word is in the pool.
+struct PairCells {
+    WordId A = NoWord;
+    WordId B = NoWord;
+
+    bool operator==(const PairCells&) const = default;
+};
 
 class PairModel : public QAbstractTableModel {
     Q_OBJECT
@@ -46,23 +54,45 @@ public:
 
     void SetHeaders(const QString& a, const QString& b);
 
-    const std::vector<WordPair>& Pairs() const { return Pairs_; }
-    const WordPair& Pair(int row) const { return Pairs_[static_cast<std::size_t>(row)]; }
-    int Count() const { return static_cast<int>(Pairs_.size()); }
-    // The rows one file gets: every present cell of that side, in order.
-    std::vector<std::string> SideRows(ListSide side) const;
-    // SideRows(side) == rows, without copying a row.
-    bool SideIs(ListSide side, const std::vector<std::string>& rows) const;
+    int Count() const { return static_cast<int>(Cells_.size()); }
+    // The pairs as words, for tests and for export; copies every word.
+    std::vector<WordPair> Pairs() const;
+    WordPair Pair(int row) const;
+    const PairCells& Cells(int row) const { return Cells_[static_cast<std::size_t>(row)]; }
+    const std::vector<PairCells>& AllCells() const { return Cells_; }
+    WordId Cell(int row, ListSide side) const;
+    bool Present(int row, ListSide side) const { return Cell(row, side) != NoWord; }
+    // The word of a cell; empty for a missing one. Valid until the next
+    // ResetPairs or OpenRows.
+    std::string_view Text(int row, ListSide side) const { return Pool_.Text(Cell(row, side)); }
+    std::string_view Word(WordId id) const { return Pool_.Text(id); }
+    // Puts a word into the pool for a cell to refer to.
+    WordId AddWord(std::string text) { return Pool_.Add(std::move(text)); }
+    std::vector<PairCells> AddPairs(const std::vector<WordPair>& pairs);
+
+    // The rows one file gets: every present cell of that side, in order,
+    // viewed where they are kept.
+    std::vector<std::string_view> SideRows(ListSide side) const;
+    // SideRows(side) holds exactly the rows, without making that list.
+    bool SideIs(ListSide side, const RowStore& rows) const;
     // How many rows the file of that side gets.
     int SideCount(ListSide side) const;
     // Rows that have a word on one side only.
     int UnpairedCount() const;
 
-    // Plain operations, for loading and for the undo commands.
-    void ResetPairs(std::vector<WordPair> pairs);
-    void SetCell(int row, ListSide side, const std::string& text, bool present);
-    void InsertPairs(int row, const std::vector<WordPair>& pairs);
-    std::vector<WordPair> TakePairs(int row, int count);
+    // Shows the rows of two files as pairs, without copying a word; the
+    // longer file's extra rows get a missing cell on the other side. The
+    // undo stack is cleared, since its commands are of the rows before.
+    // When memory runs out, throws with the model and the stack unchanged.
+    void OpenRows(std::shared_ptr<const RowStore> a, std::shared_ptr<const RowStore> b);
+    // The same for pairs given as words.
+    void ResetPairs(const std::vector<WordPair>& pairs);
+
+    // Plain operations, for the undo commands.
+    void ResetCells(std::vector<PairCells> cells);
+    void SetCell(int row, ListSide side, WordId word);
+    void InsertPairs(int row, const std::vector<PairCells>& pairs);
+    std::vector<PairCells> TakePairs(int row, int count);
     // Moves the block of rows [first, first + count) by `delta` rows.
     void MoveBlock(int first, int count, int delta);
     // Mends a list that lost or gained a line against the other: the words
@@ -70,7 +100,7 @@ public:
     // out) or down (an empty word is put in at `row`); the other side stays.
     // A row left with no word on either side goes, a word pushed past the
     // last row gets a row of its own. Returns the word taken out.
-    WordPair ShiftSideUp(int row, ListSide side);
+    WordId ShiftSideUp(int row, ListSide side);
     void ShiftSideDown(int row, ListSide side);
     // Reorders the rows: new row i is old row order[i].
     void Permute(const std::vector<int>& order);
@@ -89,8 +119,11 @@ signals:
     void PairingChanged();
 
 private:
+    bool Unpaired(int row) const;
+
     QUndoStack& Undo_;
-    std::vector<WordPair> Pairs_;
+    WordPool Pool_;
+    std::vector<PairCells> Cells_;
     QString Headers_[2];
     int LastRow_ = -1;
     int LastColumn_ = 0;
@@ -98,6 +131,6 @@ private:
 
 // The order that sorts the pairs by one side, letters compared as people
 // sort them; rows missing that side go last, ties keep their order.
-std::vector<int> SortOrder(const std::vector<WordPair>& pairs, ListSide side);
+std::vector<int> SortOrder(const PairModel& model, ListSide side);
 
 }  // namespace vocora::words

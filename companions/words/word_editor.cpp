@@ -21,6 +21,22 @@ QString Name(const std::string& path)
     return QFileInfo(QString::fromStdString(path)).fileName();
 }
 
+// The rows a file was read with or last written; none for a file never read.
+const RowStore& RowsOf(const WordFile& file)
+{
+    static const RowStore none;
+    return file.Rows ? *file.Rows : none;
+}
+
+bool SameRows(const RowTexts& rows, const RowStore& store)
+{
+    if (rows.size() != static_cast<std::size_t>(store.Count())) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] != store.Text(static_cast<int>(i))) return false;
+    }
+    return true;
+}
+
 QString NoMemoryText(const std::string& pathA, const std::string& pathB)
 {
     return QObject::tr(
@@ -71,13 +87,13 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
     const std::optional<std::string> recovered = RecoveryText(writer.Recover(paths));
     RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
     std::array<WordFile, 2> files;
-    std::vector<WordPair> pairs;
     // Files too large for the memory left end the open, not the program:
     // the editor goes on with what it showed.
     try {
         files[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
         files[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
-        pairs = PairRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
+        // Pairs the rows, and only then forgets what the table showed.
+        Model_.OpenRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
     } catch (const std::bad_alloc&) {
         OpenFailure_ = NoMemoryText(pathA, pathB);
     } catch (const std::length_error&) {
@@ -95,8 +111,6 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
             Files_[ColumnOf(side)].Format.Ends = other.Format.Ends;
         }
     }
-    Undo_.clear();
-    Model_.ResetPairs(std::move(pairs));
     Model_.SetHeaders(pathA.empty() ? QObject::tr("List A") : Name(pathA),
                       pathB.empty() ? QObject::tr("List B") : Name(pathB));
     return true;
@@ -104,7 +118,7 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
 
 bool WordEditor::SideChanged(ListSide side) const
 {
-    return MustWrite_[ColumnOf(side)] || !Model_.SideIs(side, Files_[ColumnOf(side)].Rows);
+    return MustWrite_[ColumnOf(side)] || !Model_.SideIs(side, RowsOf(Files_[ColumnOf(side)]));
 }
 
 QString WordEditor::PairingNote() const
@@ -185,10 +199,10 @@ SavePlan PlanSave(SaveInput input)
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = input.Files[ColumnOf(side)];
-        std::vector<std::string>& rows = input.Rows[ColumnOf(side)];
+        const RowTexts& rows = input.Rows[ColumnOf(side)];
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
-        if (rows == file.Rows && !input.MustWrite[ColumnOf(side)]) continue;
+        if (SameRows(rows, RowsOf(file)) && !input.MustWrite[ColumnOf(side)]) continue;
         if (file.Unreadable) {
             return refuse(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
                                       "Nothing was saved.")
@@ -214,7 +228,7 @@ SavePlan PlanSave(SaveInput input)
         }
         // The file must stay as it was when the plan was made, which is
         // when the user saw it or agreed to replace it.
-        plan.Writes.push_back(PlannedWrite{side, std::move(rows), std::move(bytes), onDisk});
+        plan.Writes.push_back(PlannedWrite{side, std::move(bytes), onDisk});
     }
     return plan;
 }
@@ -262,7 +276,7 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
     for (std::size_t i = 0; i < result.Replaced; ++i) {
         PlannedWrite& write = plan.Writes[i];
         WordFile& file = Files_[ColumnOf(write.Which)];
-        file.Rows = std::move(write.Rows);
+        file.Rows = std::move(write.Bytes.Rows);
         file.Format = write.Bytes.Format;
         file.Exists = true;
         file.Stamp = StampOf(file.Path);

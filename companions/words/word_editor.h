@@ -31,7 +31,7 @@ struct SaveStep {
 
 struct PlannedWrite {
     ListSide Which = ListSide::A;
-    std::vector<std::string> Rows;
+    // With the rows the file holds once written.
     FileBytes Bytes;
     // The file on disk when the plan was made; the write stops if it changed.
     FileStamp Expected;
@@ -46,7 +46,7 @@ struct SavePlan {
 // What saving the shown rows of both sides would ask and write.
 struct SaveInput {
     const std::array<WordFile, 2>& Files;  // as opened, A then B
-    std::array<std::vector<std::string>, 2> Rows;
+    std::array<RowTexts, 2> Rows;
     bool SameFile = false;
     int Unpaired = 0;
     std::array<FileStamp, 2> OnDisk;  // the files' stamps now

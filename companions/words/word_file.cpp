@@ -60,13 +60,15 @@ bool Ascii(std::string_view text)
 // rows: one the code page lacks a character of, one whose bytes are also
 // UTF-8 (a file of only such rows is read as UTF-8), or a first row whose
 // bytes start like a byte order mark.
-std::string Windows1252Offender(const std::vector<std::string>& rows)
+std::string Windows1252Offender(const RowTexts& rows)
 {
     Windows1252 encoder;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (Ascii(rows[i])) continue;
         const std::optional<std::string> bytes = encoder.Encode(rows[i]);
-        if (!bytes || IsValidUtf8(*bytes) || (i == 0 && HasByteOrderMark(*bytes))) return rows[i];
+        if (!bytes || IsValidUtf8(*bytes) || (i == 0 && HasByteOrderMark(*bytes))) {
+            return std::string(rows[i]);
+        }
     }
     return {};
 }
@@ -101,26 +103,24 @@ std::vector<std::string> RowsOf(const RowStore& store)
     return rows;
 }
 
-// Vocora reads exactly these rows from the bytes.
-bool ReadsBackAs(const std::string& bytes, const std::vector<std::string>& rows)
+// What Vocora reads from the bytes, when that is exactly the rows.
+std::shared_ptr<const RowStore> ReadBack(const std::string& bytes, const RowTexts& rows)
 {
-    // Compared in the store the read gives: no row is copied out of it.
-    const RowStore read = DecodeWordRows(bytes);
-    if (static_cast<std::size_t>(read.Count()) != rows.size()) return false;
+    auto read = std::make_shared<const RowStore>(DecodeWordRows(bytes));
+    if (static_cast<std::size_t>(read->Count()) != rows.size()) return nullptr;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (read.Text(static_cast<int>(i)) != rows[i]) return false;
+        if (read->Text(static_cast<int>(i)) != rows[i]) return nullptr;
     }
-    return true;
+    return read;
 }
 
 }  // namespace
 
-std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
-                                      const FileFormat& format)
+std::optional<std::string> EncodeRows(const RowTexts& rows, const FileFormat& format)
 {
     const std::string_view end = format.Ends == LineEnd::CrLf ? "\r\n" : "\n";
     std::size_t size = 0;
-    for (const std::string& row : rows) size += row.size() + end.size();
+    for (const std::string_view row : rows) size += row.size() + end.size();
     // The byte order mark goes in before the rows, so the text is never
     // copied to make room for it.
     const std::string_view mark =
@@ -152,12 +152,13 @@ std::vector<std::string> ReadRows(std::string bytes)
     return RowsOf(DecodeWordRows(std::move(bytes)));
 }
 
-FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileFormat& format)
+FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format)
 {
     FileBytes result;
     result.Format = format;
     std::optional<std::string> bytes = EncodeRows(rows, format);
-    if (bytes && ReadsBackAs(*bytes, rows)) {
+    if (bytes) result.Rows = ReadBack(*bytes, rows);
+    if (result.Rows) {
         result.Bytes = std::move(*bytes);
         return result;
     }
@@ -170,6 +171,7 @@ FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileForma
     // order mark of its own it would be taken for one and dropped.
     result.Format.Encoding = TextEncoding::Utf8Bom;
     result.Bytes = *EncodeRows(rows, result.Format);
+    result.Rows = std::make_shared<const RowStore>(DecodeWordRows(result.Bytes));
     return result;
 }
 
@@ -187,7 +189,7 @@ WordFile OpenWordFile(const std::string& path)
     file.Exists = true;
     DecodedWordFile decoded = DecodeWordFile(std::move(*bytes));
     file.Format = decoded.Format;
-    file.Rows = RowsOf(decoded.Rows);
+    file.Rows = std::make_shared<const RowStore>(std::move(decoded.Rows));
     return file;
 }
 

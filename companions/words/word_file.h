@@ -5,21 +5,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "atomic_writer.h"
+#include "row_store.h"
 #include "word_list.h"
 
 namespace vocora::words {
 
+// The rows of a file, viewed where they are kept.
+using RowTexts = std::vector<std::string_view>;
+
 // The bytes of the rows in the format, or nothing when a row holds a
 // character the encoding cannot represent. A last row that is empty always
 // gets its line end, or it would be lost when the file is read again.
-std::optional<std::string> EncodeRows(const std::vector<std::string>& rows,
-                                      const FileFormat& format);
+std::optional<std::string> EncodeRows(const RowTexts& rows, const FileFormat& format);
 
 // The rows as Vocora reads them from the bytes.
 std::vector<std::string> ReadRows(std::string bytes);
@@ -32,13 +36,15 @@ struct FileBytes {
     bool NeedsUtf8 = false;
     // The first row that stopped the file's own encoding, for the question.
     std::string Offender;
+    // The rows as Vocora reads Bytes back; empty when Bytes are.
+    std::shared_ptr<const RowStore> Rows;
 };
 
 // The bytes for saving rows to a file of this format. Every result is
 // checked by reading it back as Vocora would: a Windows-1252 file whose
 // bytes happen to be valid UTF-8, or that would start with a byte order
 // mark, is not written in that encoding.
-FileBytes PrepareFileBytes(const std::vector<std::string>& rows, const FileFormat& format);
+FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format);
 
 // One word file as it was opened.
 struct WordFile {
@@ -49,7 +55,8 @@ struct WordFile {
     // rows that never came from it.
     bool Unreadable = false;
     FileFormat Format;
-    std::vector<std::string> Rows;
+    // Shared with the editor's pairs, which show these rows until edited.
+    std::shared_ptr<const RowStore> Rows = std::make_shared<const RowStore>();
     // What the file was when it was read, to notice another program's
     // change before it is overwritten.
     FileStamp Stamp;

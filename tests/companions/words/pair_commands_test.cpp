@@ -14,6 +14,7 @@
 #include "pair_model.h"
 #include "pair_print.h"
 #include "shown_text.h"
+#include "stored_rows.h"
 
 namespace vocora::words {
 
@@ -189,7 +190,7 @@ TEST(PairModelTest, SideRowsLeaveMissingCellsOut)
 {
     QUndoStack undo;
     PairModel model(undo);
-    model.ResetPairs(PairRows({"a", "b", "c"}, {"x"}));
+    model.OpenRows(StoreOf({"a", "b", "c"}), StoreOf({"x"}));
     EXPECT_EQ(model.UnpairedCount(), 2);
     EXPECT_THAT(model.SideRows(ListSide::A), ElementsAreArray({"a", "b", "c"}));
     EXPECT_THAT(model.SideRows(ListSide::B), ElementsAreArray({"x"}));
@@ -208,11 +209,10 @@ TEST_P(SideIsTest, ComparesThePresentCellsOfOneSide)
 {
     QUndoStack undo;
     PairModel model(undo);
-    std::vector<WordPair> pairs = PairRows({"a", "b", "c"}, {"x", "y", "z", "w"});
-    pairs[1].HasA = false;
-    pairs[1].A.clear();
-    model.ResetPairs(std::move(pairs));
-    EXPECT_EQ(model.SideIs(ListSide::A, GetParam().Rows), GetParam().Same);
+    model.ResetPairs({{"a", "x"}, {"", "y", false, true}, {"c", "z"}, {"", "w", false, true}});
+    RowStore rows;
+    for (const std::string& row : GetParam().Rows) rows.Append(row);
+    EXPECT_EQ(model.SideIs(ListSide::A, rows), GetParam().Same);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,11 +225,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SideIsCase{"NoRows", {}, false}),
     [](const ::testing::TestParamInfo<SideIsCase>& info) { return info.param.Name; });
 
+std::vector<int> SortedByA(const std::vector<WordPair>& pairs)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    model.ResetPairs(pairs);
+    return SortOrder(model, ListSide::A);
+}
+
 TEST(SortOrderTest, AccentedLettersAndNumbersSortAsPeopleSortThem)
 {
     const std::vector<WordPair> pairs = {{"zebra", ""}, {"\xC3\x84pfel", ""}, {"Baum", ""},
                                          {"apfel", ""}, {"item 10", ""},      {"item 9", ""}};
-    EXPECT_THAT(SortOrder(pairs, ListSide::A), ElementsAreArray({3, 1, 2, 5, 4, 0}));
+    EXPECT_THAT(SortedByA(pairs), ElementsAreArray({3, 1, 2, 5, 4, 0}));
 }
 
 TEST(SortOrderTest, LongListSortsAsItsWordsDoAndKeepsTiesInOrder)
@@ -238,7 +246,7 @@ TEST(SortOrderTest, LongListSortsAsItsWordsDoAndKeepsTiesInOrder)
     const std::vector<WordPair> words = {{"zebra", ""},        {"\xC3\x84pfel", ""}, {"Baum", ""},
                                          {"apfel", ""},        {"item 10", ""},      {"item 9", ""},
                                          {"", "", false, true}};
-    const std::vector<int> wordOrder = SortOrder(words, ListSide::A);
+    const std::vector<int> wordOrder = SortedByA(words);
     std::vector<int> rank(words.size());
     for (std::size_t i = 0; i < wordOrder.size(); ++i) rank[wordOrder[i]] = static_cast<int>(i);
 
@@ -252,7 +260,7 @@ TEST(SortOrderTest, LongListSortsAsItsWordsDoAndKeepsTiesInOrder)
     std::iota(expected.begin(), expected.end(), 0);
     std::stable_sort(expected.begin(), expected.end(),
                      [&](int a, int b) { return rank[wordOf[a]] < rank[wordOf[b]]; });
-    EXPECT_EQ(SortOrder(pairs, ListSide::A), expected);
+    EXPECT_EQ(SortedByA(pairs), expected);
 }
 
 struct FindCase {

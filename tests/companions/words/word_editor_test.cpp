@@ -21,6 +21,7 @@
 #include "desktop_fakes.h"
 #include "message_box.h"
 #include "pair_commands.h"
+#include "stored_rows.h"
 #include "temp_dir.h"
 #include "word_list.h"
 
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TooLargeCase{"LongFileA", std::string(2 << 20, 'x') + "\n", "house\n"},
                       TooLargeCase{"LongFileB", "Haus\n", std::string(2 << 20, 'y') + "\n"},
                       // Small files, but too many rows for the table to hold.
-                      TooLargeCase{"ManyShortRows", std::string(60000, '\n'), "a\n"}),
+                      TooLargeCase{"ManyShortRows", std::string(200000, '\n'), "a\n"}),
     [](const ::testing::TestParamInfo<TooLargeCase>& info) { return info.param.Name; });
 
 TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
@@ -521,11 +522,15 @@ TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
     for (int i = 0; i < 2; ++i) {
         files[i].Path = i == 0 ? "/words/a.txt" : "/words/b.txt";
         files[i].Exists = true;
-        files[i].Rows = {"one", "two"};
+        files[i].Rows = StoreOf({"one", "two"});
         files[i].Stamp = FileStamp{true, 8, 100};
     }
-    SaveInput input{
-        files, {files[0].Rows, files[1].Rows}, false, 0, {files[0].Stamp, files[1].Stamp}};
+    // The rows shown, viewed in text that outlives every case's change.
+    SaveInput input{files,
+                    {RowTexts{"one", "two"}, RowTexts{"one", "two"}},
+                    false,
+                    0,
+                    {files[0].Stamp, files[1].Stamp}};
     c.Change(input, files);
 
     const SavePlan plan = PlanSave(input);
@@ -540,7 +545,10 @@ TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
     for (const PlannedWrite& write : plan.Writes) {
         written.push_back(write.Which);
         // What is written reads back as the rows shown.
-        EXPECT_EQ(ReadRows(write.Bytes.Bytes), input.Rows[ColumnOf(write.Which)]);
+        EXPECT_THAT(ReadRows(write.Bytes.Bytes),
+                    ElementsAreArray(input.Rows[ColumnOf(write.Which)]));
+        ASSERT_TRUE(write.Bytes.Rows);
+        EXPECT_THAT(RowsIn(*write.Bytes.Rows), ElementsAreArray(input.Rows[ColumnOf(write.Which)]));
         EXPECT_EQ(write.Expected, input.OnDisk[ColumnOf(write.Which)]);
     }
     EXPECT_EQ(written, c.Writes);
@@ -573,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"changed_unreadable_file_is_refused",
                  [](SaveInput& input, std::array<WordFile, 2>& files) {
                      files[0].Unreadable = true;
-                     files[0].Rows.clear();
+                     files[0].Rows = StoreOf({});
                      input.Rows[0] = {"new"};
                  },
                  {{'!', "cannot be read"}},
@@ -581,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"unchanged_unreadable_file_is_left_alone",
                  [](SaveInput& input, std::array<WordFile, 2>& files) {
                      files[0].Unreadable = true;
-                     files[0].Rows.clear();
+                     files[0].Rows = StoreOf({});
                      input.Rows[0].clear();
                      input.Rows[1][1] = "zwei";
                  },
@@ -606,7 +614,7 @@ INSTANTIATE_TEST_SUITE_P(
                      input.Rows[0][0] = "uno";
                      input.OnDisk[0].Size = 20;
                      files[1].Unreadable = true;
-                     files[1].Rows.clear();
+                     files[1].Rows = StoreOf({});
                  },
                  {{'?', "changed by another program"}, {'!', "b.txt is there but cannot be read"}},
                  {}},

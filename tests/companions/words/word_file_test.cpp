@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stored_rows.h"
 #include "temp_dir.h"
 #include "word_list.h"
 
@@ -56,14 +57,14 @@ TEST_P(RoundTripTest, OpenedRowsAreVocorasRows)
     testing::TempDir dir;
     const WordFile file = OpenWordFile(dir.Write("words.txt", GetParam().Bytes));
     EXPECT_TRUE(file.Exists);
-    EXPECT_THAT(file.Rows, ElementsAreArray(CoreRows(GetParam().Bytes)));
+    EXPECT_THAT(RowsIn(*file.Rows), ElementsAreArray(CoreRows(GetParam().Bytes)));
 }
 
 TEST_P(RoundTripTest, WritingTheRowsBackGivesTheSameBytes)
 {
     testing::TempDir dir;
     const WordFile file = OpenWordFile(dir.Write("words.txt", GetParam().Bytes));
-    const FileBytes bytes = PrepareFileBytes(file.Rows, file.Format);
+    const FileBytes bytes = PrepareFileBytes(Views(*file.Rows), file.Format);
     EXPECT_FALSE(bytes.NeedsUtf8);
     EXPECT_EQ(bytes.Bytes, GetParam().Bytes);
 }
@@ -120,7 +121,7 @@ TEST_P(PrepareFileBytesTest, WritesOnlyWhatReadsBackAsTheRows)
 {
     FileFormat format;
     format.Encoding = GetParam().Encoding;
-    const FileBytes bytes = PrepareFileBytes(GetParam().Rows, format);
+    const FileBytes bytes = PrepareFileBytes(Views(GetParam().Rows), format);
     EXPECT_EQ(bytes.NeedsUtf8, GetParam().NeedsUtf8);
     if (bytes.NeedsUtf8) {
         EXPECT_FALSE(bytes.Offender.empty());
@@ -128,6 +129,9 @@ TEST_P(PrepareFileBytesTest, WritesOnlyWhatReadsBackAsTheRows)
     }
     EXPECT_EQ(bytes.Format.Encoding, GetParam().Written);
     EXPECT_THAT(CoreRows(bytes.Bytes), ElementsAreArray(GetParam().Rows));
+    // The rows the file holds afterwards, as the editor keeps them.
+    ASSERT_TRUE(bytes.Rows);
+    EXPECT_THAT(RowsIn(*bytes.Rows), ElementsAreArray(GetParam().Rows));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,7 +176,7 @@ TEST(OpenWordFileTest, MissingFileOpensEmpty)
     testing::TempDir dir;
     const WordFile file = OpenWordFile((dir.Path() / "none.txt").string());
     EXPECT_FALSE(file.Exists);
-    EXPECT_TRUE(file.Rows.empty());
+    EXPECT_TRUE(file.Rows->Empty());
 }
 
 TEST(OpenWordFileTest, RowsAreInNormalisationFormC)
@@ -180,7 +184,7 @@ TEST(OpenWordFileTest, RowsAreInNormalisationFormC)
     testing::TempDir dir;
     // "e" and a combining acute accent, as some systems write it.
     const WordFile file = OpenWordFile(dir.Write("nfd.txt", "caf\x65\xCC\x81\n"));
-    EXPECT_THAT(file.Rows, ElementsAreArray({"caf\xC3\xA9"}));
+    EXPECT_THAT(RowsIn(*file.Rows), ElementsAreArray({"caf\xC3\xA9"}));
 }
 
 TEST(CleanRowTextTest, LineBreaksBecomeOneSpaceAndTextFormC)
