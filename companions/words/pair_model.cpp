@@ -312,6 +312,13 @@ WordId PairModel::ShiftSideUp(int row, ListSide side)
 
 void PairModel::ShiftSideDown(int row, ListSide side)
 {
+    // Undoing a shift up that took the last row away: that row comes back
+    // first, for the word to go into.
+    if (row == Count()) {
+        beginInsertRows(QModelIndex(), row, row);
+        Cells_.emplace_back();
+        endInsertRows();
+    }
     WordId PairCells::*const member = side == ListSide::A ? &PairCells::A : &PairCells::B;
     const WordId pushed = Cells_.back().*member;
     for (std::size_t i = Cells_.size() - 1; i > static_cast<std::size_t>(row); --i)

@@ -175,6 +175,45 @@ INSTANTIATE_TEST_SUITE_P(
             {{"apfel", "apple"}, {"Haus", "house"}, {"Baum", "tree"}, {"zebra", "Zebra"}, OnlyA}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+struct LoneWordCase {
+    const char* Name;
+    std::vector<WordPair> Before;
+    int Row;
+    ListSide Side;
+    std::vector<WordPair> After;
+};
+
+class LoneWordTest : public ::testing::TestWithParam<LoneWordCase> {};
+
+// Removing the one word of a row takes the row away; undo brings the row
+// back with its word, however many rows are left.
+TEST_P(LoneWordTest, RemovedWithItsRowAndBroughtBackByUndo)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    model.ResetPairs(GetParam().Before);
+    undo.push(new RemoveWordCommand(model, GetParam().Row, GetParam().Side));
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().After));
+    undo.undo();
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().Before));
+    undo.redo();
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().After));
+    undo.undo();
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().Before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoneWordTest,
+    ::testing::Values(LoneWordCase{"only_row_list_a", {OnlyA}, 0, ListSide::A, {}},
+                      LoneWordCase{
+                          "only_row_list_b", {{"", "alone", false, true}}, 0, ListSide::B, {}},
+                      LoneWordCase{"last_of_several_rows",
+                                   {{"Haus", "house"}, {"Baum", "tree"}, OnlyA},
+                                   2,
+                                   ListSide::A,
+                                   {{"Haus", "house"}, {"Baum", "tree"}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(PairModelTest, UnchangedWordMakesNoUndoStep)
 {
     QUndoStack undo;
