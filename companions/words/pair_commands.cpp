@@ -124,12 +124,15 @@ RemoveWordCommand::RemoveWordCommand(PairModel& model, int row, ListSide side)
 
 void RemoveWordCommand::redo()
 {
+    Rows_ = Model_.Count();
     Taken_ = Model_.ShiftSideUp(Row_, Side_);
 }
 
 void RemoveWordCommand::undo()
 {
     Model_.ShiftSideDown(Row_, Side_);
+    // A last row with no word at all went with the shift; it comes back too.
+    if (Model_.Count() < Rows_) Model_.InsertPairs(Model_.Count(), {PairCells{}});
     Model_.SetCell(Row_, Side_, Taken_);
 }
 
@@ -141,12 +144,14 @@ InsertWordCommand::InsertWordCommand(PairModel& model, int row, ListSide side)
 
 void InsertWordCommand::redo()
 {
+    Rows_ = Model_.Count();
     Model_.ShiftSideDown(Row_, Side_);
 }
 
 void InsertWordCommand::undo()
 {
-    Model_.ShiftSideUp(Row_, Side_);
+    // Only a row the shift added goes, not an empty last row there before.
+    Model_.ShiftSideUp(Row_, Side_, Model_.Count() > Rows_);
 }
 
 ReplacePairsCommand::ReplacePairsCommand(PairModel& model, const std::vector<WordPair>& pairs,

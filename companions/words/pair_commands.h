@@ -87,6 +87,7 @@ private:
     int Row_;
     ListSide Side_;
     WordId Taken_ = NoWord;
+    int Rows_ = 0;  // before the shift
 };
 
 // Puts an empty word into one list, the later words of that list moving
@@ -101,6 +102,7 @@ private:
     PairModel& Model_;
     int Row_;
     ListSide Side_;
+    int Rows_ = 0;  // before the shift
 };
 
 // Import that replaces every pair.

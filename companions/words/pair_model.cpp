@@ -290,7 +290,7 @@ void PairModel::MoveBlock(int first, int count, int delta)
                            std::max(first + count, first + count + delta) - 1);
 }
 
-WordId PairModel::ShiftSideUp(int row, ListSide side)
+WordId PairModel::ShiftSideUp(int row, ListSide side, bool dropEmptyLast)
 {
     const WordId taken = Cell(row, side);
     WordId PairCells::*const member = side == ListSide::A ? &PairCells::A : &PairCells::B;
@@ -299,7 +299,7 @@ WordId PairModel::ShiftSideUp(int row, ListSide side)
     Cells_.back().*member = NoWord;
     emit dataChanged(index(row, 0), index(Count() - 1, 1));
     emit headerDataChanged(Qt::Vertical, row, Count() - 1);
-    if (Cells_.back() == PairCells{}) {
+    if (dropEmptyLast && Cells_.back() == PairCells{}) {
         beginRemoveRows(QModelIndex(), Count() - 1, Count() - 1);
         Cells_.pop_back();
         endRemoveRows();

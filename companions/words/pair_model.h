@@ -100,7 +100,9 @@ public:
     // out) or down (an empty word is put in at `row`); the other side stays.
     // A row left with no word on either side goes, a word pushed past the
     // last row gets a row of its own. Returns the word taken out.
-    WordId ShiftSideUp(int row, ListSide side);
+    // `dropEmptyLast` false keeps an empty last row, as undoing a shift down
+    // that added no row must.
+    WordId ShiftSideUp(int row, ListSide side, bool dropEmptyLast = true);
     void ShiftSideDown(int row, ListSide side);
     // Reorders the rows: new row i is old row order[i].
     void Permute(const std::vector<int>& order);

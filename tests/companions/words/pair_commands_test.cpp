@@ -214,6 +214,56 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{"Haus", "house"}, {"Baum", "tree"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A row with no word on either side, as removing words can leave one:
+// shifts around it and their undo must keep it where it was.
+const WordPair NoWords{"", "", false, false};
+
+struct EmptyRowCase {
+    const char* Name;
+    std::vector<WordPair> Before;
+    std::function<QUndoCommand*(PairModel&)> Command;
+    std::vector<WordPair> After;
+};
+
+class EmptyRowTest : public ::testing::TestWithParam<EmptyRowCase> {};
+
+TEST_P(EmptyRowTest, UndoGivesBackTheRowsBefore)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    model.ResetPairs(GetParam().Before);
+    undo.push(GetParam().Command(model));
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().After));
+    undo.undo();
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().Before));
+    undo.redo();
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().After));
+    undo.undo();
+    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().Before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EmptyRowTest,
+    ::testing::Values(
+        EmptyRowCase{"insert_word_above_an_empty_last_row",
+                     {{"Haus", "house"}, OnlyA, NoWords},
+                     [](PairModel& m) { return new InsertWordCommand(m, 0, ListSide::A); },
+                     {{"", "house"}, {"Haus", "", true, false}, OnlyA}},
+        EmptyRowCase{"remove_word_above_an_empty_last_row",
+                     {{"Haus", "house"}, OnlyA, NoWords},
+                     [](PairModel& m) { return new RemoveWordCommand(m, 0, ListSide::B); },
+                     {{"Haus", "", true, false}, OnlyA}},
+        EmptyRowCase{"remove_the_missing_word_of_an_empty_last_row",
+                     {{"Haus", "house"}, OnlyA, NoWords},
+                     [](PairModel& m) { return new RemoveWordCommand(m, 2, ListSide::A); },
+                     {{"Haus", "house"}, OnlyA}},
+        EmptyRowCase{
+            "insert_word_in_an_empty_middle_row",
+            {{"Haus", "house"}, NoWords, {"", "tree", false, true}},
+            [](PairModel& m) { return new InsertWordCommand(m, 1, ListSide::B); },
+            {{"Haus", "house"}, {"", "", false, true}, NoWords, {"", "tree", false, true}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(PairModelTest, UnchangedWordMakesNoUndoStep)
 {
     QUndoStack undo;
