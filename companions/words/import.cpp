@@ -518,12 +518,12 @@ ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first, in
     return {};
 }
 
-std::string ExportTabSeparated(const std::vector<WordPair>& pairs)
+std::string ExportTabSeparated(const PairModel& pairs)
 {
     std::string out;
     bool firstLine = true;
-    auto field = [&](const std::string& word, bool lineStart) {
-        std::string text = word;
+    auto field = [&](std::string_view word, bool lineStart) {
+        std::string text(word);
         std::replace(text.begin(), text.end(), '\t', ' ');
         const bool quote = (!text.empty() && text.front() == '"') ||
                            (lineStart && firstLine && HeaderLine(text).has_value());
@@ -538,10 +538,11 @@ std::string ExportTabSeparated(const std::vector<WordPair>& pairs)
         }
         out += '"';
     };
-    for (const WordPair& pair : pairs) {
-        field(pair.HasA ? pair.A : std::string(), true);
+    // Straight from where the words are kept: no pair is copied out.
+    for (int row = 0; row < pairs.Count(); ++row) {
+        field(pairs.Text(row, ListSide::A), true);
         out += '\t';
-        field(pair.HasB ? pair.B : std::string(), false);
+        field(pairs.Text(row, ListSide::B), false);
         out += '\n';
         firstLine = false;
     }

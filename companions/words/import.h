@@ -47,6 +47,6 @@ ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first = 0
 // One pair a line, the two words separated by a tab, UTF-8 with LF line
 // ends; a missing word is an empty field. Words that a reader of this
 // format would take for quoting or a header line are quoted.
-std::string ExportTabSeparated(const std::vector<WordPair>& pairs);
+std::string ExportTabSeparated(const PairModel& pairs);
 
 }  // namespace vocora::words

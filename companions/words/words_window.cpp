@@ -470,7 +470,7 @@ void WordsWindow::ImportFile(const QString& path)
 bool WordsWindow::ExportTo(const QString& path)
 {
     if (const std::optional<WriteError> error = Services_.Writer.WriteFile(
-            path.toStdString(), ExportTabSeparated(Editor_.Model().Pairs()))) {
+            path.toStdString(), ExportTabSeparated(Editor_.Model()))) {
         Prompts_.Tell(
             tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error->Text())));
         return false;

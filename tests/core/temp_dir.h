@@ -1,11 +1,13 @@
 // A scratch folder for one test, removed with everything in it afterwards.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vocora::testing {
 
@@ -48,6 +50,18 @@ inline std::string Contents(const std::filesystem::path& path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Files in the folder other than the given ones: leftovers of a save.
+inline std::vector<std::string> Strays(const std::filesystem::path& folder,
+                                       const std::vector<std::string>& known)
+{
+    std::vector<std::string> strays;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(known.begin(), known.end(), name) == known.end()) strays.push_back(name);
+    }
+    return strays;
 }
 
 // Writes a file, making its folders first.

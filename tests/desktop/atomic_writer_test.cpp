@@ -27,6 +27,7 @@ const std::string OldBytes = "Vocora settings\r\nWord file A:old-a.txt\r\nmore\r
 const std::string NewBytes = "Vocora settings\nWord file A:new-a.txt\n";
 
 using testing::Contents;
+using testing::Strays;
 
 // Makes the chosen step fail or stop the process, as a full disk or a
 // crash would.
@@ -144,17 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               false, "cannot be written"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return info.param.Name; });
-
-// Files in the folder other than the given ones: leftovers of a save.
-std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::string>& known)
-{
-    std::vector<std::string> strays;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (std::find(known.begin(), known.end(), name) == known.end()) strays.push_back(name);
-    }
-    return strays;
-}
 
 TEST(AtomicWriter, TargetThatIsAFolderIsLeftAlone)
 {

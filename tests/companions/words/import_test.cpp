@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QFile>
+#include <QUndoStack>
 
 #include <csignal>
 #include <functional>
@@ -307,6 +308,14 @@ INSTANTIATE_TEST_SUITE_P(
         DelimitedCase{"unclosed_quote_runs_to_the_end", "a;\"b\nc", ';', {{"a", "b c"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+std::string Exported(const std::vector<WordPair>& pairs)
+{
+    QUndoStack undo;
+    PairModel model(undo);
+    model.ResetPairs(pairs);
+    return ExportTabSeparated(model);
+}
+
 TEST(ExportTest, TabSeparatedReadsBackAsThePairs)
 {
     const std::vector<WordPair> pairs = {{"#deck:words", "first"},
@@ -314,7 +323,7 @@ TEST(ExportTest, TabSeparatedReadsBackAsThePairs)
                                          {"with\ttab", "x"},
                                          {"caf\xC3\xA9", ""},
                                          {"a, b; c", "d"}};
-    const ImportResult back = ParseDelimited(ExportTabSeparated(pairs));
+    const ImportResult back = ParseDelimited(Exported(pairs));
     EXPECT_EQ(back.Separator, '\t');
     const std::vector<WordPair> expected = {{"#deck:words", "first"},
                                             {"\"quoted\"", "say \"hi\""},
@@ -327,7 +336,7 @@ TEST(ExportTest, TabSeparatedReadsBackAsThePairs)
 TEST(ExportTest, MissingWordsAreEmptyFields)
 {
     const std::vector<WordPair> pairs = {{"a", "", true, false}, {"", "b", false, true}};
-    EXPECT_EQ(ExportTabSeparated(pairs), "a\t\n\tb\n");
+    EXPECT_EQ(Exported(pairs), "a\t\n\tb\n");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ namespace {
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 namespace fs = std::filesystem;
+using vocora::testing::Strays;
 
 std::string Bytes(const std::string& path)
 {
@@ -48,17 +49,6 @@ std::vector<std::string> CoreRows(const std::string& path)
         for (int i = 0; i < store->Count(); ++i) rows.emplace_back(store->Text(i));
     }
     return rows;
-}
-
-// Files in the folder other than the given ones: leftovers of a save.
-std::vector<std::string> Strays(const fs::path& folder, const std::vector<std::string>& known)
-{
-    std::vector<std::string> strays;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (std::find(known.begin(), known.end(), name) == known.end()) strays.push_back(name);
-    }
-    return strays;
 }
 
 // Counts the files staged; fails the chosen step for the chosen file.

@@ -183,6 +183,7 @@ private slots:
     void unsavedChangesSaveWithoutFilesAsksWhere();
     void cancelledFileChoiceChangesNothing_data();
     void cancelledFileChoiceChangesNothing();
+    void exportWritesTheShownPairs();
     void chosenWordFilesAreOpened();
     void newWordFilesGoToTheChosenFolder();
 };
@@ -991,6 +992,26 @@ void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere()
     } else {
         QVERIFY(window.isWindowModified());
     }
+}
+
+// What is exported is the table as shown, edits and missing words included,
+// not the files as saved.
+void WordsWindowTest::exportWritesTheShownPairs()
+{
+    Folder folder("Haus\nBaum\nApfel\n", "house\ntree\n");
+    ScriptedMessages prompts;
+    ScriptedPicker picker;
+    WordsWindow window({.Messages = prompts, .Picker = picker});
+    window.OpenFolder(folder.Path());
+    window.Editor().Model().setData(window.Editor().Model().index(1, 1), QStringLiteral("oak"));
+    const std::string path = (folder.Dir.Path() / "out.tsv").string();
+    picker.Picks = {QString::fromStdString(path)};
+
+    window.findChild<QAction*>(QStringLiteral("exportAction"))->trigger();
+
+    QVERIFY(prompts.Told.isEmpty());
+    QCOMPARE(Bytes(path), std::string("Haus\thouse\nBaum\toak\nApfel\t\n"));
+    QCOMPARE(Bytes(folder.B), std::string("house\ntree\n"));
 }
 
 void WordsWindowTest::cancelledFileChoiceChangesNothing_data()
