@@ -292,9 +292,19 @@ run() {
             done
         done
     }
+    # Every device pixel of the point's block is the colour; the first that is
+    # not fails as "NAME shows ITS COLOUR, not WHAT".
+    expect_block() {  # POINT COLOUR NAME WHAT
+        local block actual colour
+        mapfile -t block < <(blocks "$1")
+        mapfile -t actual < <(pixels "$work/screen.png" "${block[@]}")
+        for colour in "${actual[@]}"; do
+            [[ "$colour" == "$2" ]] || { fail "$3 shows $colour, not $4"; break; }
+        done
+    }
     local right=$((width - 1)) bottom=$((height - 1))
     local spots=("10 131" "392 131" "320 203" "200 258")
-    local expected actual
+    local expected
     # The window paints once it is mapped; until then the first spot is not the skin.
     expected=$(pixels "$skin" "${spots[0]}")
     for _ in $(seq 50); do
@@ -304,13 +314,9 @@ run() {
     done
 
     local corners=("0 0" "$right 0" "0 $bottom" "$right $bottom" "3 1" "$((right - 3)) $((bottom - 1))")
-    local point block
+    local point
     for point in "${corners[@]}"; do
-        mapfile -t block < <(blocks "$point")
-        mapfile -t actual < <(pixels "$work/screen.png" "${block[@]}")
-        for colour in "${actual[@]}"; do
-            [[ "$colour" == "$desktop" ]] || { fail "corner $point shows $colour, not the background $desktop"; break; }
-        done
+        expect_block "$point" "$desktop" "corner $point" "the background $desktop"
     done
     # The skin's pixels where no control lies, and the skin's rim at the top
     # and left edges and at the bottom row, which is one below the skin's last.
@@ -321,11 +327,7 @@ run() {
     local i
     for i in "${!checks[@]}"; do
         expected=$(pixels "$skin" "${sources[$i]}")
-        mapfile -t block < <(blocks "${checks[$i]}")
-        mapfile -t actual < <(pixels "$work/screen.png" "${block[@]}")
-        for colour in "${actual[@]}"; do
-            [[ "$colour" == "$expected" ]] || { fail "${checks[$i]} shows $colour, not the skin's $expected"; break; }
-        done
+        expect_block "${checks[$i]}" "$expected" "${checks[$i]}" "the skin's $expected"
     done
     # Next to a corner, inside the outline, the window is there.
     for point in "65 1" "$((right - 65)) $((bottom - 1))"; do

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+#include <initializer_list>
+#include <memory>
 
 #include "fake_services.h"
 #include "resources.h"
@@ -40,6 +42,13 @@ public:
         List.setGeometry(10, 50, 80, 100);
         List.addItems({QStringLiteral("one"), QStringLiteral("two")});
         Label.setGeometry(100, 10, 60, 24);
+    }
+
+    // False where the window was never exposed.
+    bool Show()
+    {
+        show();
+        return QTest::qWaitForWindowExposed(this);
     }
 
     WindowDragger Dragger;
@@ -91,6 +100,74 @@ QImage SolidSkin(QSize size)
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) skin.setPixel(x, y, qRgb(x % 256, y % 256, 77));
     return skin;
+}
+
+// The main window as the program starts it: built and shown from a folder of
+// its own with no settings in it, so that its lists are empty.
+class MainWindowInEmptyFolder {
+public:
+    // The attributes are set before the window is first shown. False where the
+    // folder could not be made or the window was never exposed.
+    bool Show(std::initializer_list<Qt::WidgetAttribute> attributes = {})
+    {
+        if (!Folder_.isValid()) return false;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(Folder_.path());
+        Dialog_ = std::make_unique<vocora::CTrainerDlg>(Services_.Services());
+        for (const Qt::WidgetAttribute attribute : attributes) Dialog_->setAttribute(attribute);
+        Dialog_->show();
+        QDir::setCurrent(previous);
+        return QTest::qWaitForWindowExposed(Dialog_.get());
+    }
+
+    vocora::CTrainerDlg& Dialog() { return *Dialog_; }
+
+private:
+    QTemporaryDir Folder_;
+    vocora::testing::RecordingServices Services_;
+    std::unique_ptr<vocora::CTrainerDlg> Dialog_;
+};
+
+// A skin kept as a bitmap file, as the program's own is, for a SkinPainter to
+// load from Path.
+class SkinFile {
+public:
+    // False where the folder or the file could not be made.
+    bool Save(const QImage& skin) { return Folder_.isValid() && skin.save(Path(), "BMP"); }
+    QString Path() const { return Folder_.filePath(QStringLiteral("skin.bmp")); }
+
+private:
+    QTemporaryDir Folder_;
+};
+
+// Window pixels of the size at the ratio, cleared to the background as a new
+// backing store is, then painted by `paint`.
+template <typename Paint>
+QImage PaintedWindow(QSize windowSize, qreal ratio, QImage::Format format,
+                     Qt::GlobalColor background, Paint paint)
+{
+    QImage window((QSizeF(windowSize) * ratio).toSize(), format);
+    window.setDevicePixelRatio(ratio);
+    window.fill(background);
+    {
+        QPainter painter(&window);
+        paint(painter);
+    }
+    return window;
+}
+
+// The skin's pixel under window pixel (x, y): beyond the skin its last column
+// and row carry on.
+QRgb SkinPixelUnder(const QImage& skin, int x, int y)
+{
+    return skin.pixel(std::min(x, skin.width() - 1), std::min(y, skin.height() - 1));
+}
+
+// Smoothing at a fractional ratio may shift a colour a little.
+bool CloseInColour(QRgb actual, QRgb expected)
+{
+    return std::abs(qRed(actual) - qRed(expected)) <= 2 &&
+           std::abs(qGreen(actual) - qGreen(expected)) <= 2;
 }
 
 }  // namespace
@@ -251,15 +328,9 @@ void WindowSkinTest::skin_resource_is_an_uncompressed_24_bit_bitmap()
 // its controls.
 void WindowSkinTest::main_window_gets_its_rounded_region_and_skin()
 {
-    QTemporaryDir folder;  // no settings there: empty lists
-    QVERIFY(folder.isValid());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    vocora::testing::RecordingServices services;
-    vocora::CTrainerDlg dialog(services.Services());
-    dialog.show();
-    QDir::setCurrent(previous);
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    MainWindowInEmptyFolder main;
+    QVERIFY(main.Show());
+    vocora::CTrainerDlg& dialog = main.Dialog();
 
     QCOMPARE(dialog.size(), QSize(400, 262));
     QCOMPARE(dialog.mask(), RoundedWindowRegion(dialog.size()));
@@ -275,16 +346,9 @@ void WindowSkinTest::main_window_gets_its_rounded_region_and_skin()
 // translucent before it is shown, and then paints its own corners clear.
 void WindowSkinTest::translucent_main_window_paints_nothing_beyond_its_outline()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    vocora::testing::RecordingServices services;
-    vocora::CTrainerDlg dialog(services.Services());
-    dialog.setAttribute(Qt::WA_TranslucentBackground);
-    dialog.show();
-    QDir::setCurrent(previous);
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    MainWindowInEmptyFolder main;
+    QVERIFY(main.Show({Qt::WA_TranslucentBackground}));
+    vocora::CTrainerDlg& dialog = main.Dialog();
     QCOMPARE(dialog.mask(), RoundedWindowRegion(dialog.size()));
 
     const QImage skin(vocora::SkinResource);
@@ -318,15 +382,9 @@ void WindowSkinTest::main_window_drag()
 {
     QFETCH(QString, control);
     QFETCH(QPoint, press);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    vocora::testing::RecordingServices services;
-    vocora::CTrainerDlg dialog(services.Services());
-    dialog.show();
-    QDir::setCurrent(previous);
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    MainWindowInEmptyFolder main;
+    QVERIFY(main.Show());
+    vocora::CTrainerDlg& dialog = main.Dialog();
     if (!control.isEmpty()) {
         const auto* widget = dialog.findChild<QWidget*>(control);
         QVERIFY(widget);
@@ -360,15 +418,9 @@ void WindowSkinTest::dialogs_open_centred_over_the_main_window()
 {
     QFETCH(QString, button);
     QFETCH(QPoint, place);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    vocora::testing::RecordingServices services;
-    vocora::CTrainerDlg dialog(services.Services());
-    dialog.show();
-    QDir::setCurrent(previous);
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    MainWindowInEmptyFolder main;
+    QVERIFY(main.Show());
+    vocora::CTrainerDlg& dialog = main.Dialog();
     dialog.move(place);
     QTRY_COMPARE(dialog.pos(), place);
 
@@ -410,34 +462,24 @@ void WindowSkinTest::skin_fills_the_window()
 {
     QFETCH(QSize, windowSize);
     QFETCH(qreal, ratio);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
     const QImage skin = SolidSkin(QSize(40, 30));
-    const QString path = folder.filePath(QStringLiteral("skin.bmp"));
-    QVERIFY(skin.save(path, "BMP"));
+    SkinFile file;
+    QVERIFY(file.Save(skin));
 
-    SkinPainter painter(path);
+    SkinPainter painter(file.Path());
     QVERIFY(painter.IsLoaded());
-    QImage window(windowSize * ratio, QImage::Format_RGB32);
-    window.setDevicePixelRatio(ratio);
-    window.fill(Qt::black);
-    {
-        QPainter paint(&window);
-        painter.Paint(paint, windowSize);
-    }
+    const QImage window = PaintedWindow(windowSize, ratio, QImage::Format_RGB32, Qt::black,
+                                        [&](QPainter& paint) { painter.Paint(paint, windowSize); });
     // Window pixels whose device pixels lie wholly inside one logical pixel, so
     // smoothing cannot blend them with their neighbours.
     for (int y = 0; y < windowSize.height(); ++y) {
         for (int x = 0; x < windowSize.width(); ++x) {
             const QPoint device(static_cast<int>((x + 0.5) * ratio),
                                 static_cast<int>((y + 0.5) * ratio));
-            const QRgb expected =
-                skin.pixel(std::min(x, skin.width() - 1), std::min(y, skin.height() - 1));
+            const QRgb expected = SkinPixelUnder(skin, x, y);
             const bool sharp = ratio == std::floor(ratio);
             const QRgb actual = window.pixel(device);
-            if (sharp ? actual != expected
-                      : std::abs(qRed(actual) - qRed(expected)) > 2 ||
-                            std::abs(qGreen(actual) - qGreen(expected)) > 2) {
+            if (sharp ? actual != expected : !CloseInColour(actual, expected)) {
                 QFAIL(qPrintable(QStringLiteral("window pixel %1,%2").arg(x).arg(y)));
             }
         }
@@ -462,24 +504,18 @@ void WindowSkinTest::rounded_skin()
 {
     QFETCH(QSize, windowSize);
     QFETCH(qreal, ratio);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
     // Colours that change slowly, so smoothing at a fractional ratio stays close.
     QImage skin(400, 261, QImage::Format_RGB32);
     for (int y = 0; y < skin.height(); ++y)
         for (int x = 0; x < skin.width(); ++x)
             skin.setPixel(x, y, qRgb(x * 255 / 399, y * 255 / 260, 77));
-    const QString path = folder.filePath(QStringLiteral("skin.bmp"));
-    QVERIFY(skin.save(path, "BMP"));
+    SkinFile file;
+    QVERIFY(file.Save(skin));
 
-    SkinPainter painter(path);
-    QImage window((QSizeF(windowSize) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    window.setDevicePixelRatio(ratio);
-    window.fill(Qt::transparent);
-    {
-        QPainter paint(&window);
-        painter.PaintRounded(paint, windowSize);
-    }
+    SkinPainter painter(file.Path());
+    const QImage window =
+        PaintedWindow(windowSize, ratio, QImage::Format_ARGB32_Premultiplied, Qt::transparent,
+                      [&](QPainter& paint) { painter.PaintRounded(paint, windowSize); });
 
     const QRegion region = RoundedWindowRegion(windowSize);
     // A window pixel on the outline's edge has a neighbour on its other side.
@@ -501,8 +537,7 @@ void WindowSkinTest::rounded_skin()
                                       static_cast<int>(std::ceil(y * ratio))),
                                QPoint(static_cast<int>(std::floor((x + 1) * ratio)) - 1,
                                       static_cast<int>(std::floor((y + 1) * ratio)) - 1));
-            const QRgb expected =
-                skin.pixel(std::min(x, skin.width() - 1), std::min(y, skin.height() - 1));
+            const QRgb expected = SkinPixelUnder(skin, x, y);
             const bool edge = onEdge(point);
             const bool inside = region.contains(point);
             QSet<QRgb> seen;
@@ -512,12 +547,10 @@ void WindowSkinTest::rounded_skin()
                     seen.insert(actual);
                     if (qAlpha(actual) != 0 && qAlpha(actual) != 255) ++blended;
                     if (edge) continue;
-                    const bool right = !inside ? actual == 0
-                                       : sharp
-                                           ? actual == expected
-                                           : qAlpha(actual) == 255 &&
-                                                 std::abs(qRed(actual) - qRed(expected)) <= 2 &&
-                                                 std::abs(qGreen(actual) - qGreen(expected)) <= 2;
+                    const bool right =
+                        !inside ? actual == 0
+                        : sharp ? actual == expected
+                                : qAlpha(actual) == 255 && CloseInColour(actual, expected);
                     if (!right) {
                         QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 of window pixel %3,%4")
                                              .arg(deviceX)
@@ -561,8 +594,7 @@ void WindowSkinTest::drag()
     QFETCH(bool, moves);
     const auto mouseButton = static_cast<Qt::MouseButton>(button);
     DragSurface window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.Show());
     const QPoint start = window.pos();
     const QPoint grab = window.mapToGlobal(press);
 
@@ -580,8 +612,7 @@ void WindowSkinTest::drag()
 void WindowSkinTest::drag_follows_the_pointer_outside_and_ends_on_release_there()
 {
     DragSurface window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.Show());
     const QPoint grab(200, 120);
 
     Press(window, window.mapToGlobal(grab));
@@ -609,8 +640,7 @@ void WindowSkinTest::drag_follows_the_pointer_outside_and_ends_on_release_there(
 void WindowSkinTest::drag_whose_release_was_lost_ends_at_the_next_move()
 {
     DragSurface window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.Show());
     const QPoint grab(200, 120);
     Press(window, window.mapToGlobal(grab));
     QVERIFY(window.Dragger.IsDragging());

@@ -27,20 +27,9 @@ if (($(id -u) == 0)); then
     as_user=(setpriv --reuid="$user" --regid="$group" --clear-groups)
 fi
 
-server_runtime=$(mktemp -d)
-client_runtime=$(mktemp -d)
-log=$(mktemp)
-chmod 700 "$server_runtime" "$client_runtime"
+# shellcheck source=SCRIPTDIR/compositor_runtime.sh
+source "$(dirname "${BASH_SOURCE[0]}")/compositor_runtime.sh"
 [[ ${#as_user[@]} -eq 0 ]] || chown "$user:$group" "$server_runtime"
-server=
-cleanup() {
-    if [[ -n "$server" ]]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
-    rm -rf "$server_runtime" "$client_runtime" "$log"
-}
-trap cleanup EXIT
 
 cat >"$server_runtime/config" <<EOF
 xwayland disable

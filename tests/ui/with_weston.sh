@@ -13,19 +13,8 @@ set -euo pipefail
 
 command -v weston >/dev/null || { echo "weston is not installed" >&2; exit 77; }
 
-server_runtime=$(mktemp -d)
-client_runtime=$(mktemp -d)
-log=$(mktemp)
-chmod 700 "$server_runtime" "$client_runtime"
-server=
-cleanup() {
-    if [[ -n "$server" ]]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
-    rm -rf "$server_runtime" "$client_runtime" "$log"
-}
-trap cleanup EXIT
+# shellcheck source=SCRIPTDIR/compositor_runtime.sh
+source "$(dirname "${BASH_SOURCE[0]}")/compositor_runtime.sh"
 
 size=${VOCORA_WESTON_SIZE:-1024x768}
 background=${VOCORA_WESTON_BACKGROUND:-#128c4d}
