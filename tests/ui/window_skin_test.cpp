@@ -44,6 +44,13 @@ public:
         Label.setGeometry(100, 10, 60, 24);
     }
 
+    // False where the window was never exposed.
+    bool Show()
+    {
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
+
     WindowDragger Dragger;
     QPushButton Button{QStringLiteral("Go"), this};
     QListWidget List{this};
@@ -587,8 +594,7 @@ void WindowSkinTest::drag()
     QFETCH(bool, moves);
     const auto mouseButton = static_cast<Qt::MouseButton>(button);
     DragSurface window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.Show());
     const QPoint start = window.pos();
     const QPoint grab = window.mapToGlobal(press);
 
@@ -606,8 +612,7 @@ void WindowSkinTest::drag()
 void WindowSkinTest::drag_follows_the_pointer_outside_and_ends_on_release_there()
 {
     DragSurface window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.Show());
     const QPoint grab(200, 120);
 
     Press(window, window.mapToGlobal(grab));
@@ -635,8 +640,7 @@ void WindowSkinTest::drag_follows_the_pointer_outside_and_ends_on_release_there(
 void WindowSkinTest::drag_whose_release_was_lost_ends_at_the_next_move()
 {
     DragSurface window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.Show());
     const QPoint grab(200, 120);
     Press(window, window.mapToGlobal(grab));
     QVERIFY(window.Dragger.IsDragging());
