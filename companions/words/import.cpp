@@ -518,7 +518,8 @@ ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first, in
     return {};
 }
 
-std::string ExportTabSeparated(const PairModel& pairs)
+std::string ExportTabSeparated(int rows,
+                               const std::function<std::string_view(int row, ListSide side)>& word)
 {
     std::string out;
     bool firstLine = true;
@@ -538,11 +539,10 @@ std::string ExportTabSeparated(const PairModel& pairs)
         }
         out += '"';
     };
-    // Straight from where the words are kept: no pair is copied out.
-    for (int row = 0; row < pairs.Count(); ++row) {
-        field(pairs.Text(row, ListSide::A), true);
+    for (int row = 0; row < rows; ++row) {
+        field(word(row, ListSide::A), true);
         out += '\t';
-        field(pairs.Text(row, ListSide::B), false);
+        field(word(row, ListSide::B), false);
         out += '\n';
         firstLine = false;
     }

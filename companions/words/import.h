@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first = 0
 // One pair a line, the two words separated by a tab, UTF-8 with LF line
 // ends; a missing word is an empty field. Words that a reader of this
 // format would take for quoting or a header line are quoted.
-std::string ExportTabSeparated(const PairModel& pairs);
+// `word(row, side)` gives a row's word, empty for a missing one, so the
+// words are read where they are kept.
+std::string ExportTabSeparated(int rows,
+                               const std::function<std::string_view(int row, ListSide side)>& word);
 
 }  // namespace vocora::words

@@ -469,8 +469,11 @@ void WordsWindow::ImportFile(const QString& path)
 
 bool WordsWindow::ExportTo(const QString& path)
 {
-    if (const std::optional<WriteError> error = Services_.Writer.WriteFile(
-            path.toStdString(), ExportTabSeparated(Editor_.Model()))) {
+    const PairModel& model = Editor_.Model();
+    const std::string bytes = ExportTabSeparated(
+        model.Count(), [&model](int row, ListSide side) { return model.Text(row, side); });
+    if (const std::optional<WriteError> error =
+            Services_.Writer.WriteFile(path.toStdString(), bytes)) {
         Prompts_.Tell(
             tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error->Text())));
         return false;

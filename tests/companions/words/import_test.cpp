@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QFile>
-#include <QUndoStack>
 
 #include <csignal>
 #include <functional>
@@ -310,10 +309,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::string Exported(const std::vector<WordPair>& pairs)
 {
-    QUndoStack undo;
-    PairModel model(undo);
-    model.ResetPairs(pairs);
-    return ExportTabSeparated(model);
+    return ExportTabSeparated(static_cast<int>(pairs.size()), [&](int row, ListSide side) {
+        const WordPair& pair = pairs[static_cast<std::size_t>(row)];
+        if (!(side == ListSide::A ? pair.HasA : pair.HasB)) return std::string_view();
+        return std::string_view(side == ListSide::A ? pair.A : pair.B);
+    });
 }
 
 TEST(ExportTest, TabSeparatedReadsBackAsThePairs)
