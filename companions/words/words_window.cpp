@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <new>
 
 #include "file_read.h"
@@ -557,8 +558,19 @@ void WordsWindow::ShiftCurrentList(int direction)
 
 void WordsWindow::SortBy(ListSide side)
 {
-    if (Editor_.Model().Count() < 2) return;
-    Editor_.Undo().push(new SortPairsCommand(Editor_.Model(), side));
+    PairModel& model = Editor_.Model();
+    if (model.Count() < 2) return;
+    // The order is worked out before any row moves, so running out of
+    // memory for it leaves the table as it was.
+    std::unique_ptr<SortPairsCommand> sort;
+    try {
+        sort = std::make_unique<SortPairsCommand>(model, side);
+    } catch (const std::bad_alloc&) {
+        Prompts_.Tell(tr("There is not enough memory left to sort %1 pairs; they keep their order.")
+                          .arg(model.Count()));
+        return;
+    }
+    Editor_.Undo().push(sort.release());
 }
 
 void WordsWindow::ShowFind()

@@ -158,6 +158,7 @@ private slots:
     void saveAndStartVocoraSavesStartsAndCloses();
     void importShowsAPreviewAndIsOneUndoStep();
     void cancelledImportChangesNothing();
+    void sortWithoutMemoryIsToldAndTheOrderStays();
     void tooLargeForMemoryIsToldAndTheTableStays_data();
     void tooLargeForMemoryIsToldAndTheTableStays();
     void importPreviewFollowsTheChoices();
@@ -576,6 +577,36 @@ void WordsWindowTest::tooLargeForMemoryIsToldAndTheTableStays()
     QCOMPARE(window.Editor().Model().Count(), 3);
     QCOMPARE(Cell(window, 0, 0), QStringLiteral("Haus"));
     QCOMPARE(window.windowTitle(), title);
+}
+
+// With no allocation over 1 MB allowed, the order of 200,000 pairs cannot
+// be worked out: the user is told, and no row moves.
+void WordsWindowTest::sortWithoutMemoryIsToldAndTheOrderStays()
+{
+    std::string a, b;
+    for (int i = 200000; i > 0; --i) {
+        a += "w" + std::to_string(i) + "\n";
+        b += "v" + std::to_string(i) + "\n";
+    }
+    const Folder folder(a, b);
+    ScriptedMessages prompts;
+    WordsWindow window({.Messages = prompts});
+    window.OpenFolder(folder.Path());
+    auto* sort = window.findChild<QAction*>(QStringLiteral("sortAAction"));
+    {
+        const vocora::words::AllocationLimit limit(1 << 20);
+        sort->trigger();
+    }
+    QCOMPARE(prompts.Told.size(), 1);
+    QVERIFY(prompts.Told[0].contains(QLatin1String("not enough memory")));
+    QCOMPARE(Cell(window, 0, 0), QStringLiteral("w200000"));
+    QCOMPARE(window.Editor().Undo().count(), 0);
+
+    // With the memory there, the same sort is done.
+    sort->trigger();
+    QCOMPARE(Cell(window, 0, 0), QStringLiteral("w1"));
+    QCOMPARE(Cell(window, 0, 1), QStringLiteral("v1"));
+    QCOMPARE(window.Editor().Undo().count(), 1);
 }
 
 void WordsWindowTest::cancelledImportChangesNothing()
