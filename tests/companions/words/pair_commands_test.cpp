@@ -175,59 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
             {{"apfel", "apple"}, {"Haus", "house"}, {"Baum", "tree"}, {"zebra", "Zebra"}, OnlyA}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-struct LoneWordCase {
-    const char* Name;
-    std::vector<WordPair> Before;
-    int Row;
-    ListSide Side;
-    std::vector<WordPair> After;
-};
-
-class LoneWordTest : public ::testing::TestWithParam<LoneWordCase> {};
-
-// Removing the one word of a row takes the row away; undo brings the row
-// back with its word, however many rows are left.
-TEST_P(LoneWordTest, RemovedWithItsRowAndBroughtBackByUndo)
-{
-    QUndoStack undo;
-    PairModel model(undo);
-    model.ResetPairs(GetParam().Before);
-    undo.push(new RemoveWordCommand(model, GetParam().Row, GetParam().Side));
-    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().After));
-    undo.undo();
-    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().Before));
-    undo.redo();
-    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().After));
-    undo.undo();
-    EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().Before));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LoneWordTest,
-    ::testing::Values(LoneWordCase{"only_row_list_a", {OnlyA}, 0, ListSide::A, {}},
-                      LoneWordCase{
-                          "only_row_list_b", {{"", "alone", false, true}}, 0, ListSide::B, {}},
-                      LoneWordCase{"last_of_several_rows",
-                                   {{"Haus", "house"}, {"Baum", "tree"}, OnlyA},
-                                   2,
-                                   ListSide::A,
-                                   {{"Haus", "house"}, {"Baum", "tree"}}}),
-    [](const auto& info) { return std::string(info.param.Name); });
-
-// A row with no word on either side, as removing words can leave one:
-// shifts around it and their undo must keep it where it was.
+// A row with no word on either side, as removing words can leave one.
 const WordPair NoWords{"", "", false, false};
 
-struct EmptyRowCase {
+// Shifting one list where rows come or go: undo gives back the rows before,
+// as often as it is undone and redone.
+struct ShiftCase {
     const char* Name;
     std::vector<WordPair> Before;
     std::function<QUndoCommand*(PairModel&)> Command;
     std::vector<WordPair> After;
 };
 
-class EmptyRowTest : public ::testing::TestWithParam<EmptyRowCase> {};
+class ShiftUndoTest : public ::testing::TestWithParam<ShiftCase> {};
 
-TEST_P(EmptyRowTest, UndoGivesBackTheRowsBefore)
+TEST_P(ShiftUndoTest, UndoGivesBackTheRowsBefore)
 {
     QUndoStack undo;
     PairModel model(undo);
@@ -242,26 +204,45 @@ TEST_P(EmptyRowTest, UndoGivesBackTheRowsBefore)
     EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().Before));
 }
 
+// Removing the one word of a row takes the row away; undo brings the row
+// back with its word, however many rows are left.
 INSTANTIATE_TEST_SUITE_P(
-    Table, EmptyRowTest,
+    LoneWord, ShiftUndoTest,
     ::testing::Values(
-        EmptyRowCase{"insert_word_above_an_empty_last_row",
-                     {{"Haus", "house"}, OnlyA, NoWords},
-                     [](PairModel& m) { return new InsertWordCommand(m, 0, ListSide::A); },
-                     {{"", "house"}, {"Haus", "", true, false}, OnlyA}},
-        EmptyRowCase{"remove_word_above_an_empty_last_row",
-                     {{"Haus", "house"}, OnlyA, NoWords},
-                     [](PairModel& m) { return new RemoveWordCommand(m, 0, ListSide::B); },
-                     {{"Haus", "", true, false}, OnlyA}},
-        EmptyRowCase{"remove_the_missing_word_of_an_empty_last_row",
-                     {{"Haus", "house"}, OnlyA, NoWords},
-                     [](PairModel& m) { return new RemoveWordCommand(m, 2, ListSide::A); },
-                     {{"Haus", "house"}, OnlyA}},
-        EmptyRowCase{
-            "insert_word_in_an_empty_middle_row",
-            {{"Haus", "house"}, NoWords, {"", "tree", false, true}},
-            [](PairModel& m) { return new InsertWordCommand(m, 1, ListSide::B); },
-            {{"Haus", "house"}, {"", "", false, true}, NoWords, {"", "tree", false, true}}}),
+        ShiftCase{"only_row_list_a",
+                  {OnlyA},
+                  [](PairModel& m) { return new RemoveWordCommand(m, 0, ListSide::A); },
+                  {}},
+        ShiftCase{"only_row_list_b",
+                  {{"", "alone", false, true}},
+                  [](PairModel& m) { return new RemoveWordCommand(m, 0, ListSide::B); },
+                  {}},
+        ShiftCase{"last_of_several_rows",
+                  {{"Haus", "house"}, {"Baum", "tree"}, OnlyA},
+                  [](PairModel& m) { return new RemoveWordCommand(m, 2, ListSide::A); },
+                  {{"Haus", "house"}, {"Baum", "tree"}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Shifts around an empty row keep it where it was.
+INSTANTIATE_TEST_SUITE_P(
+    EmptyRow, ShiftUndoTest,
+    ::testing::Values(
+        ShiftCase{"insert_word_above_an_empty_last_row",
+                  {{"Haus", "house"}, OnlyA, NoWords},
+                  [](PairModel& m) { return new InsertWordCommand(m, 0, ListSide::A); },
+                  {{"", "house"}, {"Haus", "", true, false}, OnlyA}},
+        ShiftCase{"remove_word_above_an_empty_last_row",
+                  {{"Haus", "house"}, OnlyA, NoWords},
+                  [](PairModel& m) { return new RemoveWordCommand(m, 0, ListSide::B); },
+                  {{"Haus", "", true, false}, OnlyA}},
+        ShiftCase{"remove_the_missing_word_of_an_empty_last_row",
+                  {{"Haus", "house"}, OnlyA, NoWords},
+                  [](PairModel& m) { return new RemoveWordCommand(m, 2, ListSide::A); },
+                  {{"Haus", "house"}, OnlyA}},
+        ShiftCase{"insert_word_in_an_empty_middle_row",
+                  {{"Haus", "house"}, NoWords, {"", "tree", false, true}},
+                  [](PairModel& m) { return new InsertWordCommand(m, 1, ListSide::B); },
+                  {{"Haus", "house"}, {"", "", false, true}, NoWords, {"", "tree", false, true}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PairModelTest, UnchangedWordMakesNoUndoStep)
