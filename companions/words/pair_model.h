@@ -55,17 +55,15 @@ public:
     void SetHeaders(const QString& a, const QString& b);
 
     int Count() const { return static_cast<int>(Cells_.size()); }
-    // The pairs as words, for tests and for export; copies every word.
+    // The pairs as words, for tests; copies every word.
     std::vector<WordPair> Pairs() const;
     WordPair Pair(int row) const;
-    const PairCells& Cells(int row) const { return Cells_[static_cast<std::size_t>(row)]; }
     const std::vector<PairCells>& AllCells() const { return Cells_; }
     WordId Cell(int row, ListSide side) const;
     bool Present(int row, ListSide side) const { return Cell(row, side) != NoWord; }
     // The word of a cell; empty for a missing one. Valid until the next
     // ResetPairs or OpenRows.
     std::string_view Text(int row, ListSide side) const { return Pool_.Text(Cell(row, side)); }
-    std::string_view Word(WordId id) const { return Pool_.Text(id); }
     // Puts a word into the pool for a cell to refer to.
     WordId AddWord(std::string text) { return Pool_.Add(std::move(text)); }
     std::vector<PairCells> AddPairs(const std::vector<WordPair>& pairs);
@@ -121,6 +119,7 @@ signals:
     void PairingChanged();
 
 private:
+    const PairCells& Cells(int row) const { return Cells_[static_cast<std::size_t>(row)]; }
     bool Unpaired(int row) const;
 
     QUndoStack& Undo_;
