@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "demo_folder.h"
 #include "desktop_fakes.h"
 #include "temp_dir.h"
 
@@ -17,21 +18,13 @@ namespace fs = std::filesystem;
 using testing::Contents;
 using testing::Put;
 
-const std::string Config =
-    "Vocora demo settings\nWordFileA = english.txt\nWordFileB = german.txt\n"
-    "RightSound= right.wav\nWrongSound= wrong.wav\nStartupFile   = \n";
-
 // An installed demo, a read-only word folder, and a home with no Vocora
 // folder yet; "read-only" is what Places says, since root writes anywhere.
 struct World {
     World()
     {
         for (const fs::path& folder : {Demo(), ReadOnly()}) {
-            Put(folder / "config.cfg", Config);
-            Put(folder / "english.txt", "house\n");
-            Put(folder / "german.txt", "Haus\n");
-            Put(folder / "right.wav", "RIFF-right");
-            Put(folder / "wrong.wav", "RIFF-wrong");
+            PutDemo(folder, "house\n", "Haus\n");
         }
         fs::create_directories(Dir.Path() / "writable");
         Where.Own = Dir.Path() / "home" / "vocora";
@@ -63,8 +56,9 @@ TEST(NeedsOwnFolderTest, OnlyTheDemoAndUnwritableFoldersOtherThanTheOwn)
 TEST(OfferOwnFolderTest, YesCopiesTheFolderIntoTheOwnOne)
 {
     World world;
-    const std::optional<OwnCopy> copy = OfferOwnFolder(
-        world.Ask, world.Where, world.Demo(), config::LoadValues(Config), Config, Moment::Opening);
+    const std::optional<OwnCopy> copy =
+        OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(DemoConfig),
+                       DemoConfig, Moment::Opening);
     ASSERT_TRUE(copy);
     ASSERT_EQ(world.Messages.Asked.size(), 1);
     EXPECT_TRUE(world.Messages.Asked[0].contains(QLatin1String("demo")));
@@ -94,7 +88,7 @@ TEST_P(DeclineTest, NoWritesNothingAndSaysSoAtASave)
     World world;
     world.Messages.Yes = false;
     EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.ReadOnly(),
-                                config::LoadValues(Config), Config, GetParam().When));
+                                config::LoadValues(DemoConfig), DemoConfig, GetParam().When));
     EXPECT_TRUE(
         world.Messages.Asked[0].contains(QString::fromStdString(world.ReadOnly().string())));
     EXPECT_FALSE(fs::exists(*world.Where.Own));
@@ -112,8 +106,8 @@ TEST(OfferOwnFolderTest, AnOwnConfigIsKeptAndTheQuestionSaysSo)
 {
     World world;
     Put(*world.Where.Own / "config.cfg", "mine\n");
-    ASSERT_TRUE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(Config),
-                               Config, Moment::Saving));
+    ASSERT_TRUE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(DemoConfig),
+                               DemoConfig, Moment::Saving));
     EXPECT_TRUE(
         world.Messages.Asked[0].contains(QLatin1String("Nothing of yours there is replaced")));
     EXPECT_EQ(Contents(*world.Where.Own / "config.cfg"), "mine\n");
@@ -125,8 +119,8 @@ TEST(OfferOwnFolderTest, ACopyThatFailsSaysWhyAndThatNothingWasSaved)
     World world;
     // A file where the folder should be.
     Put(*world.Where.Own, "in the way");
-    EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(Config),
-                                Config, Moment::Saving));
+    EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.Demo(),
+                                config::LoadValues(DemoConfig), DemoConfig, Moment::Saving));
     ASSERT_EQ(world.Messages.Told.size(), 1);
     EXPECT_TRUE(world.Messages.Told[0].startsWith(
         QLatin1String("Your own Vocora folder could not be made")));
@@ -139,8 +133,8 @@ TEST(OfferOwnFolderTest, WithoutAHomeThereIsNothingToOffer)
 {
     World world;
     world.Where.Own.reset();
-    EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.Demo(), config::LoadValues(Config),
-                                Config, Moment::Saving));
+    EXPECT_FALSE(OfferOwnFolder(world.Ask, world.Where, world.Demo(),
+                                config::LoadValues(DemoConfig), DemoConfig, Moment::Saving));
     EXPECT_TRUE(world.Messages.Asked.isEmpty());
     ASSERT_EQ(world.Messages.Told.size(), 1);
     EXPECT_TRUE(world.Messages.Told[0].contains(QLatin1String("no home folder")));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "demo_folder.h"
 #include "temp_dir.h"
 
 namespace vocora::own {
@@ -17,20 +18,9 @@ namespace fs = std::filesystem;
 using testing::Contents;
 using testing::Put;
 
-const std::string DemoConfig =
-    "Vocora demo settings\nWordFileA = english.txt\nWordFileB = german.txt\n"
-    "RightSound= right.wav\nWrongSound= wrong.wav\nStartupFile   = \n";
-
 // A demo as installed: config.cfg, two word files and two sounds.
 struct Demo {
-    Demo()
-    {
-        Put(Source() / "config.cfg", DemoConfig);
-        Put(Source() / "english.txt", "house\ntree\n");
-        Put(Source() / "german.txt", "Haus\nBaum\n");
-        Put(Source() / "right.wav", "RIFF-right");
-        Put(Source() / "wrong.wav", "RIFF-wrong");
-    }
+    Demo() { PutDemo(Source(), "house\ntree\n", "Haus\nBaum\n"); }
     fs::path Source() const { return Dir.Path() / "demo"; }
     fs::path Own() const { return Dir.Path() / "home" / ".local" / "share" / "vocora"; }
     Settings Values() const { return config::LoadValues(DemoConfig); }
