@@ -295,8 +295,14 @@ const char* EncodingName(TextEncoding encoding)
 
 std::string DecodeToUtf8(std::string bytes)
 {
+    const TextEncoding encoding = EncodingOf(bytes);
+    return DecodeToUtf8(std::move(bytes), encoding);
+}
+
+std::string DecodeToUtf8(std::string bytes, TextEncoding encoding)
+{
     const std::string_view view(bytes);
-    switch (EncodingOf(view)) {
+    switch (encoding) {
         case TextEncoding::Utf8Bom:
             if (IsValidUtf8(view.substr(3))) return bytes.erase(0, 3);
             return Convert(view.substr(3), "UTF-8");

@@ -29,6 +29,9 @@ const char* EncodingName(TextEncoding encoding);
 // Drops a UTF-8 byte order mark, reads a UTF-16 file (by its byte order mark)
 // as UTF-16, and reads anything else that is not valid UTF-8 as Windows-1252.
 std::string DecodeToUtf8(std::string bytes);
+// The same, in an encoding already found by EncodingOf(bytes), so the bytes
+// are not scanned for it again.
+std::string DecodeToUtf8(std::string bytes, TextEncoding encoding);
 
 // Normalisation form C; text already in form C comes back unchanged.
 std::string ToNfc(std::string text);

@@ -60,7 +60,8 @@ DecodedWordFile DecodeWordFile(std::string fileBytes)
     // nor normalising: its rows are its own bytes.
     const bool plain = !HasByteOrderMark(fileBytes) && IsNfcUtf8(fileBytes);
     file.Format.Encoding = plain ? TextEncoding::Utf8 : EncodingOf(fileBytes);
-    std::string text = plain ? std::move(fileBytes) : DecodeToUtf8(std::move(fileBytes));
+    std::string text =
+        plain ? std::move(fileBytes) : DecodeToUtf8(std::move(fileBytes), file.Format.Encoding);
     MeasureLineEnds(text, file.Format);
     file.Rows = RowStore::FromLines(plain ? std::move(text) : ToNfc(std::move(text)));
     return file;
