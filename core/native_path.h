@@ -1,0 +1,41 @@
+// File names as the system takes them. In memory a path is UTF-8 bytes, as
+// every text is. POSIX takes those bytes as they are; Windows takes UTF-16,
+// and std::filesystem there would convert a std::string through the ANSI
+// code page, which cannot even hold most names ("слова", "単語"). Every path
+// that passes between a std::string and the file system goes through these.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace vocora {
+
+#ifdef _WIN32
+
+std::filesystem::path NativePath(const std::string& utf8);
+std::string PathText(const std::filesystem::path& path);
+std::wstring WideText(const std::string& utf8);
+std::string Utf8OfWide(const std::wstring& wide);
+std::FILE* OpenFile(const std::string& path, const char* mode);
+
+#else
+
+inline std::filesystem::path NativePath(const std::string& utf8)
+{
+    return std::filesystem::path(utf8);
+}
+
+inline std::string PathText(const std::filesystem::path& path)
+{
+    return path.string();
+}
+
+inline std::FILE* OpenFile(const std::string& path, const char* mode)
+{
+    return std::fopen(path.c_str(), mode);
+}
+
+#endif
+
+}  // namespace vocora
