@@ -1,17 +1,18 @@
+// The save protocol, the same on every system; the file operations it
+// stands on are in atomic_writer_posix.cpp and atomic_writer_windows.cpp.
 #include "atomic_writer.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "atomic_writer_files.h"
+#include "native_path.h"
+
 namespace vocora {
 
-namespace {
+namespace files {
 
 WriteError Describe(const std::string& path, const char* what, int code)
 {
@@ -20,15 +21,9 @@ WriteError Describe(const std::string& path, const char* what, int code)
 
 namespace fs = std::filesystem;
 
-// The intent file: a header, then the target and the staged file of each
-// file of the save, then an end mark, all ended by NUL bytes, which no path
-// holds. Without its end mark it was cut short, before any rename.
-constexpr std::string_view IntentHeader = "vocora save intent 1";
-constexpr std::string_view IntentEnd = "end";
-
 std::string FolderOf(const std::string& path)
 {
-    const std::string folder = fs::path(path).parent_path().string();
+    const std::string folder = PathText(NativePath(path).parent_path());
     return folder.empty() ? "." : folder;
 }
 
@@ -36,9 +31,10 @@ std::string FolderOf(const std::string& path)
 std::string ResolvedTarget(const std::string& path)
 {
     std::error_code code;
-    if (fs::is_symlink(path, code)) {
-        const fs::path resolved = fs::canonical(path, code);
-        if (!code) return resolved.string();
+    const fs::path name = NativePath(path);
+    if (fs::is_symlink(name, code)) {
+        const fs::path resolved = fs::canonical(name, code);
+        if (!code) return PathText(resolved);
     }
     return path;
 }
@@ -46,9 +42,22 @@ std::string ResolvedTarget(const std::string& path)
 // Staged files are named ".NAME.XXXXXX" beside their target NAME.
 std::string StagedPattern(const std::string& target)
 {
-    return (fs::path(FolderOf(target)) / ("." + fs::path(target).filename().string() + ".XXXXXX"))
-        .string();
+    return PathText(NativePath(FolderOf(target)) /
+                    NativePath("." + PathText(NativePath(target).filename()) + ".XXXXXX"));
 }
+
+}  // namespace files
+
+namespace {
+
+using namespace files;
+namespace fs = std::filesystem;
+
+// The intent file: a header, then the target and the staged file of each
+// file of the save, then an end mark, all ended by NUL bytes, which no path
+// holds. Without its end mark it was cut short, before any rename.
+constexpr std::string_view IntentHeader = "vocora save intent 1";
+constexpr std::string_view IntentEnd = "end";
 
 bool MatchesStagedPattern(const std::string& candidate, const std::string& pattern)
 {
@@ -63,17 +72,9 @@ bool IsStagedFileOf(const std::string& candidate, const std::string& target)
 
 std::optional<std::vector<std::string>> ReadIntent(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
-    std::string bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(descriptor);
+    const std::optional<std::string> read = ReadNote(path);
+    if (!read) return std::nullopt;
+    const std::string& bytes = *read;
     std::vector<std::string> fields;
     std::size_t at = 0;
     for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
@@ -81,37 +82,12 @@ std::optional<std::vector<std::string>> ReadIntent(const std::string& path)
     return fields;
 }
 
-mode_t NewFileMode()
-{
-    // umask can only be read by setting it; saves run on the one GUI thread.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 }  // namespace
-
-FileStamp StampOf(const std::string& path)
-{
-    struct stat name {};
-    if (path.empty() || ::lstat(path.c_str(), &name) != 0) return {};
-    FileStamp stamp;
-    stamp.Exists = true;
-    stamp.IsLink = S_ISLNK(name.st_mode);
-    struct stat file {};
-    if (::stat(path.c_str(), &file) != 0) return stamp;
-    stamp.Size = static_cast<std::uintmax_t>(file.st_size);
-    stamp.ModifiedNanoseconds =
-        std::int64_t{file.st_mtim.tv_sec} * 1'000'000'000 + file.st_mtim.tv_nsec;
-    stamp.Device = file.st_dev;
-    stamp.Inode = file.st_ino;
-    return stamp;
-}
 
 std::string IntentPathFor(const std::string& target)
 {
-    return (fs::path(FolderOf(target)) / ("." + fs::path(target).filename().string() + ".saving"))
-        .string();
+    return PathText(NativePath(FolderOf(target)) /
+                    NativePath("." + PathText(NativePath(target).filename()) + ".saving"));
 }
 
 std::optional<std::string> RecoveryText(const Recovery& recovery)
@@ -198,12 +174,12 @@ std::optional<WriteError> AtomicWriter::WriteIntent(const std::string& path,
     }
     bytes += IntentEnd;
     bytes += '\0';
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int descriptor = CreateNote(path);
     bool done = descriptor >= 0 && WriteAll(descriptor, bytes) && Sync(descriptor);
     const int code = errno;
-    if (descriptor >= 0) done = ::close(descriptor) == 0 && done;
+    if (descriptor >= 0) done = CloseFile(descriptor) && done;
     if (!done) {
-        ::unlink(path.c_str());
+        RemoveFile(path);
         return Describe(staged.front().Target,
                         "cannot be saved: the save's note beside it cannot be written", code);
     }
@@ -213,7 +189,7 @@ std::optional<WriteError> AtomicWriter::WriteIntent(const std::string& path,
 
 void AtomicWriter::RemoveIntent(const std::string& path)
 {
-    if (::unlink(path.c_str()) == 0) SyncFolder(FolderOf(path));
+    if (RemoveFile(path)) SyncFolder(FolderOf(path));
 }
 
 Recovery AtomicWriter::Recover(std::span<const std::string> paths)
@@ -238,9 +214,7 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
                 const std::string& temporary = (*fields)[i + 1];
                 // Only a file's own staged file is ever renamed onto it.
                 if (!IsStagedFileOf(temporary, file)) continue;
-                struct stat staged {};
-                if (::lstat(temporary.c_str(), &staged) != 0 || !S_ISREG(staged.st_mode))
-                    continue;  // renamed before the program ended
+                if (!IsPlainFile(temporary)) continue;  // renamed before the program ended
                 if (!Rename(temporary, file)) {
                     recovery.Error = Describe(file, "cannot be replaced", errno);
                     return recovery;
@@ -255,13 +229,11 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
     for (const std::string& target : targets) {
         const std::string pattern = StagedPattern(target);
         std::error_code code;
-        for (fs::directory_iterator entry(FolderOf(target), code), end; !code && entry != end;
-             entry.increment(code)) {
-            const std::string candidate = entry->path().string();
+        for (fs::directory_iterator entry(NativePath(FolderOf(target)), code), end;
+             !code && entry != end; entry.increment(code)) {
+            const std::string candidate = PathText(entry->path());
             if (!MatchesStagedPattern(candidate, pattern)) continue;
-            struct stat staged {};
-            if (::lstat(candidate.c_str(), &staged) == 0 && S_ISREG(staged.st_mode) &&
-                ::unlink(candidate.c_str()) == 0)
+            if (IsPlainFile(candidate) && RemoveFile(candidate))
                 recovery.Removed.push_back(candidate);
         }
     }
@@ -272,144 +244,6 @@ std::optional<WriteError> AtomicWriter::WriteFile(const std::string& path, std::
 {
     const FileToWrite file{path, std::string(bytes), std::nullopt};
     return WriteFiles(std::span(&file, 1)).Error;
-}
-
-std::optional<WriteError> AtomicWriter::WriteNewFile(const std::string& path,
-                                                     std::string_view bytes)
-{
-    struct stat there {};
-    // A link to nowhere is there too: the file it names is not made.
-    if (::lstat(path.c_str(), &there) == 0)
-        return WriteError{path, "is there already, so it was not replaced", {}};
-    StagedFile staged;
-    WriteError error;
-    if (!Stage(path, bytes, staged, error)) return error;
-    const bool linked = ::link(staged.Temporary.c_str(), staged.Target.c_str()) == 0;
-    const int code = errno;
-    Discard(staged);
-    if (!linked) {
-        if (code == EEXIST)
-            return WriteError{staged.Target, "is there already, so it was not replaced", {}};
-        if (code != EPERM && code != EOPNOTSUPP && code != ENOSYS)
-            return Describe(staged.Target, "cannot be written", code);
-        // A file system without hard links: the file is made in one step.
-        const int direct =
-            ::open(staged.Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode());
-        if (direct < 0) return Describe(staged.Target, "cannot be written", errno);
-        const bool whole = WriteAll(direct, bytes) && Sync(direct);
-        const int writeError = errno;
-        const bool closed = ::close(direct) == 0;
-        if (!whole || !closed) {
-            ::unlink(staged.Target.c_str());
-            return Describe(staged.Target, "cannot be written", whole ? errno : writeError);
-        }
-    }
-    SyncFolder(FolderOf(staged.Target));
-    return std::nullopt;
-}
-
-bool AtomicWriter::WriteAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool AtomicWriter::Sync(int descriptor)
-{
-    return ::fsync(descriptor) == 0;
-}
-
-bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-                         WriteError& error)
-{
-    std::error_code code;
-    // A file that is a link stays a link: the file it points to is the one
-    // replaced.
-    const fs::path target(ResolvedTarget(path));
-    if (fs::is_directory(target, code)) {
-        error = Describe(target.string(), "cannot be written", EISDIR);
-        return false;
-    }
-    // The rename would replace a write-protected file as easily as any
-    // other; it is refused as a program writing into the file would be.
-    // The mode is checked too, since root may write anything.
-    struct stat existing {};
-    const bool there = ::stat(target.c_str(), &existing) == 0;
-    if (there && S_ISREG(existing.st_mode)) {
-        const int denied = ::access(target.c_str(), W_OK) != 0 ? errno
-                           : (existing.st_mode & 0222) == 0    ? EACCES
-                                                               : 0;
-        if (denied != 0) {
-            error = Describe(target.string(), "is write-protected, so it was not replaced", denied);
-            return false;
-        }
-    }
-    std::string pattern = StagedPattern(target.string());
-    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        error = Describe(target.string(), "cannot be written", errno);
-        return false;
-    }
-    // The new file keeps the old one's permissions; a new file gets the
-    // usual ones for a document.
-    const mode_t mode = there ? (existing.st_mode & 07777) : NewFileMode();
-    ::fchmod(descriptor, mode);
-    const bool written = WriteAll(descriptor, bytes);
-    const int writeError = errno;
-    const bool synced = written && Sync(descriptor);
-    const int syncError = errno;
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !synced || !closed) {
-        ::unlink(pattern.c_str());
-        error = Describe(target.string(), "cannot be written",
-                         !written  ? writeError
-                         : !synced ? syncError
-                                   : errno);
-        return false;
-    }
-    staged.Target = target.string();
-    staged.Temporary = pattern;
-    return true;
-}
-
-bool AtomicWriter::Rename(const std::string& from, const std::string& to)
-{
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-void AtomicWriter::SyncFolder(const std::string& folder)
-{
-    // Makes the rename itself durable; a folder that cannot be opened for
-    // this still has the new file, so this is not a failure of the save.
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
-bool AtomicWriter::Commit(StagedFile& staged, WriteError& error)
-{
-    if (!Rename(staged.Temporary, staged.Target)) {
-        error = Describe(staged.Target, "cannot be replaced", errno);
-        Discard(staged);
-        return false;
-    }
-    staged.Temporary.clear();
-    SyncFolder(FolderOf(staged.Target));
-    return true;
-}
-
-void AtomicWriter::Discard(StagedFile& staged)
-{
-    if (!staged.Temporary.empty()) ::unlink(staged.Temporary.c_str());
-    staged.Temporary.clear();
 }
 
 }  // namespace vocora
