@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vocora {
 
@@ -18,6 +19,9 @@ std::string PathText(const std::filesystem::path& path);
 std::wstring WideText(const std::string& utf8);
 std::string Utf8OfWide(const std::wstring& wide);
 std::FILE* OpenFile(const std::string& path, const char* mode);
+// A path value of config.cfg as text: the UTF-8 it is when it is valid, else
+// the Windows-1252 (the ANSI code page) older programs wrote it in.
+std::string SettingsValue(std::string_view bytes);
 
 #else
 
@@ -34,6 +38,12 @@ inline std::string PathText(const std::filesystem::path& path)
 inline std::FILE* OpenFile(const std::string& path, const char* mode)
 {
     return std::fopen(path.c_str(), mode);
+}
+
+// A path value of config.cfg: the bytes the file holds, which POSIX takes as they are.
+inline std::string SettingsValue(std::string_view bytes)
+{
+    return std::string(bytes);
 }
 
 #endif

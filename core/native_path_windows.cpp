@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "native_path.h"
+#include "text.h"
 
 namespace vocora {
 
@@ -41,6 +42,12 @@ std::string PathText(const std::filesystem::path& path)
 std::FILE* OpenFile(const std::string& path, const char* mode)
 {
     return ::_wfopen(WideText(path).c_str(), WideText(mode).c_str());
+}
+
+std::string SettingsValue(std::string_view bytes)
+{
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    return DecodeToUtf8(std::string(bytes), TextEncoding::Windows1252);
 }
 
 }  // namespace vocora

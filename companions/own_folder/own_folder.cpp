@@ -1,12 +1,11 @@
 #include "own_folder.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 
 #include "atomic_writer.h"
 #include "file_read.h"
+#include "native_path.h"
 
 namespace vocora::own {
 
@@ -16,7 +15,7 @@ namespace {
 
 std::string Why(const fs::path& path, const char* what, int code)
 {
-    return path.string() + ": " + what + ": " + std::strerror(code);
+    return PathText(path) + ": " + what + ": " + std::strerror(code);
 }
 
 // The path with links and "." and ".." resolved as far as it exists, so two
@@ -45,8 +44,8 @@ bool SameBytes(const fs::path& a, const fs::path& b)
     std::error_code error;
     const std::uintmax_t size = fs::file_size(a, error);
     if (!error && size != fs::file_size(b, error) && !error) return false;
-    const std::optional<std::string> first = ReadWholeFile(a.string());
-    const std::optional<std::string> second = ReadWholeFile(b.string());
+    const std::optional<std::string> first = ReadWholeFile(PathText(a));
+    const std::optional<std::string> second = ReadWholeFile(PathText(b));
     return first && second && *first == *second;
 }
 
@@ -68,13 +67,6 @@ std::optional<fs::path> OwnFolderPath(std::string_view xdgDataHome, std::string_
     return fs::path(home) / ".local" / "share" / "vocora";
 }
 
-std::optional<fs::path> OwnFolderPath()
-{
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return OwnFolderPath(data ? data : "", home ? home : "");
-}
-
 fs::path InstalledDemoFolder(const fs::path& programFolder)
 {
     return (programFolder / VOCORA_DEMO_FROM_COMPANIONS).lexically_normal();
@@ -86,11 +78,6 @@ bool SameFolder(const fs::path& a, const fs::path& b)
     return fs::equivalent(a, b, error) && !error;
 }
 
-bool CanWriteIn(const fs::path& folder)
-{
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
 std::string ConfigValueFor(const fs::path& folder, const fs::path& file)
 {
     const fs::path base = Canonical(folder);
@@ -98,12 +85,12 @@ std::string ConfigValueFor(const fs::path& folder, const fs::path& file)
     const fs::path relative = target.lexically_relative(base);
     if (!relative.empty() && *relative.begin() != ".." && relative != ".")
         return relative.generic_string();
-    return target.string();
+    return PathText(target);
 }
 
 fs::path ResolveValue(const fs::path& folder, const std::string& value)
 {
-    const fs::path path(value);
+    const fs::path path = NativePath(value);
     return path.is_absolute() ? path : folder / path;
 }
 
@@ -161,7 +148,7 @@ fs::path CopyOf(const OwnCopy& plan, const fs::path& from)
 
 std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes)
 {
-    if (const std::optional<WriteError> error = AtomicWriter().WriteNewFile(path.string(), bytes))
+    if (const std::optional<WriteError> error = AtomicWriter().WriteNewFile(PathText(path), bytes))
         return error->Text();
     return std::nullopt;
 }
@@ -173,13 +160,14 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
     if (error) return Why(plan.Folder, "cannot be made", error.value());
     std::vector<fs::path> made;
     auto undo = [&made](std::string why) {
-        for (const fs::path& file : made) ::unlink(file.c_str());
+        std::error_code ignored;
+        for (const fs::path& file : made) fs::remove(file, ignored);
         return why;
     };
     for (const CopiedFile& file : plan.Files) {
         if (file.AlreadyThere) continue;
-        const std::optional<std::string> bytes = ReadWholeFile(file.From.string());
-        if (!bytes) return undo(file.From.string() + ": cannot be read");
+        const std::optional<std::string> bytes = ReadWholeFile(PathText(file.From));
+        if (!bytes) return undo(PathText(file.From) + ": cannot be read");
         fs::create_directories(file.To.parent_path(), error);
         if (error) return undo(Why(file.To.parent_path(), "cannot be made", error.value()));
         if (auto why = WriteNewFile(file.To, *bytes)) return undo(*why);

@@ -1,0 +1,39 @@
+// Where the own folder is, and whether a folder can be written, on Windows:
+// %APPDATA%\Vocora, the user's roaming application data, as Qt finds it.
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <fstream>
+#include <random>
+
+#include "native_path.h"
+#include "own_folder.h"
+
+namespace vocora::own {
+
+std::optional<std::filesystem::path> OwnFolderPath()
+{
+    // Qt names the folder after the organisation and the program, which
+    // differs between the three programs; the folder above it is the same.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString own = QCoreApplication::applicationName();
+    if (!QCoreApplication::organizationName().isEmpty())
+        own = QCoreApplication::organizationName() + u'/' + own;
+    if (!own.isEmpty() && base.endsWith(u'/' + own)) base.chop(own.size() + 1);
+    if (base.isEmpty()) return std::nullopt;
+    return NativePath((base + QStringLiteral("/Vocora")).toStdString()).make_preferred();
+}
+
+bool CanWriteIn(const std::filesystem::path& folder)
+{
+    // Windows' access rights are not told by the read-only attribute of a
+    // folder; making a file there is the one sure test.
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return false;
+    const std::filesystem::path probe =
+        folder / (L".vocora-probe-" + std::to_wstring(std::random_device()()));
+    const bool made = std::ofstream(probe, std::ios::binary).good();
+    std::filesystem::remove(probe, error);
+    return made;
+}
+
+}  // namespace vocora::own
