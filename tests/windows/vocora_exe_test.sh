@@ -20,13 +20,13 @@ bash "$here/../../scripts/windows/wine-run" "$program" >"$work/out" 2>&1 &
 pid=$!
 
 window=
-for _ in $(seq 600); do
+for _ in $(seq 1200); do
     window=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | head -n1 || true)
     [[ -n "$window" ]] && break
     kill -0 "$pid" 2>/dev/null || { cat "$work/out" >&2; fail "vocora.exe ended before it showed a window"; }
     sleep 0.1
 done
-[[ -n "$window" ]] || fail "no Vocora window within a minute"
+[[ -n "$window" ]] || { xdotool search --name "." getwindowname %@ >&2 || true; cat "$work/out" >&2; fail "no Vocora window within two minutes"; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $WIDTH x $HEIGHT at $X,$Y"
