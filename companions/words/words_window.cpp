@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,6 +65,40 @@ QIcon SymbolIcon(const QString& symbol, const QColor& color)
     painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
     return QIcon(pixmap);
 }
+
+// The row header, which shows unpaired rows in the model's colour. Qt puts
+// that colour into a fresh copy of the palette for every section it paints,
+// and the style keys the section pictures it caches by the palette: each
+// painting of a marked row then adds pictures under a new key, and the
+// cache grows as long as such rows are on screen. One kept palette per
+// colour gives every painting the same key.
+class MarkedRowHeader final : public QHeaderView {
+public:
+    explicit MarkedRowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (!model()) return;
+        const QVariant foreground =
+            model()->headerData(logicalIndex, orientation(), Qt::ForegroundRole);
+        if (!foreground.canConvert<QBrush>()) return;
+        const QBrush brush = qvariant_cast<QBrush>(foreground);
+        if (Base_.cacheKey() != palette().cacheKey() || MarkBrush_ != brush) {
+            Base_ = palette();
+            MarkBrush_ = brush;
+            Marked_ = Base_;
+            Marked_.setBrush(QPalette::ButtonText, brush);
+        }
+        option->palette = Marked_;
+    }
+
+private:
+    mutable QPalette Base_;
+    mutable QBrush MarkBrush_;
+    mutable QPalette Marked_;
+};
 
 }  // namespace
 
@@ -142,6 +178,11 @@ QWidget* WordsWindow::MakeTable(QWidget* central)
 {
     Table_ = new PairTableView(central);
     Table_->setObjectName(QStringLiteral("pairTable"));
+    auto* rowHeader = new MarkedRowHeader(Table_);
+    // As the table's own row header is.
+    rowHeader->setSectionsClickable(true);
+    rowHeader->setHighlightSections(true);
+    Table_->setVerticalHeader(rowHeader);
     Table_->setModel(&Editor_.Model());
     Table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     Table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

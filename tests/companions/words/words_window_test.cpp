@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +191,7 @@ private slots:
     void exportWritesTheShownPairs();
     void chosenWordFilesAreOpened();
     void newWordFilesGoToTheChosenFolder();
+    void paintingMarkedRowHeadersKeepsTheHeapFlat();
 };
 
 void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
@@ -1221,6 +1223,40 @@ void WordsWindowTest::newWordFilesGoToTheChosenFolder()
         QVERIFY(std::filesystem::exists(chosen.Path() / file));
         QVERIFY(!std::filesystem::exists(folder.Dir.Path() / file));
     }
+}
+
+void WordsWindowTest::paintingMarkedRowHeadersKeepsTheHeapFlat()
+{
+    // Rows 2 to 40 have a word on one side only, so their headers carry "!".
+    std::string a = "eins\n", b = "one\n";
+    for (int row = 2; row <= 40; ++row) a += "Wort" + std::to_string(row) + "\n";
+    OpenWindow fixture(a, b);
+    auto& window = fixture.Window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* header =
+        window.findChild<QTableView*>(QStringLiteral("pairTable"))->verticalHeader()->viewport();
+    auto paint = [header](int times) {
+        for (int i = 0; i < times; ++i) header->repaint();
+    };
+    // The first paintings fill the caches a painting may keep.
+    paint(200);
+    const std::size_t before = mallinfo2().uordblks;
+    paint(3000);
+    const std::size_t after = mallinfo2().uordblks;
+    QVERIFY2(after < before + (256u << 10),
+             qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(after - before)));
+
+    // The marked rows still show in their colour.
+    const QImage shown = header->grab().toImage();
+    bool coloured = false;
+    for (int y = 0; y < shown.height() && !coloured; ++y) {
+        for (int x = 0; x < shown.width() && !coloured; ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            coloured = pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
+        }
+    }
+    QVERIFY(coloured);
 }
 
 #include "words_window_test.moc"
