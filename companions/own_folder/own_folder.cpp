@@ -249,6 +249,16 @@ bool NamesWordFiles(const fs::path& folder, const Settings& values, const fs::pa
 config::Composed NameWordFiles(std::optional<std::string_view> existing, const fs::path& folder,
                                const fs::path& a, const fs::path& b)
 {
+    for (const auto& [file, field] :
+         {std::pair{&a, config::Field::WordFileA}, std::pair{&b, config::Field::WordFileB}}) {
+        std::error_code error;
+        if (file->empty() || fs::is_directory(*file, error)) {
+            config::Composed refused;
+            refused.RefusedField = field;
+            refused.Problem = file->string() + " is a folder, not a word file.";
+            return refused;
+        }
+    }
     Settings values = existing ? config::LoadValues(*existing) : Settings{};
     values.WordFileA = ConfigValueFor(folder, a);
     values.WordFileB = ConfigValueFor(folder, b);

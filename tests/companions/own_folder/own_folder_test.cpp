@@ -311,6 +311,16 @@ TEST_P(NameWordFilesTest, ChangesOnlyTheWordFiles)
     EXPECT_FALSE(NamesWordFiles(dir.Path(), values, path(GetParam().B), path(GetParam().A)));
 }
 
+TEST(NameWordFilesTest, AFolderIsNeverNamedAsAWordFile)
+{
+    testing::TempDir dir;
+    const config::Composed composed =
+        NameWordFiles(DemoConfig, dir.Path(), dir.Path(), dir.Path() / "b.txt");
+    EXPECT_FALSE(composed.Bytes);
+    EXPECT_EQ(composed.RefusedField, config::Field::WordFileA);
+    EXPECT_NE(composed.Problem.find("is a folder"), std::string::npos) << composed.Problem;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, NameWordFilesTest,
     ::testing::Values(
