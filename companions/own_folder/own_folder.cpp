@@ -62,7 +62,8 @@ bool LiesInside(const fs::path& folder, const fs::path& file)
 // Writes copies whose permissions are narrowed before any byte is in them:
 // the user may read and change the copy, and others get no more than the
 // source gave them, nor more than a new document gets. A source readable by
-// its group lends that to the copy only when the copy has the same group.
+// its group lends that only to a copy of the same group; another group gets
+// what anyone got.
 class CopyWriter final : public AtomicWriter {
 public:
     explicit CopyWriter(const struct stat& source) : Source_(source) {}
@@ -73,7 +74,11 @@ protected:
         struct stat copy {};
         if (::fstat(descriptor, &copy) != 0) return false;
         mode_t allowed = (Source_.st_mode & 0666) | S_IRUSR | S_IWUSR;
-        if (copy.st_gid != Source_.st_gid) allowed &= ~mode_t{0070};
+        if (copy.st_gid != Source_.st_gid) {
+            // The copy's group was, to the source, its group or anyone.
+            const mode_t others = Source_.st_mode & 0006;
+            allowed = (allowed & ~mode_t{0070}) | (Source_.st_mode & (others << 3));
+        }
         if (::fchmod(descriptor, copy.st_mode & 0666 & allowed) != 0) return false;
         return AtomicWriter::WriteAll(descriptor, bytes);
     }

@@ -192,6 +192,9 @@ TEST(PlanOwnCopyTest, AValueThatNamesNoFileStaysAsItIs)
 struct ModeCase {
     const char* Name;
     mode_t Source;
+    // The source belongs to a group other than the copy's.
+    bool OtherGroup = false;
+    mode_t Expected = 0;
 };
 
 void PrintTo(const ModeCase& row, std::ostream* out)
@@ -205,7 +208,10 @@ TEST_P(CopyModeTest, ACopyIsNeverReadableByMoreThanItsSource)
 {
     Demo demo;
     const mode_t mask = ::umask(022);
-    ASSERT_EQ(::chmod((demo.Source() / "right.wav").c_str(), GetParam().Source), 0);
+    const fs::path source = demo.Source() / "right.wav";
+    if (GetParam().OtherGroup && ::chown(source.c_str(), -1, ::getegid() + 1) != 0)
+        GTEST_SKIP() << "only root gives a file to another group";
+    ASSERT_EQ(::chmod(source.c_str(), GetParam().Source), 0);
     const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
     const std::optional<std::string> why = MakeOwnCopy(plan, DemoConfig);
     ::umask(mask);
@@ -213,17 +219,20 @@ TEST_P(CopyModeTest, ACopyIsNeverReadableByMoreThanItsSource)
     struct stat copy {};
     ASSERT_EQ(::stat((demo.Own() / "right.wav").c_str(), &copy), 0);
     // The user may always change the copy; no one else gets more than before.
-    EXPECT_EQ(copy.st_mode & 07777, (GetParam().Source | S_IWUSR | S_IRUSR) & 0644);
+    EXPECT_EQ(copy.st_mode & 07777, GetParam().Expected);
     EXPECT_EQ(Contents(demo.Own() / "right.wav"), "RIFF-right");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CopyModeTest,
-                         ::testing::Values(ModeCase{"private_stays_private", 0600},
-                                           ModeCase{"group_readable_stays_so", 0640},
-                                           ModeCase{"readable_by_all_as_a_document", 0644},
-                                           ModeCase{"read_only_becomes_the_users", 0444},
-                                           ModeCase{"writable_by_all_gets_no_more", 0666}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CopyModeTest,
+    ::testing::Values(ModeCase{"private_stays_private", 0600, false, 0600},
+                      ModeCase{"group_readable_stays_so", 0640, false, 0640},
+                      ModeCase{"readable_by_all_as_a_document", 0644, false, 0644},
+                      ModeCase{"read_only_becomes_the_users", 0444, false, 0644},
+                      ModeCase{"writable_by_all_gets_no_more", 0666, false, 0644},
+                      ModeCase{"another_groups_file_is_not_lent_to_mine", 0640, true, 0600},
+                      ModeCase{"another_groups_file_readable_by_all", 0644, true, 0644}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MakeOwnCopyTest, CopiesTheFilesThenWritesConfig)
 {
