@@ -9,6 +9,7 @@
 
 #include "demo_folder.h"
 #include "temp_dir.h"
+#include "unprivileged.h"
 
 namespace vocora::own {
 namespace {
@@ -78,12 +79,13 @@ TEST(SameFolderTest, SeesThroughLinksAndSpellings)
 
 TEST(CanWriteInTest, TellsWritableFromMissingAndReadOnly)
 {
-    testing::TempDir dir;
-    EXPECT_TRUE(CanWriteIn(dir.Path()));
-    EXPECT_FALSE(CanWriteIn(dir.Path() / "missing"));
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
-    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(CanWriteIn(dir.Path()));
+    testing::AsUnprivilegedUser([] {
+        testing::TempDir dir;
+        EXPECT_TRUE(CanWriteIn(dir.Path()));
+        EXPECT_FALSE(CanWriteIn(dir.Path() / "missing"));
+        fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(CanWriteIn(dir.Path()));
+    });
 }
 
 struct ValueCase {

@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,6 +170,8 @@ private slots:
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
+    void everyNamedKeyWorksWithoutStandardKeys_data();
+    void everyNamedKeyWorksWithoutStandardKeys();
     void importIsReadAsideAndCanBeCancelled();
     void saveKilledBetweenTheRenamesIsFinishedOnOpen();
     void writeProtectedWordFileIsNamedAndKept();
@@ -187,6 +191,7 @@ private slots:
     void exportWritesTheShownPairs();
     void chosenWordFilesAreOpened();
     void newWordFilesGoToTheChosenFolder();
+    void paintingMarkedRowHeadersKeepsTheHeapFlat();
 };
 
 void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
@@ -642,6 +647,77 @@ void WordsWindowTest::findMovesToTheWord()
              QStringLiteral("Not found"));
     QTest::keyClick(find, Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), table);
+}
+
+void WordsWindowTest::everyNamedKeyWorksWithoutStandardKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("key");
+    // The menu shows this key beside the command; false for a second key.
+    QTest::addColumn<bool>("shown");
+    // "sorted": a step to undo first; "undone": a step to redo.
+    QTest::addColumn<QString>("before");
+    auto row = [](const char* name, const char* action, const QKeySequence& key, bool shown = true,
+                  const char* before = "") {
+        QTest::newRow(name) << QString::fromLatin1(action) << key << shown
+                            << QString::fromLatin1(before);
+    };
+    const auto ctrl = Qt::CTRL, shift = Qt::SHIFT;
+    row("new_word_files_ctrl_shift_n", "newFilesAction", QKeySequence(ctrl | shift | Qt::Key_N));
+    row("open_folder_ctrl_o", "openFolderAction", QKeySequence(ctrl | Qt::Key_O));
+    row("save_ctrl_s", "saveAction", QKeySequence(ctrl | Qt::Key_S));
+    row("save_as_ctrl_shift_s", "saveAsAction", QKeySequence(ctrl | shift | Qt::Key_S));
+    row("save_and_start_ctrl_r", "saveAndStartAction", QKeySequence(ctrl | Qt::Key_R));
+    row("import_ctrl_i", "importAction", QKeySequence(ctrl | Qt::Key_I));
+    row("export_ctrl_e", "exportAction", QKeySequence(ctrl | Qt::Key_E));
+    row("quit_ctrl_q", "quitAction", QKeySequence(ctrl | Qt::Key_Q));
+    row("undo_ctrl_z", "undoAction", QKeySequence(ctrl | Qt::Key_Z), true, "sorted");
+    row("redo_ctrl_y", "redoAction", QKeySequence(ctrl | Qt::Key_Y), true, "undone");
+    row("redo_ctrl_shift_z", "redoAction", QKeySequence(ctrl | shift | Qt::Key_Z), false, "undone");
+    row("add_pair_insert", "addAction", QKeySequence(Qt::Key_Insert));
+    row("add_pair_ctrl_n", "addAction", QKeySequence(ctrl | Qt::Key_N), false);
+    row("remove_pairs_delete", "removeAction", QKeySequence(Qt::Key_Delete));
+    row("move_up_ctrl_up", "moveUpAction", QKeySequence(ctrl | Qt::Key_Up));
+    row("move_down_ctrl_down", "moveDownAction", QKeySequence(ctrl | Qt::Key_Down));
+    row("insert_word_ctrl_insert", "insertWordAction", QKeySequence(ctrl | Qt::Key_Insert));
+    row("remove_word_ctrl_delete", "removeWordAction", QKeySequence(ctrl | Qt::Key_Delete));
+    row("find_ctrl_f", "findAction", QKeySequence(ctrl | Qt::Key_F));
+    row("find_next_f3", "findNextAction", QKeySequence(Qt::Key_F3));
+    row("find_previous_shift_f3", "findPreviousAction", QKeySequence(shift | Qt::Key_F3));
+}
+
+void WordsWindowTest::everyNamedKeyWorksWithoutStandardKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, shown);
+    QFETCH(QString, before);
+    // This platform, like Windows and an X11 desktop without a GNOME or KDE
+    // theme, has no standard keys for these two commands.
+    QVERIFY(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty());
+    QVERIFY(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty());
+
+    Folder folder;
+    ScriptedMessages prompts;
+    RecordingStarter starter;
+    ScriptedPicker picker;
+    WordsWindow window({.Messages = prompts, .Programs = starter, .Picker = picker});
+    window.OpenFolder(folder.Path());
+    if (!before.isEmpty()) window.findChild<QAction*>(QStringLiteral("sortAAction"))->trigger();
+    if (before == QLatin1String("undone")) window.Editor().Undo().undo();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 0));
+
+    auto* command = window.findChild<QAction*>(action);
+    QVERIFY(command);
+    QVERIFY(command->shortcuts().contains(key));
+    if (shown) QCOMPARE(command->shortcut(), key);
+    QSignalSpy triggered(command, &QAction::triggered);
+    QTest::keySequence(table, key);
+    QCOMPARE(triggered.count(), 1);
 }
 
 void WordsWindowTest::importIsReadAsideAndCanBeCancelled()
@@ -1147,6 +1223,40 @@ void WordsWindowTest::newWordFilesGoToTheChosenFolder()
         QVERIFY(std::filesystem::exists(chosen.Path() / file));
         QVERIFY(!std::filesystem::exists(folder.Dir.Path() / file));
     }
+}
+
+void WordsWindowTest::paintingMarkedRowHeadersKeepsTheHeapFlat()
+{
+    // Rows 2 to 40 have a word on one side only, so their headers carry "!".
+    std::string a = "eins\n", b = "one\n";
+    for (int row = 2; row <= 40; ++row) a += "Wort" + std::to_string(row) + "\n";
+    OpenWindow fixture(a, b);
+    auto& window = fixture.Window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* header =
+        window.findChild<QTableView*>(QStringLiteral("pairTable"))->verticalHeader()->viewport();
+    auto paint = [header](int times) {
+        for (int i = 0; i < times; ++i) header->repaint();
+    };
+    // The first paintings fill the caches a painting may keep.
+    paint(200);
+    const std::size_t before = mallinfo2().uordblks;
+    paint(3000);
+    const std::size_t after = mallinfo2().uordblks;
+    QVERIFY2(after < before + (256u << 10),
+             qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(after - before)));
+
+    // The marked rows still show in their colour.
+    const QImage shown = header->grab().toImage();
+    bool coloured = false;
+    for (int y = 0; y < shown.height() && !coloured; ++y) {
+        for (int x = 0; x < shown.width() && !coloured; ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            coloured = pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
+        }
+    }
+    QVERIFY(coloured);
 }
 
 #include "words_window_test.moc"
