@@ -269,7 +269,9 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
                                     std::move(write.Bytes.Bytes), write.Expected});
     }
     const WriteResult result = writer.WriteFiles(files);
-    if (!result.Staged) {
+    // A rename that failed after another had replaced its file puts that
+    // one back: then, as when nothing could be staged, both files are old.
+    if (!result.Staged || (!result.Ok() && result.Replaced == 0)) {
         prompts.Tell(QObject::tr("Nothing was saved.\n\n%1")
                          .arg(QString::fromStdString(result.Error->Text())));
         return false;

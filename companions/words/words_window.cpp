@@ -838,8 +838,10 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     const fs::path folder = Editor_.Folder().toStdString();
     const std::optional<std::string> config = ReadWholeFile((folder / SettingsFileName).string());
     Settings values = config ? config::LoadValues(*config) : Settings{};
-    // Files picked by hand go along as the word files.
-    if (!Editor_.FilesFromConfig() && Editor_.HasFiles()) {
+    // Files picked by hand go along as the word files, and so do the open
+    // files when config.cfg no longer names them (it went, or was emptied).
+    if (Editor_.HasFiles() &&
+        (!Editor_.FilesFromConfig() || values.WordFileA.empty() || values.WordFileB.empty())) {
         values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
         values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     }
