@@ -11,6 +11,7 @@
 #include "file_read.h"
 #include "own_folder.h"
 #include "settings.h"
+#include "shown_text.h"
 
 namespace vocora::words {
 
@@ -311,7 +312,7 @@ SavePlan PlanSave(SaveInput input)
             ask(QObject::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
                             "Save %1 as UTF-8 instead?")
                     .arg(Name(file.Path), QString::fromLatin1(EncodingName(file.Format.Encoding)),
-                         QString::fromStdString(bytes.Offender)),
+                         ShownText(bytes.Offender)),
                 nothingSaved);
             FileFormat utf8 = file.Format;
             utf8.Encoding = TextEncoding::Utf8;
