@@ -111,7 +111,8 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
     // would otherwise show one file new and the other old.
     const std::string paths[] = {pathA, pathB};
     const std::optional<std::string> recovered = RecoveryText(writer.Recover(paths));
-    OpenNote_ = recovered ? QString::fromStdString(*recovered) : QString();
+    RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
+    OpenNote_ = RecoveryNote_;
     std::array<WordFile, 2> files;
     // Files too large for the memory left end the open, not the program:
     // the editor goes on with what it showed.
@@ -189,9 +190,9 @@ bool WordEditor::OfferReload(const WindowMessages& prompts, AtomicWriter& writer
                  : QObject::tr("%1 were changed on disk by another program since they were "
                                "opened."))
                 .arg(changed.join(QObject::tr(" and "))) +
-            QStringLiteral(" ") + ReloadQuestion())) {
+            QObject::tr(" Open both files again as they are now?"))) {
         Reload(writer);
-        if (!OpenNote_.isEmpty()) prompts.Tell(OpenNote_);
+        if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
     }
     return true;
 }
@@ -351,7 +352,8 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         if (step.What == SaveStep::Kind::Reload) {
             if (prompts.Confirm(step.Text)) {
                 Reload(writer);
-                if (!OpenNote_.isEmpty()) prompts.Tell(OpenNote_);
+                // Whoever reads the files again knows another editor has them.
+                if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
             }
             return false;
         }
