@@ -381,9 +381,18 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
     const WriteResult result = writer.WriteFiles(files, kept);
     // A rename that failed after another had replaced its file puts that
     // one back: then, as when nothing could be staged, both files are old.
-    if (!result.Staged || (!result.Ok() && result.Replaced == 0)) {
+    if (!result.Staged) {
         prompts.Tell(QObject::tr("Nothing was saved.\n\n%1")
                          .arg(QString::fromStdString(result.Error->Text())));
+        return false;
+    }
+    if (!result.Ok() && result.Replaced == 0) {
+        prompts.Tell(
+            (files.size() > 1
+                 ? QObject::tr("Nothing was saved: a file could not be replaced after the other "
+                               "was, so that one was put back, and both files are as they were.")
+                 : QObject::tr("Nothing was saved.")) +
+            QStringLiteral("\n\n") + QString::fromStdString(result.Error->Text()));
         return false;
     }
     for (std::size_t i = 0; i < result.Replaced; ++i) {
