@@ -244,7 +244,12 @@ QString WordEditor::FileNote() const
                      .arg(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path));
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        if (Files_[ColumnOf(side)].Unreadable) {
+        if (Files_[ColumnOf(side)].Unreadable && PathTooLong(Files_[ColumnOf(side)].Path)) {
+            notes << QObject::tr(
+                         "%1: the path is longer than the system allows, so the file "
+                         "can be neither read nor saved.")
+                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
+        } else if (Files_[ColumnOf(side)].Unreadable) {
             notes << QObject::tr("%1 is there but cannot be read; it will not be replaced.")
                          .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
         }
@@ -301,6 +306,11 @@ SavePlan PlanSave(SaveInput input)
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
         if (SameRows(rows, RowsOf(file)) && !input.MustWrite[ColumnOf(side)]) continue;
+        if (file.Unreadable && PathTooLong(file.Path)) {
+            return refuse(QObject::tr("%1: the path is longer than the system allows, so it "
+                                      "cannot be saved. Nothing was saved.")
+                              .arg(QString::fromStdString(file.Path)));
+        }
         if (file.Unreadable) {
             return refuse(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
                                       "Nothing was saved.")

@@ -44,6 +44,8 @@ QString Describe(const WordFile& file)
     if (file.Path.empty()) return {};
     const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
     // Something unreadable is there; it is not a file still to be made.
+    if (file.Unreadable && PathTooLong(file.Path))
+        return QObject::tr("%1 (path too long)").arg(name);
     if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
     if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
     return QObject::tr("%1 (%2, %3)")

@@ -245,22 +245,29 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
 
 void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data()
 {
+    QTest::addColumn<QString>("folderOfA");
     QTest::addColumn<bool>("folderAtPath");
     QTest::addColumn<QString>("described");
-    QTest::addColumn<bool>("noted");
+    QTest::addColumn<QString>("noted");
     QTest::newRow("nothing_there_is_a_new_file")
-        << false << QStringLiteral("a.txt (new file)") << false;
+        << QString() << false << QStringLiteral("a.txt (new file)") << QString();
     QTest::newRow("folder_there_cannot_be_read")
-        << true << QStringLiteral("a.txt (cannot be read)") << true;
+        << QString() << true << QStringLiteral("a.txt (cannot be read)")
+        << QStringLiteral("a.txt is there but cannot be read");
+    QTest::newRow("path_longer_than_the_system_allows")
+        << QString(300, QLatin1Char('x')) << false << QStringLiteral("a.txt (path too long)")
+        << QStringLiteral("a.txt: the path is longer than the system allows");
 }
 
 void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
 {
+    QFETCH(QString, folderOfA);
     QFETCH(bool, folderAtPath);
     QFETCH(QString, described);
-    QFETCH(bool, noted);
+    QFETCH(QString, noted);
     vocora::testing::TempDir dir;
-    dir.Write("config.cfg", "Vocora\nWordFileA:  a.txt\nWordFileB:  b.txt\n");
+    const std::string a = folderOfA.isEmpty() ? "a.txt" : folderOfA.toStdString() + "/a.txt";
+    dir.Write("config.cfg", "Vocora\nWordFileA:  " + a + "\nWordFileB:  b.txt\n");
     dir.Write("b.txt", "one\n");
     if (folderAtPath) std::filesystem::create_directory(dir.Path() / "a.txt");
     ScriptedMessages prompts;
@@ -270,7 +277,10 @@ void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
     const QString status = window.findChild<QLabel*>(QStringLiteral("formatLabel"))->text();
     QVERIFY2(status.startsWith(described), qPrintable(status));
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
-    QCOMPARE(note->text().contains(QLatin1String("a.txt is there but cannot be read")), noted);
+    if (noted.isEmpty())
+        QVERIFY2(!note->text().contains(QLatin1String("cannot")), qPrintable(note->text()));
+    else
+        QVERIFY2(note->text().contains(noted), qPrintable(note->text()));
 }
 
 void WordsWindowTest::keyboardEditsUndoesAndRemoves()
