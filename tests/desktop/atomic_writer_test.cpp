@@ -499,6 +499,11 @@ TEST(AtomicWriterDeathTest, CopyKilledAtItsThirdLinkIsCleanedUpAtTheNextStart)
     };
     EXPECT_EXIT(copy(), ::testing::ExitedWithCode(7), "");
     ASSERT_EQ(Strays(own, {"english.txt", "german.txt"}).size(), 1u);
+    // The copy made again replaces it; so does the next start in the folder.
+    ASSERT_EQ(AtomicWriter().WriteNewFile((own / "right.wav").string(), "bytes\n"), std::nullopt);
+    EXPECT_TRUE(Strays(own, {"english.txt", "german.txt", "right.wav"}).empty());
+    for (const char* name : {"english.txt", "german.txt", "right.wav"}) fs::remove(own / name);
+    EXPECT_EXIT(copy(), ::testing::ExitedWithCode(7), "");
     const std::string paths[] = {(own / "english.txt").string(), (own / "german.txt").string()};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_EQ(recovery.Removed.size(), 1u);

@@ -855,6 +855,7 @@ void WordsWindowTest::twoWindowsOnOneFolderNeverPutTheFilesOutOfStep()
     secondPrompts.Yes = true;
     PressSave(second);
     QVERIFY(!second.isWindowModified());
+    QCOMPARE(secondPrompts.Told.size(), 1);  // not told again of the other window
     QCOMPARE(second.Editor().Model().rowCount(), 2);
     QCOMPARE(Cell(second, 0, 0), QStringLiteral("Baum"));
 
