@@ -19,12 +19,13 @@ run:
 	@$(MAKE) --no-print-directory build
 	cd demo && $(abspath $(BUILD))/ui/vocora
 
-# The tree is free of warnings, and the tests keep it so.
+# The tree is free of warnings, and the tests keep it so. The tests run in a
+# session of their own, so that nothing of the caller's desktop reaches them.
 test: WERROR = ON
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
-	bash scripts/sanitize
-	bash scripts/fuzz 30
+	bash scripts/test-session ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	bash scripts/test-session bash scripts/sanitize
+	bash scripts/test-session bash scripts/fuzz 30
 
 # The fuzz targets for longer than a test run allows, ten minutes each.
 fuzz: deps

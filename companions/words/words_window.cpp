@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,6 +31,8 @@
 #include "import_dialog.h"
 #include "own_folder.h"
 #include "pair_commands.h"
+#include "shown_text.h"
+#include "standard_keys.h"
 #include "word_files_dialog.h"
 
 namespace vocora::words {
@@ -40,6 +44,8 @@ QString Describe(const WordFile& file)
     if (file.Path.empty()) return {};
     const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
     // Something unreadable is there; it is not a file still to be made.
+    if (file.Unreadable && PathTooLong(file.Path))
+        return QObject::tr("%1 (path too long)").arg(name);
     if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
     if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
     return QObject::tr("%1 (%2, %3)")
@@ -62,6 +68,40 @@ QIcon SymbolIcon(const QString& symbol, const QColor& color)
     painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
     return QIcon(pixmap);
 }
+
+// The row header, which shows unpaired rows in the model's colour. Qt puts
+// that colour into a fresh copy of the palette for every section it paints,
+// and the style keys the section pictures it caches by the palette: each
+// painting of a marked row then adds pictures under a new key, and the
+// cache grows as long as such rows are on screen. One kept palette per
+// colour gives every painting the same key.
+class MarkedRowHeader final : public QHeaderView {
+public:
+    explicit MarkedRowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (!model()) return;
+        const QVariant foreground =
+            model()->headerData(logicalIndex, orientation(), Qt::ForegroundRole);
+        if (!foreground.canConvert<QBrush>()) return;
+        const QBrush brush = qvariant_cast<QBrush>(foreground);
+        if (Base_.cacheKey() != palette().cacheKey() || MarkBrush_ != brush) {
+            Base_ = palette();
+            MarkBrush_ = brush;
+            Marked_ = Base_;
+            Marked_.setBrush(QPalette::ButtonText, brush);
+        }
+        option->palette = Marked_;
+    }
+
+private:
+    mutable QPalette Base_;
+    mutable QBrush MarkBrush_;
+    mutable QPalette Marked_;
+};
 
 }  // namespace
 
@@ -141,6 +181,11 @@ QWidget* WordsWindow::MakeTable(QWidget* central)
 {
     Table_ = new PairTableView(central);
     Table_->setObjectName(QStringLiteral("pairTable"));
+    auto* rowHeader = new MarkedRowHeader(Table_);
+    // As the table's own row header is.
+    rowHeader->setSectionsClickable(true);
+    rowHeader->setHighlightSections(true);
+    Table_->setVerticalHeader(rowHeader);
     Table_->setModel(&Editor_.Model());
     Table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     Table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -200,31 +245,37 @@ void WordsWindow::MakeStatusBar()
 void WordsWindow::MakeActions()
 {
     QStyle* look = style();
-    auto make = [this](const QString& text, const char* name, const QKeySequence& key = {}) {
+    auto make = [this](const QString& text, const char* name,
+                       const QList<QKeySequence>& keys = {}) {
         auto* action = new QAction(text, this);
         action->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty()) action->setShortcut(key);
+        action->setShortcuts(keys);
         return action;
     };
     Actions& a = Actions_;
 
-    a.OpenFolder = make(tr("Open &Folder..."), "openFolderAction", QKeySequence::Open);
+    a.OpenFolder = make(tr("Open &Folder..."), "openFolderAction",
+                        KeysFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     a.OpenFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
     a.OpenFiles = make(tr("Open Word &Files..."), "openFilesAction");
     a.NewFiles = make(tr("&New Word Files..."), "newFilesAction",
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
     a.NewFiles->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    a.Save = make(tr("&Save"), "saveAction", QKeySequence::Save);
-    a.SaveAs = make(tr("Save &As..."), "saveAsAction", QKeySequence::SaveAs);
+    a.Save = make(tr("&Save"), "saveAction",
+                  KeysFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    a.SaveAs = make(tr("Save &As..."), "saveAsAction",
+                    KeysFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     a.Save->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    a.SaveAndStart =
-        make(tr("Save and start &Vocora"), "saveAndStartAction", QKeySequence(tr("Ctrl+R")));
+    a.SaveAndStart = make(tr("Save and start &Vocora"), "saveAndStartAction",
+                          {QKeySequence(Qt::CTRL | Qt::Key_R)});
     a.SaveAndStart->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
-    a.Import = make(tr("&Import..."), "importAction", QKeySequence(tr("Ctrl+I")));
+    a.Import = make(tr("&Import..."), "importAction", {QKeySequence(Qt::CTRL | Qt::Key_I)});
     a.Import->setIcon(look->standardIcon(QStyle::SP_FileDialogStart));
     a.Import->setIconText(tr("Import"));
-    a.Export = make(tr("&Export as Tab-Separated..."), "exportAction", QKeySequence(tr("Ctrl+E")));
-    a.Quit = make(tr("&Quit"), "quitAction", QKeySequence::Quit);
+    a.Export = make(tr("&Export as Tab-Separated..."), "exportAction",
+                    {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    a.Quit = make(tr("&Quit"), "quitAction",
+                  KeysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
 
     a.Undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
     a.Undo->setObjectName(QStringLiteral("undoAction"));
@@ -243,29 +294,33 @@ void WordsWindow::MakeActions()
     a.Add->setIconText(tr("Add"));
     a.Add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
     a.Add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
-    a.Remove = make(tr("&Remove Pairs"), "removeAction", QKeySequence(Qt::Key_Delete));
+    a.Remove = make(tr("&Remove Pairs"), "removeAction", {QKeySequence(Qt::Key_Delete)});
     a.Remove->setIconText(tr("Remove"));
     a.Remove->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     // Delete belongs to the cell editor while a word is being typed.
     a.Remove->setShortcutContext(Qt::WidgetShortcut);
-    a.MoveUp = make(tr("Move &Up"), "moveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up));
+    a.MoveUp = make(tr("Move &Up"), "moveUpAction", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
     a.MoveUp->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     a.MoveUp->setIconText(tr("Up"));
-    a.MoveDown = make(tr("Move &Down"), "moveDownAction", QKeySequence(Qt::CTRL | Qt::Key_Down));
+    a.MoveDown = make(tr("Move &Down"), "moveDownAction", {QKeySequence(Qt::CTRL | Qt::Key_Down)});
     a.MoveDown->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
     a.MoveDown->setIconText(tr("Down"));
     // For a list that lost or gained a line: only the current word's list moves.
     a.InsertWord = make(tr("&Insert Word, Move List Down"), "insertWordAction",
-                        QKeySequence(Qt::CTRL | Qt::Key_Insert));
+                        {QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     a.InsertWord->setShortcutContext(Qt::WidgetShortcut);
     a.RemoveWord = make(tr("Remove &Word, Move List Up"), "removeWordAction",
-                        QKeySequence(Qt::CTRL | Qt::Key_Delete));
+                        {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
     a.RemoveWord->setShortcutContext(Qt::WidgetShortcut);
     a.SortA = make(tr("Sort by List &A"), "sortAAction");
     a.SortB = make(tr("Sort by List &B"), "sortBAction");
-    a.Find = make(tr("&Find..."), "findAction", QKeySequence::Find);
-    a.FindNext = make(tr("Find &Next"), "findNextAction", QKeySequence::FindNext);
-    a.FindPrevious = make(tr("Find &Previous"), "findPreviousAction", QKeySequence::FindPrevious);
+    a.Find = make(tr("&Find..."), "findAction",
+                  KeysFor(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
+    a.FindNext = make(tr("Find &Next"), "findNextAction",
+                      KeysFor(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
+    a.FindPrevious =
+        make(tr("Find &Previous"), "findPreviousAction",
+             KeysFor(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
 
     // The table's own actions, also its context menu.
     Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -374,7 +429,7 @@ void WordsWindow::OpenFolder(const QString& folder)
 {
     Editor_.OpenFolder(folder, Services_.Writer);
     if (!Editor_.OpenFailure().isEmpty()) {
-        if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+        if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
         Prompts_.Tell(Editor_.OpenFailure());
         return;
     }
@@ -384,14 +439,14 @@ void WordsWindow::OpenFolder(const QString& folder)
     UpdateNote();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
-    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+    if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
 }
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
     Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString(), Services_.Writer);
     if (!Editor_.OpenFailure().isEmpty()) {
-        if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+        if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
         Prompts_.Tell(Editor_.OpenFailure());
         return;
     }
@@ -401,7 +456,7 @@ void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
     UpdateState();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
-    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+    if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
 }
 
 bool WordsWindow::Save()
@@ -411,6 +466,12 @@ bool WordsWindow::Save()
     if (!Editor_.HasFiles()) return SaveAs();
     if (!Editor_.IsModified() && !Editor_.SideChanged(ListSide::A) &&
         !Editor_.SideChanged(ListSide::B)) {
+        // Not "nothing to save" when the files on disk are no longer these words.
+        if (Editor_.OfferReload(Prompts_, Services_.Writer)) {
+            UpdateNote();
+            UpdateState();
+            return false;
+        }
         statusBar()->showMessage(tr("Nothing to save: both files hold these words."), 4000);
         return true;
     }
@@ -451,7 +512,7 @@ void WordsWindow::ImportFile(const QString& path)
     if (!Editor_.HasFiles() && !NewWordFiles(true)) return;
     ImportDialog dialog(path, std::move(bytes), this);
     if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
-    std::vector<WordPair> pairs = dialog.Result().Pairs;
+    std::vector<WordPair> pairs = dialog.TakePairs();
     // The menu shows "Undo Import ..."; a "&" in the file name is no shortcut.
     const QString name =
         tr("Import %1")
@@ -785,8 +846,10 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     const fs::path folder = Editor_.Folder().toStdString();
     const std::optional<std::string> config = ReadWholeFile((folder / SettingsFileName).string());
     Settings values = config ? config::LoadValues(*config) : Settings{};
-    // Files picked by hand go along as the word files.
-    if (!Editor_.FilesFromConfig() && Editor_.HasFiles()) {
+    // Files picked by hand go along as the word files, and so do the open
+    // files when config.cfg no longer names them (it went, or was emptied).
+    if (Editor_.HasFiles() &&
+        (!Editor_.FilesFromConfig() || values.WordFileA.empty() || values.WordFileB.empty())) {
         values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
         values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     }
@@ -823,6 +886,8 @@ void WordsWindow::AskToNameFilesInConfig()
         if (!bytes) return;
     }
     const Settings values = bytes ? config::LoadValues(*bytes) : Settings{};
+    // The values are what config.cfg holds, of any length; the folder and
+    // the new files' names are the system's paths, shown whole.
     const QString shownFolder = QDir::toNativeSeparators(Editor_.Folder());
     QString now;
     if (!exists)
@@ -832,8 +897,7 @@ void WordsWindow::AskToNameFilesInConfig()
         now = tr("config.cfg in %1 names no word files.").arg(shownFolder);
     else
         now = tr("config.cfg in %1 names other word files: %2 and %3.")
-                  .arg(shownFolder, QString::fromStdString(values.WordFileA),
-                       QString::fromStdString(values.WordFileB));
+                  .arg(shownFolder, ShownText(values.WordFileA), ShownText(values.WordFileB));
     const std::string a = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
     const std::string b = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     const QString question =

@@ -9,6 +9,8 @@
 # installed tree must be unchanged at the end.
 #   own_words_test.sh CPACK BUILD_FOLDER
 set -euo pipefail
+# shellcheck source=../../tests/desktop_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/desktop_session.sh"
 
 cpack=$1 build=$2
 
@@ -18,6 +20,7 @@ cleanup() {
     local pid
     for pid in $(processes_in "$scratch"); do kill "$pid" 2>/dev/null; done
     [[ -n $server ]] && kill "$server" 2>/dev/null
+    stop_session_bus
     [[ -n ${KEEP:-} ]] || rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -52,15 +55,16 @@ demo=$root/usr/share/vocora/demo
 [[ -f $demo/config.cfg ]] || fail "the package has no demo"
 
 # As root every folder is writable: run as nobody, whose home is new and empty.
-home=$scratch/home runtime=$scratch/runtime
-mkdir -p "$home" "$runtime"
+home=$scratch/home runtime=$scratch/runtime bus=$scratch/bus
+mkdir -p "$home" "$runtime" "$bus"
 user=()
 if [[ $(id -u) -eq 0 ]]; then
     user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-    chown 65534:65534 "$home" "$runtime"
+    chown 65534:65534 "$home" "$runtime" "$bus"
 fi
 chmod 0700 "$home" "$runtime"
 chmod 0755 "$scratch"
+start_session_bus "$bus" "${user[@]}"
 own=$home/.local/share/vocora
 
 snapshot() { (cd "$root" && find . -printf '%p %s %T@ %m\n' | sort); }
@@ -74,6 +78,7 @@ export DISPLAY=:$display
 
 launch() {
     "${user[@]}" env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$DISPLAY" \
+        DBUS_SESSION_BUS_ADDRESS="$SESSION_BUS_ADDRESS" \
         PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
         "$root/usr/bin/vocora-launch" >>"$scratch/vocora.log" 2>&1 &
 }
@@ -109,7 +114,7 @@ gone "$vocora" || fail "Vocora did not end on \"w\""
 words=$(wait_for_program words.exe "$demo") || fail "words.exe did not start in the demo"
 offer=$(window_of "$words" --name '^Vocora words$') || fail "words.exe offered no own folder"
 # "Yes": the box takes a button's letter without Alt.
-xdotool windowfocus --sync "$offer" key --clearmodifiers y
+xdo windowfocus --sync "$offer" key --clearmodifiers y
 for _ in $(seq 100); do
     [[ -f $own/config.cfg ]] && break
     sleep 0.1
@@ -123,7 +128,7 @@ done
 # "Save and start Vocora".
 editor=$(window_of "$words" --name 'share/vocora - Vocora words$') ||
     fail "words.exe did not go on in the own folder"
-xdotool windowfocus --sync "$editor"
+xdo windowfocus --sync "$editor"
 xdotool key --clearmodifiers Return
 sleep 0.3
 xdotool key --clearmodifiers ctrl+a
@@ -141,20 +146,20 @@ window=$(window_of "$vocora") || fail "no Vocora window appeared in the own fold
 shown=
 for _ in $(seq 50); do
     xdotool mousemove --window "$window" 60 21 click 1
-    xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+c
+    xdo windowfocus --sync "$window" key --clearmodifiers ctrl+c
     sleep 0.2
     shown=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
     [[ -n $shown ]] && break
 done
 [[ $shown == lighthouse ]] || fail "Vocora shows \"$shown\" as its first word, not the changed one"
-xdotool windowfocus --sync "$window" key --clearmodifiers Escape
+xdo windowfocus --sync "$window" key --clearmodifiers Escape
 gone "$vocora" || fail "Vocora did not end on Esc"
 
 # --- The next menu start finds the own folder ---------------------------------
 launch
 vocora=$(wait_for_program vocora "$own") || fail "the second start did not run in $own"
 window=$(window_of "$vocora") || fail "no Vocora window appeared on the second start"
-xdotool windowfocus --sync "$window" key --clearmodifiers Escape
+xdo windowfocus --sync "$window" key --clearmodifiers Escape
 gone "$vocora" || fail "Vocora did not end on Esc"
 
 snapshot >"$scratch/after"

@@ -4,6 +4,8 @@
 # under Xvfb, sees it open its window in the installed demo folder, ends it
 # with Esc and expects status 0 and the unpacked tree unchanged.
 set -euo pipefail
+# shellcheck source=../../tests/desktop_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/desktop_session.sh"
 
 cpack=$1 build=$2 source=$3 app_id=$4 version=$5
 
@@ -127,7 +129,7 @@ folder=$(readlink "/proc/$program/cwd")
     echo "FAIL: started in $folder, not in $expected_folder" >&2
     exit 1
 }
-DISPLAY=":$display" xdotool windowfocus --sync "$window" key Escape
+DISPLAY=":$display" xdo windowfocus --sync "$window" key Escape
 timeout 30 tail --pid="$program" -f /dev/null || {
     echo "FAIL: still running after Esc" >&2
     exit 1

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "temp_dir.h"
+#include "unprivileged.h"
 
 namespace vocora {
 namespace {
 
+using testing::AsUnprivilegedUser;
 using testing::TempDir;
 
 const Settings Previous{"old-a", "old-b", "old-right", "old-wrong", "old-startup"};
@@ -117,13 +119,14 @@ TEST(ReadSettingsFile, FolderKeepsThePreviousValues)
 
 TEST(ReadSettingsFile, UnreadableFileKeepsThePreviousValues)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    TempDir dir;
-    const std::string path = dir.Write("config.cfg", Standard("\n"));
-    std::filesystem::permissions(path, std::filesystem::perms::none);
-    Settings settings = Previous;
-    EXPECT_FALSE(ReadSettingsFile(path, settings, 5));
-    EXPECT_EQ(settings, Previous);
+    AsUnprivilegedUser([] {
+        TempDir dir;
+        const std::string path = dir.Write("config.cfg", Standard("\n"));
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        Settings settings = Previous;
+        EXPECT_FALSE(ReadSettingsFile(path, settings, 5));
+        EXPECT_EQ(settings, Previous);
+    });
 }
 
 TEST(ReadSettings, ReadsConfigCfgInTheCurrentFolder)

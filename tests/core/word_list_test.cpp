@@ -12,12 +12,14 @@
 
 #include "temp_dir.h"
 #include "text.h"
+#include "unprivileged.h"
 
 namespace vocora {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using testing::AsUnprivilegedUser;
 using testing::TempDir;
 
 std::vector<std::string> RowsOf(const RowStore& rows)
@@ -170,13 +172,14 @@ TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
 
 TEST(LoadWordFile, UnreadableFileLeavesTheListAlone)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    TempDir dir;
-    const std::string path = dir.Write("a.txt", "one\n");
-    std::filesystem::permissions(path, std::filesystem::perms::none);
-    MemoryWordList list;
-    EXPECT_FALSE(LoadWordFile(path, list));
-    EXPECT_EQ(list.Count(), 0);
+    AsUnprivilegedUser([] {
+        TempDir dir;
+        const std::string path = dir.Write("a.txt", "one\n");
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        MemoryWordList list;
+        EXPECT_FALSE(LoadWordFile(path, list));
+        EXPECT_EQ(list.Count(), 0);
+    });
 }
 
 TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow)

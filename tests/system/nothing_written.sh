@@ -7,17 +7,22 @@
 # Every file-system call that could change something is traced with strace,
 # in the program and in everything it starts. The test fails if any of them
 # names a path outside /dev, if any file in the folder changed, or if the
-# home or runtime folder is no longer empty.
+# home or runtime folder is no longer empty. The program gets a session bus
+# of the test's own, as a desktop session gives it, so that whether the
+# machine could autolaunch one changes nothing.
 #   nothing_written.sh PROGRAM
 set -euo pipefail
+# shellcheck source=../desktop_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_session.sh"
 
 program=$(realpath "$1")
 root=$(mktemp -d /tmp/vocora-nothing-written-XXXXXX)
 folder=$root/folder home=$root/home runtime=$root/runtime bin=$root/bin
-server_home=$root/sound-server traces=$root/traces
+server_home=$root/sound-server traces=$root/traces bus=$root/bus
 server= display_server= program_pid=
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+    stop_session_bus
     [[ -n "$server" ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
     [[ -n "$display_server" ]] && kill "$display_server" 2>/dev/null &&
         wait "$display_server" 2>/dev/null
@@ -32,7 +37,7 @@ fail() {
     exit 1
 }
 
-mkdir -p "$folder" "$home" "$runtime" "$bin" "$server_home" "$traces"
+mkdir -p "$folder" "$home" "$runtime" "$bin" "$server_home" "$traces" "$bus"
 
 # --- The folder the user starts Vocora in -----------------------------------
 printf 'Vocora settings\r\nWord file A:english.txt\r\nWord file B:german.txt\r\n' >"$folder/config.cfg"
@@ -56,9 +61,10 @@ chmod 0755 "$bin/xdg-open" "$root"
 run_as=()
 if [[ $(id -u) -eq 0 ]]; then
     run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-    chown 65534:65534 "$home" "$runtime"
+    chown 65534:65534 "$home" "$runtime" "$bus"
 fi
 chmod 0700 "$home" "$runtime"
+start_session_bus "$bus" "${run_as[@]}"
 
 # --- A private X server ------------------------------------------------------
 # It picks a free display itself and names it once it accepts clients. Its
@@ -94,7 +100,8 @@ stop_display() {
 # Its own home and socket, outside the program's home, so whatever it keeps
 # is not mistaken for the program's.
 chmod 0755 "$server_home"
-HOME=$server_home XDG_RUNTIME_DIR=$server_home PULSE_RUNTIME_PATH=$server_home/pulse \
+HOME=$server_home XDG_CONFIG_HOME=$server_home/.config XDG_RUNTIME_DIR=$server_home \
+    PULSE_RUNTIME_PATH=$server_home/pulse \
     PULSE_STATE_PATH=$server_home/state \
     setpriv --pdeathsig KILL -- pulseaudio -n --daemonize=no --system=false \
     --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes --log-target=stderr --log-level=error \
@@ -129,7 +136,7 @@ start_program() {
         XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
         XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state"
         DISPLAY="$DISPLAY" PULSE_SERVER="unix:$server_home/native" PULSE_COOKIE="$cookie"
-        LANG=C.UTF-8)
+        DBUS_SESSION_BUS_ADDRESS="$SESSION_BUS_ADDRESS" LANG=C.UTF-8)
     # Under strace the leak checker cannot stop the program's threads.
     [[ -n "${ASAN_OPTIONS:-}" ]] && environment+=(ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0")
     [[ -n "${UBSAN_OPTIONS:-}" ]] && environment+=(UBSAN_OPTIONS="$UBSAN_OPTIONS")
@@ -169,7 +176,7 @@ click() {
 close_message() {
     local box
     box=$(wait_new_window "$1")
-    xdotool windowfocus --sync "$box" key --clearmodifiers Return
+    xdo windowfocus --sync "$box" key --clearmodifiers Return
     wait_gone "$box"
 }
 # Types into the field at a point and presses Enter, the window's default button.
@@ -191,13 +198,14 @@ for attempt in 1 2 3; do
         sleep 0.05
     done
     [[ -n "$main" ]] && break
+    kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" || true
     program_pid=
     grep -q 'could not connect to display' "$root/stderr" || fail "no window of the program appeared"
     stop_display
 done
 [[ -n "$main" ]] || fail "the program could not reach an X server"
-xdotool windowfocus --sync "$main"
+xdo windowfocus --sync "$main"
 # Positions from res/trainer_dialog.ui.
 click "$main" 60 21                     # listA, first row: "house"
 answer "$main" 310 78 "Haus"            # answerEdit: right
@@ -213,14 +221,14 @@ click "$main" 163 238
 # brings its message and the last one the results as well.
 click "$main" 322 237                   # tryMeButton
 test_window=$(wait_new_window "$main")
-xdotool windowfocus --sync "$test_window"
+xdo windowfocus --sync "$test_window"
 click "$test_window" 48 123             # startButton
 for _ in 1 2 3; do
     answer "$test_window" 87 53 "not it" # answerEdit, then Enter: OK
     close_message "$main $test_window"  # "Wrong - It should be ..."
 done
 close_message "$main $test_window"      # the results
-xdotool windowfocus --sync "$test_window" key --clearmodifiers Escape
+xdo windowfocus --sync "$test_window" key --clearmodifiers Escape
 wait_gone "$test_window"
 
 # Esc once the last cue has played out and its stream is closed, as a user
@@ -229,14 +237,18 @@ for _ in $(seq 400); do
     [[ -z "$(PULSE_SERVER=unix:$server_home/native pactl list short sink-inputs)" ]] && break
     sleep 0.05
 done
-xdotool windowfocus --sync "$main" key --clearmodifiers Escape
+xdo windowfocus --sync "$main" key --clearmodifiers Escape
 wait_gone "$main"
-status=0
-for _ in $(seq 400); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.05
-done
-wait "$program_pid" || status=$?
+# strace ends once the program and everything it started have ended; what
+# is left is named by the traces it keeps of each process.
+left_over() {
+    local trace
+    for trace in "$traces"/trace.*; do
+        ps -o pid=,args= -p "${trace##*.}" 2>/dev/null || true
+    done
+}
+end_within 20 "$program_pid" "the program, or a process it started,"
+status=$end_status
 program_pid=
 # Qt Multimedia 6.4 tears its PulseAudio connection down in a static
 # destructor while that connection's own thread may still run; now and then

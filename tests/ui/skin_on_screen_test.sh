@@ -32,12 +32,14 @@ convert -size 8x8 'xc:#128c4d' "$work/desktop.png"
 display -backdrop -background '#128c4d' "$work/desktop.png" 2>/dev/null &
 helpers+=($!)
 # Vocora must open above the desktop window, so the desktop comes first.
-timeout 10 xdotool search --sync --onlyvisible --name '^Backdrop$' >/dev/null
+timeout 10 xdotool search --sync --onlyvisible --name '^Backdrop$' >/dev/null ||
+    { echo "FAIL: the desktop window did not appear within 10 s" >&2; exit 1; }
 if [[ "$mode" == composited ]]; then
     xcompmgr >"$work/compositor.log" 2>&1 &
     helpers+=($!)
     # The compositor's own window stands for the screen's compositing selection.
-    timeout 10 xdotool search --sync --name '^xcompmgr$' >/dev/null
+    timeout 10 xdotool search --sync --name '^xcompmgr$' >/dev/null ||
+        { echo "FAIL: the compositing manager did not start within 10 s" >&2; exit 1; }
 fi
 # The desktop's colour as the screen shows it (a colour given to the X server
 # can come back a step off).
@@ -52,7 +54,8 @@ done
 cd "$work"
 QT_QPA_PLATFORM=xcb "$program" >"$work/log" 2>&1 &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || true
+[[ -n "$window" ]] || { echo "FAIL: no window of $program within 20 s" >&2; cat "$work/log" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 pixel() {  # IMAGE X Y

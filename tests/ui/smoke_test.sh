@@ -4,6 +4,12 @@
 # "Vocora", presses Esc there and expects the program to end with status 0.
 #   smoke_test.sh PROGRAM DEMO_FOLDER
 set -euo pipefail
+# shellcheck source=../desktop_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_session.sh"
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 if [[ -z "${VOCORA_SMOKE_INSIDE:-}" ]]; then
     export VOCORA_SMOKE_INSIDE=1
@@ -35,8 +41,8 @@ name_is_vocora() {  # WINDOW WHICH
 name_is_vocora "$window" "main window"
 
 # "Try me!" (the middle of its button, in pixels of the window).
-xdotool windowfocus --sync "$window"
-xdotool mousemove --sync --window "$window" 322 237 click 1
+xdo windowfocus --sync "$window"
+xdo mousemove --sync --window "$window" 322 237 click 1
 test_window=
 for _ in $(seq 100); do
     test_window=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$window" | head -n 1 || true)
@@ -49,13 +55,13 @@ if [[ -z "$test_window" ]]; then
     exit 1
 fi
 name_is_vocora "$test_window" "test window"
-xdotool windowfocus --sync "$test_window"
+xdo windowfocus --sync "$test_window"
 xdotool key --clearmodifiers Escape
-xdotool windowfocus --sync "$window"
+xdo windowfocus --sync "$window"
 xdotool key --clearmodifiers Escape
 
-status=0
-wait "$pid" || status=$?
+end_within 20 "$pid" "$program, after Esc,"
+status=$end_status
 if [[ $status -ne 0 ]]; then
     echo "$program ended with status $status" >&2
     exit 1

@@ -123,7 +123,8 @@ start_pointer() {  # LAYOUT_WIDTH LAYOUT_HEIGHT
 point() {  # COMMAND...
     local reply
     echo "$*" >&"${POINTER[1]}"
-    read -r reply <&"${POINTER[0]}" || { echo "FAIL: the pointer tool ended" >&2; exit 1; }
+    read -r -t 10 reply <&"${POINTER[0]}" ||
+        { echo "FAIL: the pointer tool ended or gave no answer within 10 s" >&2; exit 1; }
     [[ "$reply" == ok ]]
 }
 stop_pointer() {

@@ -17,7 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export HOME="$runtime" XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime/pulse"
+export HOME="$runtime" XDG_CONFIG_HOME="$runtime/.config" XDG_RUNTIME_DIR="$runtime"
+export PULSE_RUNTIME_PATH="$runtime/pulse"
 export PULSE_STATE_PATH="$runtime/state" PULSE_SERVER="unix:$runtime/native"
 mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
 
@@ -30,7 +31,7 @@ stop)
     [[ -s "\$pidfile" ]] || exit 0
     server=\$(cat "\$pidfile")
     kill -9 "\$server" 2>/dev/null || true
-    while kill -0 "\$server" 2>/dev/null; do sleep 0.02; done
+    for _ in \$(seq 250); do kill -0 "\$server" 2>/dev/null || break; sleep 0.02; done
     rm -f "\$pidfile" "$runtime/native"
     ;;
 start)

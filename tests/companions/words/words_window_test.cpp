@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +31,7 @@
 #include "desktop_services.h"
 #include "import_dialog.h"
 #include "own_folder_offer.h"
+#include "pair_commands.h"
 #include "temp_dir.h"
 #include "word_files_dialog.h"
 
@@ -168,8 +172,11 @@ private slots:
     void importPreviewOfAOneLanguageFile_data();
     void importPreviewOfAOneLanguageFile();
     void findMovesToTheWord();
+    void everyNamedKeyWorksWithoutStandardKeys_data();
+    void everyNamedKeyWorksWithoutStandardKeys();
     void importIsReadAsideAndCanBeCancelled();
     void saveKilledBetweenTheRenamesIsFinishedOnOpen();
+    void twoWindowsOnOneFolderNeverPutTheFilesOutOfStep();
     void writeProtectedWordFileIsNamedAndKept();
     void readOnlyFolderOffersTheOwnFolderAtSave();
     void declinedOwnFolderWritesNothing();
@@ -187,6 +194,9 @@ private slots:
     void exportWritesTheShownPairs();
     void chosenWordFilesAreOpened();
     void newWordFilesGoToTheChosenFolder();
+    void paintingMarkedRowHeadersKeepsTheHeapFlat();
+    void aFolderThatWentAwayMakesNoOwnFolder();
+    void aNewReadingOfTheImportStopsTheLast();
 };
 
 void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
@@ -236,22 +246,29 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
 
 void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data()
 {
+    QTest::addColumn<QString>("folderOfA");
     QTest::addColumn<bool>("folderAtPath");
     QTest::addColumn<QString>("described");
-    QTest::addColumn<bool>("noted");
+    QTest::addColumn<QString>("noted");
     QTest::newRow("nothing_there_is_a_new_file")
-        << false << QStringLiteral("a.txt (new file)") << false;
+        << QString() << false << QStringLiteral("a.txt (new file)") << QString();
     QTest::newRow("folder_there_cannot_be_read")
-        << true << QStringLiteral("a.txt (cannot be read)") << true;
+        << QString() << true << QStringLiteral("a.txt (cannot be read)")
+        << QStringLiteral("a.txt is there but cannot be read");
+    QTest::newRow("path_longer_than_the_system_allows")
+        << QString(300, QLatin1Char('x')) << false << QStringLiteral("a.txt (path too long)")
+        << QStringLiteral("a.txt: the path is longer than the system allows");
 }
 
 void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
 {
+    QFETCH(QString, folderOfA);
     QFETCH(bool, folderAtPath);
     QFETCH(QString, described);
-    QFETCH(bool, noted);
+    QFETCH(QString, noted);
     vocora::testing::TempDir dir;
-    dir.Write("config.cfg", "Vocora\nWordFileA:  a.txt\nWordFileB:  b.txt\n");
+    const std::string a = folderOfA.isEmpty() ? "a.txt" : folderOfA.toStdString() + "/a.txt";
+    dir.Write("config.cfg", "Vocora\nWordFileA:  " + a + "\nWordFileB:  b.txt\n");
     dir.Write("b.txt", "one\n");
     if (folderAtPath) std::filesystem::create_directory(dir.Path() / "a.txt");
     ScriptedMessages prompts;
@@ -261,7 +278,10 @@ void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
     const QString status = window.findChild<QLabel*>(QStringLiteral("formatLabel"))->text();
     QVERIFY2(status.startsWith(described), qPrintable(status));
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
-    QCOMPARE(note->text().contains(QLatin1String("a.txt is there but cannot be read")), noted);
+    if (noted.isEmpty())
+        QVERIFY2(!note->text().contains(QLatin1String("cannot")), qPrintable(note->text()));
+    else
+        QVERIFY2(note->text().contains(noted), qPrintable(note->text()));
 }
 
 void WordsWindowTest::keyboardEditsUndoesAndRemoves()
@@ -644,6 +664,77 @@ void WordsWindowTest::findMovesToTheWord()
     QCOMPARE(QApplication::focusWidget(), table);
 }
 
+void WordsWindowTest::everyNamedKeyWorksWithoutStandardKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("key");
+    // The menu shows this key beside the command; false for a second key.
+    QTest::addColumn<bool>("shown");
+    // "sorted": a step to undo first; "undone": a step to redo.
+    QTest::addColumn<QString>("before");
+    auto row = [](const char* name, const char* action, const QKeySequence& key, bool shown = true,
+                  const char* before = "") {
+        QTest::newRow(name) << QString::fromLatin1(action) << key << shown
+                            << QString::fromLatin1(before);
+    };
+    const auto ctrl = Qt::CTRL, shift = Qt::SHIFT;
+    row("new_word_files_ctrl_shift_n", "newFilesAction", QKeySequence(ctrl | shift | Qt::Key_N));
+    row("open_folder_ctrl_o", "openFolderAction", QKeySequence(ctrl | Qt::Key_O));
+    row("save_ctrl_s", "saveAction", QKeySequence(ctrl | Qt::Key_S));
+    row("save_as_ctrl_shift_s", "saveAsAction", QKeySequence(ctrl | shift | Qt::Key_S));
+    row("save_and_start_ctrl_r", "saveAndStartAction", QKeySequence(ctrl | Qt::Key_R));
+    row("import_ctrl_i", "importAction", QKeySequence(ctrl | Qt::Key_I));
+    row("export_ctrl_e", "exportAction", QKeySequence(ctrl | Qt::Key_E));
+    row("quit_ctrl_q", "quitAction", QKeySequence(ctrl | Qt::Key_Q));
+    row("undo_ctrl_z", "undoAction", QKeySequence(ctrl | Qt::Key_Z), true, "sorted");
+    row("redo_ctrl_y", "redoAction", QKeySequence(ctrl | Qt::Key_Y), true, "undone");
+    row("redo_ctrl_shift_z", "redoAction", QKeySequence(ctrl | shift | Qt::Key_Z), false, "undone");
+    row("add_pair_insert", "addAction", QKeySequence(Qt::Key_Insert));
+    row("add_pair_ctrl_n", "addAction", QKeySequence(ctrl | Qt::Key_N), false);
+    row("remove_pairs_delete", "removeAction", QKeySequence(Qt::Key_Delete));
+    row("move_up_ctrl_up", "moveUpAction", QKeySequence(ctrl | Qt::Key_Up));
+    row("move_down_ctrl_down", "moveDownAction", QKeySequence(ctrl | Qt::Key_Down));
+    row("insert_word_ctrl_insert", "insertWordAction", QKeySequence(ctrl | Qt::Key_Insert));
+    row("remove_word_ctrl_delete", "removeWordAction", QKeySequence(ctrl | Qt::Key_Delete));
+    row("find_ctrl_f", "findAction", QKeySequence(ctrl | Qt::Key_F));
+    row("find_next_f3", "findNextAction", QKeySequence(Qt::Key_F3));
+    row("find_previous_shift_f3", "findPreviousAction", QKeySequence(shift | Qt::Key_F3));
+}
+
+void WordsWindowTest::everyNamedKeyWorksWithoutStandardKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, shown);
+    QFETCH(QString, before);
+    // This platform, like Windows and an X11 desktop without a GNOME or KDE
+    // theme, has no standard keys for these two commands.
+    QVERIFY(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty());
+    QVERIFY(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty());
+
+    Folder folder;
+    ScriptedMessages prompts;
+    RecordingStarter starter;
+    ScriptedPicker picker;
+    WordsWindow window({.Messages = prompts, .Programs = starter, .Picker = picker});
+    window.OpenFolder(folder.Path());
+    if (!before.isEmpty()) window.findChild<QAction*>(QStringLiteral("sortAAction"))->trigger();
+    if (before == QLatin1String("undone")) window.Editor().Undo().undo();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("pairTable"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 0));
+
+    auto* command = window.findChild<QAction*>(action);
+    QVERIFY(command);
+    QVERIFY(command->shortcuts().contains(key));
+    if (shown) QCOMPARE(command->shortcut(), key);
+    QSignalSpy triggered(command, &QAction::triggered);
+    QTest::keySequence(table, key);
+    QCOMPARE(triggered.count(), 1);
+}
+
 void WordsWindowTest::importIsReadAsideAndCanBeCancelled()
 {
     QByteArray csv;
@@ -716,6 +807,70 @@ void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
     // The next open has nothing to finish and says nothing.
     window.OpenFolder(files.Path());
     QCOMPARE(prompts.Told.size(), 1);
+}
+
+// Ctrl+S in the window, made active first as the user's click would.
+void PressSave(WordsWindow& window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.findChild<QTableView*>(QStringLiteral("pairTable")), Qt::Key_S,
+                    Qt::ControlModifier);
+}
+
+void WordsWindowTest::twoWindowsOnOneFolderNeverPutTheFilesOutOfStep()
+{
+    Folder files;
+    ScriptedMessages firstPrompts, secondPrompts;
+    WordsWindow first({.Messages = firstPrompts});
+    WordsWindow second({.Messages = secondPrompts});
+    first.OpenFolder(files.Path());
+    second.OpenFolder(files.Path());
+    first.show();
+    second.show();
+    QVERIFY(firstPrompts.Told.isEmpty());
+    QCOMPARE(secondPrompts.Told.size(), 1);
+    QVERIFY(secondPrompts.Told[0].contains(QLatin1String("open in another words.exe")));
+
+    // The first removes pair 1 and saves.
+    first.Editor().Undo().push(new RemovePairsCommand(first.Editor().Model(), {0}));
+    PressSave(first);
+    QCOMPARE(Bytes(files.A), std::string("Baum\nApfel\n"));
+    QCOMPARE(Bytes(files.B), std::string("tree\napple\n"));
+
+    // The second, opened before, changes a word of list A and saves.
+    QVERIFY(second.Editor().Model().setData(second.Editor().Model().index(2, 0),
+                                            QStringLiteral("Birne")));
+    secondPrompts.Yes = false;
+    PressSave(second);
+    QCOMPARE(Bytes(files.A), std::string("Baum\nApfel\n"));
+    QCOMPARE(Bytes(files.B), std::string("tree\napple\n"));
+    QCOMPARE(secondPrompts.Asked.size(), 1);
+    QVERIFY(secondPrompts.Asked[0].contains(QLatin1String("en.txt was changed")));
+    QVERIFY(secondPrompts.Asked[0].contains(QLatin1String("Open both files again")));
+    QVERIFY(second.isWindowModified());
+    QCOMPARE(Cell(second, 2, 0), QStringLiteral("Birne"));
+
+    // Yes reads both files again.
+    secondPrompts.Yes = true;
+    PressSave(second);
+    QVERIFY(!second.isWindowModified());
+    QCOMPARE(secondPrompts.Told.size(), 1);  // not told again of the other window
+    QCOMPARE(second.Editor().Model().rowCount(), 2);
+    QCOMPARE(Cell(second, 0, 0), QStringLiteral("Baum"));
+
+    // Now the second saves, and the first, with nothing changed in it, is
+    // told the file changed on disk rather than that there is nothing to save.
+    QVERIFY(second.Editor().Model().setData(second.Editor().Model().index(1, 0),
+                                            QStringLiteral("Birne")));
+    PressSave(second);
+    QCOMPARE(Bytes(files.A), std::string("Baum\nBirne\n"));
+    firstPrompts.Yes = true;
+    PressSave(first);
+    QCOMPARE(firstPrompts.Asked.size(), 1);
+    QVERIFY(firstPrompts.Asked[0].contains(QLatin1String("de.txt was changed on disk")));
+    QVERIFY(!first.statusBar()->currentMessage().contains(QLatin1String("Nothing to save")));
+    QCOMPARE(Cell(first, 1, 0), QStringLiteral("Birne"));
 }
 
 void WordsWindowTest::writeProtectedWordFileIsNamedAndKept()
@@ -1147,6 +1302,93 @@ void WordsWindowTest::newWordFilesGoToTheChosenFolder()
         QVERIFY(std::filesystem::exists(chosen.Path() / file));
         QVERIFY(!std::filesystem::exists(folder.Dir.Path() / file));
     }
+}
+
+void WordsWindowTest::paintingMarkedRowHeadersKeepsTheHeapFlat()
+{
+    // Rows 2 to 40 have a word on one side only, so their headers carry "!".
+    std::string a = "eins\n", b = "one\n";
+    for (int row = 2; row <= 40; ++row) a += "Wort" + std::to_string(row) + "\n";
+    OpenWindow fixture(a, b);
+    auto& window = fixture.Window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* header =
+        window.findChild<QTableView*>(QStringLiteral("pairTable"))->verticalHeader()->viewport();
+    auto paint = [header](int times) {
+        for (int i = 0; i < times; ++i) header->repaint();
+    };
+    // The first paintings fill the caches a painting may keep.
+    paint(200);
+    const std::size_t before = mallinfo2().uordblks;
+    paint(3000);
+    const std::size_t after = mallinfo2().uordblks;
+    QVERIFY2(after < before + (256u << 10),
+             qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(after - before)));
+
+    // The marked rows still show in their colour.
+    const QImage shown = header->grab().toImage();
+    bool coloured = false;
+    for (int y = 0; y < shown.height() && !coloured; ++y) {
+        for (int x = 0; x < shown.width() && !coloured; ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            coloured = pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
+        }
+    }
+    QVERIFY(coloured);
+}
+
+void WordsWindowTest::aFolderThatWentAwayMakesNoOwnFolder()
+{
+    Folder folder;
+    vocora::testing::TempDir home;
+    vocora::own::Places places;
+    places.Own = home.Path() / "vocora";
+    ScriptedMessages prompts;
+    prompts.Yes = true;
+    WordsWindow window({.Messages = prompts}, places);
+    window.OpenFolder(folder.Path());
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
+    // Renamed away while open, as pulling out a USB stick leaves it.
+    std::filesystem::rename(folder.Dir.Path(), folder.Dir.Path().string() + "-gone");
+
+    QVERIFY(!window.Save());
+
+    QVERIFY(prompts.Asked.isEmpty());
+    QCOMPARE(prompts.Told.size(), 1);
+    QVERIFY(prompts.Told[0].contains(QLatin1String("is not there any more")));
+    QVERIFY(!std::filesystem::exists(home.Path() / "vocora"));
+    QVERIFY(window.isWindowModified());
+    std::filesystem::rename(folder.Dir.Path().string() + "-gone", folder.Dir.Path());
+}
+
+void WordsWindowTest::aNewReadingOfTheImportStopsTheLast()
+{
+    QByteArray csv = "List A;List B\n";
+    for (int i = 0; i < 400000; ++i)
+        csv += "word" + QByteArray::number(i) + ";Wort" + QByteArray::number(i) + "\n";
+    QTRY_COMPARE_WITH_TIMEOUT(ImportDialog::ReadingsUnderway(), 0, 20000);
+    {
+        ImportDialog dialog(QStringLiteral("big.csv"), csv);
+        auto* heading = dialog.findChild<QCheckBox*>(QStringLiteral("headingCheck"));
+        // Each tick while the file is read asks for a reading of its own;
+        // every reading holds the whole text and its pairs, so only one runs.
+        int mostUnderway = 0;
+        for (int tick = 0; tick < 7; ++tick) {
+            heading->toggle();
+            QCoreApplication::processEvents();
+            mostUnderway = std::max(mostUnderway, ImportDialog::ReadingsUnderway());
+        }
+        QVERIFY(dialog.IsReading());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 20000);
+        QCOMPARE(mostUnderway, 1);
+        // The pairs shown are those of the last choice: the heading line left out.
+        QVERIFY(heading->isChecked());
+        QCOMPARE(dialog.Result().Pairs.size(), std::size_t{400000});
+        QCOMPARE(dialog.Result().Pairs.front(), (WordPair{"word0", "Wort0"}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ImportDialog::ReadingsUnderway(), 0, 20000);
 }
 
 #include "words_window_test.moc"
