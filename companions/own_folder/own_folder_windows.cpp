@@ -5,8 +5,10 @@
 #include <fstream>
 #include <random>
 
+#include "atomic_writer.h"
 #include "native_path.h"
 #include "own_folder.h"
+#include "own_folder_system.h"
 
 namespace vocora::own {
 
@@ -34,6 +36,23 @@ bool CanWriteIn(const std::filesystem::path& folder)
     const bool made = std::ofstream(probe, std::ios::binary).good();
     std::filesystem::remove(probe, error);
     return made;
+}
+
+std::optional<std::string> LookAtSource(const std::filesystem::path& from, CopySource&)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(from, error))
+        return PathText(from) + ": cannot be read";
+    return std::nullopt;
+}
+
+// A copy gets the permissions Windows gives any new file in its folder.
+std::optional<std::string> WriteCopy(const CopySource&, const std::filesystem::path& to,
+                                     std::string_view bytes)
+{
+    if (const std::optional<WriteError> why = AtomicWriter().WriteNewFile(PathText(to), bytes))
+        return why->Text();
+    return std::nullopt;
 }
 
 }  // namespace vocora::own

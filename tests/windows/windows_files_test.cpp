@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <stdexcept>
+#include <cstdlib>
 #include <thread>
 
 #include "atomic_writer.h"
@@ -57,9 +57,9 @@ TEST_P(NamesTest, OpenSaveAndStamp)
     EXPECT_EQ(vocora::ReadWholeFile(a), "two\r\n");
     EXPECT_EQ(vocora::ReadWholeFile(b), "zwei\r\n");
     EXPECT_NE(vocora::StampOf(a), before);
-    EXPECT_TRUE(vocora::testing::Strays(dir.Path() / NativePath(name),
-                                        {name + ".txt", name + " 2.txt"})
-                    .empty());
+    EXPECT_EQ(vocora::testing::Strays(dir.Path() / NativePath(name),
+                                      {name + ".txt", name + " 2.txt"}),
+              std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NamesTest,
@@ -150,7 +150,8 @@ TEST_F(WriterTest, HeldFileStopsTheSaveBeforeAnyReplace)
     held.Release();
     EXPECT_EQ(Contents(A), "old a\r\n");
     EXPECT_EQ(Contents(B), "old b\r\n");
-    EXPECT_TRUE(vocora::testing::Strays(Dir.Path(), {"english.txt", "german.txt"}).empty());
+    EXPECT_EQ(vocora::testing::Strays(Dir.Path(), {"english.txt", "german.txt"}),
+              std::vector<std::string>());
 }
 
 TEST_F(WriterTest, FileHeldForAMomentIsSavedAfterARetry)
@@ -181,12 +182,12 @@ TEST_F(WriterTest, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(Contents(B), "old b\r\n");
 }
 
-// Ends the save after the first rename, as a kill would: nothing after it runs.
+// Ends the program after the first rename, as a kill would.
 class KilledAfterFirstRename : public AtomicWriter {
 public:
     bool Commit(vocora::StagedFile& staged, vocora::WriteError& error) override
     {
-        if (Commits_++ == 1) throw std::runtime_error("killed");
+        if (Commits_++ == 1) std::_Exit(3);
         return AtomicWriter::Commit(staged, error);
     }
 
@@ -194,20 +195,32 @@ private:
     int Commits_ = 0;
 };
 
-TEST_F(WriterTest, RecoveryFinishesASaveKilledBetweenRenames)
+TEST(KilledSave, RecoveryFinishesASaveKilledBetweenRenames)
 {
-    KilledAfterFirstRename killed;
-    EXPECT_THROW(killed.WriteFiles(Files), std::runtime_error);
-    ASSERT_EQ(Contents(A), "new a\r\n");
-    ASSERT_EQ(Contents(B), "old b\r\n");
+    // The killed save runs in a program of its own (a death test), which
+    // runs this test again up to the save: so a folder of a fixed name.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "vocora-killed-save-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string a = PathText(folder / "english.txt");
+    const std::string b = PathText(folder / "german.txt");
+    vocora::testing::Put(folder / "english.txt", "old a\r\n");
+    vocora::testing::Put(folder / "german.txt", "old b\r\n");
+    const FileToWrite files[] = {{a, "new a\r\n", std::nullopt}, {b, "new b\r\n", std::nullopt}};
+    EXPECT_EXIT(KilledAfterFirstRename().WriteFiles(files), ::testing::ExitedWithCode(3), "");
+    ASSERT_EQ(Contents(a), "new a\r\n");
+    ASSERT_EQ(Contents(b), "old b\r\n");
 
     AtomicWriter writer;
-    const std::string paths[] = {A, B};
+    const std::string paths[] = {a, b};
     const vocora::Recovery recovery = writer.Recover(paths);
     EXPECT_FALSE(recovery.Error);
-    EXPECT_EQ(recovery.Finished, std::vector<std::string>{B});
-    EXPECT_EQ(Contents(B), "new b\r\n");
-    EXPECT_TRUE(vocora::testing::Strays(Dir.Path(), {"english.txt", "german.txt"}).empty());
+    EXPECT_EQ(recovery.Finished, std::vector<std::string>{b});
+    EXPECT_EQ(Contents(b), "new b\r\n");
+    EXPECT_EQ(vocora::testing::Strays(folder, {"english.txt", "german.txt"}),
+              std::vector<std::string>());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(WriterTest, NewFileIsNotWrittenOverAnExistingOne)
