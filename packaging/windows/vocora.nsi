@@ -2,8 +2,10 @@
 ; /AllUsers or chosen on the first page, for all users. It writes the
 ; programs' folder, a Start-menu entry and the uninstaller's registry entry,
 ; and its uninstaller removes each of these again.
-Unicode true
+; A 64-bit installer, as the programs are.
+Target amd64-unicode
 !define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_INSTALLMODE_INSTDIR Vocora
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
