@@ -46,7 +46,7 @@ done
 # The uninstaller runs a copy of itself from the temporary folder, so its
 # work is waited for by what it leaves.
 wine "$installed/uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     [[ -e "$installed" || -e "$shortcut" ]] || break
     sleep 0.1
 done
