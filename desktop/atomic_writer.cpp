@@ -807,6 +807,10 @@ EditLock& EditLock::operator=(EditLock&& other) noexcept
 bool EditLock::Take(const std::string& path)
 {
     Release();
+    // Only a regular file is opened: a device or a FIFO named as a word
+    // file is not touched for this.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return true;
     const int descriptor = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) return true;
     struct stat file {};
