@@ -263,7 +263,8 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
         if (file->empty() || fs::is_directory(*file, error)) {
             config::Composed refused;
             refused.RefusedField = field;
-            refused.Problem = file->string() + " is a folder, not a word file.";
+            refused.Problem = file->empty() ? std::string("No word file is named.")
+                                            : file->string() + " is a folder, not a word file.";
             return refused;
         }
     }
