@@ -116,16 +116,19 @@ OwnCopy PlanOwnCopy(const fs::path& source, const Settings& values, const fs::pa
         std::string& value = config::FieldValue(plan.Values, field);
         if (value.empty()) continue;
         const fs::path from = ResolveValue(source, value);
-        if (!fs::is_regular_file(from, error)) continue;
-        const fs::path canonical = Canonical(from);
         // Only the folder's own files go along: a value naming a file
         // elsewhere (a private key, another user's file) names it where it
-        // is, which from the own folder takes its absolute path.
-        if (!LiesInside(sourceFolder, canonical)) {
+        // is, which from the own folder takes its absolute path; so does a
+        // value leading out of the folder to no file.
+        const bool regular = fs::is_regular_file(from, error);
+        if (!LiesInside(sourceFolder, regular ? Canonical(from)
+                                              : Canonical(from.parent_path()) / from.filename())) {
             if (!fs::path(value).is_absolute())
                 value = fs::absolute(from).lexically_normal().string();
             continue;
         }
+        if (!regular) continue;
+        const fs::path canonical = Canonical(from);
 
         fs::path to = CopyOf(plan, canonical);
         const std::optional<fs::path> inside = InsidePart(value);
@@ -218,7 +221,8 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
         if (file->empty() || fs::is_directory(*file, error)) {
             config::Composed refused;
             refused.RefusedField = field;
-            refused.Problem = file->string() + " is a folder, not a word file.";
+            refused.Problem = file->empty() ? std::string("No word file is named.")
+                                            : file->string() + " is a folder, not a word file.";
             return refused;
         }
     }
