@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "file_read.h"
+#include "native_path.h"
 #include "sound_player.h"
 #include "word_list.h"
 
@@ -60,7 +61,7 @@ std::optional<std::string> FileProblem(const fs::path& path)
     if (error) return "File cannot be read: " + error.message() + ".";
     if (status.type() == fs::file_type::directory) return "This is a folder, not a file.";
     if (status.type() != fs::file_type::regular) return "This is not an ordinary file.";
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
     if (!file) return "File cannot be read.";
     return std::nullopt;
@@ -70,7 +71,7 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
 {
     // Opened by its bytes, as Vocora opens it: a name that is not valid text
     // would not survive a round through a QString.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
     if (!file) return "File cannot be read.";
     struct stat info {};
