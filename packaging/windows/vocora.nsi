@@ -38,9 +38,9 @@ FunctionEnd
 Section "Vocora"
   !include "${PACKAGE}\files.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  ; Started in the demo, whose config.cfg names its word files.
-  SetOutPath "$INSTDIR\demo"
-  CreateShortCut "$SMPROGRAMS\Vocora.lnk" "$INSTDIR\vocora.exe" "" "$INSTDIR\vocora.exe" 0
+  ; vocora-start.exe picks the folder Vocora runs in: the user's own or the demo.
+  SetOutPath "$INSTDIR"
+  CreateShortCut "$SMPROGRAMS\Vocora.lnk" "$INSTDIR\vocora-start.exe" "" "$INSTDIR\vocora.exe" 0
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Vocora"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The installer under Wine: a silent install (/S) for the current user, the
-# installed Vocora started from its Start-menu shortcut shows its window, and
+# installed Vocora started from its Start-menu shortcut runs in the demo, or
+# in %APPDATA%\Vocora once that holds a config.cfg (a right answer from
+# each folder's words tells which), and
 # the silent uninstall leaves nothing behind: no file, no shortcut, no
 # uninstall entry.
 #   installer_test.sh SETUP_EXE
@@ -28,20 +30,56 @@ shortcut=$(find "$drive/users" -path '*Start Menu/Programs/Vocora.lnk' -print -q
 [[ -n "$shortcut" ]] || fail "no Start-menu entry"
 wine reg query "$key" >/dev/null 2>&1 || fail "no uninstall entry"
 
-wine start /unix "$shortcut" >/dev/null 2>&1 &
-window=
-for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | head -n1 || true)
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || fail "the shortcut started no Vocora window"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key --window "$window" Escape
-for _ in $(seq 300); do
-    xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+# Starts Vocora from the shortcut, answers the first word of list A with
+# $1 and prints the message it gives, then ends Vocora with Esc.
+answer_from_shortcut() {
+    wine start /unix "$shortcut" >/dev/null 2>&1 &
+    local window= box=
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | head -n1 || true)
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "the shortcut started no Vocora window"
+    sleep 1
+    xdotool mousemove --window "$window" 66 22 click 1
+    sleep 0.5
+    xdotool mousemove --window "$window" 309 78 click 1
+    sleep 0.3
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | grep -vx "$window" | head -n1 || true)
+        [[ -n "$box" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$box" ]] || fail "the answer brought no message"
+    sleep 0.5
+    xdotool windowfocus "$box" 2>/dev/null || true
+    xdotool key ctrl+c
+    sleep 0.5
+    xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true
+    xdotool key Return
+    sleep 0.5
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    xdotool key --window "$window" Escape
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+}
+
+# Without a folder of the user's own: the installed demo, house = Haus.
+grep -qx Right <<<"$(answer_from_shortcut Haus)" || fail "the shortcut did not start Vocora in the demo"
+# With %APPDATA%\Vocora holding a config.cfg: that folder.
+own=$(find "$drive/users" -path '*/AppData/Roaming' -print -quit)/Vocora
+mkdir -p "$own"
+printf 'Vocora settings\r\nWordFileA = own.txt\r\nWordFileB = eigen.txt\r\n' >"$own/config.cfg"
+printf 'own\r\n' >"$own/own.txt"
+printf 'eigen\r\n' >"$own/eigen.txt"
+said=$(answer_from_shortcut eigen)
+rm -rf "$own"
+grep -qx Right <<<"$said" || fail "the shortcut did not start Vocora in the user's own folder: $said"
 
 # The uninstaller runs a copy of itself from the temporary folder, so its
 # work is waited for by what it leaves.
