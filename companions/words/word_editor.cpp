@@ -126,18 +126,25 @@ QString WordEditor::PairingNote() const
     const int unpaired = Model_.UnpairedCount();
     if (unpaired == 0) return {};
     const int a = Model_.SideCount(ListSide::A), b = Model_.SideCount(ListSide::B);
-    const QString rows =
-        unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired);
-    return QObject::tr(
-               "The lists are not in step: %1 has %2 words and %3 has %4, so %5 a word "
-               "on one side only. They are marked with \"!\". Type the missing words, remove "
-               "those rows, or where one list lost or gained a line, mend it with Ctrl+Insert "
-               "or Ctrl+Delete on the first word out of place.")
-        .arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString())
+    // English needs no catalogue: the one-row case has a message of its own.
+    const QString note =
+        unpaired == 1 ? QObject::tr(
+                            "The lists are not in step: %1 has %2 words and %3 has %4, so 1 row "
+                            "has a word on one side only. It is marked with \"!\". Type the "
+                            "missing word, remove the row, or where one list lost or gained a "
+                            "line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out "
+                            "of place.")
+                      : QObject::tr(
+                            "The lists are not in step: %1 has %2 words and %3 has %4, so %n rows "
+                            "have a word on one side only. They are marked with \"!\". Type the "
+                            "missing words, remove those rows, or where one list lost or gained a "
+                            "line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out "
+                            "of place.",
+                            nullptr, unpaired);
+    return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString())
         .arg(a)
         .arg(Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString())
-        .arg(b)
-        .arg(rows);
+        .arg(b);
 }
 
 bool WordEditor::SameFile() const
@@ -191,10 +198,12 @@ SavePlan PlanSave(SaveInput input)
                         "the other. Nothing was saved."));
     }
     if (input.Unpaired > 0) {
-        ask((input.Unpaired == 1 ? QObject::tr("1 row has")
-                                 : QObject::tr("%1 rows have").arg(input.Unpaired)) +
-                QObject::tr(" a word on one side only, so the two files will not be in step. "
-                            "Save anyway?"),
+        ask(input.Unpaired == 1
+                ? QObject::tr("1 row has a word on one side only, so the two files will not "
+                              "be in step. Save anyway?")
+                : QObject::tr("%n rows have a word on one side only, so the two files will not "
+                              "be in step. Save anyway?",
+                              nullptr, input.Unpaired),
             {});
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {

@@ -39,25 +39,35 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("no_settings_is_english") << QStringList{} << "en" << "Cancel";
-    QTest::newRow("c_locale_is_english") << QStringList{"LANG=C"} << "en" << "Cancel";
-    QTest::newRow("lang_german") << QStringList{"LANG=de_DE.UTF-8"} << "de" << "Abbrechen";
+    QTest::newRow("no_settings_is_english") << QStringList{} << "en"
+                                            << "Cancel";
+    QTest::newRow("c_locale_is_english") << QStringList{"LANG=C"} << "en"
+                                         << "Cancel";
+    QTest::newRow("lang_german") << QStringList{"LANG=de_DE.UTF-8"} << "de"
+                                 << "Abbrechen";
     QTest::newRow("lc_all_wins_over_lang")
-        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=fr_FR.UTF-8"} << "fr" << "Annuler";
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=fr_FR.UTF-8"} << "fr"
+        << "Annuler";
     QTest::newRow("lc_messages_wins_over_lang")
-        << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=es_ES.UTF-8"} << "es" << "Cancelar";
+        << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=es_ES.UTF-8"} << "es"
+        << "Cancelar";
     QTest::newRow("language_list_wins_over_lang")
-        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=ja"} << "ja" << "キャンセル";
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=ja"} << "ja"
+        << "キャンセル";
     QTest::newRow("first_shipped_language_of_the_list")
-        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=eo:nl:de"} << "nl" << "Annuleren";
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=eo:nl:de"} << "nl"
+        << "Annuleren";
     QTest::newRow("english_first_stays_english")
-        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << "en" << "Cancel";
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << "en"
+        << "Cancel";
     QTest::newRow("brazilian_portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR"
                                           << "Cancelar";
-    QTest::newRow("simplified_chinese") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN" << "取消";
-    QTest::newRow("arabic_of_any_country") << QStringList{"LANG=ar_EG.UTF-8"} << "ar" << "ألغِ";
-    QTest::newRow("language_not_shipped_is_english")
-        << QStringList{"LANG=ko_KR.UTF-8"} << "en" << "Cancel";
+    QTest::newRow("simplified_chinese") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN"
+                                        << "取消";
+    QTest::newRow("arabic_of_any_country") << QStringList{"LANG=ar_EG.UTF-8"} << "ar"
+                                           << "ألغِ";
+    QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
+                                                     << "Cancel";
 }
 
 void LanguagesTest::followsTheDesktopsLanguages()
@@ -82,11 +92,12 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "de", "es", "fr", "it", "ja",
+    const QStringList expected{"en", "ar", "de",    "es", "fr", "it", "ja",
                                "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());
-    for (const QString& language : expected) QVERIFY2(shipped.contains(language), qPrintable(language));
+    for (const QString& language : expected)
+        QVERIFY2(shipped.contains(language), qPrintable(language));
 }
 
 int main(int argc, char** argv)
