@@ -197,18 +197,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 row has</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 rows have</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %5 a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -226,10 +214,6 @@
     </message>
     <message>
         <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> a word on one side only, so the two files will not be in step. Save anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -267,6 +251,28 @@
     <message>
         <source>%1 (%2, %3)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -348,10 +354,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 pairs to import.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tab</source>
         <translation type="unfinished"></translation>
     </message>
@@ -372,16 +374,29 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 entries without both words are left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>1 line without two words is left out.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 lines without two words are left out.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n pairs to import.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries without both words are left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines without two words are left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -650,10 +665,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exported %1 pairs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add pair</source>
         <translation type="unfinished"></translation>
     </message>
@@ -699,10 +710,6 @@
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -768,6 +775,24 @@
     <message>
         <source>config.cfg now names the word files.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported 1 pair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n pairs.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
