@@ -17,7 +17,7 @@ namespace vocora {
 CTestDlg::CTestDlg(TestServices services, QWidget* parent)
     : QDialog(parent), Ui_(std::make_unique<Ui::CTestDlg>()), Services_(services)
 {
-    SetDialogFont(*this);
+    PrepareTemplateDialog(*this);
     Ui_->setupUi(this);
     setFixedSize(size());
     Ui_->listA->setModel(&ListA_);

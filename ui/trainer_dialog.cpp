@@ -40,7 +40,7 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
       Icon_(ProgramIcon()),
       Skin_(SkinResource)
 {
-    SetDialogFont(*this);
+    PrepareTemplateDialog(*this);
     Ui_->setupUi(this);
     // No caption and no border, but a normal top-level window, so the
     // desktop gives it a taskbar button with the icon.
@@ -110,12 +110,12 @@ void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
 {
     // The name as config.cfg writes it, so the user finds the line to mend.
     const auto why = [settingsRead](bool read, const std::string& name) {
-        if (!settingsRead) return QStringLiteral("No config.cfg in this folder");
+        if (!settingsRead) return tr("No config.cfg in this folder");
         // A short or empty config.cfg leaves the name empty: "Cannot read"
         // alone would not say which line to mend.
-        if (!read && name.empty()) return QStringLiteral("config.cfg names no word file");
-        if (!read) return QStringLiteral("Cannot read ") + FromUtf8(name);
-        return FromUtf8(name) + QStringLiteral(" is empty");
+        if (!read && name.empty()) return tr("config.cfg names no word file");
+        if (!read) return tr("Cannot read %1").arg(FromUtf8(name));
+        return tr("%1 is empty").arg(FromUtf8(name));
     };
     HintsA_->SetPlaceholderText(why(readA, MainSettings.WordFileA));
     HintsB_->SetPlaceholderText(why(readB, MainSettings.WordFileB));
