@@ -16,7 +16,7 @@ const QString Catalogues = QStringLiteral(VOCORA_CATALOGUE_FOLDER);
 struct Message {
     QString Context;
     QString Source;
-    QString Type;  // unfinished, vanished, obsolete, or empty when done
+    QString Type;       // unfinished, vanished, obsolete, or empty when done
     QStringList Forms;  // one translation, or the plural forms
     bool Numerus = false;
 };
@@ -38,7 +38,8 @@ QList<Message> ReadCatalogue(const QString& path, QString& language)
         } else if (xml.name() == QLatin1String("message")) {
             Message message;
             message.Context = context;
-            message.Numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            message.Numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             messages.append(message);
         } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
             messages.last().Source = xml.readElementText();
@@ -58,7 +59,8 @@ QStringList Markers(const QString& text)
 {
     static const QRegularExpression marker(QStringLiteral("%([1-9n])"));
     QStringList found;
-    for (auto match = marker.globalMatch(text); match.hasNext();) found.append(match.next().captured());
+    for (auto match = marker.globalMatch(text); match.hasNext();)
+        found.append(match.next().captured());
     found.sort();
     found.removeDuplicates();
     return found;
@@ -125,7 +127,7 @@ private slots:
 
 void CatalogueTest::everyLanguageIsShipped()
 {
-    const QStringList expected{"ar", "de", "es", "fr", "it", "ja", "nl",
+    const QStringList expected{"ar", "de",    "es", "fr", "it", "ja",   "nl",
                                "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = TranslatedLanguages();
     shipped.sort();
@@ -146,7 +148,8 @@ void CatalogueTest::everyMessageIsTranslatedWithItsMarkers()
     QString declared, english;
     const QList<Message> messages =
         ReadCatalogue(Catalogues + QStringLiteral("/vocora_%1.ts").arg(language), declared);
-    const QList<Message> sources = ReadCatalogue(Catalogues + QStringLiteral("/vocora_en.ts"), english);
+    const QList<Message> sources =
+        ReadCatalogue(Catalogues + QStringLiteral("/vocora_en.ts"), english);
     QVERIFY2(!messages.isEmpty(), "the catalogue cannot be read");
     QCOMPARE(declared, language);
     QCOMPARE(messages.size(), sources.size());
@@ -165,7 +168,9 @@ void CatalogueTest::everyMessageIsTranslatedWithItsMarkers()
         for (const QString& form : message.Forms) {
             if (form.trimmed().isEmpty()) faults << QStringLiteral("empty ") + where;
             if (Markers(form) != Markers(message.Source)) {
-                faults << QStringLiteral("markers %1 in \"%2\" of ").arg(Markers(form).join(' '), form) + where;
+                faults << QStringLiteral("markers %1 in \"%2\" of ")
+                                  .arg(Markers(form).join(' '), form) +
+                              where;
             }
             if (Mnemonics(form) != Mnemonics(message.Source)) {
                 faults << QStringLiteral("mnemonic in \"%1\" of ").arg(form) + where;
@@ -198,9 +203,12 @@ void CatalogueTest::glossaryTermsAreUsedThroughout()
             for (const QString& form : message.Forms) {
                 QString plain = form.toLower();
                 plain.remove(QLatin1Char('&'));
-                const bool used = std::any_of(term.Stems.begin(), term.Stems.end(),
-                                              [&](const QString& stem) { return plain.contains(stem); });
-                if (!used) faults << QStringLiteral("\"%1\" not in \"%2\" (%3)").arg(term.English, form, message.Source);
+                const bool used =
+                    std::any_of(term.Stems.begin(), term.Stems.end(),
+                                [&](const QString& stem) { return plain.contains(stem); });
+                if (!used)
+                    faults << QStringLiteral("\"%1\" not in \"%2\" (%3)")
+                                  .arg(term.English, form, message.Source);
             }
         }
     }
