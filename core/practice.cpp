@@ -48,9 +48,9 @@ void OnToggleList(TrainerWindow& window, ListSide side, bool& hidden)
 
 }  // namespace
 
-std::string HintMessage(const std::string& expectedAnswer, int wrongAttempts)
+std::string HintLetters(const std::string& expectedAnswer, int wrongAttempts)
 {
-    return HintPrefix + FirstLetters(expectedAnswer, wrongAttempts - 2);
+    return FirstLetters(expectedAnswer, wrongAttempts - 2);
 }
 
 void OnSelectA(TrainerWindow& window, Drill drill)
@@ -68,7 +68,7 @@ void OnCheck(TrainerWindow& window, Drill drill)
     DrillState& state = drill.State;
     TrainerValues& values = window.Values();
     if (values.QuestionText.empty()) {
-        window.Message(ChooseFirst, MessageCaption);
+        window.Message({ChooseFirst}, MessageCaption);
         return;
     }
     window.UpdateData(true);
@@ -85,7 +85,7 @@ void OnCheck(TrainerWindow& window, Drill drill)
 
     if (values.AnswerText == state.ExpectedAnswer) {
         window.PlaySound(drill.Sounds.RightSound);
-        window.Message(RightText, MessageCaption);
+        window.Message({RightText}, MessageCaption);
         ++values.RightCount;
         const std::optional<PairDraw> draw =
             DrawPair(window.List(questions), window.List(answers), drill.Random);
@@ -97,9 +97,10 @@ void OnCheck(TrainerWindow& window, Drill drill)
     } else {
         window.PlaySound(drill.Sounds.WrongSound);
         if (state.WrongAttempts <= 2) {
-            window.Message(WrongText, MessageCaption);
+            window.Message({WrongText}, MessageCaption);
         } else {
-            window.Message(HintMessage(state.ExpectedAnswer, state.WrongAttempts), MessageCaption);
+            const std::string hint = HintLetters(state.ExpectedAnswer, state.WrongAttempts);
+            window.Message({HintPrefix, hint}, MessageCaption);
         }
         ++values.WrongCount;
         ++state.WrongAttempts;

@@ -59,7 +59,8 @@ void OnReset(TrainerWindow& window, Drill drill);
 void OnToggleListA(TrainerWindow& window, Drill drill);
 void OnToggleListB(TrainerWindow& window, Drill drill);
 
-// The hint after a wrong answer: the first letters of the expected answer.
-std::string HintMessage(const std::string& expectedAnswer, int wrongAttempts);
+// The hint after a wrong answer: the first letters of the expected answer,
+// which the message shows after "Wrong. hint: ".
+std::string HintLetters(const std::string& expectedAnswer, int wrongAttempts);
 
 }  // namespace vocora

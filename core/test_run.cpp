@@ -64,7 +64,7 @@ void OnStart(TestWindow& window, TestRun run)
         window.List(ListSide::B).AppendRows(std::move(*rowsB));
     }
     if (CompletePairs(window) == 0) {
-        window.Message(NoPairs, MessageCaption);
+        window.Message({NoPairs}, MessageCaption);
         return;
     }
     window.SetOkEnabled(true);
@@ -97,14 +97,14 @@ void OnOK(TestWindow& window, TestRun run)
         ++state.TestRight;
     } else {
         window.PlaySound(run.Paths.WrongSound);
-        window.Message("Wrong - It should be \"" + state.TestExpected + "\"", MessageCaption);
+        window.Message({"Wrong - It should be \"", state.TestExpected, "\""}, MessageCaption);
         ++state.TestWrong;
     }
 
     if (CompletePairs(window) > 0) {
         AskNext(window, run);
     } else {
-        window.Message(ResultsMessage(state.TestRight, state.TestRight + state.TestWrong),
+        window.Message({ResultsMessage(state.TestRight, state.TestRight + state.TestWrong)},
                        ResultsCaption);
         state = TestState{};
         window.SetOkEnabled(false);

@@ -26,6 +26,22 @@ constexpr ListSide OtherSide(ListSide side)
     return side == ListSide::A ? ListSide::B : ListSide::A;
 }
 
+// A message's text: its own words, and where it quotes a word of the lists,
+// that word between `Before` and `After`. A window shows a very long word
+// cut short, and the message's own words whole around it.
+struct MessageText {
+    std::string_view Before;
+    std::string_view Word = {};
+    std::string_view After = {};
+
+    std::string Whole() const
+    {
+        std::string whole;
+        whole.reserve(Before.size() + Word.size() + After.size());
+        return whole.append(Before).append(Word).append(After);
+    }
+};
+
 class DialogWindow {
 public:
     virtual ~DialogWindow() = default;
@@ -33,7 +49,7 @@ public:
     // true: take the controls' contents into the values; false: show the values.
     virtual void UpdateData(bool take) = 0;
     // A modal message with an OK button only; returns when the user closes it.
-    virtual void Message(std::string_view text, std::string_view caption) = 0;
+    virtual void Message(const MessageText& text, std::string_view caption) = 0;
     // Starts a sound file and returns at once, stopping any cue still playing.
     virtual void PlaySound(const std::string& path) = 0;
 };

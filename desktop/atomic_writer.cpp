@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace vocora {
@@ -20,16 +24,57 @@ WriteError Describe(const std::string& path, const char* what, int code)
 
 namespace fs = std::filesystem;
 
-// The intent file: a header, then the target and the staged file of each
-// file of the save, then an end mark, all ended by NUL bytes, which no path
-// holds. Without its end mark it was cut short, before any rename.
-constexpr std::string_view IntentHeader = "vocora save intent 1";
-constexpr std::string_view IntentEnd = "end";
+// A note: a header, the save's id, how many notes the save wrote (one in
+// each folder it writes in), then the target and the staged file of each
+// file of the save in this folder, then an end mark, all ended by NUL
+// bytes, which no file name holds. It takes its name only once whole.
+constexpr std::string_view NoteHeader = "vocora save note 2";
+constexpr std::string_view NoteEnd = "end";
+// A note names a few plain file names; anything larger is no note.
+constexpr off_t LargestNote = 16 * 1024;
+
+constexpr std::string_view StagedMark = ".vocora-save-";
+constexpr std::size_t UniqueLength = 6;
+
+// A save locks this byte of its staged files and notes, an editor the one
+// before it of the files it has open. Both are locks of the open file, let
+// go when it is closed, so by the end of the program too.
+constexpr off_t EditorByte = 0;
+constexpr off_t SaveByte = 1;
+
+bool Busy(int code)
+{
+    return code == EAGAIN || code == EACCES;
+}
+
+// F_OFD_SETLK, not blocking; false with errno set.
+bool LockByte(int descriptor, off_t byte, short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = byte;
+    lock.l_len = 1;
+    return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+}
+
+// True when a running save holds the file. Otherwise the caller now holds
+// it shared until it closes the descriptor, which keeps a save from taking
+// it meanwhile. A file system without these locks tells nothing.
+bool HeldBySave(int descriptor)
+{
+    return !LockByte(descriptor, SaveByte, F_RDLCK) && Busy(errno);
+}
 
 std::string FolderOf(const std::string& path)
 {
     const std::string folder = fs::path(path).parent_path().string();
     return folder.empty() ? "." : folder;
+}
+
+std::string NameOf(const std::string& path)
+{
+    return fs::path(path).filename().string();
 }
 
 // The file a save of `path` replaces: a link's target, so the link stays.
@@ -43,42 +88,142 @@ std::string ResolvedTarget(const std::string& path)
     return path;
 }
 
-// Staged files are named ".NAME.XXXXXX" beside their target NAME.
+bool UniquePart(std::string_view text)
+{
+    return text.size() == UniqueLength &&
+           std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+// The target's name a staged file's name was made from, or nothing.
+std::string_view StagedTargetName(std::string_view name)
+{
+    if (name.size() < 2 + StagedMark.size() + UniqueLength || name.front() != '.') return {};
+    const std::size_t mark = name.size() - UniqueLength - StagedMark.size();
+    if (!UniquePart(name.substr(mark + StagedMark.size())) ||
+        name.substr(mark, StagedMark.size()) != StagedMark)
+        return {};
+    return name.substr(1, mark - 1);
+}
+
+// Staged files are named ".NAME.vocora-save-XXXXXX" beside their target NAME.
 std::string StagedPattern(const std::string& target)
 {
-    return (fs::path(FolderOf(target)) / ("." + fs::path(target).filename().string() + ".XXXXXX"))
+    return (fs::path(FolderOf(target)) /
+            ("." + NameOf(target) + std::string(StagedMark) + std::string(UniqueLength, 'X')))
         .string();
 }
 
-bool MatchesStagedPattern(const std::string& candidate, const std::string& pattern)
+std::string RandomUnique()
 {
-    return candidate.size() == pattern.size() &&
-           candidate.compare(0, pattern.size() - 6, pattern, 0, pattern.size() - 6) == 0;
+    static constexpr char Letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string unique;
+    for (std::size_t i = 0; i < UniqueLength; ++i) unique += Letters[random() % 62];
+    return unique;
 }
 
-bool IsStagedFileOf(const std::string& candidate, const std::string& target)
+// A plain name of a file in the folder itself: no folder part, no "." or "..".
+bool PlainName(const std::string& name)
 {
-    return MatchesStagedPattern(candidate, StagedPattern(target));
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-std::optional<std::vector<std::string>> ReadIntent(const std::string& path)
+// Whether the descriptor is still the file at `path`, not one removed and
+// replaced meanwhile.
+bool StillAt(int descriptor, const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
+    struct stat held {}, named {};
+    return ::fstat(descriptor, &held) == 0 && held.st_nlink > 0 &&
+           ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+// Makes a new file from a pattern ending in XXXXXX and locks it for the
+// save; a name that a starting program's clean-up took meanwhile is given
+// up for another.
+int MakeLockedFile(std::string& pattern)
+{
+    const std::string base = pattern;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        pattern = base;
+        const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (descriptor < 0) return -1;
+        if (!LockByte(descriptor, SaveByte, F_WRLCK) && Busy(errno)) {
+            ::close(descriptor);
+            continue;
+        }
+        if (StillAt(descriptor, pattern)) return descriptor;
+        ::close(descriptor);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void CloseQuietly(int& descriptor)
+{
+    if (descriptor >= 0) ::close(descriptor);
+    descriptor = -1;
+}
+
+// A note read, or why it is no note, or nothing there.
+struct NoteRead {
+    enum class State { Missing, Busy, NotANote, Read } What = State::Missing;
+    std::string Path;
+    std::string Why;
+    std::vector<std::string> Fields;
+    // Open and locked shared while the recovery uses it.
+    int Descriptor = -1;
+};
+
+// Reads a note without following a link, blocking on a FIFO or reading
+// more than a note can be.
+NoteRead ReadNote(const std::string& path)
+{
+    NoteRead note;
+    note.Path = path;
+    auto notANote = [&note](std::string why) {
+        note.What = NoteRead::State::NotANote;
+        note.Why = std::move(why);
+        CloseQuietly(note.Descriptor);
+        return std::move(note);
+    };
+    note.Descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (note.Descriptor < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return note;
+        if (errno == ELOOP) return notANote("is a link, not a note of a save");
+        return notANote(std::string("cannot be read: ") + std::strerror(errno));
+    }
+    struct stat file {};
+    if (::fstat(note.Descriptor, &file) != 0 || !S_ISREG(file.st_mode))
+        return notANote("is not a regular file, so no note of a save");
+    if (file.st_size > LargestNote) return notANote("is larger than a note of a save can be");
+    if (HeldBySave(note.Descriptor)) {
+        note.What = NoteRead::State::Busy;
+        CloseQuietly(note.Descriptor);
+        return note;
+    }
     std::string bytes;
     char buffer[4096];
     for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        const ssize_t got = ::read(note.Descriptor, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > static_cast<std::size_t>(LargestNote))
+            return notANote("is larger than a note of a save can be");
     }
-    ::close(descriptor);
-    std::vector<std::string> fields;
-    std::size_t at = 0;
-    for (std::size_t end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
-        fields.push_back(bytes.substr(at, end - at));
-    return fields;
+    for (std::size_t at = 0, end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
+        note.Fields.push_back(bytes.substr(at, end - at));
+    const std::vector<std::string>& fields = note.Fields;
+    if (fields.size() < 6 || fields.size() % 2 != 0 || fields.front() != NoteHeader ||
+        fields.back() != NoteEnd || fields[2].empty() ||
+        fields[2].find_first_not_of("0123456789") != std::string::npos || fields[2].size() > 3)
+        return notANote("is not a note of a save of this program");
+    note.What = NoteRead::State::Read;
+    return note;
 }
 
 mode_t NewFileMode()
@@ -87,6 +232,20 @@ mode_t NewFileMode()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// Why a rename onto `target` would be refused although the file could be
+// written: in a folder where only owners may remove files (a shared one
+// with the sticky bit), a file of another user cannot be replaced.
+int ReplaceRefusal(const std::string& target)
+{
+    struct stat folder {}, file {};
+    if (::stat(FolderOf(target).c_str(), &folder) != 0) return 0;
+    if (::lstat(target.c_str(), &file) != 0) return 0;
+    const uid_t me = ::geteuid();
+    if ((folder.st_mode & S_ISVTX) != 0 && me != 0 && me != file.st_uid && me != folder.st_uid)
+        return EPERM;
+    return 0;
 }
 
 }  // namespace
@@ -110,24 +269,39 @@ FileStamp StampOf(const std::string& path)
 
 std::string IntentPathFor(const std::string& target)
 {
-    return (fs::path(FolderOf(target)) / ("." + fs::path(target).filename().string() + ".saving"))
-        .string();
+    return (fs::path(FolderOf(target)) / ("." + NameOf(target) + ".saving")).string();
+}
+
+bool IsStagedName(std::string_view name)
+{
+    return !StagedTargetName(name).empty();
 }
 
 std::optional<std::string> RecoveryText(const Recovery& recovery)
 {
     std::string names;
     for (const std::string& file : recovery.Finished) names += "\n" + file;
+    std::string leftAlone;
+    for (const WriteError& file : recovery.LeftAlone) leftAlone += "\n" + file.Text();
+    if (!leftAlone.empty()) {
+        leftAlone = "These files have the name of a note that a save leaves, but are no such "
+                    "note, so they were left alone:" +
+                    leftAlone;
+    }
     if (recovery.Error) {
         return "A save of these files was cut short by the end of the program that made it, and "
                "it could not be finished now:\n" +
                recovery.Error->Text() +
-               (names.empty() ? std::string() : "\n\nFinished already:" + names);
+               (names.empty() ? std::string() : "\n\nFinished already:" + names) +
+               (leftAlone.empty() ? std::string() : "\n\n" + leftAlone);
     }
-    if (recovery.Finished.empty()) return std::nullopt;
+    if (recovery.Finished.empty()) {
+        if (leftAlone.empty()) return std::nullopt;
+        return leftAlone;
+    }
     return "A save was cut short by the end of the program that made it. It has now been "
            "finished, so these files hold the words of that save, in step with each other:" +
-           names;
+           names + (leftAlone.empty() ? std::string() : "\n\n" + leftAlone);
 }
 
 std::string WriteError::Text() const
@@ -137,14 +311,29 @@ std::string WriteError::Text() const
     return text;
 }
 
-WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files)
+WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
+                                     std::span<const FileToKeep> kept)
 {
     WriteResult result;
     if (files.empty()) {
         result.Staged = true;
         return result;
     }
+    // A rename that the folder would refuse is found before anything is
+    // written, not after the first file was replaced.
+    for (const FileToWrite& file : files) {
+        const std::string target = ResolvedTarget(file.Path);
+        if (const int refusal = ReplaceRefusal(target)) {
+            result.Error = WriteError{target,
+                                      "belongs to another user in a folder where only owners may "
+                                      "replace files, so it was not replaced",
+                                      std::strerror(refusal)};
+            return result;
+        }
+    }
     std::vector<StagedFile> staged(files.size());
+    std::vector<KeptOld> olds(files.size());
+    std::vector<HeldNote> notes;
     auto discardAll = [&] {
         for (StagedFile& file : staged) Discard(file);
     };
@@ -158,111 +347,282 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files)
     }
     // Checked once every file is staged, just before the first rename, so
     // the time in which another program's change can be lost is short.
+    auto changed = [](const std::string& path, const FileStamp& expected) {
+        return StampOf(path) != expected;
+    };
     for (const FileToWrite& file : files) {
-        if (file.Expected && StampOf(file.Path) != *file.Expected) {
+        if (file.Expected && changed(file.Path, *file.Expected)) {
             discardAll();
             result.Error = WriteError{file.Path, "was changed by another program", {}};
             return result;
         }
     }
-    // From here on a kill leaves the intent, and the next Recover finishes
+    for (const FileToKeep& file : kept) {
+        if (changed(file.Path, file.Expected)) {
+            discardAll();
+            result.Error = WriteError{file.Path, "was changed by another program", {}};
+            return result;
+        }
+    }
+    // From here on a kill leaves the notes, and the next Recover finishes
     // the renames: the files end all old or all new, never crossed.
-    const std::string intent = IntentPathFor(staged.front().Target);
-    if (std::optional<WriteError> failure = WriteIntent(intent, staged)) {
+    if (std::optional<WriteError> failure = WriteNotes(staged, notes)) {
         discardAll();
         result.Error = std::move(failure);
         return result;
     }
     result.Staged = true;
+    for (std::size_t i = 0; i < files.size(); ++i) olds[i] = KeepOld(staged[i].Target);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!Commit(staged[i], error)) {
-            discardAll();
-            RemoveIntent(intent);
-            result.Error = std::move(error);
-            return result;
+        if (Commit(staged[i], error)) {
+            ++result.Replaced;
+            continue;
         }
-        ++result.Replaced;
+        // Puts back the files already replaced, last first, so that both
+        // are old again rather than one new and one old.
+        while (result.Replaced > 0) {
+            KeptOld& old = olds[result.Replaced - 1];
+            const std::string& target = staged[result.Replaced - 1].Target;
+            const bool back = old.Path.empty() ? ::unlink(target.c_str()) == 0
+                                               : Rename(old.Path, target);
+            if (!back) break;
+            if (!old.Path.empty()) old.Path.clear();
+            SyncFolder(FolderOf(target));
+            --result.Replaced;
+        }
+        discardAll();
+        RemoveNotes(notes);
+        for (KeptOld& old : olds) ReleaseOld(old, true);
+        result.Error = std::move(error);
+        return result;
     }
-    RemoveIntent(intent);
+    RemoveNotes(notes);
+    for (KeptOld& old : olds) ReleaseOld(old, true);
     return result;
 }
 
-std::optional<WriteError> AtomicWriter::WriteIntent(const std::string& path,
-                                                    const std::vector<StagedFile>& staged)
+AtomicWriter::KeptOld AtomicWriter::KeepOld(const std::string& target)
 {
-    std::string bytes(IntentHeader);
-    bytes += '\0';
+    KeptOld old;
+    struct stat file {};
+    if (::lstat(target.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return old;
+    const std::string pattern = StagedPattern(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = pattern.substr(0, pattern.size() - UniqueLength) + RandomUnique();
+        if (!Link(target, name)) {
+            if (errno == EEXIST) continue;
+            return old;  // no hard links here: the save goes on without a way back
+        }
+        const int descriptor = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor >= 0 && (LockByte(descriptor, SaveByte, F_WRLCK) || !Busy(errno)) &&
+            StillAt(descriptor, name)) {
+            old.Path = std::move(name);
+            old.Descriptor = descriptor;
+            return old;
+        }
+        if (descriptor >= 0) ::close(descriptor);
+        if (descriptor < 0) {
+            ::unlink(name.c_str());
+            return old;
+        }
+    }
+    return old;
+}
+
+void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
+{
+    if (remove && !old.Path.empty()) ::unlink(old.Path.c_str());
+    old.Path.clear();
+    CloseQuietly(old.Descriptor);
+}
+
+std::optional<WriteError> AtomicWriter::WriteNotes(const std::vector<StagedFile>& staged,
+                                                   std::vector<HeldNote>& notes)
+{
+    // One note in each folder, naming only that folder's files.
+    std::vector<std::string> folders;
     for (const StagedFile& file : staged) {
-        bytes += file.Target + '\0';
-        bytes += file.Temporary + '\0';
+        if (std::find(folders.begin(), folders.end(), FolderOf(file.Target)) == folders.end())
+            folders.push_back(FolderOf(file.Target));
     }
-    bytes += IntentEnd;
-    bytes += '\0';
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool done = descriptor >= 0 && WriteAll(descriptor, bytes) && Sync(descriptor);
-    const int code = errno;
-    if (descriptor >= 0) done = ::close(descriptor) == 0 && done;
-    if (!done) {
-        ::unlink(path.c_str());
-        return Describe(staged.front().Target,
-                        "cannot be saved: the save's note beside it cannot be written", code);
+    const std::string id = RandomUnique() + RandomUnique();
+    for (const std::string& folder : folders) {
+        std::string bytes(NoteHeader);
+        bytes += '\0' + id + '\0' + std::to_string(folders.size()) + '\0';
+        std::string first;
+        for (const StagedFile& file : staged) {
+            if (FolderOf(file.Target) != folder) continue;
+            if (first.empty()) first = file.Target;
+            bytes += NameOf(file.Target) + '\0';
+            bytes += NameOf(file.Temporary) + '\0';
+        }
+        bytes += NoteEnd;
+        bytes += '\0';
+        HeldNote note;
+        if (std::optional<WriteError> failure = WriteNote(IntentPathFor(first), bytes, note)) {
+            RemoveNotes(notes);
+            return WriteError{first, "cannot be saved: the save's note beside it cannot be written",
+                              failure->Reason};
+        }
+        notes.push_back(std::move(note));
     }
-    SyncFolder(FolderOf(path));
     return std::nullopt;
 }
 
-void AtomicWriter::RemoveIntent(const std::string& path)
+std::optional<WriteError> AtomicWriter::WriteNote(const std::string& path,
+                                                  const std::string& bytes, HeldNote& note)
 {
-    if (::unlink(path.c_str()) == 0) SyncFolder(FolderOf(path));
+    // Written whole under a staged name and locked before it takes the
+    // note's name, so no one reads it half written or takes it for the
+    // note of a program that ended.
+    std::string temporary = StagedPattern(path);
+    const int descriptor = MakeLockedFile(temporary);
+    if (descriptor < 0) return Describe(path, "cannot be written", errno);
+    ::fchmod(descriptor, 0600);
+    bool done = WriteAll(descriptor, bytes) && Sync(descriptor);
+    const int code = errno;
+    // Not the Rename step: a test that stops a save at its rename means
+    // the rename of a file of the save.
+    done = done && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!done) {
+        ::unlink(temporary.c_str());
+        ::close(descriptor);
+        return Describe(path, "cannot be written", code != 0 ? code : errno);
+    }
+    SyncFolder(FolderOf(path));
+    note.Path = path;
+    note.Descriptor = descriptor;
+    return std::nullopt;
+}
+
+void AtomicWriter::RemoveNotes(std::vector<HeldNote>& notes)
+{
+    for (HeldNote& note : notes) {
+        // Only the note this save wrote: another save may have put its own there.
+        if (StillAt(note.Descriptor, note.Path) && ::unlink(note.Path.c_str()) == 0)
+            SyncFolder(FolderOf(note.Path));
+        CloseQuietly(note.Descriptor);
+    }
+    notes.clear();
 }
 
 Recovery AtomicWriter::Recover(std::span<const std::string> paths)
 {
     Recovery recovery;
-    std::vector<std::string> targets;
+    std::vector<std::string> folders;
+    std::vector<std::string> notePaths;
     for (const std::string& path : paths) {
-        if (!path.empty()) targets.push_back(ResolvedTarget(path));
+        if (path.empty()) continue;
+        const std::string target = ResolvedTarget(path);
+        if (std::find(folders.begin(), folders.end(), FolderOf(target)) == folders.end())
+            folders.push_back(FolderOf(target));
+        if (std::find(notePaths.begin(), notePaths.end(), IntentPathFor(target)) ==
+            notePaths.end())
+            notePaths.push_back(IntentPathFor(target));
     }
-    // Intents first: one beside one file names the staged files of others.
-    for (const std::string& target : targets) {
-        const std::string intent = IntentPathFor(target);
-        const std::optional<std::vector<std::string>> fields = ReadIntent(intent);
-        if (!fields) continue;
-        const bool whole = fields->size() >= 2 && fields->size() % 2 == 0 &&
-                           fields->front() == IntentHeader && fields->back() == IntentEnd;
-        // Cut short, it was being written when the program ended: no file
-        // was renamed yet, and the staged files are removed below.
-        if (whole) {
-            for (std::size_t i = 1; i + 1 < fields->size(); i += 2) {
-                const std::string& file = (*fields)[i];
-                const std::string& temporary = (*fields)[i + 1];
-                // Only a file's own staged file is ever renamed onto it.
-                if (!IsStagedFileOf(temporary, file)) continue;
-                struct stat staged {};
-                if (::lstat(temporary.c_str(), &staged) != 0 || !S_ISREG(staged.st_mode))
-                    continue;  // renamed before the program ended
-                if (!Rename(temporary, file)) {
-                    recovery.Error = Describe(file, "cannot be replaced", errno);
-                    return recovery;
-                }
-                SyncFolder(FolderOf(file));
-                recovery.Finished.push_back(file);
+    // Notes first: they name staged files that are still to be renamed.
+    std::vector<NoteRead> notes;
+    for (const std::string& path : notePaths) {
+        NoteRead note = ReadNote(path);
+        if (note.What == NoteRead::State::NotANote)
+            recovery.LeftAlone.push_back(WriteError{note.Path, note.Why, {}});
+        // A note locked by its save: that save is still running.
+        if (note.What == NoteRead::State::Read) notes.push_back(std::move(note));
+    }
+    // The notes of one save, one per folder it wrote in. A save with a note
+    // missing was killed before its first rename or after its last one.
+    std::map<std::string, std::vector<NoteRead*>> saves;
+    for (NoteRead& note : notes) saves[note.Fields[1]].push_back(&note);
+    auto removeNote = [](NoteRead& note) {
+        if (StillAt(note.Descriptor, note.Path) && ::unlink(note.Path.c_str()) == 0) {
+            const int folder = ::open(FolderOf(note.Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (folder >= 0) {
+                ::fsync(folder);
+                ::close(folder);
             }
         }
-        RemoveIntent(intent);
+    };
+    for (auto& [id, saveNotes] : saves) {
+        const std::size_t count = std::stoul(saveNotes.front()->Fields[2]);
+        bool whole = saveNotes.size() == count;
+        for (const NoteRead* note : saveNotes) whole = whole && note->Fields[2] == saveNotes.front()->Fields[2];
+        struct Move {
+            std::string From, To;
+        };
+        std::vector<Move> renames;
+        std::optional<WriteError> refusal;
+        for (const NoteRead* note : saveNotes) {
+            const std::string folder = FolderOf(note->Path);
+            for (std::size_t i = 3; i + 1 < note->Fields.size() && !refusal; i += 2) {
+                const std::string& name = note->Fields[i];
+                const std::string& temporary = note->Fields[i + 1];
+                auto refuse = [&](const std::string& why) {
+                    refusal = WriteError{note->Path,
+                                         "names files a save cannot have made, so nothing was "
+                                         "renamed",
+                                         why};
+                };
+                if (!PlainName(name) || !PlainName(temporary)) {
+                    refuse("\"" + name + "\" is not the name of a file in its folder");
+                    break;
+                }
+                // Only a file's own staged file is ever renamed onto it.
+                if (StagedTargetName(temporary) != name) {
+                    refuse("\"" + temporary + "\" is not a staged file of \"" + name + "\"");
+                    break;
+                }
+                const std::string from = (fs::path(folder) / temporary).string();
+                const std::string to = (fs::path(folder) / name).string();
+                struct stat staged {}, target {};
+                if (::lstat(from.c_str(), &staged) != 0) continue;  // renamed before the end
+                if (!S_ISREG(staged.st_mode)) {
+                    refuse("\"" + temporary + "\" is not a regular file");
+                    break;
+                }
+                if (::lstat(to.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+                    refuse("\"" + name + "\" is not a regular file");
+                    break;
+                }
+                renames.push_back({from, to});
+            }
+        }
+        if (refusal) {
+            if (!recovery.Error) recovery.Error = std::move(refusal);
+            continue;  // the notes stay, for someone to look at
+        }
+        if (whole) {
+            for (const auto& [from, to] : renames) {
+                if (!Rename(from, to)) {
+                    // Another program starting at the same time finished it.
+                    if (errno == ENOENT) continue;
+                    recovery.Error = Describe(to, "cannot be replaced", errno);
+                    for (NoteRead& note : notes) CloseQuietly(note.Descriptor);
+                    return recovery;
+                }
+                SyncFolder(FolderOf(to));
+                recovery.Finished.push_back(to);
+            }
+        }
+        for (NoteRead* note : saveNotes) removeNote(*note);
     }
-    // Whatever staged files are left belong to no save any more.
-    for (const std::string& target : targets) {
-        const std::string pattern = StagedPattern(target);
+    for (NoteRead& note : notes) CloseQuietly(note.Descriptor);
+    // Whatever staged files are left belong to no save any more, unless a
+    // running save still holds them.
+    for (const std::string& folder : folders) {
         std::error_code code;
-        for (fs::directory_iterator entry(FolderOf(target), code), end; !code && entry != end;
+        for (fs::directory_iterator entry(folder, code), end; !code && entry != end;
              entry.increment(code)) {
+            if (!IsStagedName(entry->path().filename().string())) continue;
             const std::string candidate = entry->path().string();
-            if (!MatchesStagedPattern(candidate, pattern)) continue;
+            int descriptor =
+                ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (descriptor < 0) continue;
             struct stat staged {};
-            if (::lstat(candidate.c_str(), &staged) == 0 && S_ISREG(staged.st_mode) &&
+            if (::fstat(descriptor, &staged) == 0 && S_ISREG(staged.st_mode) &&
+                !HeldBySave(descriptor) && StillAt(descriptor, candidate) &&
                 ::unlink(candidate.c_str()) == 0)
                 recovery.Removed.push_back(candidate);
+            CloseQuietly(descriptor);
         }
     }
     return recovery;
@@ -284,7 +644,7 @@ std::optional<WriteError> AtomicWriter::WriteNewFile(const std::string& path,
     StagedFile staged;
     WriteError error;
     if (!Stage(path, bytes, staged, error)) return error;
-    const bool linked = ::link(staged.Temporary.c_str(), staged.Target.c_str()) == 0;
+    const bool linked = Link(staged.Temporary, staged.Target);
     const int code = errno;
     Discard(staged);
     if (!linked) {
@@ -352,7 +712,9 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
         }
     }
     std::string pattern = StagedPattern(target.string());
-    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    // Locked until renamed or discarded, so a starting program's clean-up
+    // leaves it alone.
+    const int descriptor = MakeLockedFile(pattern);
     if (descriptor < 0) {
         error = Describe(target.string(), "cannot be written", errno);
         return false;
@@ -365,17 +727,15 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
     const int writeError = errno;
     const bool synced = written && Sync(descriptor);
     const int syncError = errno;
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !synced || !closed) {
+    if (!written || !synced) {
         ::unlink(pattern.c_str());
-        error = Describe(target.string(), "cannot be written",
-                         !written  ? writeError
-                         : !synced ? syncError
-                                   : errno);
+        ::close(descriptor);
+        error = Describe(target.string(), "cannot be written", !written ? writeError : syncError);
         return false;
     }
     staged.Target = target.string();
     staged.Temporary = pattern;
+    staged.Descriptor = descriptor;
     return true;
 }
 
@@ -394,6 +754,11 @@ void AtomicWriter::SyncFolder(const std::string& folder)
     ::close(descriptor);
 }
 
+bool AtomicWriter::Link(const std::string& from, const std::string& to)
+{
+    return ::link(from.c_str(), to.c_str()) == 0;
+}
+
 bool AtomicWriter::Commit(StagedFile& staged, WriteError& error)
 {
     if (!Rename(staged.Temporary, staged.Target)) {
@@ -402,6 +767,8 @@ bool AtomicWriter::Commit(StagedFile& staged, WriteError& error)
         return false;
     }
     staged.Temporary.clear();
+    // The lock goes with the file to its new name; nothing needs it there.
+    CloseQuietly(staged.Descriptor);
     SyncFolder(FolderOf(staged.Target));
     return true;
 }
@@ -410,6 +777,44 @@ void AtomicWriter::Discard(StagedFile& staged)
 {
     if (!staged.Temporary.empty()) ::unlink(staged.Temporary.c_str());
     staged.Temporary.clear();
+    CloseQuietly(staged.Descriptor);
+}
+
+EditLock::EditLock(EditLock&& other) noexcept : Descriptor_(std::exchange(other.Descriptor_, -1))
+{
+}
+
+EditLock& EditLock::operator=(EditLock&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        Descriptor_ = std::exchange(other.Descriptor_, -1);
+    }
+    return *this;
+}
+
+bool EditLock::Take(const std::string& path)
+{
+    Release();
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return true;
+    struct stat file {};
+    if (::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
+        ::close(descriptor);
+        return true;
+    }
+    if (!LockByte(descriptor, EditorByte, F_WRLCK)) {
+        const bool other = Busy(errno);
+        ::close(descriptor);
+        return !other;
+    }
+    Descriptor_ = descriptor;
+    return true;
+}
+
+void EditLock::Release()
+{
+    CloseQuietly(Descriptor_);
 }
 
 }  // namespace vocora

@@ -7,13 +7,23 @@
 //
 // A set of files (a word file pair) is staged in full before any is renamed,
 // so a failure while writing leaves every file as it was. Before the first
-// rename an intent file beside the first file names every staged file and
-// its target; it is removed once all are renamed. A program killed between
-// the renames leaves the intent, and Recover, called before the files are
-// next read, finishes those renames, so the files are never left part old
-// and part new. Recover also removes staged files no save will use. A file
-// may carry the stamp it had when it was read: when the disk no longer
-// matches it, nothing is replaced; nor is a write-protected file.
+// rename a note in each folder of the save names, by plain file names in
+// that folder, every staged file and its target; the notes are removed once
+// all are renamed. The old files stay linked under staged names until every
+// new one is in place, so a rename that still fails puts the first back. A
+// program killed between the renames leaves its notes, and Recover, called
+// before the files are next read, finishes those renames, so the files are
+// never left part old and part new. Recover also removes staged files no
+// save will use.
+//
+// Staged files are named ".NAME.vocora-save-XXXXXX", a form no one gives a
+// file by hand, and only files of exactly that form are ever removed. A
+// save holds a lock on each of its staged files and notes while it runs,
+// which the system lets go when the program ends: Recover leaves a locked
+// one alone, since its writer is still at work.
+//
+// A file may carry the stamp it had when it was read: when the disk no
+// longer matches it, nothing is replaced; nor is a write-protected file.
 //
 // Windows take an AtomicWriter&; tests derive from it and make one step fail.
 #pragma once
@@ -61,11 +71,20 @@ struct FileToWrite {
     std::optional<FileStamp> Expected;
 };
 
+// A file of the set that is not rewritten, but must still be what it was,
+// such as the other file of a pair.
+struct FileToKeep {
+    std::string Path;
+    FileStamp Expected;
+};
+
 struct WriteResult {
     // False when some file could not be staged or had changed on disk:
     // then no file was replaced.
     bool Staged = false;
-    // How many of the files, in order, now hold their new bytes.
+    // How many of the files, in order, now hold their new bytes. When a
+    // rename fails, the files renamed before it are put back, so this is 0
+    // unless putting one back failed too.
     std::size_t Replaced = 0;
     std::optional<WriteError> Error;
 
@@ -77,12 +96,39 @@ struct WriteResult {
 struct Recovery {
     std::vector<std::string> Finished;
     std::vector<std::string> Removed;
+    // Files at a note's name that are no note of a save (a FIFO, a link, a
+    // file too large or of other content): left alone.
+    std::vector<WriteError> LeftAlone;
     std::optional<WriteError> Error;
 };
 
 struct StagedFile {
     std::string Target;  // the file the bytes are for, with links followed
     std::string Temporary;
+    // Open, and locked, from staging until the rename or the discard.
+    int Descriptor = -1;
+};
+
+// An editor's hold on a file it has open, so that a second editor opening
+// the same file learns so. The system lets it go when the program ends.
+class EditLock {
+public:
+    EditLock() = default;
+    EditLock(EditLock&& other) noexcept;
+    EditLock& operator=(EditLock&& other) noexcept;
+    EditLock(const EditLock&) = delete;
+    EditLock& operator=(const EditLock&) = delete;
+    ~EditLock() { Release(); }
+
+    // Holds the file at `path` (links followed). False when another editor
+    // holds it. A file that cannot be opened for writing, or a file system
+    // without such locks, gives no hold and true: there is nothing to tell.
+    bool Take(const std::string& path);
+    void Release();
+    bool Held() const { return Descriptor_ >= 0; }
+
+private:
+    int Descriptor_ = -1;
 };
 
 class AtomicWriter {
@@ -90,8 +136,10 @@ public:
     virtual ~AtomicWriter() = default;
 
     // Stages every file, then renames them in order. A failure to rename
-    // leaves the files before it replaced and the ones after it as they were.
-    WriteResult WriteFiles(std::span<const FileToWrite> files);
+    // puts the files before it back, so every file is as it was. `kept`
+    // are checked against their stamps with the written ones.
+    WriteResult WriteFiles(std::span<const FileToWrite> files,
+                           std::span<const FileToKeep> kept = {});
     // One file alone, such as an export or a settings file.
     std::optional<WriteError> WriteFile(const std::string& path, std::string_view bytes);
     // A file that must not be there yet, such as a copy into a new folder:
@@ -119,15 +167,34 @@ protected:
     virtual void SyncFolder(const std::string& folder);
     // rename(2); false with errno set when it failed.
     virtual bool Rename(const std::string& from, const std::string& to);
+    // link(2), by which a new file takes its name; false with errno set.
+    virtual bool Link(const std::string& from, const std::string& to);
 
 private:
-    std::optional<WriteError> WriteIntent(const std::string& path,
-                                          const std::vector<StagedFile>& staged);
-    void RemoveIntent(const std::string& path);
+    // A note of a running save, held open and locked until it is removed.
+    struct HeldNote {
+        std::string Path;
+        int Descriptor = -1;
+    };
+    // The old file of a target, linked under a staged name during the renames.
+    struct KeptOld {
+        std::string Path;
+        int Descriptor = -1;
+    };
+    std::optional<WriteError> WriteNotes(const std::vector<StagedFile>& staged,
+                                         std::vector<HeldNote>& notes);
+    std::optional<WriteError> WriteNote(const std::string& path, const std::string& bytes,
+                                        HeldNote& note);
+    void RemoveNotes(std::vector<HeldNote>& notes);
+    KeptOld KeepOld(const std::string& target);
+    void ReleaseOld(KeptOld& old, bool remove);
 };
 
-// The intent file of a save whose first file is `target` (links followed).
+// The note of a save whose first file in its folder is `target` (links followed).
 std::string IntentPathFor(const std::string& target);
+
+// Whether a file name (no folder) is of the form of a staged file.
+bool IsStagedName(std::string_view name);
 
 // What to tell the user about a recovery, or nothing when there is nothing
 // they need to know (removing unused staged files needs no word).

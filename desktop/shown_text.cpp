@@ -7,15 +7,16 @@ namespace vocora {
 
 namespace {
 
-// Longer than MostShownLetters letters can be in UTF-16 units only when
-// letters carry many marks; the prefix is cut there either way.
-constexpr qsizetype PrefixUnits = MostShownLetters * 8;
+// More UTF-16 units than letters shown are needed only where letters carry
+// many marks; the prefix is cut there either way.
+constexpr qsizetype UnitsPerLetter = 8;
+constexpr qsizetype PrefixUnits = MostShownLetters * UnitsPerLetter;
 
-QString Clipped(const QString& prefix, bool whole)
+QString Clipped(const QString& prefix, bool whole, qsizetype most = MostShownLetters)
 {
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, prefix);
     qsizetype end = 0;
-    for (qsizetype count = 0; count < MostShownLetters; ++count) {
+    for (qsizetype count = 0; count < most; ++count) {
         const qsizetype next = letters.toNextBoundary();
         if (next < 0) break;
         // The prefix may end inside a letter; that letter is left out.
@@ -51,9 +52,14 @@ QString ShownText(const QString& text)
 
 QString ShownLines(const QString& text)
 {
-    if (text.size() <= MostShownLetters) return text;
+    if (text.size() <= MostMessageLineLetters) return text;
+    constexpr qsizetype lineUnits = MostMessageLineLetters * UnitsPerLetter;
     QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) line = ShownText(line);
+    for (QString& line : lines) {
+        if (line.size() <= MostMessageLineLetters) continue;
+        const bool whole = line.size() <= lineUnits;
+        line = Clipped(whole ? line : line.left(lineUnits), whole, MostMessageLineLetters);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

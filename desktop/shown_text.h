@@ -17,8 +17,15 @@ constexpr qsizetype MostShownLetters = 2000;
 QString ShownText(std::string_view utf8);
 QString ShownText(const QString& text);
 
-// The same for each line of a message, so that a long word in it does not
-// cut off the lines after it.
+// A message cuts each word or config.cfg value it quotes with ShownText, so
+// that its own words stay whole around it; a path the system gave, at most
+// a few thousand letters, it quotes whole. A line of one may hold a few
+// such. Longer lines are cut at this many letters, so that text quoted
+// whole by mistake still cannot take minutes to lay out.
+constexpr qsizetype MostMessageLineLetters = 8 * MostShownLetters;
+
+// Each line of a message, cut after MostMessageLineLetters letters where it
+// is longer, so that a long line does not cut off the lines after it.
 QString ShownLines(const QString& text);
 
 }  // namespace vocora

@@ -63,9 +63,11 @@ void CTestDlg::UpdateData(bool take)
     }
 }
 
-void CTestDlg::Message(std::string_view text, std::string_view caption)
+void CTestDlg::Message(const MessageText& text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(this, FromUtf8(text), FromUtf8(caption));
+    Services_.Messages.ShowMessage(
+        this, FromUtf8(text.Before) + ShownText(text.Word) + FromUtf8(text.After),
+        FromUtf8(caption));
 }
 
 void CTestDlg::PlaySound(const std::string& path)

@@ -35,7 +35,7 @@ public:
 
     // TestWindow
     void UpdateData(bool take) override;
-    void Message(std::string_view text, std::string_view caption) override;
+    void Message(const MessageText& text, std::string_view caption) override;
     void PlaySound(const std::string& path) override;
     TestValues& Values() override { return Values_; }
     WordList& List(ListSide side) override;

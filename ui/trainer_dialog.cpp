@@ -114,7 +114,9 @@ void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
         // A short or empty config.cfg leaves the name empty: "Cannot read"
         // alone would not say which line to mend.
         if (!read && name.empty()) return tr("config.cfg names no word file");
-        if (!read) return tr("Cannot read %1").arg(FromUtf8(name));
+        // The name is config.cfg's value, of any length; a file that was
+        // read has a name the system took.
+        if (!read) return tr("Cannot read %1").arg(ShownText(name));
         return tr("%1 is empty").arg(FromUtf8(name));
     };
     HintsA_->SetPlaceholderText(why(readA, MainSettings.WordFileA));
@@ -194,9 +196,11 @@ void CTrainerDlg::UpdateData(bool take)
     Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));
 }
 
-void CTrainerDlg::Message(std::string_view text, std::string_view caption)
+void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(this, FromUtf8(text), FromUtf8(caption));
+    Services_.Messages.ShowMessage(
+        this, FromUtf8(text.Before) + ShownText(text.Word) + FromUtf8(text.After),
+        FromUtf8(caption));
 }
 
 void CTrainerDlg::PlaySound(const std::string& path)

@@ -14,19 +14,27 @@ struct Line {
     std::string_view Ending;
 };
 
-std::vector<Line> SplitLines(std::string_view bytes)
+// The first `count` lines, and the bytes after them as they are: a file
+// with millions of lines after the six that matter is not taken apart.
+struct Head {
+    std::vector<Line> Lines;
+    std::string_view Tail;
+};
+
+Head SplitHead(std::string_view bytes, std::size_t count)
 {
-    std::vector<Line> lines;
-    while (!bytes.empty()) {
+    Head head;
+    while (!bytes.empty() && head.Lines.size() < count) {
         const std::size_t newline = bytes.find('\n');
         const std::size_t length = newline == std::string_view::npos ? bytes.size() : newline + 1;
         std::string_view whole = bytes.substr(0, length);
         std::size_t content = whole.size();
         while (content > 0 && (whole[content - 1] == '\r' || whole[content - 1] == '\n')) --content;
-        lines.push_back({whole.substr(0, content), whole.substr(content)});
+        head.Lines.push_back({whole.substr(0, content), whole.substr(content)});
         bytes.remove_prefix(length);
     }
-    return lines;
+    head.Tail = bytes;
+    return head;
 }
 
 bool HasNewline(std::string_view ending)
@@ -103,9 +111,16 @@ Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Sett
         }
     }
 
-    const std::vector<Line> lines = SplitLines(existingBytes.value_or(std::string_view()));
+    const std::string_view existing = existingBytes.value_or(std::string_view());
+    const Head head = SplitHead(existing, AllFields.size() + 1);
+    const std::vector<Line>& lines = head.Lines;
     const std::string_view lineEnd = LineEndOf(lines);
     std::string bytes;
+    // One allocation of about the file's size, however long its tail.
+    std::size_t valueBytes = 0;
+    for (Field field : AllFields) valueBytes += FieldValue(values, field).size();
+    bytes.reserve(existing.size() + valueBytes + NewFileTitle.size() +
+                  AllFields.size() * (StartupLabelBytes + 2) + 2);
 
     if (lines.empty()) {
         bytes.append(NewFileTitle).append(lineEnd);
@@ -126,15 +141,15 @@ Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Sett
         bytes.append(FieldValue(values, field));
         // A last line without a line end stays so; any line that something
         // follows needs one.
-        const bool lastOfFile = index + 1 >= lines.size() && field == Field::StartupFile;
+        const bool lastOfFile =
+            index + 1 >= lines.size() && head.Tail.empty() && field == Field::StartupFile;
         if (line && (HasNewline(line->Ending) || lastOfFile))
             bytes.append(line->Ending);
         else
             bytes.append(lineEnd);
     }
 
-    for (std::size_t index = AllFields.size() + 1; index < lines.size(); ++index)
-        bytes.append(lines[index].Content).append(lines[index].Ending);
+    bytes.append(head.Tail);
 
     result.Bytes = std::move(bytes);
     return result;

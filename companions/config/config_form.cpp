@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "file_read.h"
@@ -223,6 +224,7 @@ void ConfigForm::LoadSaved()
             RecoveryText(Services_.Desktop.Writer.Recover(paths)))
         Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption);
     std::error_code error;
+    SavedStamp_ = StampOf(path.string());
     FileExists_ = std::filesystem::exists(path, error) || error;
     FileUnreadable_ = false;
     Saved_ = {};
@@ -422,9 +424,9 @@ bool ConfigForm::Save()
 
     // The file is read again now, so lines changed by hand since the form
     // opened are kept too.
+    const FileStamp onDisk = StampOf(NativePath(path).string());
     std::optional<std::string> existing;
-    std::error_code error;
-    if (std::filesystem::exists(NativePath(path), error) || error) {
+    if (onDisk.Exists) {
         existing = ReadWholeFile(NativePath(path).string());
         if (!existing) {
             const QString text =
@@ -434,8 +436,34 @@ bool ConfigForm::Save()
             return false;
         }
     }
+    if (onDisk != SavedStamp_) {
+        // Another program (an editor, or the word editor naming new word
+        // files) wrote the file: its values win wherever the user changed
+        // nothing here.
+        const QString question = onDisk.Exists
+                                     ? QStringLiteral(
+                                           "config.cfg was changed by another program since it was "
+                                           "opened. Save the settings changed here into it? The "
+                                           "others keep what the file holds now.")
+                                     : QStringLiteral(
+                                           "config.cfg was removed by another program since it was "
+                                           "opened. Make it again with the settings shown here?");
+        if (!Services_.Desktop.Messages.Confirm(this, question, Caption)) {
+            Services_.Desktop.Messages.ShowMessage(this, QStringLiteral("Nothing was saved."),
+                                                   Caption);
+            ShowStatus(QStringLiteral("Nothing was saved."), Verdict::Problem);
+            return false;
+        }
+        if (existing) {
+            const Settings now = LoadValues(*existing);
+            for (Field field : AllFields) {
+                if (FieldValue(values, field) == FieldValue(Saved_, field))
+                    FieldValue(values, field) = FieldValue(now, field);
+            }
+        }
+    }
 
-    const Composed composed = ComposeConfig(existing, values);
+    Composed composed = ComposeConfig(existing, values);
     if (!composed.Bytes) {
         const Row& row = RowOf(composed.RefusedField);
         ShowCheck(row, {Verdict::Problem, composed.Problem});
@@ -446,9 +474,12 @@ bool ConfigForm::Save()
         row.Edit->setFocus();
         return false;
     }
+    existing.reset();
 
+    // The writer checks the stamp once more right before the file is replaced.
+    const FileToWrite file{NativePath(path).string(), std::move(*composed.Bytes), onDisk};
     if (const std::optional<WriteError> error =
-            Services_.Desktop.Writer.WriteFile(NativePath(path).string(), *composed.Bytes)) {
+            Services_.Desktop.Writer.WriteFiles(std::span(&file, 1)).Error) {
         const QString failure =
             QStringLiteral("%1 could not be saved: %2. The file on disk was not changed.")
                 .arg(QDir::toNativeSeparators(path),
@@ -458,6 +489,12 @@ bool ConfigForm::Save()
         return false;
     }
 
+    // Values taken from the file as it now is are shown, as if read there.
+    for (Row& row : Rows_) {
+        const std::string& saved = FieldValue(values, row.Which);
+        if (saved != ValueOf(row)) SetValue(row, saved);
+    }
+    SavedStamp_ = StampOf(NativePath(path).string());
     Saved_ = values;
     FileExists_ = true;
     // The saved bytes are now what each value was read with.

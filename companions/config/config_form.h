@@ -99,6 +99,8 @@ private:
     SoundChecker RightCheck_;
     SoundChecker WrongCheck_;
     Settings Saved_;
+    // config.cfg as it was when Saved_ was read, to notice another program's change.
+    FileStamp SavedStamp_;
     bool FileExists_ = false;
     bool FileUnreadable_ = false;
     // config.cfg of the own folder was there before this form moved there.

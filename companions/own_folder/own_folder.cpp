@@ -1,5 +1,6 @@
 #include "own_folder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -49,6 +50,42 @@ bool SameBytes(const fs::path& a, const fs::path& b)
     const std::optional<std::string> second = ReadWholeFile(b.string());
     return first && second && *first == *second;
 }
+
+// Whether `file` lies inside `folder`; both canonical, so a link that leads
+// out of the folder leads out here too.
+bool LiesInside(const fs::path& folder, const fs::path& file)
+{
+    const fs::path relative = file.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
+// Writes copies whose permissions are narrowed before any byte is in them:
+// the user may read and change the copy, and others get no more than the
+// source gave them, nor more than a new document gets. A source readable by
+// its group lends that only to a copy of the same group; another group gets
+// what anyone got.
+class CopyWriter final : public AtomicWriter {
+public:
+    explicit CopyWriter(const struct stat& source) : Source_(source) {}
+
+protected:
+    bool WriteAll(int descriptor, std::string_view bytes) override
+    {
+        struct stat copy {};
+        if (::fstat(descriptor, &copy) != 0) return false;
+        mode_t allowed = (Source_.st_mode & 0666) | S_IRUSR | S_IWUSR;
+        if (copy.st_gid != Source_.st_gid) {
+            // The copy's group was, to the source, its group or anyone.
+            const mode_t others = Source_.st_mode & 0006;
+            allowed = (allowed & ~mode_t{0070}) | (Source_.st_mode & (others << 3));
+        }
+        if (::fchmod(descriptor, copy.st_mode & 0666 & allowed) != 0) return false;
+        return AtomicWriter::WriteAll(descriptor, bytes);
+    }
+
+private:
+    struct stat Source_;
+};
 
 // "german.txt", then "german 2.txt", "german 3.txt", ...
 fs::path NumberedName(const fs::path& path, int number)
@@ -114,6 +151,7 @@ OwnCopy PlanOwnCopy(const fs::path& source, const Settings& values, const fs::pa
     plan.Values = values;
     std::error_code error;
     plan.ConfigThere = fs::exists(own / SettingsFileName, error) || error;
+    const fs::path sourceFolder = Canonical(source);
 
     for (const config::Field field : config::AllFields) {
         std::string& value = config::FieldValue(plan.Values, field);
@@ -121,10 +159,19 @@ OwnCopy PlanOwnCopy(const fs::path& source, const Settings& values, const fs::pa
         const fs::path from = ResolveValue(source, value);
         if (!fs::is_regular_file(from, error)) continue;
         const fs::path canonical = Canonical(from);
+        // Only the folder's own files go along: a value naming a file
+        // elsewhere (a private key, another user's file) names it where it
+        // is, which from the own folder takes its absolute path.
+        if (!LiesInside(sourceFolder, canonical)) {
+            if (!fs::path(value).is_absolute())
+                value = fs::absolute(from).lexically_normal().string();
+            continue;
+        }
 
         fs::path to = CopyOf(plan, canonical);
         const std::optional<fs::path> inside = InsidePart(value);
-        const fs::path preferred = own / (inside ? *inside : from.filename());
+        const fs::path preferred =
+            own / (inside ? *inside : canonical.lexically_relative(sourceFolder));
         if (to.empty()) {
             bool already = false;
             for (int number = 1;; ++number) {
@@ -178,11 +225,16 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
     };
     for (const CopiedFile& file : plan.Files) {
         if (file.AlreadyThere) continue;
+        struct stat source {};
+        if (::stat(file.From.c_str(), &source) != 0)
+            return undo(Why(file.From, "cannot be read", errno));
         const std::optional<std::string> bytes = ReadWholeFile(file.From.string());
         if (!bytes) return undo(file.From.string() + ": cannot be read");
         fs::create_directories(file.To.parent_path(), error);
         if (error) return undo(Why(file.To.parent_path(), "cannot be made", error.value()));
-        if (auto why = WriteNewFile(file.To, *bytes)) return undo(*why);
+        if (const std::optional<WriteError> why =
+                CopyWriter(source).WriteNewFile(file.To.string(), *bytes))
+            return undo(why->Text());
         made.push_back(file.To);
     }
     if (!plan.ConfigThere) {
@@ -202,6 +254,16 @@ bool NamesWordFiles(const fs::path& folder, const Settings& values, const fs::pa
 config::Composed NameWordFiles(std::optional<std::string_view> existing, const fs::path& folder,
                                const fs::path& a, const fs::path& b)
 {
+    for (const auto& [file, field] :
+         {std::pair{&a, config::Field::WordFileA}, std::pair{&b, config::Field::WordFileB}}) {
+        std::error_code error;
+        if (file->empty() || fs::is_directory(*file, error)) {
+            config::Composed refused;
+            refused.RefusedField = field;
+            refused.Problem = file->string() + " is a folder, not a word file.";
+            return refused;
+        }
+    }
     Settings values = existing ? config::LoadValues(*existing) : Settings{};
     values.WordFileA = ConfigValueFor(folder, a);
     values.WordFileB = ConfigValueFor(folder, b);

@@ -58,6 +58,16 @@ std::optional<OwnCopy> OfferOwnFolder(const WindowMessages& ask, const Places& p
                  Tr(" There is no home folder to make your own Vocora folder in.") + nothingSaved);
         return std::nullopt;
     }
+    // A folder that went away while open (renamed, or its drive pulled out)
+    // has nothing to copy; an own folder made from it would name nothing.
+    std::error_code error;
+    if (!fs::is_directory(source, error)) {
+        ask.Tell(Tr("%1 is not there any more, so its files cannot be copied into your own "
+                    "Vocora folder.")
+                     .arg(Shown(source)) +
+                 nothingSaved);
+        return std::nullopt;
+    }
     const fs::path& own = *places.Own;
     const OwnCopy plan = PlanOwnCopy(source, values, own);
 

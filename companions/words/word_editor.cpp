@@ -11,6 +11,7 @@
 #include "file_read.h"
 #include "own_folder.h"
 #include "settings.h"
+#include "shown_text.h"
 
 namespace vocora::words {
 
@@ -229,7 +230,7 @@ SavePlan PlanSave(SaveInput input)
             ask(QObject::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
                             "Save %1 as UTF-8 instead?")
                     .arg(Name(file.Path), QString::fromLatin1(EncodingName(file.Format.Encoding)),
-                         QString::fromStdString(bytes.Offender)),
+                         ShownText(bytes.Offender)),
                 nothingSaved);
             FileFormat utf8 = file.Format;
             utf8.Encoding = TextEncoding::Utf8;
@@ -277,7 +278,9 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
                                     std::move(write.Bytes.Bytes), write.Expected});
     }
     const WriteResult result = writer.WriteFiles(files);
-    if (!result.Staged) {
+    // A rename that failed after another had replaced its file puts that
+    // one back: then, as when nothing could be staged, both files are old.
+    if (!result.Staged || (!result.Ok() && result.Replaced == 0)) {
         prompts.Tell(QObject::tr("Nothing was saved.\n\n%1")
                          .arg(QString::fromStdString(result.Error->Text())));
         return false;

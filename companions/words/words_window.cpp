@@ -31,6 +31,7 @@
 #include "import_dialog.h"
 #include "own_folder.h"
 #include "pair_commands.h"
+#include "shown_text.h"
 #include "standard_keys.h"
 #include "word_files_dialog.h"
 
@@ -841,8 +842,10 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     const fs::path folder = Editor_.Folder().toStdString();
     const std::optional<std::string> config = ReadWholeFile((folder / SettingsFileName).string());
     Settings values = config ? config::LoadValues(*config) : Settings{};
-    // Files picked by hand go along as the word files.
-    if (!Editor_.FilesFromConfig() && Editor_.HasFiles()) {
+    // Files picked by hand go along as the word files, and so do the open
+    // files when config.cfg no longer names them (it went, or was emptied).
+    if (Editor_.HasFiles() &&
+        (!Editor_.FilesFromConfig() || values.WordFileA.empty() || values.WordFileB.empty())) {
         values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
         values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     }
@@ -879,6 +882,8 @@ void WordsWindow::AskToNameFilesInConfig()
         if (!bytes) return;
     }
     const Settings values = bytes ? config::LoadValues(*bytes) : Settings{};
+    // The values are what config.cfg holds, of any length; the folder and
+    // the new files' names are the system's paths, shown whole.
     const QString shownFolder = QDir::toNativeSeparators(Editor_.Folder());
     QString now;
     if (!exists)
@@ -888,8 +893,7 @@ void WordsWindow::AskToNameFilesInConfig()
         now = tr("config.cfg in %1 names no word files.").arg(shownFolder);
     else
         now = tr("config.cfg in %1 names other word files: %2 and %3.")
-                  .arg(shownFolder, QString::fromStdString(values.WordFileA),
-                       QString::fromStdString(values.WordFileB));
+                  .arg(shownFolder, ShownText(values.WordFileA), ShownText(values.WordFileB));
     const std::string a = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
     const std::string b = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     const QString question =

@@ -52,9 +52,9 @@ public:
             Controls = Values_;
         }
     }
-    void Message(std::string_view text, std::string_view caption) override
+    void Message(const MessageText& text, std::string_view caption) override
     {
-        Record("message " + std::string(caption) + ": " + std::string(text));
+        Record("message " + std::string(caption) + ": " + text.Whole());
     }
     void PlaySound(const std::string& path) override { Record("sound " + path); }
     BoundValues& Values() override { return Values_; }

@@ -163,13 +163,13 @@ TEST_F(DrillTest, RightAnswerStartsTheHintOver)
     EXPECT_THAT(Answer("x"), ElementsAre("Vocora: Wrong. hint: H"));
 }
 
-TEST(HintMessage, NeverCutsALetter)
+TEST(HintLetters, NeverCutsALetter)
 {
-    EXPECT_EQ(HintMessage("Stra\xC3\x9F"
+    EXPECT_EQ(HintLetters("Stra\xC3\x9F"
                           "e",
                           7),
-              "Wrong. hint: Stra\xC3\x9F");
-    EXPECT_EQ(HintMessage("", 5), "Wrong. hint: ");
+              "Stra\xC3\x9F");
+    EXPECT_EQ(HintLetters("", 5), "");
 }
 
 // A selection while drilling asks the selected word: the next check takes its

@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "cannot be written"},
                       PairCase{"second_changed_on_disk_so_neither_changes", "changed", false, 0,
                                "was changed by another program"},
-                      PairCase{"second_rename_fails_after_the_first", "commit", true, 1,
+                      PairCase{"second_rename_fails_so_the_first_is_put_back", "commit", true, 0,
                                "cannot be replaced"}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.Name; });
 
@@ -392,18 +392,212 @@ TEST(AtomicWriterDeathTest, PairKilledAtAnyStepIsAllOldOrAllNewAfterTheNextOpen)
     EXPECT_EQ(outcomes.back(), "new");
 }
 
-TEST(AtomicWriter, RecoverLeavesFilesAloneWhenNoSaveWasInterrupted)
+// Stops at the chosen step of a save until told to go on, as a slow disk
+// does: tells `reached` when there, then waits for a byte on `resume`.
+class PausingWriter : public AtomicWriter {
+public:
+    enum class At { StagedSync, FirstRename } Where = At::StagedSync;
+    int Reached = -1, Resume = -1;
+
+protected:
+    bool Sync(int descriptor) override
+    {
+        if (Where == At::StagedSync && ++Syncs_ == 1) Pause();
+        return AtomicWriter::Sync(descriptor);
+    }
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        if (Where == At::FirstRename && fs::path(to).filename() == "a.txt") Pause();
+        return AtomicWriter::Rename(from, to);
+    }
+
+private:
+    void Pause()
+    {
+        char byte = 1;
+        if (::write(Reached, &byte, 1) != 1 || ::read(Resume, &byte, 1) != 1) std::_Exit(5);
+    }
+    int Syncs_ = 0;
+};
+
+class SlowSaveTest : public ::testing::TestWithParam<PausingWriter::At> {};
+
+TEST_P(SlowSaveTest, AnotherProgramsStartLeavesTheRunningSaveAlone)
 {
     TempDir dir;
-    const std::string a = dir.Write("a.txt", "a\n");
-    // Look alike but are not staged files of a.txt.
-    dir.Write(".a.txt.orig", "keep\n");
-    dir.Write(".b.txt.123456", "keep\n");
-    const std::string paths[] = {a};
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    int reached[2], resume[2];
+    ASSERT_EQ(::pipe(reached), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        PausingWriter writer;
+        writer.Where = GetParam();
+        writer.Reached = reached[1];
+        writer.Resume = resume[0];
+        const WriteResult result = writer.WriteFiles(files);
+        if (!result.Ok()) std::fputs(result.Error->Text().c_str(), stderr);
+        std::_Exit(result.Ok() ? 0 : 3);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(reached[0], &byte, 1), 1);
+    // The second program starts while the first is still saving.
+    const std::string paths[] = {a, b};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_TRUE(recovery.Finished.empty());
     EXPECT_TRUE(recovery.Removed.empty());
-    EXPECT_EQ(EntriesIn(dir.Path()), 3);
+    EXPECT_FALSE(recovery.Error);
+    EXPECT_FALSE(RecoveryText(recovery));
+    ASSERT_EQ(::write(resume[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first save failed";
+    EXPECT_EQ(Contents(a) + Contents(b), "new a\nnew b\n");
+    EXPECT_TRUE(Strays(dir.Path(), {"a.txt", "b.txt"}).empty());
+    for (const int end : {reached[0], reached[1], resume[0], resume[1]}) ::close(end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SlowSaveTest,
+                         ::testing::Values(PausingWriter::At::StagedSync,
+                                           PausingWriter::At::FirstRename),
+                         [](const ::testing::TestParamInfo<PausingWriter::At>& info) {
+                             return info.param == PausingWriter::At::StagedSync
+                                        ? "while_a_staged_file_is_flushed"
+                                        : "after_the_note_before_the_first_rename";
+                         });
+
+// Ends the process at the n-th link, by which a new file takes its name.
+class KilledAtLink : public AtomicWriter {
+public:
+    int KillAt = 0;
+
+protected:
+    bool Link(const std::string& from, const std::string& to) override
+    {
+        if (++Links_ == KillAt) std::_Exit(7);
+        return AtomicWriter::Link(from, to);
+    }
+
+private:
+    int Links_ = 0;
+};
+
+TEST(AtomicWriterDeathTest, CopyKilledAtItsThirdLinkIsCleanedUpAtTheNextStart)
+{
+    TempDir dir;
+    const fs::path own = dir.Path();
+    auto copy = [&own] {
+        KilledAtLink writer;
+        writer.KillAt = 3;
+        for (const char* name : {"english.txt", "german.txt", "right.wav"})
+            writer.WriteNewFile((own / name).string(), "bytes\n");
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(copy(), ::testing::ExitedWithCode(7), "");
+    ASSERT_EQ(Strays(own, {"english.txt", "german.txt"}).size(), 1u);
+    const std::string paths[] = {(own / "english.txt").string(), (own / "german.txt").string()};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_EQ(recovery.Removed.size(), 1u);
+    EXPECT_FALSE(RecoveryText(recovery));
+    EXPECT_TRUE(Strays(own, {"english.txt", "german.txt"}).empty());
+}
+
+// Saves the pair as the user nobody, in a shared folder where b.txt
+// belongs to root: the folder lets only its owner replace it.
+void SavePairInStickyFolder(const std::string& a, const std::string& b)
+{
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    const WriteResult result = AtomicWriter().WriteFiles(files);
+    if (result.Error) std::fputs(result.Error->Text().c_str(), stderr);
+    std::_Exit(!result.Staged && result.Replaced == 0 && result.Error ? 0 : 1);
+}
+
+TEST(AtomicWriterDeathTest, PairInAStickyFolderIsRefusedBeforeEitherIsReplaced)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files to two users";
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    ASSERT_EQ(::chown(a.c_str(), 65534, 65534), 0);
+    fs::permissions(a, static_cast<fs::perms>(0644));
+    fs::permissions(b, static_cast<fs::perms>(0666));
+    fs::permissions(dir.Path(), static_cast<fs::perms>(01777));
+    EXPECT_EXIT(SavePairInStickyFolder(a, b), ::testing::ExitedWithCode(0),
+                "b.txt: belongs to another user");
+    EXPECT_EQ(Contents(a) + Contents(b), "old a\nold b\n");
+    EXPECT_TRUE(Strays(dir.Path(), {"a.txt", "b.txt"}).empty());
+}
+
+// A hidden file beside a word file, and whether a start removes it.
+struct HiddenFile {
+    const char* Name;
+    std::string File;
+    bool Removed;
+};
+
+void PrintTo(const HiddenFile& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class HiddenFileTest : public ::testing::TestWithParam<HiddenFile> {};
+
+TEST_P(HiddenFileTest, OnlyAStagedFileOfNoRunningSaveIsRemoved)
+{
+    const HiddenFile& c = GetParam();
+    TempDir dir;
+    const std::string a = dir.Write("english.txt", "a\n");
+    const std::string b = dir.Write("german.txt", "b\n");
+    dir.Write("config.cfg", OldBytes);
+    dir.Write(c.File, "keep\n");
+    const std::string paths[] = {a, b};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_TRUE(recovery.Finished.empty());
+    EXPECT_EQ(fs::exists(dir.Path() / c.File), !c.Removed);
+    EXPECT_EQ(recovery.Removed.size(), c.Removed ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HiddenFileTest,
+    ::testing::Values(HiddenFile{"backup_of_a_word_file", ".english.txt.backup", false},
+                      HiddenFile{"versioned_copy", ".german.txt.2024v1", false},
+                      HiddenFile{"backup_of_config_cfg", ".config.cfg.backup", false},
+                      HiddenFile{"six_letters_after_the_name", ".english.txt.ABC123", false},
+                      HiddenFile{"other_file_of_six_digits", ".b.txt.123456", false},
+                      HiddenFile{"staged_name_with_five_letters", ".english.txt.vocora-save-Ab12C",
+                                 false},
+                      HiddenFile{"staged_file_of_a_word_file", ".english.txt.vocora-save-Ab12Cd",
+                                 true},
+                      // A copy killed at its link leaves one, of a sound beside them.
+                      HiddenFile{"staged_file_of_a_sound", ".right.wav.vocora-save-x9Y8z7", true}),
+    [](const ::testing::TestParamInfo<HiddenFile>& info) { return info.param.Name; });
+
+TEST(AtomicWriter, StagedFilesTakeTheOneFormCleanUpRemoves)
+{
+    TempDir dir;
+    const std::string target = dir.Write("english.txt", "old\n");
+    AtomicWriter writer;
+    StagedFile staged;
+    WriteError error;
+    ASSERT_TRUE(writer.Stage(target, "new\n", staged, error));
+    EXPECT_TRUE(IsStagedName(fs::path(staged.Temporary).filename().string())) << staged.Temporary;
+    EXPECT_EQ(fs::path(staged.Temporary).parent_path(), dir.Path());
+    writer.Discard(staged);
+}
+
+// The note a save leaves in a folder, naming these files of it.
+std::string Note(const std::vector<std::pair<std::string, std::string>>& files,
+                 const std::string& count = "1")
+{
+    std::string note = std::string("vocora save note 2") + '\0' + "0123456789ab" + '\0' + count +
+                       '\0';
+    for (const auto& [target, staged] : files) note += target + '\0' + staged + '\0';
+    return note + "end" + '\0';
 }
 
 TEST(AtomicWriter, RecoverRenamesOnlyAFilesOwnStagedFile)
@@ -412,16 +606,162 @@ TEST(AtomicWriter, RecoverRenamesOnlyAFilesOwnStagedFile)
     TempDir dir;
     const std::string a = dir.Write("a.txt", "a\n");
     const std::string other = dir.Write("other.txt", "other\n");
-    const std::string note =
-        std::string("vocora save intent 1") + '\0' + a + '\0' + other + '\0' + "end" + '\0';
-    dir.Write(".a.txt.saving", note);
+    dir.Write(".a.txt.saving", Note({{"a.txt", "other.txt"}}));
     const std::string paths[] = {a};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_TRUE(recovery.Finished.empty());
+    EXPECT_TRUE(recovery.Error);
     EXPECT_EQ(Contents(a), "a\n");
     EXPECT_EQ(Contents(other), "other\n");
-    EXPECT_FALSE(fs::exists(dir.Path() / ".a.txt.saving"));
 }
+
+// A note crafted to replace a file where no save of the word files writes.
+struct CraftedNote {
+    const char* Name;
+    // Sets up the folder and the victim elsewhere; gives the note's files.
+    std::vector<std::pair<std::string, std::string>> (*Prepare)(const TempDir& words,
+                                                                const TempDir& elsewhere);
+};
+
+void PrintTo(const CraftedNote& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class CraftedNoteTest : public ::testing::TestWithParam<CraftedNote> {};
+
+TEST_P(CraftedNoteTest, RenamesNothingAndSaysSo)
+{
+    TempDir words, elsewhere;
+    const std::string a = words.Write("a.txt", "a\n");
+    const std::string victim = elsewhere.Write("victim.txt", "victim\n");
+    elsewhere.Write(".victim.txt.vocora-save-abcdef", "replaced\n");
+    const auto files = GetParam().Prepare(words, elsewhere);
+    words.Write(".a.txt.vocora-save-AAAAAA", "new a\n");
+    std::vector<std::pair<std::string, std::string>> all{{"a.txt", ".a.txt.vocora-save-AAAAAA"}};
+    all.insert(all.end(), files.begin(), files.end());
+    words.Write(".a.txt.saving", Note(all));
+
+    const std::string paths[] = {a};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    ASSERT_TRUE(recovery.Error);
+    EXPECT_EQ(recovery.Error->Path, (words.Path() / ".a.txt.saving").string());
+    EXPECT_TRUE(recovery.Finished.empty());
+    EXPECT_EQ(Contents(victim), "victim\n");
+    EXPECT_EQ(Contents(elsewhere.Path() / ".victim.txt.vocora-save-abcdef"), "replaced\n");
+    // Nothing at all was renamed, not even the file's own staged file.
+    EXPECT_EQ(Contents(a), "a\n");
+    const std::optional<std::string> text = RecoveryText(recovery);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find(".a.txt.saving"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CraftedNoteTest,
+    ::testing::Values(
+        CraftedNote{"absolute_path",
+                    [](const TempDir&, const TempDir& elsewhere) {
+                        const std::string victim = (elsewhere.Path() / "victim.txt").string();
+                        return std::vector<std::pair<std::string, std::string>>{
+                            {victim, (elsewhere.Path() / ".victim.txt.vocora-save-abcdef").string()}};
+                    }},
+        CraftedNote{"path_up_and_out",
+                    [](const TempDir& words, const TempDir& elsewhere) {
+                        const std::string up =
+                            (fs::path("..") / elsewhere.Path().filename()).string();
+                        (void)words;
+                        return std::vector<std::pair<std::string, std::string>>{
+                            {up + "/victim.txt", up + "/.victim.txt.vocora-save-abcdef"}};
+                    }},
+        CraftedNote{"linked_subfolder",
+                    [](const TempDir& words, const TempDir& elsewhere) {
+                        fs::create_directory_symlink(elsewhere.Path(), words.Path() / "sub");
+                        return std::vector<std::pair<std::string, std::string>>{
+                            {"sub/victim.txt", "sub/.victim.txt.vocora-save-abcdef"}};
+                    }},
+        CraftedNote{"target_is_a_link_out",
+                    [](const TempDir& words, const TempDir& elsewhere) {
+                        fs::create_symlink(elsewhere.Path() / "victim.txt",
+                                           words.Path() / "victim.txt");
+                        words.Write(".victim.txt.vocora-save-abcdef", "replaced\n");
+                        return std::vector<std::pair<std::string, std::string>>{
+                            {"victim.txt", ".victim.txt.vocora-save-abcdef"}};
+                    }},
+        CraftedNote{"staged_file_is_a_link",
+                    [](const TempDir& words, const TempDir& elsewhere) {
+                        words.Write("victim.txt", "victim\n");
+                        fs::create_symlink(elsewhere.Path() / ".victim.txt.vocora-save-abcdef",
+                                           words.Path() / ".victim.txt.vocora-save-abcdef");
+                        return std::vector<std::pair<std::string, std::string>>{
+                            {"victim.txt", ".victim.txt.vocora-save-abcdef"}};
+                    }},
+        CraftedNote{"target_is_a_folder",
+                    [](const TempDir& words, const TempDir&) {
+                        fs::create_directory(words.Path() / "victim.txt");
+                        words.Write(".victim.txt.vocora-save-abcdef", "replaced\n");
+                        return std::vector<std::pair<std::string, std::string>>{
+                            {"victim.txt", ".victim.txt.vocora-save-abcdef"}};
+                    }}),
+    [](const ::testing::TestParamInfo<CraftedNote>& info) { return info.param.Name; });
+
+// A file at a note's name that is no note; reading it must neither block,
+// nor follow a link, nor take more memory than a note.
+struct HostileNote {
+    const char* Name;
+    void (*Make)(const fs::path& note);
+};
+
+void PrintTo(const HostileNote& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class HostileNoteTest : public ::testing::TestWithParam<HostileNote> {};
+
+TEST_P(HostileNoteTest, IsLeftAloneWithAMessageNamingIt)
+{
+    TempDir dir;
+    const std::string a = dir.Write("english.txt", "a\n");
+    const fs::path note = dir.Path() / ".english.txt.saving";
+    GetParam().Make(note);
+    // In a child, which a note that blocks would keep waiting.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        const std::string paths[] = {a};
+        const Recovery recovery = AtomicWriter().Recover(paths);
+        const std::optional<std::string> text = RecoveryText(recovery);
+        const bool named = recovery.LeftAlone.size() == 1 &&
+                           recovery.LeftAlone.front().Path == note.string() && text &&
+                           text->find(note.string()) != std::string::npos;
+        std::_Exit(named && recovery.Finished.empty() && !recovery.Error ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                : "exit " + std::to_string(WEXITSTATUS(status)));
+    std::error_code error;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(note, error))) << "the note was removed";
+    EXPECT_EQ(Contents(a), "a\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileNoteTest,
+    ::testing::Values(
+        HostileNote{"fifo", [](const fs::path& note) { ASSERT_EQ(::mkfifo(note.c_str(), 0600), 0); }},
+        HostileNote{"link_to_dev_zero",
+                    [](const fs::path& note) { fs::create_symlink("/dev/zero", note); }},
+        HostileNote{"sparse_file_of_300_mb",
+                    [](const fs::path& note) {
+                        std::ofstream(note) << "vocora save note 2";
+                        fs::resize_file(note, 300u << 20);
+                    }},
+        HostileNote{"file_of_other_words",
+                    [](const fs::path& note) { std::ofstream(note) << "my own notes\n"; }},
+        HostileNote{"folder", [](const fs::path& note) { fs::create_directory(note); }}),
+    [](const ::testing::TestParamInfo<HostileNote>& info) { return info.param.Name; });
 
 TEST(AtomicWriter, WriteProtectedFileIsRefusedByName)
 {

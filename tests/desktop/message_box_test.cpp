@@ -151,7 +151,7 @@ void MessageBoxTest::wordOfMegabytesIsQuotedCutShort()
         box->button(QMessageBox::Ok)->click();
     });
     vocora::MessageBoxSink().ShowMessage(&owner, text, QStringLiteral("Vocora"));
-    QVERIFY(shown.size() < 3 * vocora::MostShownLetters);
+    QVERIFY(shown.size() < vocora::MostMessageLineLetters + 100);
     QVERIFY(shown.startsWith(QStringLiteral("Wrong. The answer was:\nxxxx")));
     QVERIFY(shown.endsWith(QStringLiteral("\u2026\nTry the next word.")));
 }

@@ -85,9 +85,17 @@ TEST(ShownLines, EachLineIsCutOnItsOwn)
     const QString text = QStringLiteral("Wrong. It was:\n") + QString(100000, QLatin1Char('x')) +
                          QStringLiteral("\nTry again.");
     const QString shown = ShownLines(text);
-    EXPECT_LT(shown.size(), MostShownLetters + 40);
+    EXPECT_LT(shown.size(), MostMessageLineLetters + 40);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Wrong. It was:\nxxx")));
     EXPECT_TRUE(shown.endsWith(Ellipsis + QStringLiteral("\nTry again.")));
+}
+
+TEST(ShownLines, ALineQuotingWordsCutShortStaysWhole)
+{
+    const QString word = ShownText(QString(5000, QLatin1Char('x')));
+    const QString text = QStringLiteral("config.cfg in ") + word + QStringLiteral(" names ") +
+                         word + QStringLiteral(" and ") + word + QStringLiteral(".");
+    EXPECT_EQ(ShownLines(text), text);
 }
 
 }  // namespace

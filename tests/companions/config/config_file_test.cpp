@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "allocation_limit.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -210,6 +212,24 @@ TEST(ValueProblem, OrdinaryPathsAreWritable)
     for (const char* value : {"", " lead.txt", "trail.txt  ", "a\rb.txt", "w\xc3\xb6rter.txt",
                               "C:\\Words\\english.txt"})
         EXPECT_EQ(ValueProblem(value), std::nullopt) << value;
+}
+
+TEST(ComposeConfig, LongTailIsKeptWithoutTakingItApart)
+{
+    // Six lines, then four million empty ones: the tail is copied once, in
+    // one piece, and nothing larger than the new file is ever allocated.
+    const std::string original = Standard("\n") + std::string(4u << 20, '\n');
+    Settings values = LoadValues(original);
+    values.WordFileB = "french.txt";
+    std::optional<Composed> composed;
+    {
+        const words::AllocationLimit limit(original.size() + (64u << 10));
+        composed = ComposeConfig(original, values);
+    }
+    ASSERT_TRUE(composed->Bytes);
+    EXPECT_EQ(composed->Bytes->size(), original.size());
+    EXPECT_EQ(LoadValues(*composed->Bytes), values);
+    EXPECT_EQ(composed->Bytes->substr(Standard("\n").size()), std::string(4u << 20, '\n'));
 }
 
 }  // namespace

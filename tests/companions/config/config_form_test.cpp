@@ -601,6 +601,61 @@ private slots:
         }
         QCOMPARE(Contents(folder.File()), Config);
     }
+
+    void aChangeByAnotherProgramIsAskedAboutAndKept_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("changed_yes_merges_the_edit_into_the_file") << false << true;
+        QTest::newRow("changed_no_leaves_the_file_as_the_other_program_wrote_it") << false << false;
+        QTest::newRow("removed_yes_makes_it_again_with_the_form") << true << true;
+    }
+
+    void aChangeByAnotherProgramIsAskedAboutAndKept()
+    {
+        QFETCH(bool, removed);
+        QFETCH(bool, yes);
+        Folder folder;
+        ConfigForm form(folder.Path(), folder.With());
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+        // Meanwhile the word editor renamed list A, and someone added a line.
+        const std::string theirs =
+            "Vocora settings\r\nWord file A:english-2.txt\r\nWord file B:german.txt\r\n"
+            "Right sound:right.wav\r\nWrong sound:missing.wav\r\nStartup file:   \r\n"
+            "keep me\r\nand me\r\n";
+        if (removed)
+            fs::remove(folder.File());
+        else
+            folder.Dir.Write("config.cfg", theirs);
+        folder.Ask.Answers = {yes};
+
+        QCOMPARE(form.Save(), yes);
+
+        QCOMPARE(folder.Ask.Asked.size(), 1);
+        QVERIFY(folder.Ask.Asked[0].contains(
+            QLatin1String(removed ? "removed by another program" : "changed by another program")));
+        if (!yes) {
+            QCOMPARE(Contents(folder.File()), theirs);
+            QCOMPARE(folder.Ask.Told, QStringList{QStringLiteral("Nothing was saved.")});
+            QVERIFY(form.HasUnsavedChanges());
+            return;
+        }
+        if (removed) {
+            QCOMPARE(ReadBack(folder.File()),
+                     (Settings{"english.txt", "french.txt", "right.wav", "missing.wav", ""}));
+        } else {
+            std::string expected = theirs;
+            expected.replace(expected.find("german.txt"), 10, "french.txt");
+            QCOMPARE(Contents(folder.File()), expected);
+            QCOMPARE(Edit(form, "wordFileA")->text(), QStringLiteral("english-2.txt"));
+        }
+        QVERIFY(!form.HasUnsavedChanges());
+
+        // Once saved, the next save is the form's own again and asks nothing.
+        Edit(form, "startupFile")->setText(QStringLiteral("french.txt"));
+        QVERIFY(form.Save());
+        QCOMPARE(folder.Ask.Asked.size(), 1);
+    }
 };
 
 }  // namespace vocora::config

@@ -129,6 +129,21 @@ TEST(OfferOwnFolderTest, ACopyThatFailsSaysWhyAndThatNothingWasSaved)
     EXPECT_EQ(Contents(*world.Where.Own), "in the way");
 }
 
+TEST(OfferOwnFolderTest, AFolderThatWentAwayIsToldAndNothingIsMade)
+{
+    World world;
+    // Renamed away while open, as pulling out its drive would leave it.
+    const fs::path gone = world.ReadOnly();
+    fs::rename(gone, world.Dir.Path() / "elsewhere");
+    EXPECT_FALSE(
+        OfferOwnFolder(world.Ask, world.Where, gone, Settings{}, std::nullopt, Moment::Saving));
+    EXPECT_TRUE(world.Messages.Asked.isEmpty());
+    ASSERT_EQ(world.Messages.Told.size(), 1);
+    EXPECT_TRUE(world.Messages.Told[0].contains(QLatin1String("is not there any more")));
+    EXPECT_TRUE(world.Messages.Told[0].endsWith(QLatin1String("Nothing was saved.")));
+    EXPECT_FALSE(fs::exists(*world.Where.Own));
+}
+
 TEST(OfferOwnFolderTest, WithoutAHomeThereIsNothingToOffer)
 {
     World world;

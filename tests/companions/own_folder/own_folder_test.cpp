@@ -146,27 +146,93 @@ TEST(PlanOwnCopyTest, NeverTakesAFileWithOtherBytesButUsesAnEqualOne)
         EXPECT_EQ(file.AlreadyThere, file.To.filename() == "english.txt") << file.To;
 }
 
-TEST(PlanOwnCopyTest, FilesOutsideTheFolderComeInByNameOnce)
+TEST(PlanOwnCopyTest, OnlyFilesInsideTheFolderAreCopied)
 {
     Demo demo;
-    Put(demo.Dir.Path() / "x" / "words.txt", "a\n");
-    Put(demo.Dir.Path() / "y" / "words.txt", "b\n");
+    Put(demo.Dir.Path() / "private" / "secret.key", "key\n");
     Put(demo.Dir.Path() / "beep.wav", "RIFF");
+    Put(demo.Source() / "sounds" / "ding.wav", "RIFF-ding");
+    fs::create_directory_symlink(demo.Dir.Path() / "private", demo.Source() / "linked");
+    const std::string secret = (demo.Dir.Path() / "private" / "secret.key").string();
     Settings values = demo.Values();
-    values.WordFileA = (demo.Dir.Path() / "x" / "words.txt").string();
-    values.WordFileB = "../y/words.txt";
-    values.RightSound = "../beep.wav";
-    values.WrongSound = (demo.Dir.Path() / "beep.wav").string();
-    values.StartupFile = "missing.pdf";
+    values.WordFileA = secret;
+    values.WordFileB = "../private/secret.key";
+    values.RightSound = "linked/secret.key";
+    values.WrongSound = (demo.Source() / "sounds" / "ding.wav").string();
+    values.StartupFile = "../demo/sounds/../english.txt";
     const OwnCopy plan = PlanOwnCopy(demo.Source(), values, demo.Own());
-    EXPECT_EQ(plan.Values.WordFileA, "words.txt");
-    EXPECT_EQ(plan.Values.WordFileB, "words 2.txt");
-    EXPECT_EQ(plan.Values.RightSound, "beep.wav");
-    EXPECT_EQ(plan.Values.WrongSound, "beep.wav");
-    // A value that names no file is not the copy's to mend.
+
+    // Files elsewhere, by a path or through a link, stay where they are and
+    // are named by their absolute paths from the own folder.
+    EXPECT_EQ(plan.Values.WordFileA, secret);
+    EXPECT_EQ(plan.Values.WordFileB, secret);
+    EXPECT_EQ(plan.Values.RightSound, (demo.Source() / "linked" / "secret.key").string());
+    // Files of the folder, however named, keep their place in it.
+    EXPECT_EQ(plan.Values.WrongSound, "sounds/ding.wav");
+    EXPECT_EQ(plan.Values.StartupFile, "english.txt");
+    ASSERT_EQ(plan.Files.size(), 2u);
+    EXPECT_EQ(CopyOf(plan, demo.Source() / "sounds" / "ding.wav"),
+              demo.Own() / "sounds" / "ding.wav");
+    EXPECT_EQ(CopyOf(plan, demo.Source() / "english.txt"), demo.Own() / "english.txt");
+    EXPECT_TRUE(CopyOf(plan, secret).empty());
+}
+
+TEST(PlanOwnCopyTest, AValueThatNamesNoFileStaysAsItIs)
+{
+    Demo demo;
+    Settings values = demo.Values();
+    values.StartupFile = "missing.pdf";
+    values.RightSound = "../missing.wav";
+    const OwnCopy plan = PlanOwnCopy(demo.Source(), values, demo.Own());
     EXPECT_EQ(plan.Values.StartupFile, "missing.pdf");
+    EXPECT_EQ(plan.Values.RightSound, "../missing.wav");
     EXPECT_EQ(plan.Files.size(), 3u);
 }
+
+struct ModeCase {
+    const char* Name;
+    mode_t Source;
+    // The source belongs to a group other than the copy's.
+    bool OtherGroup = false;
+    mode_t Expected = 0;
+};
+
+void PrintTo(const ModeCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class CopyModeTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(CopyModeTest, ACopyIsNeverReadableByMoreThanItsSource)
+{
+    Demo demo;
+    const mode_t mask = ::umask(022);
+    const fs::path source = demo.Source() / "right.wav";
+    if (GetParam().OtherGroup && ::chown(source.c_str(), -1, ::getegid() + 1) != 0)
+        GTEST_SKIP() << "only root gives a file to another group";
+    ASSERT_EQ(::chmod(source.c_str(), GetParam().Source), 0);
+    const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
+    const std::optional<std::string> why = MakeOwnCopy(plan, DemoConfig);
+    ::umask(mask);
+    ASSERT_EQ(why, std::nullopt) << *why;
+    struct stat copy {};
+    ASSERT_EQ(::stat((demo.Own() / "right.wav").c_str(), &copy), 0);
+    // The user may always change the copy; no one else gets more than before.
+    EXPECT_EQ(copy.st_mode & 07777, GetParam().Expected);
+    EXPECT_EQ(Contents(demo.Own() / "right.wav"), "RIFF-right");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CopyModeTest,
+    ::testing::Values(ModeCase{"private_stays_private", 0600, false, 0600},
+                      ModeCase{"group_readable_stays_so", 0640, false, 0640},
+                      ModeCase{"readable_by_all_as_a_document", 0644, false, 0644},
+                      ModeCase{"read_only_becomes_the_users", 0444, false, 0644},
+                      ModeCase{"writable_by_all_gets_no_more", 0666, false, 0644},
+                      ModeCase{"another_groups_file_is_not_lent_to_mine", 0640, true, 0600},
+                      ModeCase{"another_groups_file_readable_by_all", 0644, true, 0644}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MakeOwnCopyTest, CopiesTheFilesThenWritesConfig)
 {
@@ -252,6 +318,16 @@ TEST_P(NameWordFilesTest, ChangesOnlyTheWordFiles)
     const Settings values = config::LoadValues(*composed.Bytes);
     EXPECT_TRUE(NamesWordFiles(dir.Path(), values, path(GetParam().A), path(GetParam().B)));
     EXPECT_FALSE(NamesWordFiles(dir.Path(), values, path(GetParam().B), path(GetParam().A)));
+}
+
+TEST(NameWordFilesTest, AFolderIsNeverNamedAsAWordFile)
+{
+    testing::TempDir dir;
+    const config::Composed composed =
+        NameWordFiles(DemoConfig, dir.Path(), dir.Path(), dir.Path() / "b.txt");
+    EXPECT_FALSE(composed.Bytes);
+    EXPECT_EQ(composed.RefusedField, config::Field::WordFileA);
+    EXPECT_NE(composed.Problem.find("is a folder"), std::string::npos) << composed.Problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -377,23 +377,25 @@ TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
     fs::create_directories(Dir.Path());
 }
 
-TEST_F(WordEditorTest, SecondRenameFailingIsReportedAndTheNextSaveCompletes)
+TEST_F(WordEditorTest, SecondRenameFailingPutsTheFirstBackAndTheNextSaveCompletes)
 {
     Open("a\n", "x\n");
     Edit(0, ListSide::A, "b");
     Edit(0, ListSide::B, "y");
     Writer.FailCommitOf = "b.txt";
     EXPECT_FALSE(Save());
-    EXPECT_EQ(Bytes(PathA), "b\n");
+    // Both old, in step, rather than a new first file beside an old second.
+    EXPECT_EQ(Bytes(PathA), "a\n");
     EXPECT_EQ(Bytes(PathB), "x\n");
-    EXPECT_THAT(Prompts.Told.back().toStdString(), ::testing::HasSubstr("not both saved"));
+    EXPECT_THAT(Prompts.Told.back().toStdString(), ::testing::HasSubstr("Nothing was saved"));
+    EXPECT_THAT(Prompts.Told.back().toStdString(), ::testing::HasSubstr("b.txt"));
     EXPECT_TRUE(Editor.IsModified());
     EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());
 
     Writer.FailCommitOf.clear();
     Writer.Staged = 0;
     ASSERT_TRUE(Save());
-    EXPECT_EQ(Writer.Staged, 1);
+    EXPECT_EQ(Writer.Staged, 2);
     ExpectFilesShowTheTable();
 }
 

@@ -192,6 +192,7 @@ private slots:
     void chosenWordFilesAreOpened();
     void newWordFilesGoToTheChosenFolder();
     void paintingMarkedRowHeadersKeepsTheHeapFlat();
+    void aFolderThatWentAwayMakesNoOwnFolder();
 };
 
 void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
@@ -1257,6 +1258,31 @@ void WordsWindowTest::paintingMarkedRowHeadersKeepsTheHeapFlat()
         }
     }
     QVERIFY(coloured);
+}
+
+void WordsWindowTest::aFolderThatWentAwayMakesNoOwnFolder()
+{
+    Folder folder;
+    vocora::testing::TempDir home;
+    vocora::own::Places places;
+    places.Own = home.Path() / "vocora";
+    ScriptedMessages prompts;
+    prompts.Yes = true;
+    WordsWindow window({.Messages = prompts}, places);
+    window.OpenFolder(folder.Path());
+    PairModel& model = window.Editor().Model();
+    model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
+    // Renamed away while open, as pulling out a USB stick leaves it.
+    std::filesystem::rename(folder.Dir.Path(), folder.Dir.Path().string() + "-gone");
+
+    QVERIFY(!window.Save());
+
+    QVERIFY(prompts.Asked.isEmpty());
+    QCOMPARE(prompts.Told.size(), 1);
+    QVERIFY(prompts.Told[0].contains(QLatin1String("is not there any more")));
+    QVERIFY(!std::filesystem::exists(home.Path() / "vocora"));
+    QVERIFY(window.isWindowModified());
+    std::filesystem::rename(folder.Dir.Path().string() + "-gone", folder.Dir.Path());
 }
 
 #include "words_window_test.moc"
