@@ -10,7 +10,13 @@ TestState TestRunState;
 
 namespace {
 
-constexpr char NoPairs[] = "There are no word pairs to test. Check the word files in config.cfg.";
+constexpr char NoPairs[] =
+    VOCORA_TEXT("There are no word pairs to test. Check the word files in config.cfg.");
+//: %1: the expected answer
+constexpr char ShouldBeText[] = VOCORA_TEXT("Wrong - It should be \"%1\"");
+//: The results of a test: %1 right answers of %2 questions, %3 the percentage;
+//: %4, on a line of its own, is the grade (none from 85 to 99 %)
+constexpr char ResultsText[] = VOCORA_TEXT("%1 / %2 Right, that is %3%\n%4");
 
 int CompletePairs(TestWindow& window)
 {
@@ -32,21 +38,29 @@ void AskNext(TestWindow& window, TestRun run)
 
 std::string Grade(int percent)
 {
-    if (percent < 10) return "Not good, you need MUCH more practice";
-    if (percent < 40) return "Not good, you must practice more";
-    if (percent < 60) return "Decent, you should practice more";
-    if (percent < 85) return "Good.";
-    if (percent == 100) return "Perfect!";
+    //: The grade of a test under 10 %
+    if (percent < 10) return VOCORA_TEXT("Not good, you need MUCH more practice");
+    //: The grade of a test from 10 to 39 %
+    if (percent < 40) return VOCORA_TEXT("Not good, you must practice more");
+    //: The grade of a test from 40 to 59 %
+    if (percent < 60) return VOCORA_TEXT("Decent, you should practice more");
+    //: The grade of a test from 60 to 84 %
+    if (percent < 85) return VOCORA_TEXT("Good.");
+    //: The grade of a test at 100 %
+    if (percent == 100) return VOCORA_TEXT("Perfect!");
     // From 85 to 99 % there is no grade, only the score line: kept on purpose,
     // as the results have always read so.
     return {};
 }
 
-std::string ResultsMessage(int right, int total)
+MessageText ResultsMessage(int right, int total)
 {
     const long long percent = total > 0 ? static_cast<long long>(right) * 100 / total : 0;
-    return std::to_string(right) + " / " + std::to_string(total) + " Right, that is " +
-           std::to_string(percent) + "%\n" + Grade(static_cast<int>(percent));
+    return {ResultsText,
+            {{std::to_string(right)},
+             {std::to_string(total)},
+             {std::to_string(percent)},
+             {Grade(static_cast<int>(percent)), true}}};
 }
 
 void OnStart(TestWindow& window, TestRun run)
@@ -97,14 +111,14 @@ void OnOK(TestWindow& window, TestRun run)
         ++state.TestRight;
     } else {
         window.PlaySound(run.Paths.WrongSound);
-        window.Message({"Wrong - It should be \"", state.TestExpected, "\""}, MessageCaption);
+        window.Message({ShouldBeText, {{state.TestExpected}}}, MessageCaption);
         ++state.TestWrong;
     }
 
     if (CompletePairs(window) > 0) {
         AskNext(window, run);
     } else {
-        window.Message({ResultsMessage(state.TestRight, state.TestRight + state.TestWrong)},
+        window.Message(ResultsMessage(state.TestRight, state.TestRight + state.TestWrong),
                        ResultsCaption);
         state = TestState{};
         window.SetOkEnabled(false);

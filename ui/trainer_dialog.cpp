@@ -14,6 +14,7 @@
 #include "resources.h"
 #include "settings.h"
 #include "shell.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "sound_player.h"
 #include "test_dialog.h"
@@ -198,9 +199,7 @@ void CTrainerDlg::UpdateData(bool take)
 
 void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(
-        this, FromUtf8(text.Before) + ShownText(text.Word) + FromUtf8(text.After),
-        FromUtf8(caption));
+    Services_.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
 void CTrainerDlg::PlaySound(const std::string& path)
@@ -220,7 +219,7 @@ void CTrainerDlg::SetListVisible(ListSide side, bool visible)
 
 void CTrainerDlg::SetToggleText(ListSide side, std::string_view text)
 {
-    (side == ListSide::A ? Ui_->toggleAButton : Ui_->toggleBButton)->setText(FromUtf8(text));
+    (side == ListSide::A ? Ui_->toggleAButton : Ui_->toggleBButton)->setText(TranslatedText(text));
 }
 
 Drill CTrainerDlg::DrillOnThis()
