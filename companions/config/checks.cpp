@@ -1,7 +1,8 @@
 #include "checks.h"
 
-#include <QByteArray>
-#include <QFile>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -53,6 +54,8 @@ std::optional<std::string> FileProblem(const fs::path& path)
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
+    if (error.value() == ENAMETOOLONG)
+        return "The path is longer than the system allows, so no program can open it.";
     if (status.type() == fs::file_type::not_found) return "File does not exist.";
     if (error) return "File cannot be read: " + error.message() + ".";
     if (status.type() == fs::file_type::directory) return "This is a folder, not a file.";
@@ -65,14 +68,20 @@ std::optional<std::string> FileProblem(const fs::path& path)
 
 std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
 {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path.string())));
-    if (!file.open(QIODevice::ReadOnly)) return "File cannot be read.";
+    // Opened by its bytes, as Vocora opens it: a name that is not valid text
+    // would not survive a round through a QString.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) return "File cannot be read.";
+    struct stat info {};
+    if (::fstat(::fileno(file.get()), &info) != 0) return "File cannot be read.";
     // Vocora's own parser, so the check agrees with what its sound cues play;
     // only the headers are read, however long the sound.
     const ByteSource source = [&file](qint64 offset, char* out, qint64 count) -> qint64 {
-        return file.seek(offset) ? file.read(out, count) : -1;
+        if (::fseeko(file.get(), offset, SEEK_SET) != 0) return -1;
+        return static_cast<qint64>(std::fread(out, 1, static_cast<std::size_t>(count), file.get()));
     };
-    const WavHeaderResult read = ReadWavHeader(source, file.size());
+    const WavHeaderResult read = ReadWavHeader(source, static_cast<qint64>(info.st_size));
     if (!read.Header) return read.Problem;
     if (read.Header->DataLength == 0) return "The WAV sound holds no samples.";
     if (seconds) {

@@ -326,12 +326,69 @@ std::optional<QString> TagProblem(const Unit* text, qsizetype size)
     return std::nullopt;
 }
 
+// The encoding an 8-bit file's XML declaration names, lower case with "_"
+// as "-"; empty when it names none.
+std::string DeclaredEncoding(const QByteArray& bytes)
+{
+    std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.substr(0, 5) != "<?xml") return {};
+    text = text.substr(0, text.find("?>"));
+    const std::size_t name = text.find("encoding");
+    if (name == std::string_view::npos) return {};
+    text.remove_prefix(name + 8);
+    auto skipSpace = [&text] {
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t' ||
+                                 text.front() == '\r' || text.front() == '\n'))
+            text.remove_prefix(1);
+    };
+    skipSpace();
+    if (text.empty() || text.front() != '=') return {};
+    text.remove_prefix(1);
+    skipSpace();
+    if (text.empty() || (text.front() != '"' && text.front() != '\'')) return {};
+    const char quote = text.front();
+    text.remove_prefix(1);
+    std::string encoding(text.substr(0, std::min(text.find(quote), std::size_t{64})));
+    for (char& c : encoding) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '_') c = '-';
+    }
+    return encoding;
+}
+
+// Encodings in which every byte below 128 is the ASCII character, so that
+// the tags scanned byte by byte are the tags the XML reader sees. In
+// others (UTF-7, EBCDIC, the ISO-2022 forms) "=" or "<" are written as other
+// bytes, and a tag could hide any number of attributes from the scan.
+bool MarkupIsAscii(std::string_view encoding)
+{
+    static constexpr std::array<std::string_view, 22> Exact = {
+        "utf-8",    "utf8",        "us-ascii", "ascii",      "shift-jis", "sjis",
+        "ms-kanji", "windows-31j", "euc-jp",   "euc-kr",     "euc-cn",    "gb2312",
+        "gbk",      "gb18030",     "big5",     "big5-hkscs", "tis-620",   "koi8-r",
+        "koi8-u",   "macintosh",   "cp850",    "ibm850"};
+    static constexpr std::array<std::string_view, 6> Prefixes = {
+        "iso-8859-", "iso8859-", "windows-125", "cp125", "latin", "cp874"};
+    if (std::find(Exact.begin(), Exact.end(), encoding) != Exact.end()) return true;
+    return std::any_of(Prefixes.begin(), Prefixes.end(), [encoding](std::string_view prefix) {
+        return encoding.starts_with(prefix);
+    });
+}
+
 std::optional<QString> MarkupProblem(const QByteArray& bytes)
 {
     const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
                        (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'));
-    if (!utf16)
+    if (!utf16) {
+        const std::string encoding = DeclaredEncoding(bytes);
+        if (!encoding.empty() && !MarkupIsAscii(encoding))
+            return QObject::tr(
+                       "The file is written in the encoding %1, which Vocora does not read "
+                       "vocabulary files in.")
+                .arg(QString::fromLatin1(encoding.data(), static_cast<qsizetype>(encoding.size())));
         return TagProblem(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    }
     const bool big = bytes.startsWith("\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == '\0');
     std::vector<char16_t> units(static_cast<std::size_t>(bytes.size() / 2));
     for (std::size_t i = 0; i < units.size(); ++i) {

@@ -131,6 +131,16 @@ TEST(CheckSound, SaysWhatIsWrongInWords)
     EXPECT_EQ(text.Level, Verdict::Problem);
     EXPECT_NE(text.Text.find("Not a WAV sound"), std::string::npos) << text.Text;
 
+    // A name that is not valid UTF-8 is the file Vocora plays all the same.
+    dir.Write("r\xe9ponse.wav", GoodWav());
+    EXPECT_EQ(CheckSound(dir.Path(), "r\xe9ponse.wav"),
+              (Check{Verdict::Fine, "WAV sound of 1.5 s."}));
+    // A path no system call takes is not a file that might be there.
+    const std::string tooLong = std::string(5000, 'x') + ".wav";
+    EXPECT_EQ(CheckSound(dir.Path(), tooLong),
+              (Check{Verdict::Problem,
+                     "The path is longer than the system allows, so no program can open it."}));
+
     // A rate no device plays would crash Vocora's sound thread; the form says why.
     dir.Write("slow.wav", Riff(Format(1, 1, 8, 16) + Chunk("data", std::string(1600, 'x'))));
     EXPECT_EQ(CheckSound(dir.Path(), "slow.wav"),

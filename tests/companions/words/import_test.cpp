@@ -234,12 +234,62 @@ INSTANTIATE_TEST_SUITE_P(
                         return "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()),
                                                        text.size() * 2);
                     }},
+        HostileCase{"attributes_in_utf7",
+                    [] {
+                        // "=" is "+AD0-" in UTF-7, which a scan of the bytes does not see.
+                        QByteArray tag = "<?xml version=\"1.0\" encoding=\"UTF-7\"?><kvtml><e";
+                        for (int i = 0; i < 200000; ++i)
+                            tag += " a" + QByteArray::number(i) + "+AD0-\"\"";
+                        return tag + "><o>x</o><t>y</t></e></kvtml>";
+                    }},
         HostileCase{"one_word_of_50_mb",
                     [] {
                         return "<kvtml><e><o>" + QByteArray(50 << 20, 'x') +
                                "</o><t>y</t></e></kvtml>";
                     }}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.Name); });
+
+struct EncodingCase {
+    const char* Name;
+    const char* Declaration;
+    bool Read;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class KvtmlEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(KvtmlEncodingTest, OnlyEncodingsWhoseMarkupIsAsciiAreRead)
+{
+    const ImportResult result =
+        ParseKvtml(QByteArray(GetParam().Declaration) +
+                   "<kvtml><e><o l=\"en\">house</o><t l=\"de\">Haus</t></e></kvtml>");
+    if (GetParam().Read) {
+        EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
+        EXPECT_THAT(result.Pairs, ElementsAreArray({WordPair{"house", "Haus"}}));
+    } else {
+        EXPECT_TRUE(result.Error.contains(QLatin1String("encoding"))) << result.Error.toStdString();
+        EXPECT_TRUE(result.Pairs.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KvtmlEncodingTest,
+    ::testing::Values(
+        EncodingCase{"no_declaration", "", true},
+        EncodingCase{"utf8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", true},
+        EncodingCase{"latin1_in_single_quotes", "<?xml version='1.0' encoding = 'ISO-8859-1'?>",
+                     true},
+        EncodingCase{"windows_1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>", true},
+        EncodingCase{"utf7", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>", false},
+        EncodingCase{"ebcdic", "<?xml version=\"1.0\" encoding=\"IBM037\"?>", false},
+        EncodingCase{"iso_2022_jp", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>", false}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 TEST(KvtmlTest, ANamedDocumentTypeIsNeverFetchedAndTheFileReads)
 {
