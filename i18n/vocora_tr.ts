@@ -119,6 +119,142 @@
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message>
+        <source> Note: the path starts or ends with a space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>WAV sound of %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path is longer than the system allows, so no program can open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The WAV sound holds no samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows, but word file B has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound chosen: Vocora beeps instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Vocora beeps instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: nothing opens when Vocora starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder opens when Vocora starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens when Vocora starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnFolder</name>
+    <message>
+        <source> Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> There is no home folder to make your own Vocora folder in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to, so the changes cannot be saved here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own Vocora folder was not made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own Vocora folder could not be made: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
@@ -271,6 +407,295 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WavFile</name>
+    <message>
+        <source>Not a WAV sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: too many chunks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: its format chunk is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: the samples come before their format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no format chunk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vocora::CAboutDlg</name>
+    <message>
+        <source>Vocora Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word trainer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vocora::CTrainerDlg</name>
+    <message>
+        <source>No config.cfg in this folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config.cfg names no word file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vocora::config::ConfigForm</name>
+    <message>
+        <source>Vocora settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word file A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose word file A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word file B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose word file B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAV sounds (*.wav);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the right sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the wrong sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start-up file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the start-up file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocora settings[*]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fileLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When Vocora starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>statusLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saveButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saveAndStartButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>closeButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config.cfg cannot be read, so it will not be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no config.cfg here yet: saving creates it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes not saved yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config.cfg cannot be read, so it was not replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changes to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved in your own Vocora folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config.cfg cannot be read any more, so it was not replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: %1: %2</source>
+        <extracomment>%1: the name of a value, such as &quot;Word file A&quot;; %2: why it cannot be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2. The file on disk was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are saved, but Vocora was not found beside this program, in its install, in this folder or on the PATH, so it was not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are saved, but Vocora could not be started: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings have changes that are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save them to config.cfg before closing?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
