@@ -467,6 +467,87 @@
     </message>
 </context>
 <context>
+    <name>std</name>
+    <message>
+        <source>Not good, you need MUCH more practice</source>
+        <extracomment>The grade of a test under 10 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not good, you must practice more</source>
+        <extracomment>The grade of a test from 10 to 39 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decent, you should practice more</source>
+        <extracomment>The grade of a test from 40 to 59 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good.</source>
+        <extracomment>The grade of a test from 60 to 84 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect!</source>
+        <extracomment>The grade of a test at 100 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vocora</name>
+    <message>
+        <source>Please select a language first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong. hint: %1</source>
+        <extracomment>%1: the first letters of the expected answer, one more after every wrong try</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>A button under a word list: shows the hidden list again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <extracomment>A button under a word list: hides it, so that the words cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no word pairs to test. Check the word files in config.cfg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong - It should be &quot;%1&quot;</source>
+        <extracomment>%1: the expected answer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 Right, that is %3%
+%4</source>
+        <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vocora::CAboutDlg</name>
     <message>
         <source>Vocora Version %1</source>
