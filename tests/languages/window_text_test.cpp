@@ -383,6 +383,11 @@ void WindowTextTest::everyShownTextComesFromACatalogue()
                       Qt::LeftButton);
     QTest::mouseClick(gallery.Test->findChild<QPushButton*>(QStringLiteral("okButton")),
                       Qt::LeftButton);
+    // And what the editors say of a save with nothing changed and of a pair
+    // added: their notes, status lines and questions.
+    gallery.Words->findChild<QAction*>(QStringLiteral("saveAction"))->trigger();
+    gallery.Words->findChild<QAction*>(QStringLiteral("addAction"))->trigger();
+    gallery.Config->Save();
 
     QList<ShownText> texts;
     for (QWidget* window : gallery.Windows()) texts << TextsOf(window);
