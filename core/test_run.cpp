@@ -17,6 +17,16 @@ constexpr char ShouldBeText[] = VOCORA_TEXT("Wrong - It should be \"%1\"");
 //: The results of a test: %1 right answers of %2 questions, %3 the percentage;
 //: %4, on a line of its own, is the grade (none from 85 to 99 %)
 constexpr char ResultsText[] = VOCORA_TEXT("%1 / %2 Right, that is %3%\n%4");
+//: The grade of a test under 10 %
+constexpr char GradeUnder10[] = VOCORA_TEXT("Not good, you need MUCH more practice");
+//: The grade of a test from 10 to 39 %
+constexpr char GradeUnder40[] = VOCORA_TEXT("Not good, you must practice more");
+//: The grade of a test from 40 to 59 %
+constexpr char GradeUnder60[] = VOCORA_TEXT("Decent, you should practice more");
+//: The grade of a test from 60 to 84 %
+constexpr char GradeUnder85[] = VOCORA_TEXT("Good.");
+//: The grade of a test at 100 %
+constexpr char GradePerfect[] = VOCORA_TEXT("Perfect!");
 
 int CompletePairs(TestWindow& window)
 {
@@ -38,16 +48,11 @@ void AskNext(TestWindow& window, TestRun run)
 
 std::string Grade(int percent)
 {
-    //: The grade of a test under 10 %
-    if (percent < 10) return VOCORA_TEXT("Not good, you need MUCH more practice");
-    //: The grade of a test from 10 to 39 %
-    if (percent < 40) return VOCORA_TEXT("Not good, you must practice more");
-    //: The grade of a test from 40 to 59 %
-    if (percent < 60) return VOCORA_TEXT("Decent, you should practice more");
-    //: The grade of a test from 60 to 84 %
-    if (percent < 85) return VOCORA_TEXT("Good.");
-    //: The grade of a test at 100 %
-    if (percent == 100) return VOCORA_TEXT("Perfect!");
+    if (percent < 10) return GradeUnder10;
+    if (percent < 40) return GradeUnder40;
+    if (percent < 60) return GradeUnder60;
+    if (percent < 85) return GradeUnder85;
+    if (percent == 100) return GradePerfect;
     // From 85 to 99 % there is no grade, only the score line: kept on purpose,
     // as the results have always read so.
     return {};

@@ -117,6 +117,16 @@
         <source>Word lists</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>right</source>
+        <comment>the name under the count of right answers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <comment>the name under the count of wrong answers</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Checks</name>
@@ -464,34 +474,6 @@
     </message>
 </context>
 <context>
-    <name>std</name>
-    <message>
-        <source>Not good, you need MUCH more practice</source>
-        <extracomment>The grade of a test under 10 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not good, you must practice more</source>
-        <extracomment>The grade of a test from 10 to 39 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decent, you should practice more</source>
-        <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Good.</source>
-        <extracomment>The grade of a test from 60 to 84 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perfect!</source>
-        <extracomment>The grade of a test at 100 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>vocora</name>
     <message>
         <source>Please select a language first</source>
@@ -541,6 +523,31 @@
     </message>
     <message>
         <source>Vocora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not good, you need MUCH more practice</source>
+        <extracomment>The grade of a test under 10 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not good, you must practice more</source>
+        <extracomment>The grade of a test from 10 to 39 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decent, you should practice more</source>
+        <extracomment>The grade of a test from 40 to 59 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good.</source>
+        <extracomment>The grade of a test from 60 to 84 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect!</source>
+        <extracomment>The grade of a test at 100 %</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -637,10 +644,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>fileLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Word files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -653,15 +656,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>statusLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saveButton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -669,23 +664,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>saveAndStartButton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>closeButton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Settings file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -694,14 +677,6 @@
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -117,6 +117,16 @@
         <source>Word lists</source>
         <translation>Woordenlijsten</translation>
     </message>
+    <message>
+        <source>right</source>
+        <comment>the name under the count of right answers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <comment>the name under the count of wrong answers</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Checks</name>
@@ -468,34 +478,6 @@
     </message>
 </context>
 <context>
-    <name>std</name>
-    <message>
-        <source>Not good, you need MUCH more practice</source>
-        <extracomment>The grade of a test under 10 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not good, you must practice more</source>
-        <extracomment>The grade of a test from 10 to 39 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decent, you should practice more</source>
-        <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Good.</source>
-        <extracomment>The grade of a test from 60 to 84 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perfect!</source>
-        <extracomment>The grade of a test at 100 %</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>vocora</name>
     <message>
         <source>Please select a language first</source>
@@ -547,6 +529,31 @@
     <message>
         <source>Vocora</source>
         <translation>Vocora</translation>
+    </message>
+    <message>
+        <source>Not good, you need MUCH more practice</source>
+        <extracomment>The grade of a test under 10 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not good, you must practice more</source>
+        <extracomment>The grade of a test from 10 to 39 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decent, you should practice more</source>
+        <extracomment>The grade of a test from 40 to 59 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good.</source>
+        <extracomment>The grade of a test from 60 to 84 %</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect!</source>
+        <extracomment>The grade of a test at 100 %</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -642,10 +649,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>fileLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Word files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -658,23 +661,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>statusLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation type="unfinished">Opslaan</translation>
     </message>
     <message>
-        <source>saveButton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save and start Vocora</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>saveAndStartButton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -682,15 +673,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>closeButton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Settings file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -700,14 +683,6 @@
     <message>
         <source>Choose…</source>
         <translation type="unfinished">Kiezen…</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play</source>

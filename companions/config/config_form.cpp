@@ -147,7 +147,7 @@ void ConfigForm::AddHeading(QVBoxLayout* layout)
     layout->addWidget(title);
 
     FileLabel_ = new QLabel(this);
-    FileLabel_->setObjectName(tr("fileLabel"));
+    FileLabel_->setObjectName(QStringLiteral("fileLabel"));
     FileLabel_->setTextFormat(Qt::PlainText);
     FileLabel_->setWordWrap(true);
     FileLabel_->setForegroundRole(QPalette::PlaceholderText);
@@ -191,7 +191,7 @@ void ConfigForm::AddGroups(QVBoxLayout* layout)
 void ConfigForm::AddStatusAndButtons(QVBoxLayout* layout)
 {
     Status_ = new QLabel(this);
-    Status_->setObjectName(tr("statusLabel"));
+    Status_->setObjectName(QStringLiteral("statusLabel"));
     Status_->setTextFormat(Qt::PlainText);
     Status_->setWordWrap(true);
     layout->addWidget(Status_);
@@ -199,12 +199,12 @@ void ConfigForm::AddStatusAndButtons(QVBoxLayout* layout)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     SaveButton_ = new QPushButton(tr("Save"), this);
-    SaveButton_->setObjectName(tr("saveButton"));
+    SaveButton_->setObjectName(QStringLiteral("saveButton"));
     SaveAndStartButton_ = new QPushButton(tr("Save and start Vocora"), this);
-    SaveAndStartButton_->setObjectName(tr("saveAndStartButton"));
+    SaveAndStartButton_->setObjectName(QStringLiteral("saveAndStartButton"));
     SaveAndStartButton_->setDefault(true);
     CloseButton_ = new QPushButton(tr("Close"), this);
-    CloseButton_->setObjectName(tr("closeButton"));
+    CloseButton_->setObjectName(QStringLiteral("closeButton"));
     buttons->addWidget(SaveButton_);
     buttons->addWidget(SaveAndStartButton_);
     buttons->addWidget(CloseButton_);
@@ -261,13 +261,13 @@ void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box
 
     auto* name = new QLabel(tr(text.Name), box);
     row.Edit = new QLineEdit(box);
-    row.Edit->setObjectName(object + tr("Edit"));
+    row.Edit->setObjectName(object + QStringLiteral("Edit"));
     name->setBuddy(row.Edit);
     if (row.Which == Field::StartupFile) row.Edit->setPlaceholderText(tr("optional"));
     row.Choose = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Choose…"), box);
-    row.Choose->setObjectName(object + tr("Choose"));
+    row.Choose->setObjectName(object + QStringLiteral("Choose"));
     row.Check = new QLabel(box);
-    row.Check->setObjectName(object + tr("Check"));
+    row.Check->setObjectName(object + QStringLiteral("Check"));
     row.Check->setTextFormat(Qt::PlainText);
     row.Check->setWordWrap(true);
     QFont small = row.Check->font();
@@ -281,7 +281,7 @@ void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box
     grid->setRowMinimumHeight(gridRow + 1, row.Check->fontMetrics().height() + 8);
     if (IsSound(row.Which)) {
         row.Play = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), tr("Play"), box);
-        row.Play->setObjectName(object + tr("Play"));
+        row.Play->setObjectName(object + QStringLiteral("Play"));
         grid->addWidget(row.Play, gridRow, 3);
         connect(row.Play, &QPushButton::clicked, this, [this, &row] { PlaySound(row); });
     }
