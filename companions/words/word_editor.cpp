@@ -38,6 +38,31 @@ bool SameRows(const RowTexts& rows, const RowStore& store)
     return true;
 }
 
+// The question before a file another program changed is replaced. A file
+// that became a link is named with where it points, since the save writes
+// there.
+QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
+{
+    if (onDisk.IsLink && !file.Stamp.IsLink) {
+        std::error_code error;
+        const std::string target = std::filesystem::canonical(file.Path, error).string();
+        const QString where = error ? QObject::tr("a file that is not there")
+                                    : QDir::toNativeSeparators(QString::fromStdString(target));
+        return QObject::tr("%1 was changed by another program since it was opened: it is now a "
+                           "link to %2. Replace %2 with the words shown here?")
+            .arg(Name(file.Path), where);
+    }
+    return QObject::tr("%1 was changed by another program since it was opened. Replace it with "
+                       "the words shown here?")
+        .arg(Name(file.Path));
+}
+
+QString ReloadQuestion()
+{
+    return QObject::tr("Open both files again as they are now? The words changed here since "
+                       "the last save would be lost; without that they stay here, unsaved.");
+}
+
 QString NoMemoryText(const std::string& pathA, const std::string& pathB)
 {
     return QObject::tr(
@@ -86,7 +111,7 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
     // would otherwise show one file new and the other old.
     const std::string paths[] = {pathA, pathB};
     const std::optional<std::string> recovered = RecoveryText(writer.Recover(paths));
-    RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
+    OpenNote_ = recovered ? QString::fromStdString(*recovered) : QString();
     std::array<WordFile, 2> files;
     // Files too large for the memory left end the open, not the program:
     // the editor goes on with what it showed.
@@ -114,6 +139,60 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
     }
     Model_.SetHeaders(pathA.empty() ? QObject::tr("List A") : Name(pathA),
                       pathB.empty() ? QObject::tr("List B") : Name(pathB));
+    const QStringList others = LockFiles();
+    if (!others.isEmpty()) {
+        if (!OpenNote_.isEmpty()) OpenNote_ += QStringLiteral("\n\n");
+        OpenNote_ +=
+            (others.size() == 1 ? QObject::tr("%1 is open in another words.exe already.")
+                                      .arg(others.front())
+                                : QObject::tr("%1 and %2 are open in another words.exe already.")
+                                      .arg(others.front(), others.back())) +
+            QObject::tr(" You may go on here: before each save this one checks that neither "
+                        "file was changed since it read them, and if one was, it saves nothing "
+                        "and offers to read them again.");
+    }
+    return true;
+}
+
+QStringList WordEditor::LockFiles()
+{
+    QStringList others;
+    for (EditLock& lock : Locks_) lock.Release();
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        const std::string& path = Files_[ColumnOf(side)].Path;
+        // One file as both lists is held once, not refused by itself.
+        if (path.empty() || (side == ListSide::B && SameFile())) continue;
+        if (!Locks_[ColumnOf(side)].Take(path)) others << Name(path);
+    }
+    return others;
+}
+
+bool WordEditor::Reload(AtomicWriter& writer)
+{
+    if (FromConfig_) return OpenFolder(Folder_, writer);
+    const std::string a = Files_[ColumnOf(ListSide::A)].Path;
+    const std::string b = Files_[ColumnOf(ListSide::B)].Path;
+    return OpenFiles(a, b, writer);
+}
+
+bool WordEditor::OfferReload(const WindowMessages& prompts, AtomicWriter& writer)
+{
+    QStringList changed;
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        const WordFile& file = Files_[ColumnOf(side)];
+        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp) changed << Name(file.Path);
+    }
+    if (changed.isEmpty()) return false;
+    if (prompts.Confirm(
+            (changed.size() == 1
+                 ? QObject::tr("%1 was changed on disk by another program since it was opened.")
+                 : QObject::tr("%1 were changed on disk by another program since they were "
+                               "opened."))
+                .arg(changed.join(QObject::tr(" and "))) +
+            QStringLiteral(" ") + ReloadQuestion())) {
+        Reload(writer);
+        if (!OpenNote_.isEmpty()) prompts.Tell(OpenNote_);
+    }
     return true;
 }
 
@@ -171,7 +250,12 @@ QString WordEditor::FileNote() const
                      .arg(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path));
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        if (Files_[ColumnOf(side)].Unreadable) {
+        if (Files_[ColumnOf(side)].Unreadable && PathTooLong(Files_[ColumnOf(side)].Path)) {
+            notes << QObject::tr(
+                         "%1: the path is longer than the system allows, so the file "
+                         "can be neither read nor saved.")
+                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
+        } else if (Files_[ColumnOf(side)].Unreadable) {
             notes << QObject::tr("%1 is there but cannot be read; it will not be replaced.")
                          .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
         }
@@ -198,6 +282,23 @@ SavePlan PlanSave(SaveInput input)
             QObject::tr("Both lists are the same file, so a save of one would change "
                         "the other. Nothing was saved."));
     }
+    // A file not rewritten must still be the one its pairs were read from:
+    // another program's change to it alone would put the files out of step.
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        const WordFile& file = input.Files[ColumnOf(side)];
+        const bool written = !SameRows(input.Rows[ColumnOf(side)], RowsOf(file)) ||
+                             input.MustWrite[ColumnOf(side)];
+        if (written || input.OnDisk[ColumnOf(side)] == file.Stamp) continue;
+        const WordFile& other = input.Files[ColumnOf(OtherSide(side))];
+        plan.Steps.push_back(SaveStep{
+            SaveStep::Kind::Reload,
+            QObject::tr("%1 was changed by another program since it was opened, so saving %2 "
+                        "alone would put the two files out of step. Nothing was saved.")
+                    .arg(Name(file.Path), Name(other.Path)) +
+                QStringLiteral("\n\n") + ReloadQuestion(),
+            {}});
+        return plan;
+    }
     if (input.Unpaired > 0) {
         ask(input.Unpaired == 1
                 ? QObject::tr("1 row has a word on one side only, so the two files will not "
@@ -213,18 +314,18 @@ SavePlan PlanSave(SaveInput input)
         // A file nobody changed is not rewritten; neither is a missing file
         // that would only be created empty.
         if (SameRows(rows, RowsOf(file)) && !input.MustWrite[ColumnOf(side)]) continue;
+        if (file.Unreadable && PathTooLong(file.Path)) {
+            return refuse(QObject::tr("%1: the path is longer than the system allows, so it "
+                                      "cannot be saved. Nothing was saved.")
+                              .arg(QString::fromStdString(file.Path)));
+        }
         if (file.Unreadable) {
             return refuse(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
                                       "Nothing was saved.")
                               .arg(QString::fromStdString(file.Path)));
         }
         const FileStamp& onDisk = input.OnDisk[ColumnOf(side)];
-        if (onDisk != file.Stamp) {
-            ask(QObject::tr("%1 was changed by another program since it was "
-                            "opened. Replace it with the words shown here?")
-                    .arg(Name(file.Path)),
-                nothingSaved);
-        }
+        if (onDisk != file.Stamp) ask(ChangedQuestion(file, onDisk), nothingSaved);
         FileBytes bytes = PrepareFileBytes(rows, file.Format);
         if (bytes.NeedsUtf8) {
             ask(QObject::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
@@ -266,18 +367,35 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
             if (!step.Text.isEmpty()) prompts.Tell(step.Text);
             return false;
         }
+        if (step.What == SaveStep::Kind::Reload) {
+            if (prompts.Confirm(step.Text)) {
+                Reload(writer);
+                if (!OpenNote_.isEmpty()) prompts.Tell(OpenNote_);
+            }
+            return false;
+        }
         if (!prompts.Confirm(step.Text)) {
             if (!step.OnNo.isEmpty()) prompts.Tell(step.OnNo);
             return false;
         }
     }
     std::vector<FileToWrite> files;
+    std::array<bool, 2> written = {false, false};
     // The bytes go to the writer, not a copy: a plan is written once.
     for (PlannedWrite& write : plan.Writes) {
         files.push_back(FileToWrite{Files_[ColumnOf(write.Which)].Path,
                                     std::move(write.Bytes.Bytes), write.Expected});
+        written[ColumnOf(write.Which)] = true;
     }
-    const WriteResult result = writer.WriteFiles(files);
+    // The file not rewritten is checked with the others, just before the
+    // first rename.
+    std::vector<FileToKeep> kept;
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        const WordFile& file = Files_[ColumnOf(side)];
+        if (!written[ColumnOf(side)] && !files.empty())
+            kept.push_back(FileToKeep{file.Path, file.Stamp});
+    }
+    const WriteResult result = writer.WriteFiles(files, kept);
     // A rename that failed after another had replaced its file puts that
     // one back: then, as when nothing could be staged, both files are old.
     if (!result.Staged || (!result.Ok() && result.Replaced == 0)) {
@@ -293,6 +411,8 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         file.Exists = true;
         file.Stamp = StampOf(file.Path);
         MustWrite_[ColumnOf(write.Which)] = false;
+        // The hold was on the file replaced; it goes on with the new one.
+        Locks_[ColumnOf(write.Which)].Take(file.Path);
     }
     if (!result.Ok()) {
         // The file that was replaced keeps its new rows; the edits stay
@@ -339,6 +459,7 @@ void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& path
     Files_[ColumnOf(ListSide::B)] = OpenWordFile(pathB);
     MustWrite_ = {false, false};
     Model_.SetHeaders(Name(pathA), Name(pathB));
+    LockFiles();
     CheckConfig();
 }
 
@@ -350,6 +471,7 @@ void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const s
         Files_[ColumnOf(side)].Path = paths[ColumnOf(side)];
         Files_[ColumnOf(side)].Stamp = StampOf(paths[ColumnOf(side)]);
     }
+    LockFiles();
     CheckConfig();
 }
 

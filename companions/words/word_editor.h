@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 
 #include <array>
@@ -17,9 +18,10 @@
 namespace vocora::words {
 
 // One step before a save writes anything, in the order they are taken: a
-// question the user must answer yes, or a refusal that ends the save.
+// question the user must answer yes, a refusal that ends the save, or an
+// offer to read the files again, which ends it too.
 struct SaveStep {
-    enum class Kind { Ask, Refuse };
+    enum class Kind { Ask, Refuse, Reload };
     Kind What = Kind::Ask;
     // The question, or the refusal told to the user (an empty one says nothing).
     QString Text;
@@ -65,14 +67,16 @@ public:
     // are taken from that folder, as Vocora started there takes them.
     // False when the folder has no readable "config.cfg" naming two files.
     // A save of the files that a killed program left half done is first
-    // finished through `writer`; RecoveryNote then says so.
+    // finished through `writer`; OpenNote then says so, as it says when
+    // another editor has the files open.
     // False too when the files are too large for the memory left; the
     // editor then keeps what it had, and OpenFailure says why.
     bool OpenFolder(const QString& folder, AtomicWriter& writer = RealAtomicWriter());
     bool OpenFiles(const std::string& pathA, const std::string& pathB,
                    AtomicWriter& writer = RealAtomicWriter());
-    // What the last open did to finish an interrupted save; empty when nothing.
-    const QString& RecoveryNote() const { return RecoveryNote_; }
+    // What the user should know after the last open: an interrupted save it
+    // finished, files another editor has open; empty when nothing.
+    const QString& OpenNote() const { return OpenNote_; }
     // Why the last open left the files shown as they were; empty when it opened them.
     const QString& OpenFailure() const { return OpenFailure_; }
 
@@ -110,6 +114,12 @@ public:
     SavePlan PlanSave() const;
     // Takes the plan's steps with the user and writes its files.
     bool CommitSave(SavePlan plan, const WindowMessages& prompts, AtomicWriter& writer);
+    // When a file was changed on disk since it was read, says so and offers
+    // to read both again; true when one had changed. For a save with
+    // nothing to write.
+    bool OfferReload(const WindowMessages& prompts, AtomicWriter& writer);
+    // Reads the files open again, as the open did; the edits are dropped.
+    bool Reload(AtomicWriter& writer);
 
     // Writes the table's rows into two other files, each in its file's
     // encoding and line ends, or both in UTF-8, and goes on with those.
@@ -127,12 +137,17 @@ public:
     void CheckConfig();
 
 private:
+    // Takes the holds on the files open; the names of those another editor holds.
+    QStringList LockFiles();
+
     QUndoStack Undo_;
     PairModel Model_;
     QString Folder_;
     bool FromConfig_ = false;
     std::array<WordFile, 2> Files_;
-    QString RecoveryNote_;
+    QString OpenNote_;
+    // Held while the files are open, so that another editor opening them is told.
+    std::array<EditLock, 2> Locks_;
     QString OpenFailure_;
     // A side whose file must be written whole at the next save, whatever
     // it holds: the file was named by Save As.

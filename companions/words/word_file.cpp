@@ -1,5 +1,7 @@
 #include "word_file.h"
 
+#include <cerrno>
+
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
@@ -173,6 +175,13 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format)
     result.Bytes = *EncodeRows(rows, result.Format);
     result.Rows = std::make_shared<const RowStore>(DecodeWordRows(result.Bytes));
     return result;
+}
+
+bool PathTooLong(const std::string& path)
+{
+    std::error_code error;
+    (void)std::filesystem::status(path, error);
+    return error.value() == ENAMETOOLONG;
 }
 
 WordFile OpenWordFile(const std::string& path)

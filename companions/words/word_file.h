@@ -62,6 +62,10 @@ struct WordFile {
     FileStamp Stamp;
 };
 
+// The path is longer than the system takes, so no file there can even be
+// looked at.
+bool PathTooLong(const std::string& path);
+
 // Reads the file through vocora_core; a file that cannot be read gives no
 // rows and Exists false.
 WordFile OpenWordFile(const std::string& path);

@@ -44,6 +44,8 @@ QString Describe(const WordFile& file)
     if (file.Path.empty()) return {};
     const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
     // Something unreadable is there; it is not a file still to be made.
+    if (file.Unreadable && PathTooLong(file.Path))
+        return QObject::tr("%1 (path too long)").arg(name);
     if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
     if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
     return QObject::tr("%1 (%2, %3)")
@@ -427,7 +429,7 @@ void WordsWindow::OpenFolder(const QString& folder)
 {
     Editor_.OpenFolder(folder, Services_.Writer);
     if (!Editor_.OpenFailure().isEmpty()) {
-        if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+        if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
         Prompts_.Tell(Editor_.OpenFailure());
         return;
     }
@@ -437,14 +439,14 @@ void WordsWindow::OpenFolder(const QString& folder)
     UpdateNote();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
-    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+    if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
 }
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
     Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString(), Services_.Writer);
     if (!Editor_.OpenFailure().isEmpty()) {
-        if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+        if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
         Prompts_.Tell(Editor_.OpenFailure());
         return;
     }
@@ -454,7 +456,7 @@ void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
     UpdateState();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
-    if (!Editor_.RecoveryNote().isEmpty()) Prompts_.Tell(Editor_.RecoveryNote());
+    if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
 }
 
 bool WordsWindow::Save()
@@ -464,6 +466,12 @@ bool WordsWindow::Save()
     if (!Editor_.HasFiles()) return SaveAs();
     if (!Editor_.IsModified() && !Editor_.SideChanged(ListSide::A) &&
         !Editor_.SideChanged(ListSide::B)) {
+        // Not "nothing to save" when the files on disk are no longer these words.
+        if (Editor_.OfferReload(Prompts_, Services_.Writer)) {
+            UpdateNote();
+            UpdateState();
+            return false;
+        }
         statusBar()->showMessage(tr("Nothing to save: both files hold these words."), 4000);
         return true;
     }

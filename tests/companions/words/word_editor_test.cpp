@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDialog>
 
@@ -370,6 +372,7 @@ TEST_F(WordEditorTest, FolderThatIsGoneFailsAndSaysWhy)
 {
     Open("a\n", "x\n");
     Edit(0, ListSide::A, "b");
+    Edit(0, ListSide::B, "y");
     fs::remove_all(Dir.Path());
     EXPECT_FALSE(Save());
     ASSERT_EQ(Prompts.Told.size(), 1);
@@ -419,6 +422,102 @@ TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
     Edit(0, ListSide::A, "c");
     ASSERT_TRUE(Save());
     EXPECT_THAT(Prompts.Asked, IsEmpty());
+}
+
+// Two editors on one pair of files, as two words.exe would have them.
+TEST_F(WordEditorTest, SecondEditorIsToldAndItsSaveNeverPutsTheFilesOutOfStep)
+{
+    Open("one\ntwo\nthree\n", "eins\nzwei\ndrei\n");
+    EXPECT_TRUE(Editor.OpenNote().isEmpty());
+    WordEditor second;
+    second.OpenFiles(PathA, PathB);
+    EXPECT_THAT(second.OpenNote().toStdString(),
+                ::testing::HasSubstr("a.txt and b.txt are open in another words.exe"));
+
+    // The first removes pair 1 and saves both files.
+    Editor.Undo().push(new RemovePairsCommand(Editor.Model(), {0}));
+    ASSERT_TRUE(Save());
+    // The second edits a word of list A only: b.txt, which it would not
+    // rewrite, is no longer the file its pairs came from.
+    ASSERT_TRUE(second.Model().setData(second.Model().index(2, 0), QStringLiteral("drei!")));
+    const WindowMessages prompts(Prompts, nullptr, {});
+    Prompts.Yes = false;
+    EXPECT_FALSE(second.Save(prompts, Writer));
+    EXPECT_EQ(Bytes(PathA), "two\nthree\n");
+    EXPECT_EQ(Bytes(PathB), "zwei\ndrei\n");
+    ASSERT_EQ(Prompts.Asked.size(), 1);
+    EXPECT_THAT(Prompts.Asked[0].toStdString(), ::testing::HasSubstr("b.txt was changed"));
+    EXPECT_THAT(Prompts.Asked[0].toStdString(), ::testing::HasSubstr("out of step"));
+    EXPECT_THAT(Prompts.Asked[0].toStdString(), ::testing::HasSubstr("Open both files again"));
+    // Declined, the edits stay in the window.
+    EXPECT_TRUE(second.IsModified());
+    EXPECT_EQ(second.Model().SideRows(ListSide::A)[2], "drei!");
+
+    Prompts.Yes = true;
+    EXPECT_FALSE(second.Save(prompts, Writer));
+    EXPECT_FALSE(second.IsModified());
+    EXPECT_THAT(second.Model().Pairs(),
+                ElementsAreArray({WordPair{"two", "zwei"}, WordPair{"three", "drei"}}));
+    EXPECT_EQ(Bytes(PathA), "two\nthree\n");
+}
+
+TEST_F(WordEditorTest, HoldOnTheFilesEndsWithTheEditorAndWithAKilledOne)
+{
+    Open("one\n", "eins\n");
+    Editor.OpenFiles({}, {});
+    WordEditor after;
+    after.OpenFiles(PathA, PathB);
+    EXPECT_TRUE(after.OpenNote().isEmpty()) << after.OpenNote().toStdString();
+    after.OpenFiles({}, {});
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WordEditor killed;
+        killed.OpenFiles(PathA, PathB);
+        std::_Exit(killed.OpenNote().isEmpty() ? 9 : 8);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    WordEditor next;
+    next.OpenFiles(PathA, PathB);
+    EXPECT_TRUE(next.OpenNote().isEmpty()) << next.OpenNote().toStdString();
+}
+
+TEST_F(WordEditorTest, FileSwappedForALinkIsNamedWithWhereItPoints)
+{
+    Open("a\n", "x\n");
+    Edit(0, ListSide::A, "b");
+    fs::create_directory(Dir.Path() / "elsewhere");
+    const std::string elsewhere = Dir.Write("elsewhere/kept.txt", "kept\n");
+    fs::remove(PathA);
+    fs::create_symlink(elsewhere, PathA);
+    Prompts.Yes = false;
+    EXPECT_FALSE(Save());
+    ASSERT_EQ(Prompts.Asked.size(), 1);
+    EXPECT_THAT(Prompts.Asked[0].toStdString(),
+                ::testing::HasSubstr("a.txt was changed by another program since it was opened: "
+                                     "it is now a link to " +
+                                     fs::canonical(elsewhere).string() + ". Replace " +
+                                     fs::canonical(elsewhere).string()));
+    EXPECT_EQ(Bytes(elsewhere), "kept\n");
+}
+
+TEST_F(WordEditorTest, NothingToSaveButAFileChangedOnDiskOffersToReadItAgain)
+{
+    Open("a\n", "x\n");
+    const WindowMessages prompts(Prompts, nullptr, {});
+    EXPECT_FALSE(Editor.OfferReload(prompts, Writer));
+    EXPECT_THAT(Prompts.Asked, IsEmpty());
+    Dir.Write("b.txt", "y\nz\n");
+    fs::last_write_time(PathB, fs::last_write_time(PathB) + std::chrono::seconds(2));
+    EXPECT_TRUE(Editor.OfferReload(prompts, Writer));
+    ASSERT_EQ(Prompts.Asked.size(), 1);
+    EXPECT_THAT(Prompts.Asked[0].toStdString(),
+                ::testing::HasSubstr("b.txt was changed on disk by another program"));
+    EXPECT_THAT(Editor.Model().SideRows(ListSide::B), ElementsAreArray({"y", "z"}));
+    EXPECT_FALSE(Editor.OfferReload(prompts, Writer));
 }
 
 TEST_F(WordEditorTest, BothListsFromOneFileAreNeverSaved)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
@@ -30,6 +31,7 @@
 #include "desktop_services.h"
 #include "import_dialog.h"
 #include "own_folder_offer.h"
+#include "pair_commands.h"
 #include "temp_dir.h"
 #include "word_files_dialog.h"
 
@@ -174,6 +176,7 @@ private slots:
     void everyNamedKeyWorksWithoutStandardKeys();
     void importIsReadAsideAndCanBeCancelled();
     void saveKilledBetweenTheRenamesIsFinishedOnOpen();
+    void twoWindowsOnOneFolderNeverPutTheFilesOutOfStep();
     void writeProtectedWordFileIsNamedAndKept();
     void readOnlyFolderOffersTheOwnFolderAtSave();
     void declinedOwnFolderWritesNothing();
@@ -242,22 +245,29 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
 
 void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data()
 {
+    QTest::addColumn<QString>("folderOfA");
     QTest::addColumn<bool>("folderAtPath");
     QTest::addColumn<QString>("described");
-    QTest::addColumn<bool>("noted");
+    QTest::addColumn<QString>("noted");
     QTest::newRow("nothing_there_is_a_new_file")
-        << false << QStringLiteral("a.txt (new file)") << false;
+        << QString() << false << QStringLiteral("a.txt (new file)") << QString();
     QTest::newRow("folder_there_cannot_be_read")
-        << true << QStringLiteral("a.txt (cannot be read)") << true;
+        << QString() << true << QStringLiteral("a.txt (cannot be read)")
+        << QStringLiteral("a.txt is there but cannot be read");
+    QTest::newRow("path_longer_than_the_system_allows")
+        << QString(300, QLatin1Char('x')) << false << QStringLiteral("a.txt (path too long)")
+        << QStringLiteral("a.txt: the path is longer than the system allows");
 }
 
 void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
 {
+    QFETCH(QString, folderOfA);
     QFETCH(bool, folderAtPath);
     QFETCH(QString, described);
-    QFETCH(bool, noted);
+    QFETCH(QString, noted);
     vocora::testing::TempDir dir;
-    dir.Write("config.cfg", "Vocora\nWordFileA:  a.txt\nWordFileB:  b.txt\n");
+    const std::string a = folderOfA.isEmpty() ? "a.txt" : folderOfA.toStdString() + "/a.txt";
+    dir.Write("config.cfg", "Vocora\nWordFileA:  " + a + "\nWordFileB:  b.txt\n");
     dir.Write("b.txt", "one\n");
     if (folderAtPath) std::filesystem::create_directory(dir.Path() / "a.txt");
     ScriptedMessages prompts;
@@ -267,7 +277,10 @@ void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
     const QString status = window.findChild<QLabel*>(QStringLiteral("formatLabel"))->text();
     QVERIFY2(status.startsWith(described), qPrintable(status));
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
-    QCOMPARE(note->text().contains(QLatin1String("a.txt is there but cannot be read")), noted);
+    if (noted.isEmpty())
+        QVERIFY2(!note->text().contains(QLatin1String("cannot")), qPrintable(note->text()));
+    else
+        QVERIFY2(note->text().contains(noted), qPrintable(note->text()));
 }
 
 void WordsWindowTest::keyboardEditsUndoesAndRemoves()
@@ -793,6 +806,69 @@ void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
     // The next open has nothing to finish and says nothing.
     window.OpenFolder(files.Path());
     QCOMPARE(prompts.Told.size(), 1);
+}
+
+// Ctrl+S in the window, made active first as the user's click would.
+void PressSave(WordsWindow& window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.findChild<QTableView*>(QStringLiteral("pairTable")), Qt::Key_S,
+                    Qt::ControlModifier);
+}
+
+void WordsWindowTest::twoWindowsOnOneFolderNeverPutTheFilesOutOfStep()
+{
+    Folder files;
+    ScriptedMessages firstPrompts, secondPrompts;
+    WordsWindow first({.Messages = firstPrompts});
+    WordsWindow second({.Messages = secondPrompts});
+    first.OpenFolder(files.Path());
+    second.OpenFolder(files.Path());
+    first.show();
+    second.show();
+    QVERIFY(firstPrompts.Told.isEmpty());
+    QCOMPARE(secondPrompts.Told.size(), 1);
+    QVERIFY(secondPrompts.Told[0].contains(QLatin1String("open in another words.exe")));
+
+    // The first removes pair 1 and saves.
+    first.Editor().Undo().push(new RemovePairsCommand(first.Editor().Model(), {0}));
+    PressSave(first);
+    QCOMPARE(Bytes(files.A), std::string("Baum\nApfel\n"));
+    QCOMPARE(Bytes(files.B), std::string("tree\napple\n"));
+
+    // The second, opened before, changes a word of list A and saves.
+    QVERIFY(second.Editor().Model().setData(second.Editor().Model().index(2, 0),
+                                            QStringLiteral("Birne")));
+    secondPrompts.Yes = false;
+    PressSave(second);
+    QCOMPARE(Bytes(files.A), std::string("Baum\nApfel\n"));
+    QCOMPARE(Bytes(files.B), std::string("tree\napple\n"));
+    QCOMPARE(secondPrompts.Asked.size(), 1);
+    QVERIFY(secondPrompts.Asked[0].contains(QLatin1String("en.txt was changed")));
+    QVERIFY(secondPrompts.Asked[0].contains(QLatin1String("Open both files again")));
+    QVERIFY(second.isWindowModified());
+    QCOMPARE(Cell(second, 2, 0), QStringLiteral("Birne"));
+
+    // Yes reads both files again.
+    secondPrompts.Yes = true;
+    PressSave(second);
+    QVERIFY(!second.isWindowModified());
+    QCOMPARE(second.Editor().Model().rowCount(), 2);
+    QCOMPARE(Cell(second, 0, 0), QStringLiteral("Baum"));
+
+    // Now the second saves, and the first, with nothing changed in it, is
+    // told the file changed on disk rather than that there is nothing to save.
+    QVERIFY(second.Editor().Model().setData(second.Editor().Model().index(1, 0),
+                                            QStringLiteral("Birne")));
+    PressSave(second);
+    QCOMPARE(Bytes(files.A), std::string("Baum\nBirne\n"));
+    firstPrompts.Yes = true;
+    PressSave(first);
+    QCOMPARE(firstPrompts.Asked.size(), 1);
+    QVERIFY(firstPrompts.Asked[0].contains(QLatin1String("de.txt was changed on disk")));
+    QVERIFY(!first.statusBar()->currentMessage().contains(QLatin1String("Nothing to save")));
+    QCOMPARE(Cell(first, 1, 0), QStringLiteral("Birne"));
 }
 
 void WordsWindowTest::writeProtectedWordFileIsNamedAndKept()
