@@ -5,117 +5,117 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Vocora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>إجابتك</translation>
     </message>
     <message>
         <source>Start!</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ!</translation>
     </message>
 </context>
 <context>
     <name>CTrainerDlg</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة B</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>إجابتك</translation>
     </message>
     <message>
         <source>Hides or shows List A</source>
-        <translation type="unfinished"></translation>
+        <translation>يُخفي القائمة A أو يُظهرها</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء</translation>
     </message>
     <message>
         <source>Hides or shows List B</source>
-        <translation type="unfinished"></translation>
+        <translation>يُخفي القائمة B أو يُظهرها</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابات الصحيحة</translation>
     </message>
     <message>
         <source>Wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابات الخاطئة</translation>
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Vocora</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Try me!</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبرني!</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>w</translation>
     </message>
     <message>
         <source>Word lists</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمتا الكلمات</translation>
     </message>
     <message>
         <source>right</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
@@ -273,164 +273,168 @@
     <name>QObject</name>
     <message>
         <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرّف الملف كيانات خاصة به (&lt;!DOCTYPE ... [...]&gt;)، ولا يحتاج إليها ملف المفردات أبدًا، لذا لن يُقرأ.</translation>
     </message>
     <message>
         <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحمل أحد الوسوم أكثر من %1 سمة، وهذا أكثر مما في أي ملف مفردات، لذا لن يُقرأ الملف.</translation>
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتجاوز عمق تداخل العناصر %1.</translation>
     </message>
     <message>
         <source>A word is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتجاوز عدد أحرف إحدى الكلمات %1.</translation>
     </message>
     <message>
         <source>The file holds more than %1 MB of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الملف على أكثر من %1 ميغابايت من النص.</translation>
     </message>
     <message>
         <source>Language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة %1</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1: %2</translation>
     </message>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير كلمة</translation>
     </message>
     <message>
         <source>Remove pair</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف زوج</translation>
     </message>
     <message>
         <source>Remove pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف أزواج</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأسفل</translation>
     </message>
     <message>
         <source>Sort by list A</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز حسب القائمة A</translation>
     </message>
     <message>
         <source>Sort by list B</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز حسب القائمة B</translation>
     </message>
     <message>
         <source>Remove word, move list up</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كلمة مع رفع القائمة</translation>
     </message>
     <message>
         <source>Insert word, move list down</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج كلمة مع إنزال القائمة</translation>
     </message>
     <message>
         <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم %1 و%2 أكبر مما تتسع له الذاكرة المتبقية، لذا لم يُفتحا. الكلمات المعروضة لم تتغير.</translation>
     </message>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة B</translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد في %1 ملف config.cfg يحدد ملفَي كلمات. أنشئ ملفين من «ملف &gt; ملفات كلمات جديدة»، أو افتح ملفين من «ملف &gt; فتح ملفات كلمات»، أو استورد أزواجًا من «ملف &gt; استيراد».</translation>
     </message>
     <message>
         <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلتا القائمتين من الملف نفسه %1، لذا لا يمكن حفظ التغييرات.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 موجود لكن تتعذر قراءته؛ لن يُستبدل.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمتان ملف واحد، لذا فإن حفظ إحداهما سيغيّر الأخرى. لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 موجود لكن تتعذر قراءته، لذا لم يُستبدل. لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر برنامج آخر الملف %1 منذ فتحه. أتريد استبداله بالكلمات المعروضة هنا؟</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 مكتوب بترميز %2 الذي لا يمكنه الاحتفاظ بالكلمة «%3» كما هي. أتريد حفظ %1 بترميز UTF-8 بدلًا من ذلك؟</translation>
     </message>
     <message>
         <source>Nothing was saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم حفظ أي شيء.
+
+%1</translation>
     </message>
     <message>
         <source>The files were not both saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم حفظ الملفين كليهما.
+
+%1</translation>
     </message>
     <message>
         <source>%1 (cannot be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (تتعذر قراءته)</translation>
     </message>
     <message>
         <source>%1 (new file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ملف جديد)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2، %3)</translation>
     </message>
     <message>
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد صف واحد فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صف فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صفان في كلٍّ منهما كلمة في جانب واحد فقط، وهما معلَّمان بالعلامة «!». اكتب الكلمتين الناقصتين، أو احذف هذين الصفين، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا توجد %n صفوف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صفًا في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد صف واحد فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</translation>
     </message>
     <message numerus="yes">
         <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يوجد %n صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %n صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %n صفان في كلٍّ منهما كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>توجد %n صفوف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %n صفًا في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %n صف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
         </translation>
     </message>
     <message>
@@ -471,7 +475,7 @@
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> و </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
@@ -541,78 +545,79 @@
     <name>vocora</name>
     <message>
         <source>Please select a language first</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى اختيار لغة أولًا</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>صحيح</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Wrong. hint: %1</source>
         <extracomment>%1: the first letters of the expected answer, one more after every wrong try</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ. تلميح: %1</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>A button under a word list: shows the hidden list again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>Hide</source>
         <extracomment>A button under a word list: hides it, so that the words cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء</translation>
     </message>
     <message>
         <source>There are no word pairs to test. Check the word files in config.cfg.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أزواج كلمات لاختبارها. تحقق من ملفات الكلمات في config.cfg.</translation>
     </message>
     <message>
         <source>Wrong - It should be &quot;%1&quot;</source>
         <extracomment>%1: the expected answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ، الصواب: «%1»</translation>
     </message>
     <message>
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإجابات الصحيحة: %1 من %2، أي %3%
+%4</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج</translation>
     </message>
     <message>
         <source>Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora</translation>
     </message>
     <message>
         <source>Not good, you need MUCH more practice</source>
         <extracomment>The grade of a test under 10 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس جيدًا، تحتاج إلى تدريب أكثر بكثير جدًا</translation>
     </message>
     <message>
         <source>Not good, you must practice more</source>
         <extracomment>The grade of a test from 10 to 39 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس جيدًا، عليك أن تتدرب أكثر</translation>
     </message>
     <message>
         <source>Decent, you should practice more</source>
         <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مقبول، ينبغي أن تتدرب أكثر</translation>
     </message>
     <message>
         <source>Good.</source>
         <extracomment>The grade of a test from 60 to 84 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جيد.</translation>
     </message>
     <message>
         <source>Perfect!</source>
         <extracomment>The grade of a test at 100 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ممتاز!</translation>
     </message>
 </context>
 <context>
@@ -721,7 +726,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حفظ</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
@@ -741,7 +746,7 @@
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">اختيار…</translation>
     </message>
     <message>
         <source>Play</source>
@@ -769,7 +774,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -825,135 +830,135 @@
     <name>vocora::words::ImportDialog</name>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد أزواج</translation>
     </message>
     <message>
         <source>Separated values (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>قيم مفصولة (جدول بيانات)</translation>
     </message>
     <message>
         <source>Flash cards (front, tab, back)</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقات تعليمية (الوجه، علامة جدولة، الظهر)</translation>
     </message>
     <message>
         <source>Vocabulary file (.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف مفردات (.kvtml)</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>و</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغتان:</translation>
     </message>
     <message>
         <source>The first line holds headings, not words</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر الأول يحتوي على عناوين لا كلمات</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف:</translation>
     </message>
     <message>
         <source>Read as:</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءته على أنه:</translation>
     </message>
     <message>
         <source>Add the pairs after the table&apos;s pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الأزواج بعد أزواج الجدول</translation>
     </message>
     <message>
         <source>Replace all pairs of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال كل أزواج الجدول</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>Reading the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قراءة الملف…</translation>
     </message>
     <message>
         <source>it is too large for the memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>حجمه أكبر مما تتسع له الذاكرة المتبقية</translation>
     </message>
     <message>
         <source>This file cannot be read as a vocabulary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة هذا الملف كملف مفردات: %1</translation>
     </message>
     <message>
         <source>This file has one language: %1. Vocora pairs the words of two languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>في هذا الملف لغة واحدة: %1. يجمع Vocora كلمات لغتين في أزواج، لذا لا يوجد شيء للاستيراد.</translation>
     </message>
     <message>
         <source>This file names no languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يذكر هذا الملف أي لغة، لذا لا يوجد شيء للاستيراد.</translation>
     </message>
     <message>
         <source>Choose two different languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر لغتين مختلفتين.</translation>
     </message>
     <message>
         <source>1 pair to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>زوج واحد للاستيراد.</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة الجدولة</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصلة المنقوطة</translation>
     </message>
     <message>
         <source>comma</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصلة</translation>
     </message>
     <message>
         <source>Fields separated by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>فاصل الحقول: %1.</translation>
     </message>
     <message>
         <source>1 entry without both words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استبعاد مُدخل واحد تنقصه إحدى الكلمتين.</translation>
     </message>
     <message>
         <source>1 line without two words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استبعاد سطر واحد لا يحتوي على كلمتين.</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs to import.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n زوج للاستيراد.</numerusform>
+            <numerusform>%n زوج للاستيراد.</numerusform>
+            <numerusform>%n زوجان للاستيراد.</numerusform>
+            <numerusform>%n أزواج للاستيراد.</numerusform>
+            <numerusform>%n زوجًا للاستيراد.</numerusform>
+            <numerusform>%n زوج للاستيراد.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم استبعاد %n مُدخل تنقصه إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %n مُدخل تنقصه إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %n مُدخلين تنقصهما إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %n مُدخلات تنقصها إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %n مُدخلًا تنقصها إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %n مُدخل تنقصها إحدى الكلمتين.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم استبعاد %n سطر لا يحتوي على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %n سطر لا يحتوي على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %n سطرين لا يحتويان على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %n أسطر لا تحتوي على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %n سطرًا لا تحتوي على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %n سطر لا تحتوي على كلمتين.</numerusform>
         </translation>
     </message>
 </context>
@@ -961,403 +966,409 @@
     <name>vocora::words::PairModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة B</translation>
     </message>
     <message>
         <source>(no word)</source>
-        <translation type="unfinished"></translation>
+        <translation>(لا كلمة)</translation>
     </message>
     <message>
         <source>This word has no partner in list B.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لهذه الكلمة مقابل في القائمة B.</translation>
     </message>
     <message>
         <source>This word has no partner in list A.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لهذه الكلمة مقابل في القائمة A.</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::PreviewModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة B</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordFilesDialog</name>
     <message>
         <source>Save Word Files As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملفات الكلمات باسم</translation>
     </message>
     <message>
         <source>New Word Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات كلمات جديدة</translation>
     </message>
     <message>
         <source>Save both lists as new files:</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ القائمتين في ملفين جديدين:</translation>
     </message>
     <message>
         <source>Make two new, empty word files, one for each list. Line n of the first and line n of the second form a pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُنشأ ملفا كلمات جديدان فارغان، واحد لكل قائمة. السطر n من الأول والسطر n من الثاني يشكّلان زوجًا.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد:</translation>
     </message>
     <message>
         <source>File of list A:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف القائمة A:</translation>
     </message>
     <message>
         <source>File of list B:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف القائمة B:</translation>
     </message>
     <message>
         <source>Save both as UTF-8 (otherwise each keeps its encoding)</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملفين بترميز UTF-8 (وإلا يبقى لكل منهما ترميزه)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Folder for the word files</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد ملفات الكلمات</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات Vocora</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث:</translation>
     </message>
     <message>
         <source>a word in either list</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة في أيٍّ من القائمتين</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Open &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح &amp;مجلد...</translation>
     </message>
     <message>
         <source>Open Word &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح م&amp;لفات كلمات...</translation>
     </message>
     <message>
         <source>&amp;New Word Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات كلمات &amp;جديدة...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ &amp;باسم...</translation>
     </message>
     <message>
         <source>Save and start &amp;Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ وتشغيل &amp;Vocora</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;استيراد...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>&amp;Export as Tab-Separated...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تصدير مفصولًا بعلامات الجدولة...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إعادة</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>&amp;Add Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ضافة زوج</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>&amp;Remove Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حذف أزواج</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل &amp;لأعلى</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>لأعلى</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأ&amp;سفل</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>لأسفل</translation>
     </message>
     <message>
         <source>&amp;Insert Word, Move List Down</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;دراج كلمة مع إنزال القائمة</translation>
     </message>
     <message>
         <source>Remove &amp;Word, Move List Up</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف &amp;كلمة مع رفع القائمة</translation>
     </message>
     <message>
         <source>Sort by List &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز حسب القائمة &amp;A</translation>
     </message>
     <message>
         <source>Sort by List &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز حسب القائمة &amp;B</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بحث...</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن ال&amp;تالي</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن الساب&amp;ق</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريط الرئيسي</translation>
     </message>
     <message>
         <source>Nothing to save: both files hold these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء للحفظ: الملفان يحتويان على هذه الكلمات.</translation>
     </message>
     <message>
         <source>Saved both files.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الملفين.</translation>
     </message>
     <message>
         <source>Vocora could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تشغيل Vocora.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة %1.</translation>
     </message>
     <message>
         <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم %1 أكبر مما تتسع له الذاكرة المتبقية، لذا لم يتم استيراده.</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تصدير الأزواج.
+
+%1</translation>
     </message>
     <message>
         <source>Add pair</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة زوج</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تكفي الذاكرة المتبقية لفرز الأزواج (%1)؛ سيبقى ترتيبها كما هو.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على شيء</translation>
     </message>
     <message>
         <source>The word lists have unsaved changes. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>في قائمتي الكلمات تغييرات غير محفوظة. أتريد حفظها؟</translation>
     </message>
     <message>
         <source>Folder with config.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد الذي فيه config.cfg</translation>
     </message>
     <message>
         <source>Word file of list A</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف كلمات القائمة A</translation>
     </message>
     <message>
         <source>Word file of list B</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف كلمات القائمة B</translation>
     </message>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد أزواج</translation>
     </message>
     <message>
         <source>Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>أزواج كلمات (*.csv *.tsv *.txt *.kvtml);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Export pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الأزواج</translation>
     </message>
     <message>
         <source>Tab-separated (*.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>مفصول بعلامات الجدولة (*.tsv *.txt)</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>زوج واحد</translation>
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - كلمات Vocora</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>موجود مسبقًا: %1. أتريد الاستبدال بالكلمات المعروضة هنا؟</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> و </translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>موجود مسبقًا: %1. الأمر «ملفات كلمات جديدة» يُنشئ ملفات جديدة؛ اختر أسماء أخرى، أو افتح الموجود من «ملف &gt; فتح ملفات كلمات».</translation>
     </message>
     <message>
         <source>The word files were not made.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم إنشاء ملفات الكلمات.
+
+%1</translation>
     </message>
     <message>
         <source>Now in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت الآن في مجلد Vocora الخاص بك.</translation>
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد config.cfg في %1، لذا لن يعرض Vocora أي كلمات إذا شُغّل من هناك.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names no word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدد config.cfg في %1 أي ملفات كلمات.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names other word files: %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد config.cfg في %1 ملفات كلمات أخرى: %2 و%3.</translation>
     </message>
     <message>
         <source>Should config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد أن يحدد config.cfg الملفين %1 و%2 ليعرضهما Vocora؟</translation>
     </message>
     <message>
         <source>Should a new config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد إنشاء config.cfg جديد يحدد الملفين %1 و%2 ليعرضهما Vocora؟</translation>
     </message>
     <message>
         <source>config.cfg was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تغيير config.cfg: %1</translation>
     </message>
     <message>
         <source>config.cfg was not changed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تغيير config.cfg.
+
+%1</translation>
     </message>
     <message>
         <source>config.cfg now names the word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبح config.cfg يحدد ملفات الكلمات هذه.</translation>
     </message>
     <message>
         <source>Exported 1 pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصدير زوج واحد.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n pairs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم تصدير %n زوج.</numerusform>
+            <numerusform>تم تصدير %n زوج.</numerusform>
+            <numerusform>تم تصدير %n زوجين.</numerusform>
+            <numerusform>تم تصدير %n أزواج.</numerusform>
+            <numerusform>تم تصدير %n زوجًا.</numerusform>
+            <numerusform>تم تصدير %n زوج.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n زوج</numerusform>
+            <numerusform>%n زوج</numerusform>
+            <numerusform>%n زوجان</numerusform>
+            <numerusform>%n أزواج</numerusform>
+            <numerusform>%n زوجًا</numerusform>
+            <numerusform>%n زوج</numerusform>
         </translation>
     </message>
 </context>

@@ -5,117 +5,117 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vocora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Start!</source>
-        <translation type="unfinished"></translation>
+        <translation>Start!</translation>
     </message>
 </context>
 <context>
     <name>CTrainerDlg</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste B</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Hides or shows List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckt Liste A ab oder zeigt sie</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdecken</translation>
     </message>
     <message>
         <source>Hides or shows List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckt Liste B ab oder zeigt sie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten</translation>
     </message>
     <message>
         <source>Wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antworten</translation>
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vocora</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Try me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsttest</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>w</translation>
     </message>
     <message>
         <source>Word lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortlisten</translation>
     </message>
     <message>
         <source>right</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
@@ -269,156 +269,160 @@
     <name>QObject</name>
     <message>
         <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei deklariert eigene Entitäten (&lt;!DOCTYPE ... [...]&gt;), die eine Vokabeldatei nie braucht; sie wird daher nicht gelesen.</translation>
     </message>
     <message>
         <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tag hat mehr als %1 Attribute, mehr als jede Vokabeldatei; die Datei wird daher nicht gelesen.</translation>
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente sind mehr als %1 Ebenen tief verschachtelt.</translation>
     </message>
     <message>
         <source>A word is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wort ist länger als %1 Zeichen.</translation>
     </message>
     <message>
         <source>The file holds more than %1 MB of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält mehr als %1 MB Text.</translation>
     </message>
     <message>
         <source>Language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache %1</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort bearbeiten</translation>
     </message>
     <message>
         <source>Remove pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar entfernen</translation>
     </message>
     <message>
         <source>Remove pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare entfernen</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben verschieben</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten verschieben</translation>
     </message>
     <message>
         <source>Sort by list A</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Liste A sortieren</translation>
     </message>
     <message>
         <source>Sort by list B</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Liste B sortieren</translation>
     </message>
     <message>
         <source>Remove word, move list up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort entfernen, Liste nach oben schieben</translation>
     </message>
     <message>
         <source>Insert word, move list down</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort einfügen, Liste nach unten schieben</translation>
     </message>
     <message>
         <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 sind zu groß für den verbleibenden Speicher und wurden daher nicht geöffnet. Die angezeigten Wörter sind unverändert.</translation>
     </message>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste B</translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 gibt es keine config.cfg, die zwei Wortdateien nennt. Legen Sie mit Datei &gt; Neue Wortdateien zwei an, öffnen Sie mit Datei &gt; Wortdateien öffnen zwei vorhandene oder importieren Sie Paare mit Datei &gt; Importieren.</translation>
     </message>
     <message>
         <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Listen sind die Datei %1, daher können Änderungen nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist vorhanden, kann aber nicht gelesen werden; die Datei wird nicht ersetzt.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Listen sind dieselbe Datei, das Speichern der einen würde also die andere ändern. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist vorhanden, kann aber nicht gelesen werden und wird daher nicht ersetzt. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Durch die hier angezeigten Wörter ersetzen?</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in %2 geschrieben, das das Wort „%3“ nicht unverändert aufnehmen kann. %1 stattdessen als UTF-8 speichern?</translation>
     </message>
     <message>
         <source>Nothing was saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gespeichert.
+
+%1</translation>
     </message>
     <message>
         <source>The files were not both saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden nicht beide Dateien gespeichert.
+
+%1</translation>
     </message>
     <message>
         <source>%1 (cannot be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht lesbar)</translation>
     </message>
     <message>
         <source>%1 (new file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (neue Datei)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Listen passen nicht zusammen: %1 hat %2 Wörter und %3 hat %4, daher hat 1 Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit Ctrl+Insert oder Ctrl+Delete auf dem ersten verrutschten Wort.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 Wörter und %3 hat %4, daher hat %n Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit Ctrl+Insert oder Ctrl+Delete auf dem ersten verrutschten Wort.</numerusform>
+            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 Wörter und %3 hat %4, daher haben %n Zeilen nur auf einer Seite ein Wort. Sie sind mit „!“ markiert. Geben Sie die fehlenden Wörter ein, entfernen Sie diese Zeilen oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit Ctrl+Insert oder Ctrl+Delete auf dem ersten verrutschten Wort.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile hat nur auf einer Seite ein Wort, daher passen die beiden Dateien nicht mehr zusammen. Trotzdem speichern?</translation>
     </message>
     <message numerus="yes">
         <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile hat nur auf einer Seite ein Wort, daher passen die beiden Dateien nicht mehr zusammen. Trotzdem speichern?</numerusform>
+            <numerusform>%n Zeilen haben nur auf einer Seite ein Wort, daher passen die beiden Dateien nicht mehr zusammen. Trotzdem speichern?</numerusform>
         </translation>
     </message>
     <message>
@@ -459,7 +463,7 @@
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> und </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
@@ -529,78 +533,79 @@
     <name>vocora</name>
     <message>
         <source>Please select a language first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst eine Sprache wählen</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Wrong. hint: %1</source>
         <extracomment>%1: the first letters of the expected answer, one more after every wrong try</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falsch. Tipp: %1</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>A button under a word list: shows the hidden list again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Hide</source>
         <extracomment>A button under a word list: hides it, so that the words cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abdecken</translation>
     </message>
     <message>
         <source>There are no word pairs to test. Check the word files in config.cfg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Wortpaare zum Testen. Prüfen Sie die Wortdateien in config.cfg.</translation>
     </message>
     <message>
         <source>Wrong - It should be &quot;%1&quot;</source>
         <extracomment>%1: the expected answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falsch – richtig wäre „%1“</translation>
     </message>
     <message>
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 richtig, das sind %3 %
+%4</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora</translation>
     </message>
     <message>
         <source>Not good, you need MUCH more practice</source>
         <extracomment>The grade of a test under 10 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gut, Sie müssen noch VIEL mehr üben</translation>
     </message>
     <message>
         <source>Not good, you must practice more</source>
         <extracomment>The grade of a test from 10 to 39 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gut, Sie müssen mehr üben</translation>
     </message>
     <message>
         <source>Decent, you should practice more</source>
         <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ganz ordentlich, aber Sie sollten mehr üben</translation>
     </message>
     <message>
         <source>Good.</source>
         <extracomment>The grade of a test from 60 to 84 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gut.</translation>
     </message>
     <message>
         <source>Perfect!</source>
         <extracomment>The grade of a test at 100 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perfekt!</translation>
     </message>
 </context>
 <context>
@@ -709,7 +714,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Speichern</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
@@ -729,7 +734,7 @@
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Auswählen…</translation>
     </message>
     <message>
         <source>Play</source>
@@ -757,7 +762,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -813,123 +818,123 @@
     <name>vocora::words::ImportDialog</name>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare importieren</translation>
     </message>
     <message>
         <source>Separated values (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennte Werte (Tabellenkalkulation)</translation>
     </message>
     <message>
         <source>Flash cards (front, tab, back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteikarten (Vorderseite, Tab, Rückseite)</translation>
     </message>
     <message>
         <source>Vocabulary file (.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokabeldatei (.kvtml)</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen:</translation>
     </message>
     <message>
         <source>The first line holds headings, not words</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile enthält Überschriften, keine Wörter</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>Read as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen als:</translation>
     </message>
     <message>
         <source>Add the pairs after the table&apos;s pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Paare hinter den Paaren der Tabelle anfügen</translation>
     </message>
     <message>
         <source>Replace all pairs of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Paare der Tabelle ersetzen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Reading the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird gelesen…</translation>
     </message>
     <message>
         <source>it is too large for the memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist zu groß für den verbleibenden Speicher</translation>
     </message>
     <message>
         <source>This file cannot be read as a vocabulary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht als Vokabeldatei gelesen werden: %1</translation>
     </message>
     <message>
         <source>This file has one language: %1. Vocora pairs the words of two languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat nur eine Sprache: %1. Vocora bildet Paare aus den Wörtern zweier Sprachen, daher gibt es nichts zu importieren.</translation>
     </message>
     <message>
         <source>This file names no languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei nennt keine Sprachen, daher gibt es nichts zu importieren.</translation>
     </message>
     <message>
         <source>Choose two different languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zwei verschiedene Sprachen.</translation>
     </message>
     <message>
         <source>1 pair to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Paar wird importiert.</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon</translation>
     </message>
     <message>
         <source>comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Fields separated by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder durch %1 getrennt.</translation>
     </message>
     <message>
         <source>1 entry without both words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Eintrag, dem eines der beiden Wörter fehlt, wird ausgelassen.</translation>
     </message>
     <message>
         <source>1 line without two words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile ohne zwei Wörter wird ausgelassen.</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs to import.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Paar wird importiert.</numerusform>
+            <numerusform>%n Paare werden importiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag, dem eines der beiden Wörter fehlt, wird ausgelassen.</numerusform>
+            <numerusform>%n Einträge, denen eines der beiden Wörter fehlt, werden ausgelassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile ohne zwei Wörter wird ausgelassen.</numerusform>
+            <numerusform>%n Zeilen ohne zwei Wörter werden ausgelassen.</numerusform>
         </translation>
     </message>
 </context>
@@ -937,395 +942,401 @@
     <name>vocora::words::PairModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste B</translation>
     </message>
     <message>
         <source>(no word)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Wort)</translation>
     </message>
     <message>
         <source>This word has no partner in list B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wort hat kein Gegenstück in Liste B.</translation>
     </message>
     <message>
         <source>This word has no partner in list A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wort hat kein Gegenstück in Liste A.</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::PreviewModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste B</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordFilesDialog</name>
     <message>
         <source>Save Word Files As</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortdateien speichern unter</translation>
     </message>
     <message>
         <source>New Word Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Wortdateien</translation>
     </message>
     <message>
         <source>Save both lists as new files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Listen als neue Dateien speichern:</translation>
     </message>
     <message>
         <source>Make two new, empty word files, one for each list. Line n of the first and line n of the second form a pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei neue, leere Wortdateien anlegen, eine für jede Liste. Zeile n der ersten und Zeile n der zweiten bilden ein Paar.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>File of list A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei für Liste A:</translation>
     </message>
     <message>
         <source>File of list B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei für Liste B:</translation>
     </message>
     <message>
         <source>Save both as UTF-8 (otherwise each keeps its encoding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide als UTF-8 speichern (sonst behält jede ihre Kodierung)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Folder for the word files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für die Wortdateien</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora-Wörter</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>a word in either list</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wort in einer der beiden Listen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes</translation>
     </message>
     <message>
         <source>Open &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner öffnen...</translation>
     </message>
     <message>
         <source>Open Word &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wortdateien öffnen...</translation>
     </message>
     <message>
         <source>&amp;New Word Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Wortdateien...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save and start &amp;Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und &amp;Vocora starten</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>&amp;Export as Tab-Separated...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatorgetrennt &amp;exportieren...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Add Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare &amp;entfernen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben verschieben</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten verschieben</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>&amp;Insert Word, Move List Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort ein&amp;fügen, Liste nach unten schieben</translation>
     </message>
     <message>
         <source>Remove &amp;Word, Move List Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort en&amp;tfernen, Liste nach oben schieben</translation>
     </message>
     <message>
         <source>Sort by List &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Liste &amp;A sortieren</translation>
     </message>
     <message>
         <source>Sort by List &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Liste &amp;B sortieren</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen...</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächstes suchen</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriges suchen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Nothing to save: both files hold these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu speichern: Beide Dateien enthalten bereits diese Wörter.</translation>
     </message>
     <message>
         <source>Saved both files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Dateien wurden gespeichert.</translation>
     </message>
     <message>
         <source>Vocora could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für den verbleibenden Speicher und wurde daher nicht importiert.</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importieren</translation>
     </message>
     <message>
         <source>The pairs were not exported.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Paare wurden nicht exportiert.
+
+%1</translation>
     </message>
     <message>
         <source>Add pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar hinzufügen</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der verbleibende Speicher reicht nicht, um %1 Paare zu sortieren; sie behalten ihre Reihenfolge.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden</translation>
     </message>
     <message>
         <source>The word lists have unsaved changes. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortlisten enthalten nicht gespeicherte Änderungen. Jetzt speichern?</translation>
     </message>
     <message>
         <source>Folder with config.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner mit config.cfg</translation>
     </message>
     <message>
         <source>Word file of list A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortdatei für Liste A</translation>
     </message>
     <message>
         <source>Word file of list B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortdatei für Liste B</translation>
     </message>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare importieren</translation>
     </message>
     <message>
         <source>Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortpaare (*.csv *.tsv *.txt *.kvtml);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Export pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare exportieren</translation>
     </message>
     <message>
         <source>Tab-separated (*.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatorgetrennt (*.tsv *.txt)</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Paar</translation>
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - Vocora-Wörter</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden. Durch die hier angezeigten Wörter ersetzen?</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden. „Neue Wortdateien“ legt neue Dateien an; wählen Sie andere Namen oder öffnen Sie die Datei mit Datei &gt; Wortdateien öffnen.</translation>
     </message>
     <message>
         <source>The word files were not made.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortdateien wurden nicht angelegt.
+
+%1</translation>
     </message>
     <message>
         <source>Now in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt in Ihrem eigenen Vocora-Ordner.</translation>
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 gibt es keine config.cfg; ein dort gestartetes Vocora zeigt daher keine Wörter.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names no word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg in %1 nennt keine Wortdateien.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names other word files: %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg in %1 nennt andere Wortdateien: %2 und %3.</translation>
     </message>
     <message>
         <source>Should config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen %1 und %2 in config.cfg eingetragen werden, damit Vocora sie zeigt?</translation>
     </message>
     <message>
         <source>Should a new config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll eine neue config.cfg mit %1 und %2 angelegt werden, damit Vocora sie zeigt?</translation>
     </message>
     <message>
         <source>config.cfg was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg wurde nicht geändert: %1</translation>
     </message>
     <message>
         <source>config.cfg was not changed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg wurde nicht geändert.
+
+%1</translation>
     </message>
     <message>
         <source>config.cfg now names the word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg nennt jetzt die Wortdateien.</translation>
     </message>
     <message>
         <source>Exported 1 pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Paar exportiert.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n pairs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Paar exportiert.</numerusform>
+            <numerusform>%n Paare exportiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Paar</numerusform>
+            <numerusform>%n Paare</numerusform>
         </translation>
     </message>
 </context>

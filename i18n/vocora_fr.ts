@@ -5,117 +5,117 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Vocora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Start!</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
 </context>
 <context>
     <name>CTrainerDlg</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste B</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Hides or shows List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque ou affiche la liste A</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Hides or shows List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque ou affiche la liste B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes réponses</translation>
     </message>
     <message>
         <source>Wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaises réponses</translation>
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Vocora</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Try me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se tester</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>w</translation>
     </message>
     <message>
         <source>Word lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de mots</translation>
     </message>
     <message>
         <source>right</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
@@ -269,156 +269,160 @@
     <name>QObject</name>
     <message>
         <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier déclare ses propres entités (&lt;!DOCTYPE ... [...]&gt;), dont un fichier de vocabulaire n’a jamais besoin&#xa0;; il n’est donc pas lu.</translation>
     </message>
     <message>
         <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une balise a plus de %1 attributs, plus qu’aucun fichier de vocabulaire n’en a&#xa0;; le fichier n’est donc pas lu.</translation>
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments sont imbriqués sur plus de %1 niveaux.</translation>
     </message>
     <message>
         <source>A word is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot dépasse %1 caractères.</translation>
     </message>
     <message>
         <source>The file holds more than %1 MB of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient plus de %1 Mo de texte.</translation>
     </message>
     <message>
         <source>Language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue %1</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot</translation>
     </message>
     <message>
         <source>Remove pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la paire</translation>
     </message>
     <message>
         <source>Remove pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les paires</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Sort by list A</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier selon la liste A</translation>
     </message>
     <message>
         <source>Sort by list B</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier selon la liste B</translation>
     </message>
     <message>
         <source>Remove word, move list up</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le mot, remonter la liste</translation>
     </message>
     <message>
         <source>Insert word, move list down</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un mot, descendre la liste</translation>
     </message>
     <message>
         <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 sont trop volumineux pour la mémoire restante&#xa0;; ils n’ont donc pas été ouverts. Les mots affichés sont inchangés.</translation>
     </message>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste B</translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a dans %1 aucun config.cfg désignant deux fichiers de mots. Créez-en deux avec Fichier &gt; Nouveaux fichiers de mots, ouvrez-en deux avec Fichier &gt; Ouvrir des fichiers de mots, ou importez des paires avec Fichier &gt; Importer.</translation>
     </message>
     <message>
         <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux listes sont le fichier %1&#xa0;; les modifications ne peuvent donc pas être enregistrées.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe mais ne peut pas être lu&#xa0;; il ne sera pas remplacé.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux listes sont le même fichier&#xa0;: enregistrer l’une modifierait l’autre. Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe mais ne peut pas être lu&#xa0;; il n’est donc pas remplacé. Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. Le remplacer par les mots affichés ici&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est écrit en %2, qui ne peut pas conserver le mot «&#xa0;%3&#xa0;» tel quel. Enregistrer plutôt %1 en UTF-8&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing was saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été enregistré.
+
+%1</translation>
     </message>
     <message>
         <source>The files were not both saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers n’ont pas été enregistrés tous les deux.
+
+%1</translation>
     </message>
     <message>
         <source>%1 (cannot be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (illisible)</translation>
     </message>
     <message>
         <source>%1 (new file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nouveau fichier)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; 1 ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec Ctrl+Insert ou Ctrl+Delete sur le premier mot décalé.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; %n ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec Ctrl+Insert ou Ctrl+Delete sur le premier mot décalé.</numerusform>
+            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; %n lignes n’ont donc de mot que d’un seul côté. Elles sont marquées d’un «&#xa0;!&#xa0;». Saisissez les mots manquants, supprimez ces lignes ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec Ctrl+Insert ou Ctrl+Delete sur le premier mot décalé.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne n’a de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne n’a de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</numerusform>
+            <numerusform>%n lignes n’ont de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -459,7 +463,7 @@
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> et </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
@@ -529,78 +533,79 @@
     <name>vocora</name>
     <message>
         <source>Please select a language first</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d’abord choisir une langue</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>Wrong. hint: %1</source>
         <extracomment>%1: the first letters of the expected answer, one more after every wrong try</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faux. Indice&#xa0;: %1</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>A button under a word list: shows the hidden list again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Hide</source>
         <extracomment>A button under a word list: hides it, so that the words cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>There are no word pairs to test. Check the word files in config.cfg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucune paire de mots à tester. Vérifiez les fichiers de mots indiqués dans config.cfg.</translation>
     </message>
     <message>
         <source>Wrong - It should be &quot;%1&quot;</source>
         <extracomment>%1: the expected answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faux – il fallait répondre «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 justes, soit %3 %
+%4</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora</translation>
     </message>
     <message>
         <source>Not good, you need MUCH more practice</source>
         <extracomment>The grade of a test under 10 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insuffisant, il vous faut BEAUCOUP plus d’entraînement</translation>
     </message>
     <message>
         <source>Not good, you must practice more</source>
         <extracomment>The grade of a test from 10 to 39 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insuffisant, vous devez vous entraîner davantage</translation>
     </message>
     <message>
         <source>Decent, you should practice more</source>
         <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passable, vous devriez vous entraîner davantage</translation>
     </message>
     <message>
         <source>Good.</source>
         <extracomment>The grade of a test from 60 to 84 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bien.</translation>
     </message>
     <message>
         <source>Perfect!</source>
         <extracomment>The grade of a test at 100 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parfait&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -709,7 +714,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Enregistrer</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
@@ -729,7 +734,7 @@
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Choisir…</translation>
     </message>
     <message>
         <source>Play</source>
@@ -757,7 +762,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -813,123 +818,123 @@
     <name>vocora::words::ImportDialog</name>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des paires</translation>
     </message>
     <message>
         <source>Separated values (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées (tableur)</translation>
     </message>
     <message>
         <source>Flash cards (front, tab, back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches de révision (recto, tabulation, verso)</translation>
     </message>
     <message>
         <source>Vocabulary file (.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de vocabulaire (.kvtml)</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues&#xa0;:</translation>
     </message>
     <message>
         <source>The first line holds headings, not words</source>
-        <translation type="unfinished"></translation>
+        <translation>La première ligne contient des en-têtes, pas des mots</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Read as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire en tant que&#xa0;:</translation>
     </message>
     <message>
         <source>Add the pairs after the table&apos;s pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les paires après celles du tableau</translation>
     </message>
     <message>
         <source>Replace all pairs of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer toutes les paires du tableau</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Reading the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier…</translation>
     </message>
     <message>
         <source>it is too large for the memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>il est trop volumineux pour la mémoire restante</translation>
     </message>
     <message>
         <source>This file cannot be read as a vocabulary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être lu comme fichier de vocabulaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>This file has one language: %1. Vocora pairs the words of two languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’a qu’une langue&#xa0;: %1. Vocora associe par paires les mots de deux langues&#xa0;; il n’y a donc rien à importer.</translation>
     </message>
     <message>
         <source>This file names no languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’indique aucune langue&#xa0;; il n’y a donc rien à importer.</translation>
     </message>
     <message>
         <source>Choose two different languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez deux langues différentes.</translation>
     </message>
     <message>
         <source>1 pair to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 paire à importer.</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulation</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>point-virgule</translation>
     </message>
     <message>
         <source>comma</source>
-        <translation type="unfinished"></translation>
+        <translation>virgule</translation>
     </message>
     <message>
         <source>Fields separated by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur de champs&#xa0;: %1.</translation>
     </message>
     <message>
         <source>1 entry without both words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrée à laquelle il manque un mot est ignorée.</translation>
     </message>
     <message>
         <source>1 line without two words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne sans deux mots est ignorée.</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs to import.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paire à importer.</numerusform>
+            <numerusform>%n paires à importer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée à laquelle il manque un mot est ignorée.</numerusform>
+            <numerusform>%n entrées auxquelles il manque un mot sont ignorées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne sans deux mots est ignorée.</numerusform>
+            <numerusform>%n lignes sans deux mots sont ignorées.</numerusform>
         </translation>
     </message>
 </context>
@@ -937,395 +942,401 @@
     <name>vocora::words::PairModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste B</translation>
     </message>
     <message>
         <source>(no word)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun mot)</translation>
     </message>
     <message>
         <source>This word has no partner in list B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot n’a pas de correspondant dans la liste B.</translation>
     </message>
     <message>
         <source>This word has no partner in list A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot n’a pas de correspondant dans la liste A.</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::PreviewModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste B</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordFilesDialog</name>
     <message>
         <source>Save Word Files As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les fichiers de mots sous</translation>
     </message>
     <message>
         <source>New Word Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux fichiers de mots</translation>
     </message>
     <message>
         <source>Save both lists as new files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les deux listes comme nouveaux fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Make two new, empty word files, one for each list. Line n of the first and line n of the second form a pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer deux nouveaux fichiers de mots vides, un pour chaque liste. La ligne n du premier et la ligne n du second forment une paire.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>File of list A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de la liste A&#xa0;:</translation>
     </message>
     <message>
         <source>File of list B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de la liste B&#xa0;:</translation>
     </message>
     <message>
         <source>Save both as UTF-8 (otherwise each keeps its encoding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les deux en UTF-8 (sinon chacun garde son encodage)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Folder for the word files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des fichiers de mots</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots Vocora</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>a word in either list</source>
-        <translation type="unfinished"></translation>
+        <translation>un mot dans l’une ou l’autre liste</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Open &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un &amp;dossier...</translation>
     </message>
     <message>
         <source>Open Word &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des &amp;fichiers de mots...</translation>
     </message>
     <message>
         <source>&amp;New Word Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveaux fichiers de mots...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Save and start &amp;Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et lancer &amp;Vocora</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>&amp;Export as Tab-Separated...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en texte &amp;tabulé...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Add Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter une paire</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer les paires</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>&amp;Insert Word, Move List Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer un mot, descendre la liste</translation>
     </message>
     <message>
         <source>Remove &amp;Word, Move List Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le mo&amp;t, remonter la liste</translation>
     </message>
     <message>
         <source>Sort by List &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier selon la liste &amp;A</translation>
     </message>
     <message>
         <source>Sort by List &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier selon la liste &amp;B</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;chercher...</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le s&amp;uivant</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le &amp;précédent</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre principale</translation>
     </message>
     <message>
         <source>Nothing to save: both files hold these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à enregistrer&#xa0;: les deux fichiers contiennent déjà ces mots.</translation>
     </message>
     <message>
         <source>Saved both files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux fichiers ont été enregistrés.</translation>
     </message>
     <message>
         <source>Vocora could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer Vocora.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour la mémoire restante&#xa0;; il n’a donc pas été importé.</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paires n’ont pas été exportées.
+
+%1</translation>
     </message>
     <message>
         <source>Add pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une paire</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire restante ne suffit pas pour trier %1 paires&#xa0;; elles gardent leur ordre.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>The word lists have unsaved changes. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes de mots comportent des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Folder with config.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier contenant config.cfg</translation>
     </message>
     <message>
         <source>Word file of list A</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de mots de la liste A</translation>
     </message>
     <message>
         <source>Word file of list B</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de mots de la liste B</translation>
     </message>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des paires</translation>
     </message>
     <message>
         <source>Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires de mots (*.csv *.tsv *.txt *.kvtml);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Export pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les paires</translation>
     </message>
     <message>
         <source>Tab-separated (*.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte tabulé (*.tsv *.txt)</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 paire</translation>
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - Mots Vocora</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Le remplacer par les mots affichés ici&#xa0;?</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. «&#xa0;Nouveaux fichiers de mots&#xa0;» crée de nouveaux fichiers&#xa0;; choisissez d’autres noms ou ouvrez-le avec Fichier &gt; Ouvrir des fichiers de mots.</translation>
     </message>
     <message>
         <source>The word files were not made.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de mots n’ont pas été créés.
+
+%1</translation>
     </message>
     <message>
         <source>Now in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes maintenant dans votre propre dossier Vocora.</translation>
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de config.cfg dans %1&#xa0;; Vocora lancé depuis ce dossier n’affichera donc aucun mot.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names no word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le config.cfg de %1 ne désigne aucun fichier de mots.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names other word files: %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le config.cfg de %1 désigne d’autres fichiers de mots&#xa0;: %2 et %3.</translation>
     </message>
     <message>
         <source>Should config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrire %1 et %2 dans config.cfg pour que Vocora les affiche&#xa0;?</translation>
     </message>
     <message>
         <source>Should a new config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau config.cfg désignant %1 et %2 pour que Vocora les affiche&#xa0;?</translation>
     </message>
     <message>
         <source>config.cfg was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg n’a pas été modifié&#xa0;: %1</translation>
     </message>
     <message>
         <source>config.cfg was not changed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg n’a pas été modifié.
+
+%1</translation>
     </message>
     <message>
         <source>config.cfg now names the word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg désigne maintenant les fichiers de mots.</translation>
     </message>
     <message>
         <source>Exported 1 pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 paire exportée.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n pairs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paire exportée.</numerusform>
+            <numerusform>%n paires exportées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paire</numerusform>
+            <numerusform>%n paires</numerusform>
         </translation>
     </message>
 </context>

@@ -5,117 +5,117 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Vocora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua risposta</translation>
     </message>
     <message>
         <source>Start!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia!</translation>
     </message>
 </context>
 <context>
     <name>CTrainerDlg</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista B</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua risposta</translation>
     </message>
     <message>
         <source>Hides or shows List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde o mostra la lista A</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>Hides or shows List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde o mostra la lista B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposte giuste</translation>
     </message>
     <message>
         <source>Wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposte sbagliate</translation>
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Vocora</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Try me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Provami!</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>w</translation>
     </message>
     <message>
         <source>Word lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di parole</translation>
     </message>
     <message>
         <source>right</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
@@ -269,156 +269,160 @@
     <name>QObject</name>
     <message>
         <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dichiara entità proprie (&lt;!DOCTYPE ... [...]&gt;), di cui un file di vocabolario non ha mai bisogno, quindi non viene letto.</translation>
     </message>
     <message>
         <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tag ha più di %1 attributi, più di qualsiasi file di vocabolario, quindi il file non viene letto.</translation>
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli elementi sono annidati per più di %1 livelli.</translation>
     </message>
     <message>
         <source>A word is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parola supera i %1 caratteri.</translation>
     </message>
     <message>
         <source>The file holds more than %1 MB of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file contiene più di %1 MB di testo.</translation>
     </message>
     <message>
         <source>Language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua %1</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2</translation>
     </message>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica parola</translation>
     </message>
     <message>
         <source>Remove pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi coppia</translation>
     </message>
     <message>
         <source>Remove pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi coppie</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>Sort by list A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per lista A</translation>
     </message>
     <message>
         <source>Sort by list B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per lista B</translation>
     </message>
     <message>
         <source>Remove word, move list up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi parola, sposta su la lista</translation>
     </message>
     <message>
         <source>Insert word, move list down</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci parola, sposta giù la lista</translation>
     </message>
     <message>
         <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 sono troppo grandi per la memoria rimasta, quindi non sono stati aperti. Le parole mostrate sono invariate.</translation>
     </message>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista B</translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 non c&apos;è un config.cfg che indichi due file di parole. Creane due con File &gt; Nuovi file di parole, aprine due con File &gt; Apri file di parole, oppure importa coppie con File &gt; Importa.</translation>
     </message>
     <message>
         <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambe le liste sono il file %1, quindi le modifiche non possono essere salvate.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste ma non può essere letto; non verrà sostituito.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambe le liste sono lo stesso file, quindi salvarne una modificherebbe l&apos;altra. Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste ma non può essere letto, quindi non viene sostituito. Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato da un altro programma dopo l&apos;apertura. Sostituirlo con le parole mostrate qui?</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è scritto in %2, che non può conservare la parola «%3» così com&apos;è. Salvare invece %1 in UTF-8?</translation>
     </message>
     <message>
         <source>Nothing was saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato salvato nulla.
+
+%1</translation>
     </message>
     <message>
         <source>The files were not both saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I file non sono stati salvati entrambi.
+
+%1</translation>
     </message>
     <message>
         <source>%1 (cannot be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (illeggibile)</translation>
     </message>
     <message>
         <source>%1 (new file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nuovo file)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le liste non sono allineate: %1 ha %2 parole e %3 ne ha %4, quindi 1 riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con Ctrl+Insert o Ctrl+Delete sulla prima parola fuori posto.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le liste non sono allineate: %1 ha %2 parole e %3 ne ha %4, quindi %n riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con Ctrl+Insert o Ctrl+Delete sulla prima parola fuori posto.</numerusform>
+            <numerusform>Le liste non sono allineate: %1 ha %2 parole e %3 ne ha %4, quindi %n righe hanno una parola da un solo lato. Sono segnate con «!». Scrivi le parole mancanti, rimuovi quelle righe oppure, dove una lista ha perso o guadagnato una riga, correggi con Ctrl+Insert o Ctrl+Delete sulla prima parola fuori posto.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>1 riga ha una parola da un solo lato, quindi i due file non saranno allineati. Salvare comunque?</translation>
     </message>
     <message numerus="yes">
         <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n riga ha una parola da un solo lato, quindi i due file non saranno allineati. Salvare comunque?</numerusform>
+            <numerusform>%n righe hanno una parola da un solo lato, quindi i due file non saranno allineati. Salvare comunque?</numerusform>
         </translation>
     </message>
     <message>
@@ -459,7 +463,7 @@
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> e </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
@@ -529,78 +533,79 @@
     <name>vocora</name>
     <message>
         <source>Please select a language first</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli prima una lingua</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Giusto</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbagliato</translation>
     </message>
     <message>
         <source>Wrong. hint: %1</source>
         <extracomment>%1: the first letters of the expected answer, one more after every wrong try</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sbagliato. Suggerimento: %1</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>A button under a word list: shows the hidden list again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Hide</source>
         <extracomment>A button under a word list: hides it, so that the words cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>There are no word pairs to test. Check the word files in config.cfg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono coppie di parole da verificare. Controlla i file di parole indicati in config.cfg.</translation>
     </message>
     <message>
         <source>Wrong - It should be &quot;%1&quot;</source>
         <extracomment>%1: the expected answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sbagliato: la risposta giusta è «%1»</translation>
     </message>
     <message>
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 giuste, cioè il %3%
+%4</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <source>Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora</translation>
     </message>
     <message>
         <source>Not good, you need MUCH more practice</source>
         <extracomment>The grade of a test under 10 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non va bene, ti serve MOLTO più esercizio</translation>
     </message>
     <message>
         <source>Not good, you must practice more</source>
         <extracomment>The grade of a test from 10 to 39 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non va bene, devi esercitarti di più</translation>
     </message>
     <message>
         <source>Decent, you should practice more</source>
         <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Discreto, ma dovresti esercitarti di più</translation>
     </message>
     <message>
         <source>Good.</source>
         <extracomment>The grade of a test from 60 to 84 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bene.</translation>
     </message>
     <message>
         <source>Perfect!</source>
         <extracomment>The grade of a test at 100 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perfetto!</translation>
     </message>
 </context>
 <context>
@@ -709,7 +714,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Salva</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
@@ -729,7 +734,7 @@
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Scegli…</translation>
     </message>
     <message>
         <source>Play</source>
@@ -757,7 +762,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -813,123 +818,123 @@
     <name>vocora::words::ImportDialog</name>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa coppie</translation>
     </message>
     <message>
         <source>Separated values (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori separati (foglio di calcolo)</translation>
     </message>
     <message>
         <source>Flash cards (front, tab, back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashcard (fronte, tabulazione, retro)</translation>
     </message>
     <message>
         <source>Vocabulary file (.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di vocabolario (.kvtml)</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue:</translation>
     </message>
     <message>
         <source>The first line holds headings, not words</source>
-        <translation type="unfinished"></translation>
+        <translation>La prima riga contiene intestazioni, non parole</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Read as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi come:</translation>
     </message>
     <message>
         <source>Add the pairs after the table&apos;s pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi le coppie dopo quelle della tabella</translation>
     </message>
     <message>
         <source>Replace all pairs of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci tutte le coppie della tabella</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Reading the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del file…</translation>
     </message>
     <message>
         <source>it is too large for the memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>è troppo grande per la memoria rimasta</translation>
     </message>
     <message>
         <source>This file cannot be read as a vocabulary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non può essere letto come file di vocabolario: %1</translation>
     </message>
     <message>
         <source>This file has one language: %1. Vocora pairs the words of two languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file ha una sola lingua: %1. Vocora forma coppie con le parole di due lingue, quindi non c&apos;è nulla da importare.</translation>
     </message>
     <message>
         <source>This file names no languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non indica alcuna lingua, quindi non c&apos;è nulla da importare.</translation>
     </message>
     <message>
         <source>Choose two different languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli due lingue diverse.</translation>
     </message>
     <message>
         <source>1 pair to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 coppia da importare.</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulazione</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>punto e virgola</translation>
     </message>
     <message>
         <source>comma</source>
-        <translation type="unfinished"></translation>
+        <translation>virgola</translation>
     </message>
     <message>
         <source>Fields separated by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi separati da %1.</translation>
     </message>
     <message>
         <source>1 entry without both words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viene tralasciata 1 voce a cui manca una parola.</translation>
     </message>
     <message>
         <source>1 line without two words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viene tralasciata 1 riga senza due parole.</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs to import.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coppia da importare.</numerusform>
+            <numerusform>%n coppie da importare.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Viene tralasciata %n voce a cui manca una parola.</numerusform>
+            <numerusform>Vengono tralasciate %n voci a cui manca una parola.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Viene tralasciata %n riga senza due parole.</numerusform>
+            <numerusform>Vengono tralasciate %n righe senza due parole.</numerusform>
         </translation>
     </message>
 </context>
@@ -937,395 +942,401 @@
     <name>vocora::words::PairModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista B</translation>
     </message>
     <message>
         <source>(no word)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna parola)</translation>
     </message>
     <message>
         <source>This word has no partner in list B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa parola non ha un corrispondente nella lista B.</translation>
     </message>
     <message>
         <source>This word has no partner in list A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa parola non ha un corrispondente nella lista A.</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::PreviewModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista B</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordFilesDialog</name>
     <message>
         <source>Save Word Files As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file di parole come</translation>
     </message>
     <message>
         <source>New Word Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi file di parole</translation>
     </message>
     <message>
         <source>Save both lists as new files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva entrambe le liste come nuovi file:</translation>
     </message>
     <message>
         <source>Make two new, empty word files, one for each list. Line n of the first and line n of the second form a pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea due nuovi file di parole vuoti, uno per ogni lista. La riga n del primo e la riga n del secondo formano una coppia.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>File of list A:</source>
-        <translation type="unfinished"></translation>
+        <translation>File della lista A:</translation>
     </message>
     <message>
         <source>File of list B:</source>
-        <translation type="unfinished"></translation>
+        <translation>File della lista B:</translation>
     </message>
     <message>
         <source>Save both as UTF-8 (otherwise each keeps its encoding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva entrambi in UTF-8 (altrimenti ognuno mantiene la sua codifica)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Folder for the word files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei file di parole</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole di Vocora</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova:</translation>
     </message>
     <message>
         <source>a word in either list</source>
-        <translation type="unfinished"></translation>
+        <translation>una parola in una delle due liste</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Successivo</translation>
     </message>
     <message>
         <source>Open &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri ca&amp;rtella...</translation>
     </message>
     <message>
         <source>Open Word &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;file di parole...</translation>
     </message>
     <message>
         <source>&amp;New Word Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovi file di parole...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;come...</translation>
     </message>
     <message>
         <source>Save and start &amp;Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva e avvia &amp;Vocora</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>&amp;Export as Tab-Separated...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come testo separato da &amp;tabulazioni...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>&amp;Add Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;coppia</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>&amp;Remove Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;muovi coppie</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;su</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;giù</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>&amp;Insert Word, Move List Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserisci parola, sposta giù la lista</translation>
     </message>
     <message>
         <source>Remove &amp;Word, Move List Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi &amp;parola, sposta su la lista</translation>
     </message>
     <message>
         <source>Sort by List &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per lista &amp;A</translation>
     </message>
     <message>
         <source>Sort by List &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per lista &amp;B</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova...</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova s&amp;uccessivo</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova pr&amp;ecedente</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <source>Nothing to save: both files hold these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da salvare: entrambi i file contengono già queste parole.</translation>
     </message>
     <message>
         <source>Saved both files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambi i file sono stati salvati.</translation>
     </message>
     <message>
         <source>Vocora could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare Vocora.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
         <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è troppo grande per la memoria rimasta, quindi non è stato importato.</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coppie non sono state esportate.
+
+%1</translation>
     </message>
     <message>
         <source>Add pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi coppia</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è abbastanza memoria per ordinare %1 coppie; mantengono il loro ordine.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Non trovato</translation>
     </message>
     <message>
         <source>The word lists have unsaved changes. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le liste di parole hanno modifiche non salvate. Salvarle?</translation>
     </message>
     <message>
         <source>Folder with config.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella con config.cfg</translation>
     </message>
     <message>
         <source>Word file of list A</source>
-        <translation type="unfinished"></translation>
+        <translation>File di parole della lista A</translation>
     </message>
     <message>
         <source>Word file of list B</source>
-        <translation type="unfinished"></translation>
+        <translation>File di parole della lista B</translation>
     </message>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa coppie</translation>
     </message>
     <message>
         <source>Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppie di parole (*.csv *.tsv *.txt *.kvtml);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Export pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta coppie</translation>
     </message>
     <message>
         <source>Tab-separated (*.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Separato da tabulazioni (*.tsv *.txt)</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 coppia</translation>
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - Parole di Vocora</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già. Sostituirlo con le parole mostrate qui?</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già. «Nuovi file di parole» crea file nuovi; scegli altri nomi oppure aprilo con File &gt; Apri file di parole.</translation>
     </message>
     <message>
         <source>The word files were not made.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I file di parole non sono stati creati.
+
+%1</translation>
     </message>
     <message>
         <source>Now in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora sei nella tua cartella di Vocora.</translation>
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 non c&apos;è alcun config.cfg, quindi Vocora avviato lì non mostra parole.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names no word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il config.cfg in %1 non indica alcun file di parole.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names other word files: %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il config.cfg in %1 indica altri file di parole: %2 e %3.</translation>
     </message>
     <message>
         <source>Should config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicare %1 e %2 in config.cfg, così che Vocora li mostri?</translation>
     </message>
     <message>
         <source>Should a new config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un nuovo config.cfg che indichi %1 e %2, così che Vocora li mostri?</translation>
     </message>
     <message>
         <source>config.cfg was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg non è stato modificato: %1</translation>
     </message>
     <message>
         <source>config.cfg was not changed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg non è stato modificato.
+
+%1</translation>
     </message>
     <message>
         <source>config.cfg now names the word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora config.cfg indica i file di parole.</translation>
     </message>
     <message>
         <source>Exported 1 pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 coppia esportata.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n pairs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coppia esportata.</numerusform>
+            <numerusform>%n coppie esportate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n coppia</numerusform>
+            <numerusform>%n coppie</numerusform>
         </translation>
     </message>
 </context>

@@ -5,117 +5,117 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Vocora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш ответ</translation>
     </message>
     <message>
         <source>Start!</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт!</translation>
     </message>
 </context>
 <context>
     <name>CTrainerDlg</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Список A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Список B</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш ответ</translation>
     </message>
     <message>
         <source>Hides or shows List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывает или показывает список A</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>Hides or shows List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывает или показывает список B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильные ответы</translation>
     </message>
     <message>
         <source>Wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильные ответы</translation>
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>About Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Vocora</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Try me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест!</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>w</translation>
     </message>
     <message>
         <source>Word lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки слов</translation>
     </message>
     <message>
         <source>right</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ничего не сохранено.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
@@ -270,158 +270,162 @@
     <name>QObject</name>
     <message>
         <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле объявлены собственные сущности (&lt;!DOCTYPE ... [...]&gt;), которые файлу словаря никогда не нужны, поэтому он не будет прочитан.</translation>
     </message>
     <message>
         <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>У тега больше %1 атрибутов — больше, чем бывает в любом файле словаря, поэтому файл не будет прочитан.</translation>
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина вложенности элементов больше %1.</translation>
     </message>
     <message>
         <source>A word is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина слова превышает %1 символов.</translation>
     </message>
     <message>
         <source>The file holds more than %1 MB of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл содержит больше %1 МБ текста.</translation>
     </message>
     <message>
         <source>Language %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык %1</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: %2</translation>
     </message>
     <message>
         <source>Edit word</source>
-        <translation type="unfinished"></translation>
+        <translation>изменение слова</translation>
     </message>
     <message>
         <source>Remove pair</source>
-        <translation type="unfinished"></translation>
+        <translation>удаление пары</translation>
     </message>
     <message>
         <source>Remove pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>удаление пар</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>перемещение вверх</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>перемещение вниз</translation>
     </message>
     <message>
         <source>Sort by list A</source>
-        <translation type="unfinished"></translation>
+        <translation>сортировку по списку A</translation>
     </message>
     <message>
         <source>Sort by list B</source>
-        <translation type="unfinished"></translation>
+        <translation>сортировку по списку B</translation>
     </message>
     <message>
         <source>Remove word, move list up</source>
-        <translation type="unfinished"></translation>
+        <translation>удаление слова со сдвигом списка вверх</translation>
     </message>
     <message>
         <source>Insert word, move list down</source>
-        <translation type="unfinished"></translation>
+        <translation>вставку слова со сдвигом списка вниз</translation>
     </message>
     <message>
         <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 и %2 не хватает свободной памяти, поэтому они не открыты. Показанные слова не изменились.</translation>
     </message>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Список A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Список B</translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет файла config.cfg, в котором указаны два файла слов. Создайте два файла командой «Файл &gt; Новые файлы слов», откройте два файла командой «Файл &gt; Открыть файлы слов» или импортируйте пары командой «Файл &gt; Импорт».</translation>
     </message>
     <message>
         <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оба списка — это один файл %1, поэтому изменения нельзя сохранить.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 существует, но его не удаётся прочитать; он не будет заменён.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не сохранено.</translation>
     </message>
     <message>
         <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оба списка — один и тот же файл, поэтому сохранение одного изменило бы другой. Ничего не сохранено.</translation>
     </message>
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 существует, но его не удаётся прочитать, поэтому он не заменён. Ничего не сохранено.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 был изменён другой программой после открытия. Заменить его словами, показанными здесь?</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 записан в кодировке %2, в которой слово «%3» нельзя сохранить без изменений. Сохранить %1 в UTF-8?</translation>
     </message>
     <message>
         <source>Nothing was saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не сохранено.
+
+%1</translation>
     </message>
     <message>
         <source>The files were not both saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранены не оба файла.
+
+%1</translation>
     </message>
     <message>
         <source>%1 (cannot be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (не читается)</translation>
     </message>
     <message>
         <source>%1 (new file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (новый файл)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки не совпадают: в %1 слов — %2, а в %3 — %4, поэтому в одной строке слово есть только с одной стороны. Она отмечена знаком «!». Введите недостающее слово, удалите строку или, если в одном из списков пропала или добавилась строка, исправьте это клавишами Ctrl+Insert или Ctrl+Delete на первом смещённом слове.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Списки не совпадают: в %1 слов — %2, а в %3 — %4, поэтому в %n строке слово есть только с одной стороны. Такие строки отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами Ctrl+Insert или Ctrl+Delete на первом смещённом слове.</numerusform>
+            <numerusform>Списки не совпадают: в %1 слов — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами Ctrl+Insert или Ctrl+Delete на первом смещённом слове.</numerusform>
+            <numerusform>Списки не совпадают: в %1 слов — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами Ctrl+Insert или Ctrl+Delete на первом смещённом слове.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>В одной строке слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</translation>
     </message>
     <message numerus="yes">
         <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В %n строке слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</numerusform>
+            <numerusform>В %n строках слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</numerusform>
+            <numerusform>В %n строках слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</numerusform>
         </translation>
     </message>
     <message>
@@ -462,7 +466,7 @@
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> и </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
@@ -532,78 +536,79 @@
     <name>vocora</name>
     <message>
         <source>Please select a language first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите язык</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Верно</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверно</translation>
     </message>
     <message>
         <source>Wrong. hint: %1</source>
         <extracomment>%1: the first letters of the expected answer, one more after every wrong try</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неверно. Подсказка: %1</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>A button under a word list: shows the hidden list again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Hide</source>
         <extracomment>A button under a word list: hides it, so that the words cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>There are no word pairs to test. Check the word files in config.cfg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет пар слов для теста. Проверьте файлы слов в config.cfg.</translation>
     </message>
     <message>
         <source>Wrong - It should be &quot;%1&quot;</source>
         <extracomment>%1: the expected answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неверно, правильный ответ: «%1»</translation>
     </message>
     <message>
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верно %1 из %2, это %3&#xa0;%
+%4</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora</translation>
     </message>
     <message>
         <source>Not good, you need MUCH more practice</source>
         <extracomment>The grade of a test under 10 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Плохо, нужно заниматься НАМНОГО больше</translation>
     </message>
     <message>
         <source>Not good, you must practice more</source>
         <extracomment>The grade of a test from 10 to 39 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Плохо, нужно больше заниматься</translation>
     </message>
     <message>
         <source>Decent, you should practice more</source>
         <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неплохо, но стоит ещё позаниматься</translation>
     </message>
     <message>
         <source>Good.</source>
         <extracomment>The grade of a test from 60 to 84 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Хорошо.</translation>
     </message>
     <message>
         <source>Perfect!</source>
         <extracomment>The grade of a test at 100 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Идеально!</translation>
     </message>
 </context>
 <context>
@@ -712,7 +717,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Сохранить</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
@@ -732,7 +737,7 @@
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Выбрать…</translation>
     </message>
     <message>
         <source>Play</source>
@@ -760,7 +765,7 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ничего не сохранено.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -816,126 +821,126 @@
     <name>vocora::words::ImportDialog</name>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт пар</translation>
     </message>
     <message>
         <source>Separated values (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения с разделителями (электронная таблица)</translation>
     </message>
     <message>
         <source>Flash cards (front, tab, back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточки (лицевая сторона, табуляция, оборот)</translation>
     </message>
     <message>
         <source>Vocabulary file (.kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл словаря (.kvtml)</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>и</translation>
     </message>
     <message>
         <source>Languages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Языки:</translation>
     </message>
     <message>
         <source>The first line holds headings, not words</source>
-        <translation type="unfinished"></translation>
+        <translation>В первой строке заголовки, а не слова</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл:</translation>
     </message>
     <message>
         <source>Read as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Читать как:</translation>
     </message>
     <message>
         <source>Add the pairs after the table&apos;s pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить пары после пар таблицы</translation>
     </message>
     <message>
         <source>Replace all pairs of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить все пары таблицы</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать</translation>
     </message>
     <message>
         <source>Reading the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение файла…</translation>
     </message>
     <message>
         <source>it is too large for the memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>для него не хватает свободной памяти</translation>
     </message>
     <message>
         <source>This file cannot be read as a vocabulary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл нельзя прочитать как файл словаря: %1</translation>
     </message>
     <message>
         <source>This file has one language: %1. Vocora pairs the words of two languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом файле только один язык: %1. Vocora составляет пары из слов двух языков, поэтому импортировать нечего.</translation>
     </message>
     <message>
         <source>This file names no languages, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом файле не указаны языки, поэтому импортировать нечего.</translation>
     </message>
     <message>
         <source>Choose two different languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите два разных языка.</translation>
     </message>
     <message>
         <source>1 pair to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для импорта: 1 пара.</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>табуляцией</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>точкой с запятой</translation>
     </message>
     <message>
         <source>comma</source>
-        <translation type="unfinished"></translation>
+        <translation>запятой</translation>
     </message>
     <message>
         <source>Fields separated by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля разделены %1.</translation>
     </message>
     <message>
         <source>1 entry without both words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущена 1 запись, в которой не хватает слова.</translation>
     </message>
     <message>
         <source>1 line without two words is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущена 1 строка, в которой меньше двух слов.</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs to import.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Для импорта: %n пара.</numerusform>
+            <numerusform>Для импорта: %n пары.</numerusform>
+            <numerusform>Для импорта: %n пар.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущена %n запись, в которой не хватает слова.</numerusform>
+            <numerusform>Пропущены %n записи, в которых не хватает слова.</numerusform>
+            <numerusform>Пропущено %n записей, в которых не хватает слова.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущена %n строка, в которой меньше двух слов.</numerusform>
+            <numerusform>Пропущены %n строки, в которых меньше двух слов.</numerusform>
+            <numerusform>Пропущено %n строк, в которых меньше двух слов.</numerusform>
         </translation>
     </message>
 </context>
@@ -943,397 +948,403 @@
     <name>vocora::words::PairModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Список A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Список B</translation>
     </message>
     <message>
         <source>(no word)</source>
-        <translation type="unfinished"></translation>
+        <translation>(нет слова)</translation>
     </message>
     <message>
         <source>This word has no partner in list B.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого слова нет пары в списке B.</translation>
     </message>
     <message>
         <source>This word has no partner in list A.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого слова нет пары в списке A.</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::PreviewModel</name>
     <message>
         <source>List A</source>
-        <translation type="unfinished"></translation>
+        <translation>Список A</translation>
     </message>
     <message>
         <source>List B</source>
-        <translation type="unfinished"></translation>
+        <translation>Список B</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordFilesDialog</name>
     <message>
         <source>Save Word Files As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файлы слов как</translation>
     </message>
     <message>
         <source>New Word Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые файлы слов</translation>
     </message>
     <message>
         <source>Save both lists as new files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить оба списка как новые файлы:</translation>
     </message>
     <message>
         <source>Make two new, empty word files, one for each list. Line n of the first and line n of the second form a pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будут созданы два новых пустых файла слов, по одному для каждого списка. Строка n первого файла и строка n второго образуют пару.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <source>File of list A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл списка A:</translation>
     </message>
     <message>
         <source>File of list B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл списка B:</translation>
     </message>
     <message>
         <source>Save both as UTF-8 (otherwise each keeps its encoding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить оба в UTF-8 (иначе каждый сохранит свою кодировку)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Folder for the word files</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для файлов слов</translation>
     </message>
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова Vocora</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти:</translation>
     </message>
     <message>
         <source>a word in either list</source>
-        <translation type="unfinished"></translation>
+        <translation>слово в любом из списков</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущее</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее</translation>
     </message>
     <message>
         <source>Open &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;папку...</translation>
     </message>
     <message>
         <source>Open Word &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;файлы слов...</translation>
     </message>
     <message>
         <source>&amp;New Word Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новые файлы слов...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <source>Save and start &amp;Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить и запустить &amp;Vocora</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать</translation>
     </message>
     <message>
         <source>&amp;Export as Tab-Separated...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт с разделением табуляцией...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>&amp;Add Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить пару</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>&amp;Remove Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить пары</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить &amp;вверх</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вн&amp;из</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>&amp;Insert Word, Move List Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить слово, сдвинуть список вниз</translation>
     </message>
     <message>
         <source>Remove &amp;Word, Move List Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить с&amp;лово, сдвинуть список вверх</translation>
     </message>
     <message>
         <source>Sort by List &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по списку &amp;A</translation>
     </message>
     <message>
         <source>Sort by List &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по списку &amp;B</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти...</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти &amp;следующее</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти пр&amp;едыдущее</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная панель</translation>
     </message>
     <message>
         <source>Nothing to save: both files hold these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять нечего: в обоих файлах уже эти слова.</translation>
     </message>
     <message>
         <source>Saved both files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оба файла сохранены.</translation>
     </message>
     <message>
         <source>Vocora could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить Vocora.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать %1.</translation>
     </message>
     <message>
         <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 не хватает свободной памяти, поэтому файл не импортирован.</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>импорт %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пары не экспортированы.
+
+%1</translation>
     </message>
     <message>
         <source>Add pair</source>
-        <translation type="unfinished"></translation>
+        <translation>добавление пары</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватает памяти для сортировки (пар: %1); порядок пар не изменён.</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдено</translation>
     </message>
     <message>
         <source>The word lists have unsaved changes. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>В списках слов есть несохранённые изменения. Сохранить их?</translation>
     </message>
     <message>
         <source>Folder with config.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка с config.cfg</translation>
     </message>
     <message>
         <source>Word file of list A</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слов списка A</translation>
     </message>
     <message>
         <source>Word file of list B</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слов списка B</translation>
     </message>
     <message>
         <source>Import pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт пар</translation>
     </message>
     <message>
         <source>Word pairs (*.csv *.tsv *.txt *.kvtml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пары слов (*.csv *.tsv *.txt *.kvtml);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Export pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт пар</translation>
     </message>
     <message>
         <source>Tab-separated (*.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>С разделением табуляцией (*.tsv *.txt)</translation>
     </message>
     <message>
         <source>1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>1 пара</translation>
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — Слова Vocora</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже существует: %1. Заменить словами, показанными здесь?</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не сохранено.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже существует: %1. Команда «Новые файлы слов» создаёт новые файлы; выберите другие имена или откройте существующие командой «Файл &gt; Открыть файлы слов».</translation>
     </message>
     <message>
         <source>The word files were not made.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы слов не созданы.
+
+%1</translation>
     </message>
     <message>
         <source>Now in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыта ваша собственная папка Vocora.</translation>
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет config.cfg, поэтому при запуске оттуда Vocora не покажет ни одного слова.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names no word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле config.cfg в %1 не указаны файлы слов.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names other word files: %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле config.cfg в %1 указаны другие файлы слов: %2 и %3.</translation>
     </message>
     <message>
         <source>Should config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Указать в config.cfg файлы %1 и %2, чтобы Vocora их показывала?</translation>
     </message>
     <message>
         <source>Should a new config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новый config.cfg с файлами %1 и %2, чтобы Vocora их показывала?</translation>
     </message>
     <message>
         <source>config.cfg was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл config.cfg не изменён: %1</translation>
     </message>
     <message>
         <source>config.cfg was not changed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл config.cfg не изменён.
+
+%1</translation>
     </message>
     <message>
         <source>config.cfg now names the word files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь в config.cfg указаны эти файлы слов.</translation>
     </message>
     <message>
         <source>Exported 1 pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортирована 1 пара.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n pairs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Экспортирована %n пара.</numerusform>
+            <numerusform>Экспортированы %n пары.</numerusform>
+            <numerusform>Экспортировано %n пар.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n пара</numerusform>
+            <numerusform>%n пары</numerusform>
+            <numerusform>%n пар</numerusform>
         </translation>
     </message>
 </context>

@@ -582,27 +582,27 @@
     <message>
         <source>Not good, you need MUCH more practice</source>
         <extracomment>The grade of a test under 10 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İyi değil, ÇOK daha fazla çalışmanız gerek</translation>
     </message>
     <message>
         <source>Not good, you must practice more</source>
         <extracomment>The grade of a test from 10 to 39 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İyi değil, daha fazla çalışmalısınız</translation>
     </message>
     <message>
         <source>Decent, you should practice more</source>
         <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fena değil, ama biraz daha çalışmalısınız</translation>
     </message>
     <message>
         <source>Good.</source>
         <extracomment>The grade of a test from 60 to 84 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İyi.</translation>
     </message>
     <message>
         <source>Perfect!</source>
         <extracomment>The grade of a test at 100 %</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mükemmel!</translation>
     </message>
 </context>
 <context>

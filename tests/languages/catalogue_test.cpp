@@ -199,7 +199,8 @@ void CatalogueTest::glossaryTermsAreUsedThroughout()
             QStringLiteral("\\b%1s?\\b").arg(QRegularExpression::escape(term.English)),
             QRegularExpression::CaseInsensitiveOption);
         for (const Message& message : messages) {
-            if (!message.Source.contains(named)) continue;
+            // Unfinished ones are the other test's finding.
+            if (!message.Type.isEmpty() || !message.Source.contains(named)) continue;
             for (const QString& form : message.Forms) {
                 QString plain = form.toLower();
                 plain.remove(QLatin1Char('&'));

@@ -93,7 +93,7 @@ void GermanDesktopTest::rightAnswerIsSaidInGerman()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     Answer(dialog, QStringLiteral("Haus"));
     QCOMPARE(services.Messages.Told, QStringList{QStringLiteral("Richtig")});
-    QCOMPARE(Child<QPushButton>(dialog, "tryMeButton")->text(), QStringLiteral("Teste mich!"));
+    QCOMPARE(Child<QPushButton>(dialog, "tryMeButton")->text(), QStringLiteral("Selbsttest"));
 }
 
 void GermanDesktopTest::testResultsAreGermanWithTheirGrade()
@@ -108,7 +108,7 @@ void GermanDesktopTest::testResultsAreGermanWithTheirGrade()
     QTest::keyClicks(Child<QLineEdit>(dialog, "answerEdit"), QStringLiteral("Haus"));
     QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(services.Messages.Told,
-             QStringList{QStringLiteral("1 von 1 richtig, das sind 100 %\nPerfekt!")});
+             QStringList{QStringLiteral("1 / 1 richtig, das sind 100 %\nPerfekt!")});
 }
 
 void GermanDesktopTest::wordEditorMenusAndQtButtonsAreGerman()
