@@ -132,137 +132,137 @@
     <name>Checks</name>
     <message>
         <source> Note: the path starts or ends with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nota: la ruta empieza o termina con un espacio.</translation>
     </message>
     <message>
         <source>1 row.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fila.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila.</numerusform>
+            <numerusform>%n filas.</numerusform>
         </translation>
     </message>
     <message>
         <source>WAV sound of %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido WAV de %1 s.</translation>
     </message>
     <message>
         <source>The path is longer than the system allows, so no program can open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta es más larga de lo que permite el sistema, así que ningún programa puede abrirla.</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>File cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo: %1.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>This is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es un archivo normal.</translation>
     </message>
     <message>
         <source>File cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo.</translation>
     </message>
     <message>
         <source>The WAV sound holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sonido WAV no contiene muestras.</translation>
     </message>
     <message>
         <source>No file chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún archivo.</translation>
     </message>
     <message>
         <source>The file holds no rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene filas.</translation>
     </message>
     <message>
         <source>%1 rows, but word file B has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas, pero el archivo de palabras B tiene %2.</translation>
     </message>
     <message>
         <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas, pero el archivo de palabras A tiene %2. Las filas forman pares línea a línea, así que los dos archivos necesitan el mismo número.</translation>
     </message>
     <message>
         <source>No sound chosen: Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún sonido: Vocora emite un pitido en su lugar.</translation>
     </message>
     <message>
         <source>%1 Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vocora emite un pitido en su lugar.</translation>
     </message>
     <message>
         <source>None: nothing opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno: no se abre nada al iniciar Vocora.</translation>
     </message>
     <message>
         <source>The folder opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta se abre al iniciar Vocora.</translation>
     </message>
     <message>
         <source>Opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre al iniciar Vocora.</translation>
     </message>
 </context>
 <context>
     <name>OwnFolder</name>
     <message>
         <source> Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation> No se guardó nada.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas son las palabras de la demo, instaladas con Vocora; no se pueden cambiar.</translation>
     </message>
     <message>
         <source>%1 cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1.</translation>
     </message>
     <message>
         <source> There is no home folder to make your own Vocora folder in.</source>
-        <translation type="unfinished"></translation>
+        <translation> No hay ninguna carpeta personal en la que crear tu propia carpeta de Vocora.</translation>
     </message>
     <message>
         <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no existe, así que sus archivos no se pueden copiar a tu propia carpeta de Vocora.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas son las palabras de la demo, instaladas con Vocora; no se pueden cambiar aquí.</translation>
     </message>
     <message>
         <source>%1 cannot be written to, so the changes cannot be saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1, así que los cambios no se pueden guardar aquí.</translation>
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Copiar los archivos de palabras y los sonidos a tu propia carpeta de Vocora, %1, y seguir allí? No se reemplaza nada tuyo.</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear tu propia carpeta de Vocora, %1, con una copia de los archivos de palabras, los sonidos y config.cfg, y seguir allí? A partir de entonces, Vocora se iniciará allí desde el menú.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">No se guardó nada.</translation>
+        <translation>No se guardó nada.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se creó tu propia carpeta de Vocora: %1</translation>
     </message>
     <message>
         <source>Your own Vocora folder could not be made: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear tu propia carpeta de Vocora: %1.</translation>
     </message>
 </context>
 <context>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está escrito en la codificación %1, en la que Vocora no lee archivos de vocabulario.</translation>
     </message>
     <message>
         <source>a file that is not there</source>
@@ -486,47 +486,47 @@
     <name>WavFile</name>
     <message>
         <source>Not a WAV sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un sonido WAV.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un sonido WAV que Vocora pueda leer: demasiados bloques.</translation>
     </message>
     <message>
         <source>The file cannot be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no se puede leer hasta el final.</translation>
     </message>
     <message>
         <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un sonido WAV: su bloque de formato está incompleto.</translation>
     </message>
     <message>
         <source>Not a WAV sound: the samples come before their format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un sonido WAV: las muestras van antes de su formato.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no format chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un sonido WAV: no tiene bloque de formato.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un sonido WAV: no tiene muestras.</translation>
     </message>
     <message>
         <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sonido WAV con %1 canales, que Vocora no puede reproducir.</translation>
     </message>
     <message>
         <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation type="unfinished"></translation>
+        <translation>Una frecuencia de muestreo de %1 Hz, que ningún dispositivo de sonido reproduce (de %2 a %3 Hz).</translation>
     </message>
     <message>
         <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un formato WAV comprimido o poco habitual, que Vocora no puede reproducir.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un sonido WAV que Vocora pueda leer: su tamaño de trama no coincide con su formato.</translation>
     </message>
 </context>
 <context>
@@ -612,206 +612,206 @@
     <name>vocora::CAboutDlg</name>
     <message>
         <source>Vocora Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora versión %1</translation>
     </message>
     <message>
         <source>Word trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador de vocabulario</translation>
     </message>
 </context>
 <context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay config.cfg en esta carpeta</translation>
     </message>
     <message>
         <source>config.cfg names no word file</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg no indica ningún archivo de palabras</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está vacío</translation>
     </message>
 </context>
 <context>
     <name>vocora::config::ConfigForm</name>
     <message>
         <source>Vocora settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Vocora</translation>
     </message>
     <message>
         <source>Word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de palabras A</translation>
     </message>
     <message>
         <source>Word files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de palabras (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Choose word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de palabras A</translation>
     </message>
     <message>
         <source>Word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de palabras B</translation>
     </message>
     <message>
         <source>Choose word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de palabras B</translation>
     </message>
     <message>
         <source>Right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de acierto</translation>
     </message>
     <message>
         <source>WAV sounds (*.wav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos WAV (*.wav);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Choose the right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el sonido de acierto</translation>
     </message>
     <message>
         <source>Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de error</translation>
     </message>
     <message>
         <source>Choose the wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el sonido de error</translation>
     </message>
     <message>
         <source>Start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de inicio</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Choose the start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de inicio</translation>
     </message>
     <message>
         <source>Vocora settings[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Vocora[*]</translation>
     </message>
     <message>
         <source>Word files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de palabras</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos</translation>
     </message>
     <message>
         <source>When Vocora starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Al iniciar Vocora</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar e iniciar Vocora</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Settings file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de configuración: </translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>opcional</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Elegir…</translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg no se puede leer, así que no se reemplazará.</translation>
     </message>
     <message>
         <source>There is no config.cfg here yet: saving creates it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aún no hay ningún config.cfg: al guardar se creará.</translation>
     </message>
     <message>
         <source>Changes not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios aún sin guardar.</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg no se puede leer, así que no se reemplazó.</translation>
     </message>
     <message>
         <source>No changes to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cambios que guardar.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">No se guardó nada.</translation>
+        <translation>No se guardó nada.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en tu propia carpeta de Vocora.</translation>
     </message>
     <message>
         <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu propia carpeta de Vocora ya tiene su propio config.cfg. ¿Reemplazarlo por esta configuración?</translation>
     </message>
     <message>
         <source>config.cfg cannot be read any more, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg ya no se puede leer, así que no se reemplazó.</translation>
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado config.cfg desde que se abrió. ¿Guardar en él los valores cambiados aquí? Los demás conservan lo que contiene ahora el archivo.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha eliminado config.cfg desde que se abrió. ¿Crearlo de nuevo con los valores que se muestran aquí?</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1: the name of a value, such as &quot;Word file A&quot;; %2: why it cannot be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No guardado: %1: %2</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2. The file on disk was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: %2. El archivo en disco no se modificó.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora was not found beside this program, in its install, in this folder or on the PATH, so it was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración está guardada, pero Vocora no se encontró junto a este programa, en su instalación, en esta carpeta ni en el PATH, así que no se inició.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora could not be started: </source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración está guardada, pero Vocora no se pudo iniciar: </translation>
     </message>
     <message>
         <source>The settings have changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Save them to config.cfg before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos en config.cfg antes de cerrar?</translation>
     </message>
 </context>
 <context>

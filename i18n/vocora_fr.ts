@@ -132,137 +132,137 @@
     <name>Checks</name>
     <message>
         <source> Note: the path starts or ends with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation> Remarque&#xa0;: le chemin commence ou se termine par un espace.</translation>
     </message>
     <message>
         <source>1 row.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne.</numerusform>
+            <numerusform>%n lignes.</numerusform>
         </translation>
     </message>
     <message>
         <source>WAV sound of %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son WAV de %1 s.</translation>
     </message>
     <message>
         <source>The path is longer than the system allows, so no program can open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin est plus long que le système ne l’autorise&#xa0;; aucun programme ne peut donc l’ouvrir.</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’existe pas.</translation>
     </message>
     <message>
         <source>File cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>This is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>File cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The WAV sound holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son WAV ne contient aucun échantillon.</translation>
     </message>
     <message>
         <source>No file chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier choisi.</translation>
     </message>
     <message>
         <source>The file holds no rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune ligne.</translation>
     </message>
     <message>
         <source>%1 rows, but word file B has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes, mais le fichier de mots B en a %2.</translation>
     </message>
     <message>
         <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes, mais le fichier de mots A en a %2. Les lignes forment des paires ligne à ligne&#xa0;: les deux fichiers doivent donc en avoir autant.</translation>
     </message>
     <message>
         <source>No sound chosen: Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son choisi&#xa0;: Vocora émet un bip à la place.</translation>
     </message>
     <message>
         <source>%1 Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vocora émet un bip à la place.</translation>
     </message>
     <message>
         <source>None: nothing opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun&#xa0;: rien ne s’ouvre au démarrage de Vocora.</translation>
     </message>
     <message>
         <source>The folder opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier s’ouvre au démarrage de Vocora.</translation>
     </message>
     <message>
         <source>Opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’ouvre au démarrage de Vocora.</translation>
     </message>
 </context>
 <context>
     <name>OwnFolder</name>
     <message>
         <source> Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les mots de la démo, installés avec Vocora&#xa0;; ils ne peuvent pas être modifiés.</translation>
     </message>
     <message>
         <source>%1 cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %1.</translation>
     </message>
     <message>
         <source> There is no home folder to make your own Vocora folder in.</source>
-        <translation type="unfinished"></translation>
+        <translation> Il n’y a pas de dossier personnel où créer votre propre dossier Vocora.</translation>
     </message>
     <message>
         <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’existe plus&#xa0;; ses fichiers ne peuvent donc pas être copiés dans votre propre dossier Vocora.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les mots de la démo, installés avec Vocora&#xa0;; ils ne peuvent pas être modifiés ici.</translation>
     </message>
     <message>
         <source>%1 cannot be written to, so the changes cannot be saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %1&#xa0;; les modifications ne peuvent donc pas être enregistrées ici.</translation>
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fichiers de mots et les sons dans votre propre dossier Vocora, %1, et continuer là-bas&#xa0;? Rien de ce qui vous appartient n’y sera remplacé.</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer votre propre dossier Vocora, %1, avec une copie des fichiers de mots, des sons et de config.cfg, et continuer là-bas&#xa0;? Lancé depuis le menu, Vocora démarrera désormais dans ce dossier.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">Rien n’a été enregistré.</translation>
+        <translation>Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre propre dossier Vocora n’a pas été créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your own Vocora folder could not be made: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre propre dossier Vocora n’a pas pu être créé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est écrit dans l’encodage %1, dans lequel Vocora ne lit pas les fichiers de vocabulaire.</translation>
     </message>
     <message>
         <source>a file that is not there</source>
@@ -486,47 +486,47 @@
     <name>WavFile</name>
     <message>
         <source>Not a WAV sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un son WAV.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un son WAV lisible par Vocora&#xa0;: trop de blocs.</translation>
     </message>
     <message>
         <source>The file cannot be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu jusqu’au bout.</translation>
     </message>
     <message>
         <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un son WAV&#xa0;: son bloc de format est tronqué.</translation>
     </message>
     <message>
         <source>Not a WAV sound: the samples come before their format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un son WAV&#xa0;: les échantillons précèdent leur format.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no format chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un son WAV&#xa0;: il n’a pas de bloc de format.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un son WAV&#xa0;: il ne contient aucun échantillon.</translation>
     </message>
     <message>
         <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un son WAV à %1 canaux, que Vocora ne peut pas lire.</translation>
     </message>
     <message>
         <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fréquence d’échantillonnage de %1 Hz, qu’aucun périphérique audio ne lit (%2 à %3 Hz).</translation>
     </message>
     <message>
         <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un format WAV compressé ou inhabituel, que Vocora ne peut pas lire.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un son WAV lisible par Vocora&#xa0;: la taille de ses trames ne correspond pas à son format.</translation>
     </message>
 </context>
 <context>
@@ -612,206 +612,206 @@
     <name>vocora::CAboutDlg</name>
     <message>
         <source>Vocora Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora version %1</translation>
     </message>
     <message>
         <source>Word trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement au vocabulaire</translation>
     </message>
 </context>
 <context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de config.cfg dans ce dossier</translation>
     </message>
     <message>
         <source>config.cfg names no word file</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg ne désigne aucun fichier de mots</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide</translation>
     </message>
 </context>
 <context>
     <name>vocora::config::ConfigForm</name>
     <message>
         <source>Vocora settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Vocora</translation>
     </message>
     <message>
         <source>Word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de mots A</translation>
     </message>
     <message>
         <source>Word files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de mots (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Choose word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de mots A</translation>
     </message>
     <message>
         <source>Word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de mots B</translation>
     </message>
     <message>
         <source>Choose word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de mots B</translation>
     </message>
     <message>
         <source>Right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de bonne réponse</translation>
     </message>
     <message>
         <source>WAV sounds (*.wav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons WAV (*.wav);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Choose the right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le son de bonne réponse</translation>
     </message>
     <message>
         <source>Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de mauvaise réponse</translation>
     </message>
     <message>
         <source>Choose the wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le son de mauvaise réponse</translation>
     </message>
     <message>
         <source>Start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de démarrage</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Choose the start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de démarrage</translation>
     </message>
     <message>
         <source>Vocora settings[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Vocora[*]</translation>
     </message>
     <message>
         <source>Word files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de mots</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>When Vocora starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Au démarrage de Vocora</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et lancer Vocora</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Settings file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de paramètres&#xa0;: </translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>facultatif</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Choisir…</translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg ne peut pas être lu&#xa0;; il ne sera donc pas remplacé.</translation>
     </message>
     <message>
         <source>There is no config.cfg here yet: saving creates it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas encore de config.cfg ici&#xa0;: l’enregistrement le créera.</translation>
     </message>
     <message>
         <source>Changes not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications pas encore enregistrées.</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg ne peut pas être lu&#xa0;; il n’a donc pas été remplacé.</translation>
     </message>
     <message>
         <source>No changes to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification à enregistrer.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">Rien n’a été enregistré.</translation>
+        <translation>Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans votre propre dossier Vocora.</translation>
     </message>
     <message>
         <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre propre dossier Vocora a déjà son propre config.cfg. Le remplacer par ces paramètres&#xa0;?</translation>
     </message>
     <message>
         <source>config.cfg cannot be read any more, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg ne peut plus être lu&#xa0;; il n’a donc pas été remplacé.</translation>
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg a été modifié par un autre programme depuis son ouverture. Y enregistrer les paramètres modifiés ici&#xa0;? Les autres gardent ce que contient maintenant le fichier.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>config.cfg a été supprimé par un autre programme depuis son ouverture. Le recréer avec les paramètres affichés ici&#xa0;?</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1: the name of a value, such as &quot;Word file A&quot;; %2: why it cannot be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2. The file on disk was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être enregistré&#xa0;: %2. Le fichier sur le disque n’a pas été modifié.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora was not found beside this program, in its install, in this folder or on the PATH, so it was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres sont enregistrés, mais Vocora n’a été trouvé ni à côté de ce programme, ni dans son installation, ni dans ce dossier, ni dans le PATH&#xa0;; il n’a donc pas été lancé.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora could not be started: </source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres sont enregistrés, mais Vocora n’a pas pu être lancé&#xa0;: </translation>
     </message>
     <message>
         <source>The settings have changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres comportent des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Save them to config.cfg before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrer dans config.cfg avant de fermer&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -132,138 +132,138 @@
     <name>Checks</name>
     <message>
         <source> Note: the path starts or ends with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation> Обратите внимание: путь начинается или заканчивается пробелом.</translation>
     </message>
     <message>
         <source>1 row.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 строка.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строка.</numerusform>
+            <numerusform>%n строки.</numerusform>
+            <numerusform>%n строк.</numerusform>
         </translation>
     </message>
     <message>
         <source>WAV sound of %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук WAV длительностью %1 с.</translation>
     </message>
     <message>
         <source>The path is longer than the system allows, so no program can open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь длиннее, чем допускает система, поэтому ни одна программа не сможет его открыть.</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует.</translation>
     </message>
     <message>
         <source>File cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл: %1.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка, а не файл.</translation>
     </message>
     <message>
         <source>This is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл.</translation>
     </message>
     <message>
         <source>File cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл.</translation>
     </message>
     <message>
         <source>The WAV sound holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>В звуке WAV нет отсчётов.</translation>
     </message>
     <message>
         <source>No file chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не выбран.</translation>
     </message>
     <message>
         <source>The file holds no rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет строк.</translation>
     </message>
     <message>
         <source>%1 rows, but word file B has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк: %1, а в файле слов B — %2.</translation>
     </message>
     <message>
         <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк: %1, а в файле слов A — %2. Строки образуют пары по номерам, поэтому в обоих файлах их должно быть поровну.</translation>
     </message>
     <message>
         <source>No sound chosen: Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук не выбран: вместо него Vocora подаёт звуковой сигнал.</translation>
     </message>
     <message>
         <source>%1 Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Вместо него Vocora подаёт звуковой сигнал.</translation>
     </message>
     <message>
         <source>None: nothing opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задан: при запуске Vocora ничего не открывается.</translation>
     </message>
     <message>
         <source>The folder opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта папка открывается при запуске Vocora.</translation>
     </message>
     <message>
         <source>Opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывается при запуске Vocora.</translation>
     </message>
 </context>
 <context>
     <name>OwnFolder</name>
     <message>
         <source> Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ничего не сохранено.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это демонстрационные слова, установленные вместе с Vocora; их нельзя изменить.</translation>
     </message>
     <message>
         <source>%1 cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>В папку %1 нельзя записывать.</translation>
     </message>
     <message>
         <source> There is no home folder to make your own Vocora folder in.</source>
-        <translation type="unfinished"></translation>
+        <translation> Нет домашней папки, в которой можно было бы создать вашу собственную папку Vocora.</translation>
     </message>
     <message>
         <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки %1 больше нет, поэтому её файлы нельзя скопировать в вашу собственную папку Vocora.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это демонстрационные слова, установленные вместе с Vocora; здесь их нельзя изменить.</translation>
     </message>
     <message>
         <source>%1 cannot be written to, so the changes cannot be saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>В папку %1 нельзя записывать, поэтому изменения нельзя сохранить здесь.</translation>
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировать файлы слов и звуки в вашу собственную папку Vocora (%1) и продолжить работу там? Ничего вашего там заменено не будет.</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать вашу собственную папку Vocora (%1) с копией файлов слов, звуков и config.cfg и продолжить работу там? После этого Vocora будет запускаться из меню в этой папке.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">Ничего не сохранено.</translation>
+        <translation>Ничего не сохранено.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша собственная папка Vocora не создана: %1</translation>
     </message>
     <message>
         <source>Your own Vocora folder could not be made: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать вашу собственную папку Vocora: %1.</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл записан в кодировке %1, а в ней Vocora не читает файлы словаря.</translation>
     </message>
     <message>
         <source>a file that is not there</source>
@@ -489,47 +489,47 @@
     <name>WavFile</name>
     <message>
         <source>Not a WAV sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не звук WAV.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora не может прочитать этот звук WAV: слишком много блоков.</translation>
     </message>
     <message>
         <source>The file cannot be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не удаётся прочитать до конца.</translation>
     </message>
     <message>
         <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не звук WAV: блок формата обрезан.</translation>
     </message>
     <message>
         <source>Not a WAV sound: the samples come before their format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не звук WAV: отсчёты идут раньше описания их формата.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no format chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не звук WAV: в нём нет блока формата.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не звук WAV: в нём нет отсчётов.</translation>
     </message>
     <message>
         <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук WAV с числом каналов %1: такой Vocora воспроизвести не может.</translation>
     </message>
     <message>
         <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота дискретизации %1 Гц, которую не воспроизводит ни одно звуковое устройство (от %2 до %3 Гц).</translation>
     </message>
     <message>
         <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатый или необычный формат WAV, который Vocora не может воспроизвести.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora не может прочитать этот звук WAV: размер кадра не соответствует формату.</translation>
     </message>
 </context>
 <context>
@@ -615,206 +615,206 @@
     <name>vocora::CAboutDlg</name>
     <message>
         <source>Vocora Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora, версия %1</translation>
     </message>
     <message>
         <source>Word trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренажёр слов</translation>
     </message>
 </context>
 <context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой папке нет config.cfg</translation>
     </message>
     <message>
         <source>config.cfg names no word file</source>
-        <translation type="unfinished"></translation>
+        <translation>В config.cfg не указан файл слов</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать %1</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 пуст</translation>
     </message>
 </context>
 <context>
     <name>vocora::config::ConfigForm</name>
     <message>
         <source>Vocora settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Vocora</translation>
     </message>
     <message>
         <source>Word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слов A</translation>
     </message>
     <message>
         <source>Word files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы слов (*.txt);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Choose word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла слов A</translation>
     </message>
     <message>
         <source>Word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слов B</translation>
     </message>
     <message>
         <source>Choose word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла слов B</translation>
     </message>
     <message>
         <source>Right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук верного ответа</translation>
     </message>
     <message>
         <source>WAV sounds (*.wav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки WAV (*.wav);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Choose the right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор звука верного ответа</translation>
     </message>
     <message>
         <source>Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук неверного ответа</translation>
     </message>
     <message>
         <source>Choose the wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор звука неверного ответа</translation>
     </message>
     <message>
         <source>Start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Стартовый файл</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Choose the start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор стартового файла</translation>
     </message>
     <message>
         <source>Vocora settings[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Vocora[*]</translation>
     </message>
     <message>
         <source>Word files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы слов</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки</translation>
     </message>
     <message>
         <source>When Vocora starts</source>
-        <translation type="unfinished"></translation>
+        <translation>При запуске Vocora</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить и запустить Vocora</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Settings file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек: </translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>необязательно</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Выбрать…</translation>
+        <translation>Выбрать…</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослушать</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать config.cfg, поэтому он не будет заменён.</translation>
     </message>
     <message>
         <source>There is no config.cfg here yet: saving creates it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь пока нет config.cfg: он будет создан при сохранении.</translation>
     </message>
     <message>
         <source>Changes not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения ещё не сохранены.</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать config.cfg, поэтому он не заменён.</translation>
     </message>
     <message>
         <source>No changes to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изменений для сохранения.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">Ничего не сохранено.</translation>
+        <translation>Ничего не сохранено.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено в вашей собственной папке Vocora.</translation>
     </message>
     <message>
         <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>В вашей собственной папке Vocora уже есть свой config.cfg. Заменить его этими настройками?</translation>
     </message>
     <message>
         <source>config.cfg cannot be read any more, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл config.cfg больше не удаётся прочитать, поэтому он не заменён.</translation>
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл config.cfg был изменён другой программой после открытия. Сохранить в него настройки, изменённые здесь? Остальные останутся такими, как сейчас в файле.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл config.cfg был удалён другой программой после открытия. Создать его заново с настройками, показанными здесь?</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1: the name of a value, such as &quot;Word file A&quot;; %2: why it cannot be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранено: %1: %2</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2. The file on disk was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1: %2. Файл на диске не изменён.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora was not found beside this program, in its install, in this folder or on the PATH, so it was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сохранены, но Vocora не найдена ни рядом с этой программой, ни в папке её установки, ни в этой папке, ни в PATH, поэтому она не запущена.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora could not be started: </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сохранены, но запустить Vocora не удалось: </translation>
     </message>
     <message>
         <source>The settings have changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>В настройках есть несохранённые изменения.</translation>
     </message>
     <message>
         <source>Save them to config.cfg before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить их в config.cfg перед закрытием?</translation>
     </message>
 </context>
 <context>

@@ -132,138 +132,138 @@
     <name>Checks</name>
     <message>
         <source> Note: the path starts or ends with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation> Зверніть увагу: шлях починається або закінчується пробілом.</translation>
     </message>
     <message>
         <source>1 row.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 рядок.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n рядок.</numerusform>
+            <numerusform>%n рядки.</numerusform>
+            <numerusform>%n рядків.</numerusform>
         </translation>
     </message>
     <message>
         <source>WAV sound of %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук WAV тривалістю %1 с.</translation>
     </message>
     <message>
         <source>The path is longer than the system allows, so no program can open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлях довший, ніж дозволяє система, тому жодна програма не зможе його відкрити.</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не існує.</translation>
     </message>
     <message>
         <source>File cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати файл: %1.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це тека, а не файл.</translation>
     </message>
     <message>
         <source>This is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не звичайний файл.</translation>
     </message>
     <message>
         <source>File cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати файл.</translation>
     </message>
     <message>
         <source>The WAV sound holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>У звуці WAV немає відліків.</translation>
     </message>
     <message>
         <source>No file chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не вибрано.</translation>
     </message>
     <message>
         <source>The file holds no rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>У файлі немає рядків.</translation>
     </message>
     <message>
         <source>%1 rows, but word file B has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядків: %1, а у файлі слів B — %2.</translation>
     </message>
     <message>
         <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядків: %1, а у файлі слів A — %2. Рядки утворюють пари за номерами, тому в обох файлах їх має бути порівну.</translation>
     </message>
     <message>
         <source>No sound chosen: Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук не вибрано: замість нього Vocora подає звуковий сигнал.</translation>
     </message>
     <message>
         <source>%1 Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Замість нього Vocora подає звуковий сигнал.</translation>
     </message>
     <message>
         <source>None: nothing opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано: під час запуску Vocora нічого не відкривається.</translation>
     </message>
     <message>
         <source>The folder opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця тека відкривається під час запуску Vocora.</translation>
     </message>
     <message>
         <source>Opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкривається під час запуску Vocora.</translation>
     </message>
 </context>
 <context>
     <name>OwnFolder</name>
     <message>
         <source> Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation> Нічого не збережено.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це демонстраційні слова, встановлені разом із Vocora; їх не можна змінити.</translation>
     </message>
     <message>
         <source>%1 cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>До теки %1 не можна записувати.</translation>
     </message>
     <message>
         <source> There is no home folder to make your own Vocora folder in.</source>
-        <translation type="unfinished"></translation>
+        <translation> Немає домашньої теки, у якій можна було б створити вашу власну теку Vocora.</translation>
     </message>
     <message>
         <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки %1 більше немає, тому її файли не можна скопіювати до вашої власної теки Vocora.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це демонстраційні слова, встановлені разом із Vocora; тут їх не можна змінити.</translation>
     </message>
     <message>
         <source>%1 cannot be written to, so the changes cannot be saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>До теки %1 не можна записувати, тому зміни не можна зберегти тут.</translation>
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопіювати файли слів і звуки до вашої власної теки Vocora (%1) і продовжити роботу там? Нічого вашого там не буде замінено.</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити вашу власну теку Vocora (%1) з копією файлів слів, звуків і config.cfg і продовжити роботу там? Відтоді Vocora запускатиметься з меню в цій теці.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">Нічого не збережено.</translation>
+        <translation>Нічого не збережено.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашу власну теку Vocora не створено: %1</translation>
     </message>
     <message>
         <source>Your own Vocora folder could not be made: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити вашу власну теку Vocora: %1.</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл записано в кодуванні %1, а в ньому Vocora не читає файли словника.</translation>
     </message>
     <message>
         <source>a file that is not there</source>
@@ -489,47 +489,47 @@
     <name>WavFile</name>
     <message>
         <source>Not a WAV sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не звук WAV.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora не може прочитати цей звук WAV: забагато блоків.</translation>
     </message>
     <message>
         <source>The file cannot be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не вдається прочитати до кінця.</translation>
     </message>
     <message>
         <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не звук WAV: блок формату обрізано.</translation>
     </message>
     <message>
         <source>Not a WAV sound: the samples come before their format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не звук WAV: відліки йдуть раніше за опис їхнього формату.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no format chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не звук WAV: у ньому немає блока формату.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не звук WAV: у ньому немає відліків.</translation>
     </message>
     <message>
         <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук WAV із кількістю каналів %1: такий Vocora відтворити не може.</translation>
     </message>
     <message>
         <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота дискретизації %1 Гц, якої не відтворює жоден звуковий пристрій (від %2 до %3 Гц).</translation>
     </message>
     <message>
         <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиснений або незвичний формат WAV, який Vocora не може відтворити.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora не може прочитати цей звук WAV: розмір кадру не відповідає формату.</translation>
     </message>
 </context>
 <context>
@@ -615,206 +615,206 @@
     <name>vocora::CAboutDlg</name>
     <message>
         <source>Vocora Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora, версія %1</translation>
     </message>
     <message>
         <source>Word trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренажер слів</translation>
     </message>
 </context>
 <context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій теці немає config.cfg</translation>
     </message>
     <message>
         <source>config.cfg names no word file</source>
-        <translation type="unfinished"></translation>
+        <translation>У config.cfg не вказано файл слів</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати %1</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 порожній</translation>
     </message>
 </context>
 <context>
     <name>vocora::config::ConfigForm</name>
     <message>
         <source>Vocora settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Vocora</translation>
     </message>
     <message>
         <source>Word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слів A</translation>
     </message>
     <message>
         <source>Word files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли слів (*.txt);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Choose word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір файла слів A</translation>
     </message>
     <message>
         <source>Word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слів B</translation>
     </message>
     <message>
         <source>Choose word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір файла слів B</translation>
     </message>
     <message>
         <source>Right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук правильної відповіді</translation>
     </message>
     <message>
         <source>WAV sounds (*.wav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки WAV (*.wav);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Choose the right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір звуку правильної відповіді</translation>
     </message>
     <message>
         <source>Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук неправильної відповіді</translation>
     </message>
     <message>
         <source>Choose the wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір звуку неправильної відповіді</translation>
     </message>
     <message>
         <source>Start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Стартовий файл</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли (*)</translation>
     </message>
     <message>
         <source>Choose the start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір стартового файла</translation>
     </message>
     <message>
         <source>Vocora settings[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Vocora[*]</translation>
     </message>
     <message>
         <source>Word files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли слів</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки</translation>
     </message>
     <message>
         <source>When Vocora starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час запуску Vocora</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Зберегти</translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти і запустити Vocora</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Settings file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань: </translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>необов’язково</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Вибрати…</translation>
+        <translation>Вибрати…</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослухати</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати config.cfg, тому його не буде замінено.</translation>
     </message>
     <message>
         <source>There is no config.cfg here yet: saving creates it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут ще немає config.cfg: його буде створено під час збереження.</translation>
     </message>
     <message>
         <source>Changes not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни ще не збережено.</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати config.cfg, тому його не замінено.</translation>
     </message>
     <message>
         <source>No changes to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає змін для збереження.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">Нічого не збережено.</translation>
+        <translation>Нічого не збережено.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено у вашій власній теці Vocora.</translation>
     </message>
     <message>
         <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>У вашій власній теці Vocora вже є свій config.cfg. Замінити його цими налаштуваннями?</translation>
     </message>
     <message>
         <source>config.cfg cannot be read any more, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл config.cfg більше не вдається прочитати, тому його не замінено.</translation>
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл config.cfg змінено іншою програмою після відкриття. Зберегти в нього налаштування, змінені тут? Решта лишаться такими, як зараз у файлі.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл config.cfg вилучено іншою програмою після відкриття. Створити його знову з налаштуваннями, показаними тут?</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1: the name of a value, such as &quot;Word file A&quot;; %2: why it cannot be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не збережено: %1: %2</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2. The file on disk was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти %1: %2. Файл на диску не змінено.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora was not found beside this program, in its install, in this folder or on the PATH, so it was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування збережено, але Vocora не знайдено ні поруч із цією програмою, ні в теці її встановлення, ні в цій теці, ні в PATH, тому її не запущено.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora could not be started: </source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування збережено, але запустити Vocora не вдалося: </translation>
     </message>
     <message>
         <source>The settings have changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>У налаштуваннях є незбережені зміни.</translation>
     </message>
     <message>
         <source>Save them to config.cfg before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти їх у config.cfg перед закриттям?</translation>
     </message>
 </context>
 <context>
