@@ -226,6 +226,30 @@ NoteRead ReadNote(const std::string& path)
     return note;
 }
 
+// Removes the staged files in `folder` (of `target` alone, when named) that
+// no running save holds.
+void RemoveUnusedStaged(const std::string& folder, std::string_view target,
+                        std::vector<std::string>& removed)
+{
+    std::error_code code;
+    for (fs::directory_iterator entry(folder, code), end; !code && entry != end;
+         entry.increment(code)) {
+        const std::string name = entry->path().filename().string();
+        const std::string_view of = StagedTargetName(name);
+        if (of.empty() || (!target.empty() && of != target)) continue;
+        const std::string candidate = entry->path().string();
+        int descriptor =
+            ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (descriptor < 0) continue;
+        struct stat staged {};
+        if (::fstat(descriptor, &staged) == 0 && S_ISREG(staged.st_mode) &&
+            !HeldBySave(descriptor) && StillAt(descriptor, candidate) &&
+            ::unlink(candidate.c_str()) == 0)
+            removed.push_back(candidate);
+        CloseQuietly(descriptor);
+    }
+}
+
 mode_t NewFileMode()
 {
     // umask can only be read by setting it; saves run on the one GUI thread.
@@ -606,25 +630,8 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
         for (NoteRead* note : saveNotes) removeNote(*note);
     }
     for (NoteRead& note : notes) CloseQuietly(note.Descriptor);
-    // Whatever staged files are left belong to no save any more, unless a
-    // running save still holds them.
-    for (const std::string& folder : folders) {
-        std::error_code code;
-        for (fs::directory_iterator entry(folder, code), end; !code && entry != end;
-             entry.increment(code)) {
-            if (!IsStagedName(entry->path().filename().string())) continue;
-            const std::string candidate = entry->path().string();
-            int descriptor =
-                ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-            if (descriptor < 0) continue;
-            struct stat staged {};
-            if (::fstat(descriptor, &staged) == 0 && S_ISREG(staged.st_mode) &&
-                !HeldBySave(descriptor) && StillAt(descriptor, candidate) &&
-                ::unlink(candidate.c_str()) == 0)
-                recovery.Removed.push_back(candidate);
-            CloseQuietly(descriptor);
-        }
-    }
+    // Whatever staged files are left belong to no save any more.
+    for (const std::string& folder : folders) RemoveUnusedStaged(folder, {}, recovery.Removed);
     return recovery;
 }
 
@@ -641,6 +648,10 @@ std::optional<WriteError> AtomicWriter::WriteNewFile(const std::string& path,
     // A link to nowhere is there too: the file it names is not made.
     if (::lstat(path.c_str(), &there) == 0)
         return WriteError{path, "is there already, so it was not replaced", {}};
+    // A copy killed at its link left a staged file of this name; the next
+    // one takes its place.
+    std::vector<std::string> removed;
+    RemoveUnusedStaged(FolderOf(path), NameOf(path), removed);
     StagedFile staged;
     WriteError error;
     if (!Stage(path, bytes, staged, error)) return error;
@@ -796,6 +807,10 @@ EditLock& EditLock::operator=(EditLock&& other) noexcept
 bool EditLock::Take(const std::string& path)
 {
     Release();
+    // Only a regular file is opened: a device or a FIFO named as a word
+    // file is not touched for this.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return true;
     const int descriptor = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) return true;
     struct stat file {};

@@ -86,12 +86,28 @@ char SkipHeaderLines(std::string_view& text)
     return separator;
 }
 
-// The records of separated text: a field that starts with a quote runs to
-// the matching quote, may hold separators and line breaks, and writes a
-// quote as two.
-std::vector<Record> SplitRecords(std::string_view text, char separator, std::size_t limit = 0)
+// Thrown where a parser finds its reading stopped, and caught where it
+// began, so everything built so far is freed on the way.
+struct Stopped {};
+
+// Every so many records or entries a parser looks whether to stop.
+constexpr std::size_t StopCheckEvery = 4096;
+
+void CheckStop(const std::atomic<bool>* stop, std::size_t done)
 {
-    std::vector<Record> records;
+    if (stop && done % StopCheckEvery == 0 && stop->load(std::memory_order_relaxed))
+        throw Stopped{};
+}
+
+// Gives `each` the records of separated text in turn, at most `limit` of
+// them (0: all): a field that starts with a quote runs to the matching
+// quote, may hold separators and line breaks, and writes a quote as two.
+// One record is held at a time, so a large file is never held as records.
+template <typename Each>
+void ForEachRecord(std::string_view text, char separator, std::size_t limit, Each each,
+                   const std::atomic<bool>* stop = nullptr)
+{
+    std::size_t records = 0;
     Record record;
     std::string field;
     bool quotedField = false;
@@ -104,10 +120,13 @@ std::vector<Record> SplitRecords(std::string_view text, char separator, std::siz
     auto endRecord = [&] {
         endField();
         const bool blank = record.size() == 1 && record[0].empty();
-        if (!blank) records.push_back(std::move(record));
+        if (!blank) {
+            each(record);
+            CheckStop(stop, ++records);
+        }
         record.clear();
     };
-    while (i < text.size() && (limit == 0 || records.size() < limit)) {
+    while (i < text.size() && (limit == 0 || records < limit)) {
         const char c = text[i];
         if (c == '"' && TrimSpaces(field).empty() && !quotedField) {
             quotedField = true;
@@ -141,8 +160,8 @@ std::vector<Record> SplitRecords(std::string_view text, char separator, std::siz
         }
         ++i;
     }
-    if (!field.empty() || !record.empty() || quotedField) endRecord();
-    return records;
+    if ((limit == 0 || records < limit) && (!field.empty() || !record.empty() || quotedField))
+        endRecord();
 }
 
 char DetectSeparator(std::string_view text)
@@ -153,9 +172,8 @@ char DetectSeparator(std::string_view text)
     char best = '\t';
     std::size_t bestLines = 0;
     for (const char candidate : {'\t', ';', ','}) {
-        const std::vector<Record> sample = SplitRecords(text, candidate, 50);
-        const auto lines = static_cast<std::size_t>(std::count_if(
-            sample.begin(), sample.end(), [](const Record& r) { return r.size() >= 2; }));
+        std::size_t lines = 0;
+        ForEachRecord(text, candidate, 50, [&lines](const Record& r) { lines += r.size() >= 2; });
         if (lines > bestLines) {
             best = candidate;
             bestLines = lines;
@@ -164,21 +182,37 @@ char DetectSeparator(std::string_view text)
     return best;
 }
 
-void AddRecords(const std::vector<Record>& records, ImportResult& result)
+void AddRecord(Record& record, ImportResult& result)
 {
-    result.Pairs.reserve(records.size());
-    for (const Record& record : records) {
-        if (record.size() < 2 || (record[0].empty() && record[1].empty())) {
-            ++result.Skipped;
-            continue;
-        }
-        result.Pairs.push_back(WordPair{record[0], record[1]});
+    if (record.size() < 2 || (record[0].empty() && record[1].empty())) {
+        ++result.Skipped;
+        return;
     }
+    result.Pairs.push_back(WordPair{std::move(record[0]), std::move(record[1])});
 }
 
-std::string DecodedText(std::string_view bytes)
+// Room for a pair a line, so that the pairs are not moved to ever larger
+// blocks, each move holding the old block and the new.
+void ReserveALine(std::string_view text, ImportResult& result)
 {
-    return DecodeToUtf8(std::string(bytes));
+    result.Pairs.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+}
+
+ImportResult StoppedResult()
+{
+    ImportResult result;
+    result.Error = QObject::tr("The reading was stopped.");
+    return result;
+}
+
+// The bytes as UTF-8 text. Text that is UTF-8 already is read where it
+// is; only another encoding is decoded into `decoded`.
+std::string_view DecodedText(std::string_view bytes, std::string& decoded)
+{
+    const TextEncoding encoding = EncodingOf(bytes);
+    if (encoding == TextEncoding::Utf8) return bytes;
+    decoded = DecodeToUtf8(std::string(bytes), encoding);
+    return decoded;
 }
 
 }  // namespace
@@ -196,8 +230,8 @@ ImportKind GuessImportKind(const QString& path, std::string_view bytes)
     if (start.substr(0, 5) == "<?xml" || start.substr(0, 6) == "<kvtml") return ImportKind::Kvtml;
     if (suffix == QLatin1String("txt")) {
         // A flash-card export has tabs between the sides and no quoting.
-        const std::string text = DecodedText(bytes);
-        std::string_view rest = text;
+        std::string decoded;
+        std::string_view rest = DecodedText(bytes, decoded);
         SkipHeaderLines(rest);
         bool tabs = false;
         while (!rest.empty()) {
@@ -210,40 +244,53 @@ ImportKind GuessImportKind(const QString& path, std::string_view bytes)
     return ImportKind::Delimited;
 }
 
-ImportResult ParseDelimited(std::string_view bytes)
+ImportResult ParseDelimited(std::string_view bytes, const std::atomic<bool>* stop)
 {
-    ImportResult result;
-    const std::string text = DecodedText(bytes);
-    std::string_view body = text;
-    const char named = SkipHeaderLines(body);
-    result.Separator = named ? named : DetectSeparator(body);
-    AddRecords(SplitRecords(body, result.Separator), result);
-    return result;
+    try {
+        ImportResult result;
+        std::string decoded;
+        std::string_view body = DecodedText(bytes, decoded);
+        const char named = SkipHeaderLines(body);
+        result.Separator = named ? named : DetectSeparator(body);
+        ReserveALine(body, result);
+        ForEachRecord(
+            body, result.Separator, 0, [&result](Record& record) { AddRecord(record, result); },
+            stop);
+        return result;
+    } catch (const Stopped&) {
+        return StoppedResult();
+    }
 }
 
-ImportResult ParseFlashCards(std::string_view bytes)
+ImportResult ParseFlashCards(std::string_view bytes, const std::atomic<bool>* stop)
 {
-    ImportResult result;
-    result.Separator = '\t';
-    const std::string text = DecodedText(bytes);
-    std::string_view rest = text;
-    SkipHeaderLines(rest);
-    std::vector<Record> records;
-    while (!rest.empty()) {
-        const std::string_view line = NextLine(rest);
-        if (TrimSpaces(line).empty()) continue;
+    try {
+        ImportResult result;
+        result.Separator = '\t';
+        std::string decoded;
+        std::string_view rest = DecodedText(bytes, decoded);
+        SkipHeaderLines(rest);
+        ReserveALine(rest, result);
         Record record;
-        std::string_view fields = line;
-        for (;;) {
-            const std::size_t tab = fields.find('\t');
-            record.push_back(Word(fields.substr(0, tab)));
-            if (tab == std::string_view::npos || record.size() == 2) break;
-            fields.remove_prefix(tab + 1);
+        std::size_t lines = 0;
+        while (!rest.empty()) {
+            const std::string_view line = NextLine(rest);
+            if (TrimSpaces(line).empty()) continue;
+            record.clear();
+            std::string_view fields = line;
+            for (;;) {
+                const std::size_t tab = fields.find('\t');
+                record.push_back(Word(fields.substr(0, tab)));
+                if (tab == std::string_view::npos || record.size() == 2) break;
+                fields.remove_prefix(tab + 1);
+            }
+            AddRecord(record, result);
+            CheckStop(stop, ++lines);
         }
-        records.push_back(std::move(record));
+        return result;
+    } catch (const Stopped&) {
+        return StoppedResult();
     }
-    AddRecords(records, result);
-    return result;
 }
 
 namespace {
@@ -434,7 +481,8 @@ QString ElementTextWithChildren(QXmlStreamReader& xml)
 
 }  // namespace
 
-ImportResult ParseKvtml(const QByteArray& bytes, int first, int second)
+ImportResult ParseKvtml(const QByteArray& bytes, int first, int second,
+                        const std::atomic<bool>* stop)
 {
     ImportResult result;
     if (const std::optional<QString> problem = MarkupProblem(bytes)) {
@@ -459,7 +507,10 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second)
     std::vector<QHash<QString, QString>> entries;
     // Lessons list entries again by id; only those under <entries> are words.
     bool inEntries = false;
+    std::size_t tokens = 0;
     while (!xml.atEnd() && !xml.hasError()) {
+        if (stop && ++tokens % StopCheckEvery == 0 && stop->load(std::memory_order_relaxed))
+            return StoppedResult();
         xml.readNext();
         if (xml.tokenType() == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty()) {
             // Found before this by MarkupProblem; kept so no entity is ever expanded.
@@ -561,16 +612,17 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second)
     return result;
 }
 
-ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first, int second)
+ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first, int second,
+                         const std::atomic<bool>* stop)
 {
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     switch (kind) {
         case ImportKind::Delimited:
-            return ParseDelimited(view);
+            return ParseDelimited(view, stop);
         case ImportKind::FlashCards:
-            return ParseFlashCards(view);
+            return ParseFlashCards(view, stop);
         case ImportKind::Kvtml:
-            return ParseKvtml(bytes, first, second);
+            return ParseKvtml(bytes, first, second, stop);
     }
     return {};
 }

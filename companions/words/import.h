@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,12 +39,16 @@ struct ImportResult {
 
 ImportKind GuessImportKind(const QString& path, std::string_view bytes);
 
-ImportResult ParseDelimited(std::string_view bytes);
-ImportResult ParseFlashCards(std::string_view bytes);
+// Each parser looks at `stop` now and then; once it is set, the reading
+// ends early with nothing read and an Error, having freed what it built.
+ImportResult ParseDelimited(std::string_view bytes, const std::atomic<bool>* stop = nullptr);
+ImportResult ParseFlashCards(std::string_view bytes, const std::atomic<bool>* stop = nullptr);
 // `first` and `second` index Languages; the pairs are of those two.
-ImportResult ParseKvtml(const QByteArray& bytes, int first = 0, int second = 1);
+ImportResult ParseKvtml(const QByteArray& bytes, int first = 0, int second = 1,
+                        const std::atomic<bool>* stop = nullptr);
 
-ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first = 0, int second = 1);
+ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first = 0, int second = 1,
+                         const std::atomic<bool>* stop = nullptr);
 
 // One pair a line, the two words separated by a tab, UTF-8 with LF line
 // ends; a missing word is an empty field. Words that a reader of this

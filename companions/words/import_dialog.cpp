@@ -21,6 +21,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace vocora::words {
 
@@ -137,7 +138,17 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     Reparse();
 }
 
-ImportDialog::~ImportDialog() = default;
+ImportDialog::~ImportDialog()
+{
+    // The reading owns what it reads and may end after the dialog; told to
+    // stop, it frees its memory at once instead of reading on for nothing.
+    if (Stop_) Stop_->store(true);
+}
+
+std::vector<WordPair> ImportDialog::TakePairs()
+{
+    return std::exchange(Result_.Pairs, {});
+}
 
 bool ImportDialog::ReplacesAll() const
 {
@@ -146,26 +157,42 @@ bool ImportDialog::ReplacesAll() const
 
 void ImportDialog::Reparse()
 {
+    Reading_ = true;
+    Preview_.SetPairs(nullptr);
+    // The last reading's pairs are of other choices: they go now, not
+    // once the next reading is done.
+    Result_ = ImportResult{};
+    Summary_->setText(tr("Reading the file\u2026"));
+    Buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+    if (Stop_) {
+        // Each reading holds a copy of the file's text and all its pairs:
+        // one at a time, or every tick of a box would add another.
+        Stop_->store(true);
+        ReadAgain_ = true;
+        return;
+    }
+    StartReading();
+}
+
+void ImportDialog::StartReading()
+{
     const auto kind = static_cast<ImportKind>(KindBox_->currentData().toInt());
     const int first = std::max(0, FirstLanguage_->currentIndex());
     const int second = SecondLanguage_->count() ? SecondLanguage_->currentIndex() : 1;
-    ++Parse_;
 
     // The file is read on a thread of its own, so that no file can hold up
     // the window: it goes on answering, and Cancel closes the dialog at
     // once. The thread owns copies of what it reads, so it may finish after
     // the dialog is gone.
-    Reading_ = true;
-    Preview_.SetPairs(nullptr);
-    Summary_->setText(tr("Reading the file\u2026"));
-    Buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
     auto result = std::make_shared<ImportResult>();
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    Stop_ = stop;
     ++Underway;
-    QThread* reader = QThread::create([result, bytes = Bytes_, kind, first, second] {
+    QThread* reader = QThread::create([result, stop, bytes = Bytes_, kind, first, second] {
         // A file too large for the memory left is told as any file that
         // cannot be read; the thread must not end the program.
         try {
-            *result = ParseImport(kind, bytes, first, second);
+            *result = ParseImport(kind, bytes, first, second, stop.get());
         } catch (const std::bad_alloc&) {
             *result = ImportResult{};
             result->Error = tr("it is too large for the memory left");
@@ -175,10 +202,17 @@ void ImportDialog::Reparse()
         }
         --Underway;
     });
-    const quint64 parse = Parse_;
-    connect(reader, &QThread::finished, this, [this, result, parse, kind, first, second] {
-        // A later choice started another reading; this one is stale.
-        if (parse == Parse_) Show(std::move(*result), kind, first, second);
+    connect(reader, &QThread::finished, this, [this, result, kind, first, second] {
+        Stop_.reset();
+        ImportResult read = std::exchange(*result, {});
+        if (ReadAgain_) {
+            // A later choice came while this one was read: it is stale.
+            ReadAgain_ = false;
+            read = {};
+            StartReading();
+            return;
+        }
+        Show(std::move(read), kind, first, second);
     });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     reader->start();

@@ -42,6 +42,8 @@ public:
     ~ImportDialog() override;
 
     const ImportResult& Result() const { return Result_; }
+    // The pairs read, handed over so they are not copied; Result() has none after.
+    std::vector<WordPair> TakePairs();
     bool ReplacesAll() const;
     // The file is still being read, on a thread of its own; Result() is
     // not its yet and Import is disabled.
@@ -50,14 +52,19 @@ public:
     static int ReadingsUnderway();
 
 private:
+    // Reads the file again as now chosen; a reading still running is
+    // stopped first, and this one starts once it has ended.
     void Reparse();
+    void StartReading();
     void Show(ImportResult result, ImportKind kind, int first, int second);
 
     QByteArray Bytes_;
     ImportResult Result_;
-    // Counts the readings started, so that only the last one is shown.
-    quint64 Parse_ = 0;
     bool Reading_ = false;
+    // The reading running, if any: its stop flag, shared with its thread,
+    // and whether another is to start when it ends.
+    std::shared_ptr<std::atomic<bool>> Stop_;
+    bool ReadAgain_ = false;
     static std::atomic<int> Underway;
     PreviewModel Preview_;
     QComboBox* KindBox_;

@@ -111,7 +111,8 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
     // would otherwise show one file new and the other old.
     const std::string paths[] = {pathA, pathB};
     const std::optional<std::string> recovered = RecoveryText(writer.Recover(paths));
-    OpenNote_ = recovered ? QString::fromStdString(*recovered) : QString();
+    RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
+    OpenNote_ = RecoveryNote_;
     std::array<WordFile, 2> files;
     // Files too large for the memory left end the open, not the program:
     // the editor goes on with what it showed.
@@ -189,9 +190,9 @@ bool WordEditor::OfferReload(const WindowMessages& prompts, AtomicWriter& writer
                  : QObject::tr("%1 were changed on disk by another program since they were "
                                "opened."))
                 .arg(changed.join(QObject::tr(" and "))) +
-            QStringLiteral(" ") + ReloadQuestion())) {
+            QObject::tr(" Open both files again as they are now?"))) {
         Reload(writer);
-        if (!OpenNote_.isEmpty()) prompts.Tell(OpenNote_);
+        if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
     }
     return true;
 }
@@ -370,7 +371,8 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         if (step.What == SaveStep::Kind::Reload) {
             if (prompts.Confirm(step.Text)) {
                 Reload(writer);
-                if (!OpenNote_.isEmpty()) prompts.Tell(OpenNote_);
+                // Whoever reads the files again knows another editor has them.
+                if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
             }
             return false;
         }
@@ -398,9 +400,18 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
     const WriteResult result = writer.WriteFiles(files, kept);
     // A rename that failed after another had replaced its file puts that
     // one back: then, as when nothing could be staged, both files are old.
-    if (!result.Staged || (!result.Ok() && result.Replaced == 0)) {
+    if (!result.Staged) {
         prompts.Tell(QObject::tr("Nothing was saved.\n\n%1")
                          .arg(QString::fromStdString(result.Error->Text())));
+        return false;
+    }
+    if (!result.Ok() && result.Replaced == 0) {
+        prompts.Tell(
+            (files.size() > 1
+                 ? QObject::tr("Nothing was saved: a file could not be replaced after the other "
+                               "was, so that one was put back, and both files are as they were.")
+                 : QObject::tr("Nothing was saved.")) +
+            QStringLiteral("\n\n") + QString::fromStdString(result.Error->Text()));
         return false;
     }
     for (std::size_t i = 0; i < result.Replaced; ++i) {

@@ -146,6 +146,8 @@ private:
     bool FromConfig_ = false;
     std::array<WordFile, 2> Files_;
     QString OpenNote_;
+    // The part of it on an interrupted save finished.
+    QString RecoveryNote_;
     // Held while the files are open, so that another editor opening them is told.
     std::array<EditLock, 2> Locks_;
     QString OpenFailure_;

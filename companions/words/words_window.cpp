@@ -512,7 +512,7 @@ void WordsWindow::ImportFile(const QString& path)
     if (!Editor_.HasFiles() && !NewWordFiles(true)) return;
     ImportDialog dialog(path, std::move(bytes), this);
     if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
-    std::vector<WordPair> pairs = dialog.Result().Pairs;
+    std::vector<WordPair> pairs = dialog.TakePairs();
     // The menu shows "Undo Import ..."; a "&" in the file name is no shortcut.
     const QString name =
         tr("Import %1")

@@ -351,15 +351,19 @@ private:
     int Steps_ = 0;
 };
 
-TEST(AtomicWriterDeathTest, PairKilledAtAnyStepIsAllOldOrAllNewAfterTheNextOpen)
+// Whether the pair's second file is in a folder of its own, so that the
+// save leaves a note in each folder.
+class KilledPairTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KilledPairTest, IsAllOldOrAllNewAfterTheNextOpen)
 {
     // The save is killed before each of its steps in turn, until a save runs
     // to its end; each time the next open recovers before reading.
     std::vector<std::string> outcomes;
     for (int step = 1; step < 100; ++step) {
-        TempDir dir;
+        TempDir dir, other;
         const std::string a = dir.Write("a.txt", "old a\n");
-        const std::string b = dir.Write("b.txt", "old b\n");
+        const std::string b = (GetParam() ? other : dir).Write("b.txt", "old b\n");
         const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)},
                                              {b, "new b\n", StampOf(b)}};
         const pid_t child = ::fork();
@@ -382,6 +386,7 @@ TEST(AtomicWriterDeathTest, PairKilledAtAnyStepIsAllOldOrAllNewAfterTheNextOpen)
         EXPECT_TRUE(both == "old a\nold b\n" || both == "new a\nnew b\n")
             << "step " << step << " left " << both;
         EXPECT_TRUE(Strays(dir.Path(), {"a.txt", "b.txt"}).empty()) << "step " << step;
+        EXPECT_TRUE(Strays(other.Path(), {"b.txt"}).empty()) << "step " << step;
         outcomes.push_back(both.substr(0, 3));
         if (code == 0) break;
     }
@@ -391,6 +396,11 @@ TEST(AtomicWriterDeathTest, PairKilledAtAnyStepIsAllOldOrAllNewAfterTheNextOpen)
     EXPECT_EQ(outcomes.front(), "old");
     EXPECT_EQ(outcomes.back(), "new");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, KilledPairTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "files_in_two_folders" : "files_in_one_folder";
+                         });
 
 // Stops at the chosen step of a save until told to go on, as a slow disk
 // does: tells `reached` when there, then waits for a byte on `resume`.
@@ -499,6 +509,11 @@ TEST(AtomicWriterDeathTest, CopyKilledAtItsThirdLinkIsCleanedUpAtTheNextStart)
     };
     EXPECT_EXIT(copy(), ::testing::ExitedWithCode(7), "");
     ASSERT_EQ(Strays(own, {"english.txt", "german.txt"}).size(), 1u);
+    // The copy made again replaces it; so does the next start in the folder.
+    ASSERT_EQ(AtomicWriter().WriteNewFile((own / "right.wav").string(), "bytes\n"), std::nullopt);
+    EXPECT_TRUE(Strays(own, {"english.txt", "german.txt", "right.wav"}).empty());
+    for (const char* name : {"english.txt", "german.txt", "right.wav"}) fs::remove(own / name);
+    EXPECT_EXIT(copy(), ::testing::ExitedWithCode(7), "");
     const std::string paths[] = {(own / "english.txt").string(), (own / "german.txt").string()};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_EQ(recovery.Removed.size(), 1u);

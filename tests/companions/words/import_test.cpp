@@ -291,6 +291,25 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.Name);
     });
 
+TEST(ImportTest, AStoppedReadingGivesNothing)
+{
+    QByteArray csv, kvtml = "<kvtml>";
+    for (int i = 0; i < 20000; ++i) {
+        csv += "word" + QByteArray::number(i) + "\tWort" + QByteArray::number(i) + "\n";
+        kvtml += "<e><o>x</o><t>y</t></e>";
+    }
+    kvtml += "</kvtml>";
+    const std::atomic<bool> stop = true;
+    for (const auto& [kind, bytes] :
+         {std::pair{ImportKind::Delimited, csv}, std::pair{ImportKind::FlashCards, csv},
+          std::pair{ImportKind::Kvtml, kvtml}}) {
+        const ImportResult stopped = ParseImport(kind, bytes, 0, 1, &stop);
+        EXPECT_TRUE(stopped.Pairs.empty()) << static_cast<int>(kind);
+        EXPECT_FALSE(stopped.Error.isEmpty()) << static_cast<int>(kind);
+        EXPECT_EQ(ParseImport(kind, bytes).Pairs.size(), 20000u) << static_cast<int>(kind);
+    }
+}
+
 TEST(KvtmlTest, ANamedDocumentTypeIsNeverFetchedAndTheFileReads)
 {
     // How the vocabulary editors write their files: a public DTD named, not declared here.

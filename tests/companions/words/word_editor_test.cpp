@@ -391,6 +391,8 @@ TEST_F(WordEditorTest, SecondRenameFailingPutsTheFirstBackAndTheNextSaveComplete
     EXPECT_EQ(Bytes(PathA), "a\n");
     EXPECT_EQ(Bytes(PathB), "x\n");
     EXPECT_THAT(Prompts.Told.back().toStdString(), ::testing::HasSubstr("Nothing was saved"));
+    EXPECT_THAT(Prompts.Told.back().toStdString(),
+                ::testing::HasSubstr("put back, and both files are as they were"));
     EXPECT_THAT(Prompts.Told.back().toStdString(), ::testing::HasSubstr("b.txt"));
     EXPECT_TRUE(Editor.IsModified());
     EXPECT_THAT(Strays(Dir.Path(), {"a.txt", "b.txt"}), IsEmpty());

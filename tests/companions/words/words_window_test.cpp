@@ -196,6 +196,7 @@ private slots:
     void newWordFilesGoToTheChosenFolder();
     void paintingMarkedRowHeadersKeepsTheHeapFlat();
     void aFolderThatWentAwayMakesNoOwnFolder();
+    void aNewReadingOfTheImportStopsTheLast();
 };
 
 void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
@@ -854,6 +855,7 @@ void WordsWindowTest::twoWindowsOnOneFolderNeverPutTheFilesOutOfStep()
     secondPrompts.Yes = true;
     PressSave(second);
     QVERIFY(!second.isWindowModified());
+    QCOMPARE(secondPrompts.Told.size(), 1);  // not told again of the other window
     QCOMPARE(second.Editor().Model().rowCount(), 2);
     QCOMPARE(Cell(second, 0, 0), QStringLiteral("Baum"));
 
@@ -1359,6 +1361,34 @@ void WordsWindowTest::aFolderThatWentAwayMakesNoOwnFolder()
     QVERIFY(!std::filesystem::exists(home.Path() / "vocora"));
     QVERIFY(window.isWindowModified());
     std::filesystem::rename(folder.Dir.Path().string() + "-gone", folder.Dir.Path());
+}
+
+void WordsWindowTest::aNewReadingOfTheImportStopsTheLast()
+{
+    QByteArray csv = "List A;List B\n";
+    for (int i = 0; i < 400000; ++i)
+        csv += "word" + QByteArray::number(i) + ";Wort" + QByteArray::number(i) + "\n";
+    QTRY_COMPARE_WITH_TIMEOUT(ImportDialog::ReadingsUnderway(), 0, 20000);
+    {
+        ImportDialog dialog(QStringLiteral("big.csv"), csv);
+        auto* heading = dialog.findChild<QCheckBox*>(QStringLiteral("headingCheck"));
+        // Each tick while the file is read asks for a reading of its own;
+        // every reading holds the whole text and its pairs, so only one runs.
+        int mostUnderway = 0;
+        for (int tick = 0; tick < 7; ++tick) {
+            heading->toggle();
+            QCoreApplication::processEvents();
+            mostUnderway = std::max(mostUnderway, ImportDialog::ReadingsUnderway());
+        }
+        QVERIFY(dialog.IsReading());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 20000);
+        QCOMPARE(mostUnderway, 1);
+        // The pairs shown are those of the last choice: the heading line left out.
+        QVERIFY(heading->isChecked());
+        QCOMPARE(dialog.Result().Pairs.size(), std::size_t{400000});
+        QCOMPARE(dialog.Result().Pairs.front(), (WordPair{"word0", "Wort0"}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ImportDialog::ReadingsUnderway(), 0, 20000);
 }
 
 #include "words_window_test.moc"
