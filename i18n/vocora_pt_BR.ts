@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AtomicWriter</name>
+    <message>
+        <source>is a link, not a note of a save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a regular file, so no note of a save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than a note of a save can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a note of a save of this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished already:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belongs to another user in a folder where only owners may replace files, so it was not replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was changed by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be saved: the save&apos;s note beside it cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names files a save cannot have made, so nothing was renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a file in its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a staged file of &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is there already, so it was not replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is write-protected, so it was not replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Vocora</source>
@@ -479,6 +562,18 @@
     </message>
     <message>
         <source>%1 (path too long)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
