@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// Marks a text of the core that the windows show in the user's language.
-// The translation tools collect it, in the context "vocora".
-#define VOCORA_TEXT(text) text
+#include "text_mark.h"
 
 namespace vocora {
 

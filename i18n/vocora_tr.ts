@@ -346,6 +346,18 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>Kendi Vocora klasörünüz oluşturulamadı: %1.</translation>
     </message>
+    <message>
+        <source>cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a word file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -699,6 +711,18 @@
         <extracomment>The grade of a test at 100 %</extracomment>
         <translation>Mükemmel!</translation>
     </message>
+    <message>
+        <source>UTF-8 with byte order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-16 little endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-16 big endian</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vocora::CAboutDlg</name>
@@ -728,6 +752,21 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 boş</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::config</name>
+    <message>
+        <source>A path cannot contain a line break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A path cannot contain a NUL character.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "config_form.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -468,11 +469,12 @@ bool ConfigForm::Save()
     Composed composed = ComposeConfig(existing, values);
     if (!composed.Bytes) {
         const Row& row = RowOf(composed.RefusedField);
-        ShowCheck(row, {Verdict::Problem, composed.Problem});
+        // The composer's reason, in the user's language.
+        const QString problem =
+            QCoreApplication::translate("vocora::config", composed.Problem.c_str());
+        ShowCheck(row, {Verdict::Problem, problem.toStdString()});
         //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
-        ShowStatus(tr("Not saved: %1: %2")
-                       .arg(tr(TextOf(composed.RefusedField).Name),
-                            QString::fromStdString(composed.Problem)),
+        ShowStatus(tr("Not saved: %1: %2").arg(tr(TextOf(composed.RefusedField).Name), problem),
                    Verdict::Problem);
         row.Edit->setFocus();
         return false;

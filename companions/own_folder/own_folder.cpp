@@ -1,5 +1,8 @@
 #include "own_folder.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,9 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "path: what: reason", with the words of what in the user's language.
 std::string Why(const fs::path& path, const char* what, int code)
 {
-    return path.string() + ": " + what + ": " + std::strerror(code);
+    return path.string() + ": " + QCoreApplication::translate("OwnFolder", what).toStdString() +
+           ": " + std::strerror(code);
 }
 
 // The path with links and "." and ".." resolved as far as it exists, so two
@@ -217,7 +222,8 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
 {
     std::error_code error;
     fs::create_directories(plan.Folder, error);
-    if (error) return Why(plan.Folder, "cannot be made", error.value());
+    if (error)
+        return Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error.value());
     std::vector<fs::path> made;
     auto undo = [&made](std::string why) {
         for (const fs::path& file : made) ::unlink(file.c_str());
@@ -227,11 +233,15 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
         if (file.AlreadyThere) continue;
         struct stat source {};
         if (::stat(file.From.c_str(), &source) != 0)
-            return undo(Why(file.From, "cannot be read", errno));
+            return undo(Why(file.From, QT_TRANSLATE_NOOP("OwnFolder", "cannot be read"), errno));
         const std::optional<std::string> bytes = ReadWholeFile(file.From.string());
-        if (!bytes) return undo(file.From.string() + ": cannot be read");
+        if (!bytes)
+            return undo(file.From.string() + ": " +
+                        QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
         fs::create_directories(file.To.parent_path(), error);
-        if (error) return undo(Why(file.To.parent_path(), "cannot be made", error.value()));
+        if (error)
+            return undo(Why(file.To.parent_path(), QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
+                            error.value()));
         if (const std::optional<WriteError> why =
                 CopyWriter(source).WriteNewFile(file.To.string(), *bytes))
             return undo(why->Text());
@@ -260,7 +270,10 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
         if (file->empty() || fs::is_directory(*file, error)) {
             config::Composed refused;
             refused.RefusedField = field;
-            refused.Problem = file->string() + " is a folder, not a word file.";
+            refused.Problem =
+                QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
+                    .arg(QString::fromStdString(file->string()))
+                    .toStdString();
             return refused;
         }
     }

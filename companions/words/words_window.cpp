@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -49,7 +50,7 @@ QString Describe(const WordFile& file)
     if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
     if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
     return QObject::tr("%1 (%2, %3)")
-        .arg(name, QString::fromLatin1(EncodingName(file.Format.Encoding)),
+        .arg(name, QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
              file.Format.Ends == LineEnd::CrLf ? QStringLiteral("CR LF") : QStringLiteral("LF"));
 }
 
