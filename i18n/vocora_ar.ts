@@ -215,141 +215,141 @@
     <name>Checks</name>
     <message>
         <source> Note: the path starts or ends with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation> ملاحظة: يبدأ المسار أو ينتهي بمسافة.</translation>
     </message>
     <message>
         <source>1 row.</source>
-        <translation type="unfinished"></translation>
+        <translation>صف واحد.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n صف.</numerusform>
+            <numerusform>%n صف.</numerusform>
+            <numerusform>%n صفان.</numerusform>
+            <numerusform>%n صفوف.</numerusform>
+            <numerusform>%n صفًا.</numerusform>
+            <numerusform>%n صف.</numerusform>
         </translation>
     </message>
     <message>
         <source>WAV sound of %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت WAV مدته %1 ث.</translation>
     </message>
     <message>
         <source>The path is longer than the system allows, so no program can open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار أطول مما يسمح به النظام، لذا لا يستطيع أي برنامج فتحه.</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود.</translation>
     </message>
     <message>
         <source>File cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة الملف: %1.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا مجلد وليس ملفًا.</translation>
     </message>
     <message>
         <source>This is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>File cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة الملف.</translation>
     </message>
     <message>
         <source>The WAV sound holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي صوت WAV على أي عينات.</translation>
     </message>
     <message>
         <source>No file chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُختر أي ملف.</translation>
     </message>
     <message>
         <source>The file holds no rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على أي صفوف.</translation>
     </message>
     <message>
         <source>%1 rows, but word file B has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الصفوف %1، لكن عددها في ملف الكلمات B هو %2.</translation>
     </message>
     <message>
         <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الصفوف %1، لكن عددها في ملف الكلمات A هو %2. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</translation>
     </message>
     <message>
         <source>No sound chosen: Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُختر أي صوت: سيُصدر Vocora صفيرًا بدلًا منه.</translation>
     </message>
     <message>
         <source>%1 Vocora beeps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سيُصدر Vocora صفيرًا بدلًا منه.</translation>
     </message>
     <message>
         <source>None: nothing opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء: لا يُفتح أي شيء عند بدء Vocora.</translation>
     </message>
     <message>
         <source>The folder opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُفتح هذا المجلد عند بدء Vocora.</translation>
     </message>
     <message>
         <source>Opens when Vocora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُفتح عند بدء Vocora.</translation>
     </message>
 </context>
 <context>
     <name>OwnFolder</name>
     <message>
         <source> Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation> لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه كلمات العرض التوضيحي المثبّتة مع Vocora؛ ولا يمكن تغييرها.</translation>
     </message>
     <message>
         <source>%1 cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في المجلد %1.</translation>
     </message>
     <message>
         <source> There is no home folder to make your own Vocora folder in.</source>
-        <translation type="unfinished"></translation>
+        <translation> لا يوجد مجلد منزلي يمكن إنشاء مجلد Vocora الخاص بك فيه.</translation>
     </message>
     <message>
         <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 لم يعد موجودًا، لذا لا يمكن نسخ ملفاته إلى مجلد Vocora الخاص بك.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه كلمات العرض التوضيحي المثبّتة مع Vocora؛ ولا يمكن تغييرها هنا.</translation>
     </message>
     <message>
         <source>%1 cannot be written to, so the changes cannot be saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في المجلد %1، لذا لا يمكن حفظ التغييرات هنا.</translation>
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد نسخ ملفات الكلمات والأصوات إلى مجلد Vocora الخاص بك (%1) ومتابعة العمل هناك؟ لن يُستبدل أي شيء من ملفاتك هناك.</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد إنشاء مجلد Vocora خاص بك (%1) فيه نسخة من ملفات الكلمات والأصوات وconfig.cfg، ومتابعة العمل هناك؟ بعد ذلك سيبدأ Vocora من القائمة في ذلك المجلد.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">لم يتم حفظ أي شيء.</translation>
+        <translation>لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم إنشاء مجلد Vocora الخاص بك: %1</translation>
     </message>
     <message>
         <source>Your own Vocora folder could not be made: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء مجلد Vocora الخاص بك: %1.</translation>
     </message>
     <message>
         <source>cannot be made</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف مكتوب بالترميز %1، ولا يقرأ Vocora ملفات المفردات بهذا الترميز.</translation>
     </message>
     <message>
         <source>a file that is not there</source>
@@ -605,47 +605,47 @@
     <name>WavFile</name>
     <message>
         <source>Not a WAV sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس صوت WAV.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Vocora قراءة صوت WAV هذا: عدد المقاطع كبير جدًا.</translation>
     </message>
     <message>
         <source>The file cannot be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة الملف حتى نهايته.</translation>
     </message>
     <message>
         <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس صوت WAV: مقطع التنسيق فيه مبتور.</translation>
     </message>
     <message>
         <source>Not a WAV sound: the samples come before their format.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس صوت WAV: العينات تأتي قبل تنسيقها.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no format chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس صوت WAV: لا يحتوي على مقطع تنسيق.</translation>
     </message>
     <message>
         <source>Not a WAV sound: it has no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس صوت WAV: لا يحتوي على عينات.</translation>
     </message>
     <message>
         <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت WAV عدد قنواته %1، ولا يستطيع Vocora تشغيله.</translation>
     </message>
     <message>
         <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل عينات %1 هرتز، ولا يشغّله أي جهاز صوت (من %2 إلى %3 هرتز).</translation>
     </message>
     <message>
         <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق WAV مضغوط أو غير معتاد، ولا يستطيع Vocora تشغيله.</translation>
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Vocora قراءة صوت WAV هذا: حجم الإطار فيه لا يطابق تنسيقه.</translation>
     </message>
 </context>
 <context>
@@ -743,30 +743,30 @@
     <name>vocora::CAboutDlg</name>
     <message>
         <source>Vocora Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocora، الإصدار %1</translation>
     </message>
     <message>
         <source>Word trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>مدرّب الكلمات</translation>
     </message>
 </context>
 <context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد config.cfg في هذا المجلد</translation>
     </message>
     <message>
         <source>config.cfg names no word file</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدد config.cfg أي ملف كلمات</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة %1</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 فارغ</translation>
     </message>
 </context>
 <context>
@@ -788,176 +788,176 @@
     <name>vocora::config::ConfigForm</name>
     <message>
         <source>Vocora settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات Vocora</translation>
     </message>
     <message>
         <source>Word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الكلمات A</translation>
     </message>
     <message>
         <source>Word files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الكلمات (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Choose word file A</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملف الكلمات A</translation>
     </message>
     <message>
         <source>Word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الكلمات B</translation>
     </message>
     <message>
         <source>Choose word file B</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملف الكلمات B</translation>
     </message>
     <message>
         <source>Right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت الإجابة الصحيحة</translation>
     </message>
     <message>
         <source>WAV sounds (*.wav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>أصوات WAV (*.wav);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Choose the right sound</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صوت الإجابة الصحيحة</translation>
     </message>
     <message>
         <source>Wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت الإجابة الخاطئة</translation>
     </message>
     <message>
         <source>Choose the wrong sound</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صوت الإجابة الخاطئة</translation>
     </message>
     <message>
         <source>Start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف البدء</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*)</translation>
     </message>
     <message>
         <source>Choose the start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملف البدء</translation>
     </message>
     <message>
         <source>Vocora settings[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات Vocora[*]</translation>
     </message>
     <message>
         <source>Word files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الكلمات</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصوات</translation>
     </message>
     <message>
         <source>When Vocora starts</source>
-        <translation type="unfinished"></translation>
+        <translation>عند بدء Vocora</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ وتشغيل Vocora</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Settings file: </source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الإعدادات: </translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>اختياري</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">اختيار…</translation>
+        <translation>اختيار…</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it will not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة config.cfg، لذا لن يُستبدل.</translation>
     </message>
     <message>
         <source>There is no config.cfg here yet: saving creates it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد config.cfg هنا بعد: سيُنشأ عند الحفظ.</translation>
     </message>
     <message>
         <source>Changes not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم حفظ التغييرات بعد.</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة config.cfg، لذا لم يُستبدل.</translation>
     </message>
     <message>
         <source>No changes to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تغييرات للحفظ.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation type="unfinished">لم يتم حفظ أي شيء.</translation>
+        <translation>لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ في مجلد Vocora الخاص بك.</translation>
     </message>
     <message>
         <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>في مجلد Vocora الخاص بك ملف config.cfg خاص به. أتريد استبداله بهذه الإعدادات؟</translation>
     </message>
     <message>
         <source>config.cfg cannot be read any more, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد قراءة config.cfg ممكنة، لذا لم يُستبدل.</translation>
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر برنامج آخر config.cfg منذ فتحه. أتريد حفظ الإعدادات التي غُيّرت هنا فيه؟ تبقى الإعدادات الأخرى كما هي في الملف الآن.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف برنامج آخر config.cfg منذ فتحه. أتريد إنشاءه من جديد بالإعدادات المعروضة هنا؟</translation>
     </message>
     <message>
         <source>Not saved: %1: %2</source>
         <extracomment>%1: the name of a value, such as &quot;Word file A&quot;; %2: why it cannot be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم الحفظ: %1: %2</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2. The file on disk was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ %1: %2. لم يتغير الملف على القرص.</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora was not found beside this program, in its install, in this folder or on the PATH, so it was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الإعدادات، لكن لم يُعثر على Vocora بجوار هذا البرنامج، ولا في مجلد تثبيته، ولا في هذا المجلد، ولا في PATH، لذا لم يُشغَّل.</translation>
     </message>
     <message>
         <source>The settings are saved, but Vocora could not be started: </source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الإعدادات، لكن تعذر تشغيل Vocora: </translation>
     </message>
     <message>
         <source>The settings have changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>في الإعدادات تغييرات لم يتم حفظها.</translation>
     </message>
     <message>
         <source>Save them to config.cfg before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد حفظها في config.cfg قبل الإغلاق؟</translation>
     </message>
 </context>
 <context>

@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>Word trainer</source>
-        <translation>Entrenador de vocabulario</translation>
+        <translation>Vocabulario</translation>
     </message>
 </context>
 <context>

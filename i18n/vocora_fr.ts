@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>Word trainer</source>
-        <translation>Entraînement au vocabulaire</translation>
+        <translation>Vocabulaire</translation>
     </message>
 </context>
 <context>

@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>Word trainer</source>
-        <translation>Esercizi di vocabolario</translation>
+        <translation>Vocabolario</translation>
     </message>
 </context>
 <context>

@@ -33,9 +33,11 @@
 #include "about_dialog.h"
 #include "config_form.h"
 #include "fake_services.h"
+#include "import_dialog.h"
 #include "list_hints.h"
 #include "test_dialog.h"
 #include "trainer_dialog.h"
+#include "word_files_dialog.h"
 #include "words_window.h"
 
 using namespace vocora;
@@ -138,6 +140,9 @@ struct Gallery {
     std::unique_ptr<CAboutDlg> About;
     std::unique_ptr<words::WordsWindow> Words;
     std::unique_ptr<config::ConfigForm> Config;
+    ScriptedPicker Picker;
+    std::unique_ptr<words::WordFilesDialog> NewFiles;
+    std::unique_ptr<words::ImportDialog> Import;
 
     Gallery()
     {
@@ -152,6 +157,12 @@ struct Gallery {
             Folder.Path(), config::Services{.Sound = ConfigSound,
                                             .Desktop = {.Messages = Services.Messages,
                                                         .Programs = Services.Programs}});
+        NewFiles = std::make_unique<words::WordFilesDialog>(
+            words::WordFilesDialog::Purpose::NewFiles, Folder.Path(), QStringLiteral("english.txt"),
+            QStringLiteral("german.txt"), Picker, Words.get());
+        Import = std::make_unique<words::ImportDialog>(
+            QDir(Folder.Path()).filePath(QStringLiteral("pairs.csv")),
+            QByteArray("house;Haus\ntree;Baum\n"), Words.get());
         for (QWidget* window : Windows()) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -159,7 +170,8 @@ struct Gallery {
     }
     QList<QWidget*> Windows() const
     {
-        return {Trainer.get(), Test.get(), About.get(), Words.get(), Config.get()};
+        return {Trainer.get(), Test.get(),     About.get(), Words.get(),
+                Config.get(),  NewFiles.get(), Import.get()};
     }
 };
 
@@ -238,8 +250,12 @@ QString LeftOver(QString text, const QStringList& data)
 
 QStringList DemoData(const QString& folder)
 {
-    QStringList data{QDir::toNativeSeparators(folder), folder, QStringLiteral("UTF-8"),
-                     QStringLiteral("LF"), QStringLiteral("CR")};
+    QStringList data{QDir::toNativeSeparators(folder),
+                     folder,
+                     QStringLiteral("pairs.csv"),
+                     QStringLiteral("UTF-8"),
+                     QStringLiteral("LF"),
+                     QStringLiteral("CR")};
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
         data << name;
         QFile file(QDir(folder).filePath(name));
