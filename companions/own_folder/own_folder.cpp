@@ -162,16 +162,19 @@ OwnCopy PlanOwnCopy(const fs::path& source, const Settings& values, const fs::pa
         std::string& value = config::FieldValue(plan.Values, field);
         if (value.empty()) continue;
         const fs::path from = ResolveValue(source, value);
-        if (!fs::is_regular_file(from, error)) continue;
-        const fs::path canonical = Canonical(from);
         // Only the folder's own files go along: a value naming a file
         // elsewhere (a private key, another user's file) names it where it
-        // is, which from the own folder takes its absolute path.
-        if (!LiesInside(sourceFolder, canonical)) {
+        // is, which from the own folder takes its absolute path; so does a
+        // value leading out of the folder to no file.
+        const bool regular = fs::is_regular_file(from, error);
+        if (!LiesInside(sourceFolder, regular ? Canonical(from)
+                                              : Canonical(from.parent_path()) / from.filename())) {
             if (!fs::path(value).is_absolute())
                 value = fs::absolute(from).lexically_normal().string();
             continue;
         }
+        if (!regular) continue;
+        const fs::path canonical = Canonical(from);
 
         fs::path to = CopyOf(plan, canonical);
         const std::optional<fs::path> inside = InsidePart(value);
@@ -271,9 +274,12 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
             config::Composed refused;
             refused.RefusedField = field;
             refused.Problem =
-                QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
-                    .arg(QString::fromStdString(file->string()))
-                    .toStdString();
+                file->empty()
+                    ? QCoreApplication::translate("OwnFolder", "No word file is named.")
+                          .toStdString()
+                    : QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
+                          .arg(QString::fromStdString(file->string()))
+                          .toStdString();
             return refused;
         }
     }

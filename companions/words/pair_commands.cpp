@@ -25,9 +25,9 @@ void EditCellCommand::redo()
     Model_.SetCell(Row_, Side_, New_);
 }
 
-InsertPairsCommand::InsertPairsCommand(PairModel& model, int row,
-                                       const std::vector<WordPair>& pairs, const QString& text)
-    : Model_(model), Row_(row), Pairs_(model.AddPairs(pairs))
+InsertPairsCommand::InsertPairsCommand(PairModel& model, int row, std::vector<WordPair> pairs,
+                                       const QString& text)
+    : Model_(model), Row_(row), Pairs_(model.AddPairs(std::move(pairs)))
 {
     setText(text);
 }
@@ -154,9 +154,9 @@ void InsertWordCommand::undo()
     Model_.ShiftSideUp(Row_, Side_, Model_.Count() > Rows_);
 }
 
-ReplacePairsCommand::ReplacePairsCommand(PairModel& model, const std::vector<WordPair>& pairs,
+ReplacePairsCommand::ReplacePairsCommand(PairModel& model, std::vector<WordPair> pairs,
                                          const QString& text)
-    : Model_(model), Other_(model.AddPairs(pairs))
+    : Model_(model), Other_(model.AddPairs(std::move(pairs)))
 {
     setText(text);
 }

@@ -28,8 +28,7 @@ private:
 // Adding a new pair and importing pairs at the end are both an insertion.
 class InsertPairsCommand : public QUndoCommand {
 public:
-    InsertPairsCommand(PairModel& model, int row, const std::vector<WordPair>& pairs,
-                       const QString& text);
+    InsertPairsCommand(PairModel& model, int row, std::vector<WordPair> pairs, const QString& text);
     void undo() override;
     void redo() override;
 
@@ -108,7 +107,7 @@ private:
 // Import that replaces every pair.
 class ReplacePairsCommand : public QUndoCommand {
 public:
-    ReplacePairsCommand(PairModel& model, const std::vector<WordPair>& pairs, const QString& text);
+    ReplacePairsCommand(PairModel& model, std::vector<WordPair> pairs, const QString& text);
     void undo() override;
     void redo() override;
 

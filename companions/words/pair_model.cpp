@@ -155,13 +155,13 @@ std::vector<WordPair> PairModel::Pairs() const
     return pairs;
 }
 
-std::vector<PairCells> PairModel::AddPairs(const std::vector<WordPair>& pairs)
+std::vector<PairCells> PairModel::AddPairs(std::vector<WordPair> pairs)
 {
     std::vector<PairCells> cells;
     cells.reserve(pairs.size());
-    for (const WordPair& pair : pairs) {
-        cells.push_back(
-            {pair.HasA ? AddWord(pair.A) : NoWord, pair.HasB ? AddWord(pair.B) : NoWord});
+    for (WordPair& pair : pairs) {
+        cells.push_back({pair.HasA ? AddWord(std::move(pair.A)) : NoWord,
+                         pair.HasB ? AddWord(std::move(pair.B)) : NoWord});
     }
     return cells;
 }

@@ -66,7 +66,9 @@ public:
     std::string_view Text(int row, ListSide side) const { return Pool_.Text(Cell(row, side)); }
     // Puts a word into the pool for a cell to refer to.
     WordId AddWord(std::string text) { return Pool_.Add(std::move(text)); }
-    std::vector<PairCells> AddPairs(const std::vector<WordPair>& pairs);
+    // The words move into the pool: an import of millions of pairs is not
+    // held twice.
+    std::vector<PairCells> AddPairs(std::vector<WordPair> pairs);
 
     // The rows one file gets: every present cell of that side, in order,
     // viewed where they are kept.

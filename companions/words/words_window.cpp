@@ -511,15 +511,22 @@ void WordsWindow::ImportFile(const QString& path)
     }
     // With no files open the pairs need somewhere to go first.
     if (!Editor_.HasFiles() && !NewWordFiles(true)) return;
-    ImportDialog dialog(path, std::move(bytes), this);
-    if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
-    std::vector<WordPair> pairs = dialog.TakePairs();
+    std::vector<WordPair> pairs;
+    bool replaceAll = false;
+    {
+        // The dialog, and the file's bytes it keeps, go before the pairs are
+        // put into the table.
+        ImportDialog dialog(path, std::move(bytes), this);
+        if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
+        pairs = dialog.TakePairs();
+        replaceAll = dialog.ReplacesAll();
+    }
     // The menu shows "Undo Import ..."; a "&" in the file name is no shortcut.
     const QString name =
         tr("Import %1")
             .arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
     PairModel& model = Editor_.Model();
-    if (dialog.ReplacesAll()) {
+    if (replaceAll) {
         Editor_.Undo().push(new ReplacePairsCommand(model, std::move(pairs), name));
         Table_->setCurrentIndex(model.index(0, 0));
     } else {

@@ -177,7 +177,7 @@ TEST(PlanOwnCopyTest, OnlyFilesInsideTheFolderAreCopied)
     EXPECT_TRUE(CopyOf(plan, secret).empty());
 }
 
-TEST(PlanOwnCopyTest, AValueThatNamesNoFileStaysAsItIs)
+TEST(PlanOwnCopyTest, AValueThatNamesNoFileStaysWhereItPoints)
 {
     Demo demo;
     Settings values = demo.Values();
@@ -185,7 +185,8 @@ TEST(PlanOwnCopyTest, AValueThatNamesNoFileStaysAsItIs)
     values.RightSound = "../missing.wav";
     const OwnCopy plan = PlanOwnCopy(demo.Source(), values, demo.Own());
     EXPECT_EQ(plan.Values.StartupFile, "missing.pdf");
-    EXPECT_EQ(plan.Values.RightSound, "../missing.wav");
+    // One that leads out of the folder still names the same place.
+    EXPECT_EQ(plan.Values.RightSound, (demo.Dir.Path() / "missing.wav").string());
     EXPECT_EQ(plan.Files.size(), 3u);
 }
 
