@@ -5,83 +5,83 @@
     <name>AtomicWriter</name>
     <message>
         <source>is a link, not a note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط وليس ملاحظة حفظ</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءته: %1</translation>
     </message>
     <message>
         <source>is not a regular file, so no note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا، لذا فهو ليس ملاحظة حفظ</translation>
     </message>
     <message>
         <source>is larger than a note of a save can be</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر مما يمكن أن تكون عليه ملاحظة الحفظ</translation>
     </message>
     <message>
         <source>is not a note of a save of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملاحظة حفظ من هذا البرنامج</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation type="unfinished"></translation>
+        <translation>تحمل هذه الملفات اسم الملاحظة التي يتركها الحفظ، لكنها ليست ملاحظات من هذا النوع، لذا تُركت كما هي:</translation>
     </message>
     <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع حفظ هذه الملفات بسبب انتهاء البرنامج الذي كان يجريه، وتعذر إكماله الآن:</translation>
     </message>
     <message>
         <source>Finished already:</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل بالفعل:</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطعت عملية حفظ بسبب انتهاء البرنامج الذي كان يجريها. وقد اكتملت الآن، لذا تحتوي هذه الملفات على كلمات ذلك الحفظ، متطابقةً فيما بينها:</translation>
     </message>
     <message>
         <source>belongs to another user in a folder where only owners may replace files, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>يملكه مستخدم آخر في مجلد لا يحق فيه استبدال الملفات إلا لمالكيها، لذا لم يُستبدل</translation>
     </message>
     <message>
         <source>was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّره برنامج آخر</translation>
     </message>
     <message>
         <source>cannot be saved: the save&apos;s note beside it cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر حفظه: تتعذر كتابة ملاحظة الحفظ بجواره</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر كتابته</translation>
     </message>
     <message>
         <source>names files a save cannot have made, so nothing was renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>يذكر ملفات لا يمكن أن يكون الحفظ قد أنشأها، لذا لم تُغيَّر تسمية أي ملف</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس اسم ملف في مجلده</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a staged file of &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس ملفًا مُجهَّزًا للملف «%2»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر استبداله</translation>
     </message>
     <message>
         <source>is there already, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>موجود مسبقًا، لذا لم يُستبدل</translation>
     </message>
     <message>
         <source>is write-protected, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>محمي من الكتابة، لذا لم يُستبدل</translation>
     </message>
 </context>
 <context>
@@ -203,12 +203,12 @@
     <message>
         <source>right</source>
         <comment>the name under the count of right answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>صحيح</translation>
     </message>
     <message>
         <source>wrong</source>
         <comment>the name under the count of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
@@ -353,15 +353,19 @@
     </message>
     <message>
         <source>cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر إنشاؤه</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءته</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word file.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار %1 مجلد وليس ملف كلمات.</translation>
+    </message>
+    <message>
+        <source>No word file is named.</source>
+        <translation>لم يُسمَّ أي ملف كلمات.</translation>
     </message>
 </context>
 <context>
@@ -538,67 +542,67 @@
     </message>
     <message>
         <source>a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف غير موجود</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر برنامج آخر الملف %1 منذ فتحه: صار الآن رابطًا إلى %2. أتريد استبدال %2 بالكلمات المعروضة هنا؟</translation>
     </message>
     <message>
         <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد فتح الملفين من جديد كما هما الآن؟ ستضيع الكلمات التي غُيّرت هنا منذ آخر حفظ؛ وإن لم تفعل فستبقى هنا دون حفظ.</translation>
     </message>
     <message>
         <source>%1 is open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 مفتوح مسبقًا في نسخة أخرى من words.exe.</translation>
     </message>
     <message>
         <source>%1 and %2 are open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفان %1 و%2 مفتوحان مسبقًا في نسخة أخرى من words.exe.</translation>
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation type="unfinished"></translation>
+        <translation> يمكنك المتابعة هنا: قبل كل حفظ تتحقق هذه النسخة من أن أيًّا من الملفين لم يتغير منذ قراءتهما، وإن تغيّر أحدهما فلن تحفظ شيئًا وستعرض إعادة قراءتهما.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر برنامج آخر الملف %1 على القرص منذ فتحه.</translation>
     </message>
     <message>
         <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر برنامج آخر الملفين %1 على القرص منذ فتحهما.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> و </translation>
+        <translation> و </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: المسار أطول مما يسمح به النظام، لذا لا يمكن قراءة الملف ولا حفظه.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر برنامج آخر الملف %1 منذ فتحه، لذا فإن حفظ %2 وحده سيجعل الملفين غير متطابقين. لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: المسار أطول مما يسمح به النظام، لذا لا يمكن حفظ الملف. لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>%1 (path too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (المسار طويل جدًا)</translation>
     </message>
     <message>
         <source>The reading was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف القراءة.</translation>
     </message>
     <message>
         <source> Open both files again as they are now?</source>
-        <translation type="unfinished"></translation>
+        <translation> أتريد فتح الملفين من جديد كما هما الآن؟</translation>
     </message>
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم حفظ أي شيء: تعذر استبدال أحد الملفين بعد استبدال الآخر، لذا أُعيد الآخر إلى ما كان عليه، وبقي الملفان كما كانا.</translation>
     </message>
 </context>
 <context>
@@ -728,15 +732,15 @@
     </message>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 مع BOM</translation>
     </message>
     <message>
         <source>UTF-16 little endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 LE</translation>
     </message>
     <message>
         <source>UTF-16 big endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 BE</translation>
     </message>
 </context>
 <context>
@@ -773,15 +777,15 @@
     <name>vocora::config</name>
     <message>
         <source>A path cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي المسار على فاصل أسطر.</translation>
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن ينتهي المسار بحرف إرجاع العربة: سيحذفه Vocora.</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي المسار على الحرف NUL.</translation>
     </message>
 </context>
 <context>

@@ -5,83 +5,83 @@
     <name>AtomicWriter</name>
     <message>
         <source>is a link, not a note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>ist eine Verknüpfung, keine Speichernotiz</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>is not a regular file, so no note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine normale Datei, also keine Speichernotiz</translation>
     </message>
     <message>
         <source>is larger than a note of a save can be</source>
-        <translation type="unfinished"></translation>
+        <translation>ist größer, als eine Speichernotiz sein kann</translation>
     </message>
     <message>
         <source>is not a note of a save of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Speichernotiz dieses Programms</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien tragen den Namen einer Speichernotiz, sind aber keine; sie wurden daher nicht angerührt:</translation>
     </message>
     <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern dieser Dateien wurde durch das Ende des speichernden Programms unterbrochen und konnte jetzt nicht abgeschlossen werden:</translation>
     </message>
     <message>
         <source>Finished already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits abgeschlossen:</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Speichervorgang wurde durch das Ende des speichernden Programms unterbrochen. Er ist jetzt abgeschlossen; diese Dateien enthalten also die Wörter dieses Speichervorgangs und passen zusammen:</translation>
     </message>
     <message>
         <source>belongs to another user in a folder where only owners may replace files, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört einem anderen Benutzer und liegt in einem Ordner, in dem nur Eigentümer Dateien ersetzen dürfen; die Datei wurde daher nicht ersetzt</translation>
     </message>
     <message>
         <source>was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde von einem anderen Programm geändert</translation>
     </message>
     <message>
         <source>cannot be saved: the save&apos;s note beside it cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden: Die Speichernotiz daneben kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>names files a save cannot have made, so nothing was renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>nennt Dateien, die beim Speichern nicht entstanden sein können; es wurde daher nichts umbenannt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht der Name einer Datei im selben Ordner</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a staged file of &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine vorbereitete Datei für „%2“</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine normale Datei</translation>
     </message>
     <message>
         <source>cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>is there already, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ist bereits vorhanden und wurde daher nicht ersetzt</translation>
     </message>
     <message>
         <source>is write-protected, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ist schreibgeschützt und wurde daher nicht ersetzt</translation>
     </message>
 </context>
 <context>
@@ -203,12 +203,12 @@
     <message>
         <source>right</source>
         <comment>the name under the count of right answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>wrong</source>
         <comment>the name under the count of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
 </context>
 <context>
@@ -349,15 +349,19 @@
     </message>
     <message>
         <source>cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Wortdatei.</translation>
+    </message>
+    <message>
+        <source>No word file is named.</source>
+        <translation>Es ist keine Wortdatei angegeben.</translation>
     </message>
 </context>
 <context>
@@ -526,67 +530,67 @@
     </message>
     <message>
         <source>a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>eine nicht vorhandene Datei</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert: Die Datei ist jetzt eine Verknüpfung auf %2. Soll %2 durch die hier angezeigten Wörter ersetzt werden?</translation>
     </message>
     <message>
         <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Dateien im jetzigen Zustand neu öffnen? Die seit dem letzten Speichern hier geänderten Wörter gingen dabei verloren; andernfalls bleiben sie hier ungespeichert erhalten.</translation>
     </message>
     <message>
         <source>%1 is open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits in einem anderen words.exe geöffnet.</translation>
     </message>
     <message>
         <source>%1 and %2 are open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 sind bereits in einem anderen words.exe geöffnet.</translation>
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sie können hier weiterarbeiten: Vor jedem Speichern prüft dieses words.exe, dass keine der beiden Dateien seit dem Einlesen geändert wurde; ist doch eine geändert, speichert es nichts und bietet an, beide neu einzulesen.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm auf dem Datenträger geändert.</translation>
     </message>
     <message>
         <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurden seit dem Öffnen von einem anderen Programm auf dem Datenträger geändert.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> und </translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Pfad ist länger, als das System erlaubt, daher kann die Datei weder gelesen noch gespeichert werden.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert; würde %2 allein gespeichert, passten die beiden Dateien nicht mehr zusammen. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Pfad ist länger, als das System erlaubt, daher kann die Datei nicht gespeichert werden. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 (path too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Pfad zu lang)</translation>
     </message>
     <message>
         <source>The reading was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einlesen wurde abgebrochen.</translation>
     </message>
     <message>
         <source> Open both files again as they are now?</source>
-        <translation type="unfinished"></translation>
+        <translation> Beide Dateien im jetzigen Zustand neu öffnen?</translation>
     </message>
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gespeichert: Eine Datei konnte nicht ersetzt werden, nachdem die andere schon ersetzt war; diese wurde daher zurückgesetzt, und beide Dateien sind unverändert.</translation>
     </message>
 </context>
 <context>
@@ -716,15 +720,15 @@
     </message>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 mit BOM</translation>
     </message>
     <message>
         <source>UTF-16 little endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 Little Endian</translation>
     </message>
     <message>
         <source>UTF-16 big endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 Big Endian</translation>
     </message>
 </context>
 <context>
@@ -761,15 +765,15 @@
     <name>vocora::config</name>
     <message>
         <source>A path cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Pfad darf keinen Zeilenumbruch enthalten.</translation>
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Pfad darf nicht mit einem Wagenrücklauf enden: Vocora würde ihn weglassen.</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Pfad darf kein NUL-Zeichen enthalten.</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,10 @@
         <source>%1 is a folder, not a word file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No word file is named.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -5,83 +5,83 @@
     <name>AtomicWriter</name>
     <message>
         <source>is a link, not a note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>est un lien, pas une note d’enregistrement</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>is not a regular file, so no note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas un fichier ordinaire, donc pas une note d’enregistrement</translation>
     </message>
     <message>
         <source>is larger than a note of a save can be</source>
-        <translation type="unfinished"></translation>
+        <translation>est plus volumineux qu’une note d’enregistrement ne peut l’être</translation>
     </message>
     <message>
         <source>is not a note of a save of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas une note d’enregistrement de ce programme</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers portent le nom d’une note que laisse un enregistrement, mais n’en sont pas&#xa0;; ils ont donc été laissés tels quels&#xa0;:</translation>
     </message>
     <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement de ces fichiers a été interrompu par l’arrêt du programme qui l’effectuait, et il n’a pas pu être terminé maintenant&#xa0;:</translation>
     </message>
     <message>
         <source>Finished already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà terminé&#xa0;:</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement a été interrompu par l’arrêt du programme qui l’effectuait. Il vient d’être terminé&#xa0;; ces fichiers contiennent donc les mots de cet enregistrement et sont alignés entre eux&#xa0;:</translation>
     </message>
     <message>
         <source>belongs to another user in a folder where only owners may replace files, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>appartient à un autre utilisateur, dans un dossier où seuls les propriétaires peuvent remplacer des fichiers&#xa0;; il n’a donc pas été remplacé</translation>
     </message>
     <message>
         <source>was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>a été modifié par un autre programme</translation>
     </message>
     <message>
         <source>cannot be saved: the save&apos;s note beside it cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être enregistré&#xa0;: la note d’enregistrement placée à côté ne peut pas être écrite</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être écrit</translation>
     </message>
     <message>
         <source>names files a save cannot have made, so nothing was renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>désigne des fichiers qu’un enregistrement n’a pas pu créer&#xa0;; rien n’a donc été renommé</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas le nom d’un fichier de son dossier</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a staged file of &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier préparé pour «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être remplacé</translation>
     </message>
     <message>
         <source>is there already, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>existe déjà&#xa0;; il n’a donc pas été remplacé</translation>
     </message>
     <message>
         <source>is write-protected, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>est protégé en écriture&#xa0;; il n’a donc pas été remplacé</translation>
     </message>
 </context>
 <context>
@@ -203,12 +203,12 @@
     <message>
         <source>right</source>
         <comment>the name under the count of right answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>justes</translation>
     </message>
     <message>
         <source>wrong</source>
         <comment>the name under the count of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>fausses</translation>
     </message>
 </context>
 <context>
@@ -349,15 +349,19 @@
     </message>
     <message>
         <source>cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être créé</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être lu</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier de mots.</translation>
+    </message>
+    <message>
+        <source>No word file is named.</source>
+        <translation>Aucun fichier de mots n’est indiqué.</translation>
     </message>
 </context>
 <context>
@@ -526,67 +530,67 @@
     </message>
     <message>
         <source>a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier qui n’existe pas</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture&#xa0;: c’est maintenant un lien vers %2. Remplacer %2 par les mots affichés ici&#xa0;?</translation>
     </message>
     <message>
         <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir les deux fichiers tels qu’ils sont maintenant&#xa0;? Les mots modifiés ici depuis le dernier enregistrement seraient perdus&#xa0;; sinon, ils restent ici, non enregistrés.</translation>
     </message>
     <message>
         <source>%1 is open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà ouvert dans un autre words.exe.</translation>
     </message>
     <message>
         <source>%1 and %2 are open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 sont déjà ouverts dans un autre words.exe.</translation>
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vous pouvez continuer ici&#xa0;: avant chaque enregistrement, ce words.exe vérifie qu’aucun des deux fichiers n’a été modifié depuis qu’il les a lus&#xa0;; si l’un l’a été, il n’enregistre rien et propose de les relire.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié sur le disque par un autre programme depuis son ouverture.</translation>
     </message>
     <message>
         <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ont été modifiés sur le disque par un autre programme depuis leur ouverture.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> et </translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le chemin est plus long que le système ne l’autorise&#xa0;; le fichier ne peut donc être ni lu ni enregistré.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture&#xa0;; si %2 était enregistré seul, les deux fichiers ne seraient donc plus alignés. Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le chemin est plus long que le système ne l’autorise&#xa0;; il ne peut donc pas être enregistré. Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>%1 (path too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (chemin trop long)</translation>
     </message>
     <message>
         <source>The reading was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture a été interrompue.</translation>
     </message>
     <message>
         <source> Open both files again as they are now?</source>
-        <translation type="unfinished"></translation>
+        <translation> Rouvrir les deux fichiers tels qu’ils sont maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été enregistré&#xa0;: un fichier n’a pas pu être remplacé alors que l’autre l’avait été&#xa0;; celui-ci a donc été remis en place, et les deux fichiers sont tels qu’ils étaient.</translation>
     </message>
 </context>
 <context>
@@ -716,15 +720,15 @@
     </message>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 avec BOM</translation>
     </message>
     <message>
         <source>UTF-16 little endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 Little Endian</translation>
     </message>
     <message>
         <source>UTF-16 big endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 Big Endian</translation>
     </message>
 </context>
 <context>
@@ -761,15 +765,15 @@
     <name>vocora::config</name>
     <message>
         <source>A path cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un chemin ne peut pas contenir de saut de ligne.</translation>
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un chemin ne peut pas se terminer par un retour chariot&#xa0;: Vocora le supprimerait.</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un chemin ne peut pas contenir de caractère NUL.</translation>
     </message>
 </context>
 <context>

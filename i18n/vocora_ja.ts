@@ -5,83 +5,83 @@
     <name>AtomicWriter</name>
     <message>
         <source>is a link, not a note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存メモではなくリンクです</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません: %1</translation>
     </message>
     <message>
         <source>is not a regular file, so no note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではないため、保存メモではありません</translation>
     </message>
     <message>
         <source>is larger than a note of a save can be</source>
-        <translation type="unfinished"></translation>
+        <translation>保存メモとしては大きすぎます</translation>
     </message>
     <message>
         <source>is not a note of a save of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムの保存メモではありません</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは保存メモと同じ名前ですが、保存メモではないため、手を加えずにそのままにしてあります:</translation>
     </message>
     <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルの保存は、保存していたプログラムの終了によって途中で中断されており、今回も完了できませんでした:</translation>
     </message>
     <message>
         <source>Finished already:</source>
-        <translation type="unfinished"></translation>
+        <translation>完了済み:</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存していたプログラムの終了によって、保存が途中で中断されていました。その保存を今完了したので、次のファイルにはその保存の単語が入っており、互いに行がそろっています:</translation>
     </message>
     <message>
         <source>belongs to another user in a folder where only owners may replace files, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>所有者だけがファイルを置き換えられるフォルダーにある、ほかのユーザーのファイルなので、置き換えませんでした</translation>
     </message>
     <message>
         <source>was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかのプログラムによって変更されました</translation>
     </message>
     <message>
         <source>cannot be saved: the save&apos;s note beside it cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>保存できません: そばに置く保存メモを書き込めません</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込めません</translation>
     </message>
     <message>
         <source>names files a save cannot have made, so nothing was renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>保存では作成されるはずのないファイルを指定しているため、名前の変更は行いませんでした</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は、そのフォルダー内のファイルの名前ではありません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a staged file of &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は、「%2」を置き換えるために用意されたファイルではありません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は通常のファイルではありません</translation>
     </message>
     <message>
         <source>cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換えられません</translation>
     </message>
     <message>
         <source>is there already, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>すでに存在するため、置き換えませんでした</translation>
     </message>
     <message>
         <source>is write-protected, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み禁止になっているため、置き換えませんでした</translation>
     </message>
 </context>
 <context>
@@ -203,12 +203,12 @@
     <message>
         <source>right</source>
         <comment>the name under the count of right answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>正解</translation>
     </message>
     <message>
         <source>wrong</source>
         <comment>the name under the count of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>不正解</translation>
     </message>
 </context>
 <context>
@@ -348,15 +348,19 @@
     </message>
     <message>
         <source>cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>作成できません</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は単語ファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>No word file is named.</source>
+        <translation>単語ファイルが指定されていません。</translation>
     </message>
 </context>
 <context>
@@ -523,67 +527,67 @@
     </message>
     <message>
         <source>a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>存在しないファイル</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は開いた後にほかのプログラムによって変更され、現在は %2 へのリンクになっています。%2 をここに表示されている単語で置き換えますか？</translation>
     </message>
     <message>
         <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>両方のファイルを現在の状態で開き直しますか？前回の保存以降にここで変更した単語は失われます。開き直さない場合、それらの単語は未保存のままここに残ります。</translation>
     </message>
     <message>
         <source>%1 is open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はすでに別の words.exe で開かれています。</translation>
     </message>
     <message>
         <source>%1 and %2 are open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 はすでに別の words.exe で開かれています。</translation>
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation type="unfinished"></translation>
+        <translation> ここで作業を続けてもかまいません。こちらの words.exe は保存の前に毎回、読み込んだ後にどちらのファイルも変更されていないことを確認し、変更されていた場合は何も保存せずに、読み込み直すかどうかを尋ねます。</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は開いた後にディスク上でほかのプログラムによって変更されました。</translation>
     </message>
     <message>
         <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は、いずれも開いた後にディスク上でほかのプログラムによって変更されました。</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> と </translation>
+        <translation> と </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: パスがシステムで許される長さを超えているため、このファイルは読み込みも保存もできません。</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は開いた後にほかのプログラムによって変更されたため、%2 だけを保存すると 2 つのファイルの行がそろわなくなります。何も保存されませんでした。</translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: パスがシステムで許される長さを超えているため、保存できません。何も保存されませんでした。</translation>
     </message>
     <message>
         <source>%1 (path too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (パスが長すぎます)</translation>
     </message>
     <message>
         <source>The reading was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みを中止しました。</translation>
     </message>
     <message>
         <source> Open both files again as they are now?</source>
-        <translation type="unfinished"></translation>
+        <translation> 両方のファイルを現在の状態で開き直しますか？</translation>
     </message>
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も保存されませんでした。一方のファイルを置き換えた後、もう一方を置き換えられなかったため、置き換えたファイルを元に戻しました。両方のファイルは元のままです。</translation>
     </message>
 </context>
 <context>
@@ -713,15 +717,15 @@
     </message>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 (BOM 付き)</translation>
     </message>
     <message>
         <source>UTF-16 little endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 リトルエンディアン</translation>
     </message>
     <message>
         <source>UTF-16 big endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 ビッグエンディアン</translation>
     </message>
 </context>
 <context>
@@ -758,15 +762,15 @@
     <name>vocora::config</name>
     <message>
         <source>A path cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスに改行を含めることはできません。</translation>
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスの末尾に復帰文字 (CR) は使えません。Vocora がその文字を取り除いてしまいます。</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスに NUL 文字を含めることはできません。</translation>
     </message>
 </context>
 <context>

@@ -5,83 +5,83 @@
     <name>AtomicWriter</name>
     <message>
         <source>is a link, not a note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>is een koppeling, geen notitie van het opslaan</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>is not a regular file, so no note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>is geen gewoon bestand en dus geen notitie van het opslaan</translation>
     </message>
     <message>
         <source>is larger than a note of a save can be</source>
-        <translation type="unfinished"></translation>
+        <translation>is groter dan een notitie van het opslaan kan zijn</translation>
     </message>
     <message>
         <source>is not a note of a save of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>is geen notitie van het opslaan door dit programma</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden hebben de naam van een notitie die het opslaan achterlaat, maar zijn niet zo&apos;n notitie en zijn daarom ongemoeid gelaten:</translation>
     </message>
     <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opslaan van deze bestanden is afgebroken doordat het programma dat ze opsloeg stopte, en kon nu niet worden voltooid:</translation>
     </message>
     <message>
         <source>Finished already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al voltooid:</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opslaan is afgebroken doordat het programma dat opsloeg stopte. Het is nu voltooid, dus deze bestanden bevatten de woorden die toen werden opgeslagen en lopen gelijk met elkaar:</translation>
     </message>
     <message>
         <source>belongs to another user in a folder where only owners may replace files, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>is van een andere gebruiker, in een map waar alleen eigenaars bestanden mogen vervangen, en is daarom niet vervangen</translation>
     </message>
     <message>
         <source>was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>is door een ander programma gewijzigd</translation>
     </message>
     <message>
         <source>cannot be saved: the save&apos;s note beside it cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet worden opgeslagen: de notitie van het opslaan ernaast kan niet worden geschreven</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet worden geschreven</translation>
     </message>
     <message>
         <source>names files a save cannot have made, so nothing was renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>noemt bestanden die het opslaan niet kan hebben gemaakt, dus er is niets hernoemd</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ is niet de naam van een bestand in dezelfde map</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a staged file of &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ is geen tijdelijk bestand voor ‘%2’</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ is geen gewoon bestand</translation>
     </message>
     <message>
         <source>cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet worden vervangen</translation>
     </message>
     <message>
         <source>is there already, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>bestaat al en is daarom niet vervangen</translation>
     </message>
     <message>
         <source>is write-protected, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>is schrijfbeveiligd en is daarom niet vervangen</translation>
     </message>
 </context>
 <context>
@@ -203,12 +203,12 @@
     <message>
         <source>right</source>
         <comment>the name under the count of right answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>goed</translation>
     </message>
     <message>
         <source>wrong</source>
         <comment>the name under the count of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>fout</translation>
     </message>
 </context>
 <context>
@@ -349,15 +349,19 @@
     </message>
     <message>
         <source>cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet worden gemaakt</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet worden gelezen</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map, geen woordbestand.</translation>
+    </message>
+    <message>
+        <source>No word file is named.</source>
+        <translation>Er is geen woordbestand opgegeven.</translation>
     </message>
 </context>
 <context>
@@ -526,67 +530,67 @@
     </message>
     <message>
         <source>a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>een bestand dat niet bestaat</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd: het is nu een koppeling naar %2. Wil je %2 vervangen door de woorden die hier worden getoond?</translation>
     </message>
     <message>
         <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide bestanden opnieuw openen zoals ze nu zijn? De woorden die hier sinds het laatste opslaan zijn gewijzigd, gaan dan verloren; anders blijven ze hier staan, niet opgeslagen.</translation>
     </message>
     <message>
         <source>%1 is open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is al geopend in een ander exemplaar van words.exe.</translation>
     </message>
     <message>
         <source>%1 and %2 are open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 zijn al geopend in een ander exemplaar van words.exe.</translation>
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Je kunt hier verdergaan: bij elke keer opslaan controleert dit exemplaar eerst of geen van beide bestanden is gewijzigd sinds het ze heeft gelezen, en als dat wel zo is, slaat het niets op en biedt het aan ze opnieuw te lezen.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is sinds het openen op schijf door een ander programma gewijzigd.</translation>
     </message>
     <message>
         <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zijn sinds het openen op schijf door een ander programma gewijzigd.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> en </translation>
+        <translation> en </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: het pad is langer dan het systeem toestaat, dus het bestand kan niet worden gelezen of opgeslagen.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd, dus als alleen %2 wordt opgeslagen, lopen de twee bestanden niet meer gelijk. Er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: het pad is langer dan het systeem toestaat, dus het kan niet worden opgeslagen. Er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>%1 (path too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (pad te lang)</translation>
     </message>
     <message>
         <source>The reading was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lezen is afgebroken.</translation>
     </message>
     <message>
         <source> Open both files again as they are now?</source>
-        <translation type="unfinished"></translation>
+        <translation> Beide bestanden opnieuw openen zoals ze nu zijn?</translation>
     </message>
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets opgeslagen: een bestand kon niet worden vervangen nadat het andere al was vervangen, dus dat andere is teruggezet en beide bestanden zijn zoals ze waren.</translation>
     </message>
 </context>
 <context>
@@ -716,15 +720,15 @@
     </message>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 met bytevolgordemarkering</translation>
     </message>
     <message>
         <source>UTF-16 little endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 little-endian</translation>
     </message>
     <message>
         <source>UTF-16 big endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 big-endian</translation>
     </message>
 </context>
 <context>
@@ -761,15 +765,15 @@
     <name>vocora::config</name>
     <message>
         <source>A path cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een pad mag geen regeleinde bevatten.</translation>
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een pad mag niet eindigen op een regelterugloop: Vocora zou die weglaten.</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een pad mag geen NUL-teken bevatten.</translation>
     </message>
 </context>
 <context>

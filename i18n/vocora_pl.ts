@@ -5,83 +5,83 @@
     <name>AtomicWriter</name>
     <message>
         <source>is a link, not a note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>jest dowiązaniem, a nie notatką zapisu</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać: %1</translation>
     </message>
     <message>
         <source>is not a regular file, so no note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest zwykłym plikiem, więc nie jest notatką zapisu</translation>
     </message>
     <message>
         <source>is larger than a note of a save can be</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większy, niż może być notatka zapisu</translation>
     </message>
     <message>
         <source>is not a note of a save of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest notatką zapisu tego programu</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te pliki mają nazwę notatki, którą zostawia zapis, ale nie są taką notatką, więc pozostawiono je bez zmian:</translation>
     </message>
     <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis tych plików został przerwany przez zakończenie programu, który go wykonywał, i nie udało się go teraz dokończyć:</translation>
     </message>
     <message>
         <source>Finished already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Już dokończone:</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis został przerwany przez zakończenie programu, który go wykonywał. Został teraz dokończony, więc te pliki zawierają słowa z tamtego zapisu i są ze sobą wyrównane:</translation>
     </message>
     <message>
         <source>belongs to another user in a folder where only owners may replace files, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>należy do innego użytkownika, a w tym folderze tylko właściciele mogą zastępować pliki, więc nie został zastąpiony</translation>
     </message>
     <message>
         <source>was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>został zmieniony przez inny program</translation>
     </message>
     <message>
         <source>cannot be saved: the save&apos;s note beside it cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać: nie da się utworzyć obok niego notatki zapisu</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać</translation>
     </message>
     <message>
         <source>names files a save cannot have made, so nothing was renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>wskazuje pliki, których zapis nie mógł utworzyć, więc nie zmieniono żadnych nazw</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest nazwą pliku w tym samym folderze</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a staged file of &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest plikiem tymczasowym dla „%2”</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <source>cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zastąpić</translation>
     </message>
     <message>
         <source>is there already, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>już istnieje, więc nie został zastąpiony</translation>
     </message>
     <message>
         <source>is write-protected, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>jest chroniony przed zapisem, więc nie został zastąpiony</translation>
     </message>
 </context>
 <context>
@@ -203,12 +203,12 @@
     <message>
         <source>right</source>
         <comment>the name under the count of right answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>dobrze</translation>
     </message>
     <message>
         <source>wrong</source>
         <comment>the name under the count of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>źle</translation>
     </message>
 </context>
 <context>
@@ -350,15 +350,19 @@
     </message>
     <message>
         <source>cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to folder, a nie plik słów.</translation>
+    </message>
+    <message>
+        <source>No word file is named.</source>
+        <translation>Nie podano pliku słów.</translation>
     </message>
 </context>
 <context>
@@ -529,67 +533,67 @@
     </message>
     <message>
         <source>a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>nieistniejący plik</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia: jest teraz dowiązaniem, które wskazuje na %2. Zastąpić %2 słowami widocznymi tutaj?</translation>
     </message>
     <message>
         <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otworzyć ponownie oba pliki w obecnej postaci? Słowa zmienione tutaj od ostatniego zapisu zostałyby utracone; w przeciwnym razie pozostaną tutaj, niezapisane.</translation>
     </message>
     <message>
         <source>%1 is open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest już otwarty w innym uruchomionym programie words.exe.</translation>
     </message>
     <message>
         <source>%1 and %2 are open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki %1 i %2 są już otwarte w innym uruchomionym programie words.exe.</translation>
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Możesz tu kontynuować: przed każdym zapisem ten program sprawdza, czy żaden z plików nie został zmieniony od chwili ich odczytania, a jeśli tak, niczego nie zapisuje i proponuje ponowne ich odczytanie.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 został zmieniony na dysku przez inny program od czasu otwarcia.</translation>
     </message>
     <message>
         <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki %1 zostały zmienione na dysku przez inny program od czasu ich otwarcia.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> i </translation>
+        <translation> i </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ścieżka jest dłuższa, niż pozwala system, więc pliku nie można ani odczytać, ani zapisać.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia, więc zapisanie samego pliku %2 sprawiłoby, że oba pliki przestałyby być wyrównane. Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ścieżka jest dłuższa, niż pozwala system, więc nie można zapisać pliku. Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>%1 (path too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (za długa ścieżka)</translation>
     </message>
     <message>
         <source>The reading was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt został przerwany.</translation>
     </message>
     <message>
         <source> Open both files again as they are now?</source>
-        <translation type="unfinished"></translation>
+        <translation> Otworzyć ponownie oba pliki w obecnej postaci?</translation>
     </message>
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało zapisane: nie udało się zastąpić jednego pliku po zastąpieniu drugiego, więc przywrócono ten drugi i oba pliki są takie jak wcześniej.</translation>
     </message>
 </context>
 <context>
@@ -719,15 +723,15 @@
     </message>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 ze znacznikiem kolejności bajtów</translation>
     </message>
     <message>
         <source>UTF-16 little endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 little-endian</translation>
     </message>
     <message>
         <source>UTF-16 big endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 big-endian</translation>
     </message>
 </context>
 <context>
@@ -764,15 +768,15 @@
     <name>vocora::config</name>
     <message>
         <source>A path cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka nie może zawierać podziału wiersza.</translation>
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka nie może kończyć się znakiem powrotu karetki: program Vocora by go pominął.</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka nie może zawierać znaku NUL.</translation>
     </message>
 </context>
 <context>

@@ -5,83 +5,83 @@
     <name>AtomicWriter</name>
     <message>
         <source>is a link, not a note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link, não uma nota de salvamento</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido: %1</translation>
     </message>
     <message>
         <source>is not a regular file, so no note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum, portanto não é uma nota de salvamento</translation>
     </message>
     <message>
         <source>is larger than a note of a save can be</source>
-        <translation type="unfinished"></translation>
+        <translation>é maior do que uma nota de salvamento pode ser</translation>
     </message>
     <message>
         <source>is not a note of a save of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma nota de salvamento deste programa</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes arquivos têm o nome da nota que um salvamento deixa, mas não são essa nota, por isso foram deixados como estavam:</translation>
     </message>
     <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Um salvamento destes arquivos foi interrompido pelo encerramento do programa que o fazia, e não foi possível concluí-lo agora:</translation>
     </message>
     <message>
         <source>Finished already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Já concluídos:</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Um salvamento foi interrompido pelo encerramento do programa que o fazia. Agora ele foi concluído, e estes arquivos contêm as palavras desse salvamento, alinhados entre si:</translation>
     </message>
     <message>
         <source>belongs to another user in a folder where only owners may replace files, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>pertence a outro usuário, numa pasta em que só os donos podem substituir arquivos, por isso não foi substituído</translation>
     </message>
     <message>
         <source>was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>foi alterado por outro programa</translation>
     </message>
     <message>
         <source>cannot be saved: the save&apos;s note beside it cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser salvo: a nota de salvamento ao lado dele não pode ser gravada</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser gravado</translation>
     </message>
     <message>
         <source>names files a save cannot have made, so nothing was renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>indica arquivos que um salvamento não poderia ter criado, por isso nada foi renomeado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é o nome de um arquivo na mesma pasta</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a staged file of &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é um arquivo temporário de “%2”</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é um arquivo comum</translation>
     </message>
     <message>
         <source>cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser substituído</translation>
     </message>
     <message>
         <source>is there already, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>já existe, por isso não foi substituído</translation>
     </message>
     <message>
         <source>is write-protected, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>está protegido contra gravação, por isso não foi substituído</translation>
     </message>
 </context>
 <context>
@@ -203,12 +203,12 @@
     <message>
         <source>right</source>
         <comment>the name under the count of right answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>certas</translation>
     </message>
     <message>
         <source>wrong</source>
         <comment>the name under the count of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>erradas</translation>
     </message>
 </context>
 <context>
@@ -349,15 +349,19 @@
     </message>
     <message>
         <source>cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma pasta, não um arquivo de palavras.</translation>
+    </message>
+    <message>
+        <source>No word file is named.</source>
+        <translation>Nenhum arquivo de palavras foi indicado.</translation>
     </message>
 </context>
 <context>
@@ -526,67 +530,67 @@
     </message>
     <message>
         <source>a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo que não existe</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado por outro programa depois de ser aberto: agora é um link para %2. Substituir %2 pelas palavras exibidas aqui?</translation>
     </message>
     <message>
         <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir os dois arquivos de novo como estão agora? As palavras alteradas aqui desde o último salvamento seriam perdidas; caso contrário, elas continuam aqui, não salvas.</translation>
     </message>
     <message>
         <source>%1 is open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já está aberto em outra instância do words.exe.</translation>
     </message>
     <message>
         <source>%1 and %2 are open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 já estão abertos em outra instância do words.exe.</translation>
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Você pode continuar aqui: antes de cada salvamento, esta instância verifica se nenhum dos arquivos foi alterado desde que os leu e, se algum foi, não salva nada e oferece lê-los de novo.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado no disco por outro programa depois de ser aberto.</translation>
     </message>
     <message>
         <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foram alterados no disco por outro programa depois de serem abertos.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> e </translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o caminho é mais longo do que o sistema permite, por isso o arquivo não pode ser lido nem salvo.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado por outro programa depois de ser aberto, então salvar só %2 deixaria os dois arquivos desalinhados. Nada foi salvo.</translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o caminho é mais longo do que o sistema permite, por isso ele não pode ser salvo. Nada foi salvo.</translation>
     </message>
     <message>
         <source>%1 (path too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (caminho longo demais)</translation>
     </message>
     <message>
         <source>The reading was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura foi interrompida.</translation>
     </message>
     <message>
         <source> Open both files again as they are now?</source>
-        <translation type="unfinished"></translation>
+        <translation> Abrir os dois arquivos de novo como estão agora?</translation>
     </message>
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi salvo: um arquivo não pôde ser substituído depois que o outro já tinha sido, por isso o outro foi restaurado, e os dois arquivos estão como estavam.</translation>
     </message>
 </context>
 <context>
@@ -716,15 +720,15 @@
     </message>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 com marca de ordem de bytes</translation>
     </message>
     <message>
         <source>UTF-16 little endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 little-endian</translation>
     </message>
     <message>
         <source>UTF-16 big endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 big-endian</translation>
     </message>
 </context>
 <context>
@@ -761,15 +765,15 @@
     <name>vocora::config</name>
     <message>
         <source>A path cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um caminho não pode conter quebra de linha.</translation>
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um caminho não pode terminar com um retorno de carro: o Vocora o descartaria.</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um caminho não pode conter o caractere NUL.</translation>
     </message>
 </context>
 <context>

@@ -5,83 +5,83 @@
     <name>AtomicWriter</name>
     <message>
         <source>is a link, not a note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>bir bağlantı, kaydetme notu değil</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>okunamıyor: %1</translation>
     </message>
     <message>
         <source>is not a regular file, so no note of a save</source>
-        <translation type="unfinished"></translation>
+        <translation>normal bir dosya değil, bu yüzden kaydetme notu da olamaz</translation>
     </message>
     <message>
         <source>is larger than a note of a save can be</source>
-        <translation type="unfinished"></translation>
+        <translation>bir kaydetme notunun olabileceğinden daha büyük</translation>
     </message>
     <message>
         <source>is not a note of a save of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>bu programın bir kaydetme notu değil</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyalar, kaydetme işleminin bıraktığı notun adını taşıyor, ancak böyle bir not değiller; bu yüzden bunlara dokunulmadı:</translation>
     </message>
     <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyaların kaydedilmesi, bunu yapan programın kapanmasıyla yarıda kesildi ve şimdi tamamlanamadı:</translation>
     </message>
     <message>
         <source>Finished already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten tamamlanmış:</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kaydetme işlemi, bunu yapan programın kapanmasıyla yarıda kesildi. İşlem şimdi tamamlandı; bu dosyalar o kaydetmenin kelimelerini içeriyor ve birbiriyle uyumlu:</translation>
     </message>
     <message>
         <source>belongs to another user in a folder where only owners may replace files, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>yalnızca sahiplerin dosyaları değiştirebildiği bir klasörde başka bir kullanıcıya ait, bu yüzden üzerine yazılmadı</translation>
     </message>
     <message>
         <source>was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>başka bir program tarafından değiştirildi</translation>
     </message>
     <message>
         <source>cannot be saved: the save&apos;s note beside it cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>kaydedilemiyor: yanındaki kaydetme notu yazılamıyor</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>yazılamıyor</translation>
     </message>
     <message>
         <source>names files a save cannot have made, so nothing was renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>bir kaydetme işleminin oluşturamayacağı dosyaları belirtiyor, bu yüzden hiçbir dosyanın adı değiştirilmedi</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” aynı klasördeki bir dosyanın adı değil</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a staged file of &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”, “%2” için hazırlanmış bir geçici dosya değil</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” normal bir dosya değil</translation>
     </message>
     <message>
         <source>cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>üzerine yazılamıyor</translation>
     </message>
     <message>
         <source>is there already, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>zaten var, bu yüzden üzerine yazılmadı</translation>
     </message>
     <message>
         <source>is write-protected, so it was not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>yazmaya karşı korumalı, bu yüzden üzerine yazılmadı</translation>
     </message>
 </context>
 <context>
@@ -203,12 +203,12 @@
     <message>
         <source>right</source>
         <comment>the name under the count of right answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>doğru</translation>
     </message>
     <message>
         <source>wrong</source>
         <comment>the name under the count of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>yanlış</translation>
     </message>
 </context>
 <context>
@@ -348,15 +348,19 @@
     </message>
     <message>
         <source>cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>oluşturulamıyor</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>okunamıyor</translation>
     </message>
     <message>
         <source>%1 is a folder, not a word file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir klasör, kelime dosyası değil.</translation>
+    </message>
+    <message>
+        <source>No word file is named.</source>
+        <translation>Hiçbir kelime dosyası belirtilmedi.</translation>
     </message>
 </context>
 <context>
@@ -523,67 +527,67 @@
     </message>
     <message>
         <source>a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>var olmayan bir dosya</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açıldıktan sonra başka bir program tarafından değiştirildi: artık bir bağlantı (hedefi: %2). Hedef (%2) burada gösterilen kelimelerle değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her iki dosya şimdiki halleriyle yeniden açılsın mı? Son kaydetmeden bu yana burada değiştirilen kelimeler kaybolur; açılmazsa kelimeler burada, kaydedilmemiş olarak kalır.</translation>
     </message>
     <message>
         <source>%1 is open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten başka bir words.exe&apos;de açık.</translation>
     </message>
     <message>
         <source>%1 and %2 are open in another words.exe already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve %2 zaten başka bir words.exe&apos;de açık.</translation>
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Burada devam edebilirsiniz: bu program her kaydetmeden önce, dosyaları okuduğundan beri ikisinden hiçbirinin değiştirilmediğini denetler; biri değiştirildiyse hiçbir şey kaydetmez ve dosyaları yeniden okumayı önerir.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açıldıktan sonra diskte başka bir program tarafından değiştirildi.</translation>
     </message>
     <message>
         <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, açıldıklarından bu yana diskte başka bir program tarafından değiştirildi.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> ve </translation>
+        <translation> ve </translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: yol, sistemin izin verdiğinden uzun, bu yüzden dosya ne okunabilir ne de kaydedilebilir.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açıldıktan sonra başka bir program tarafından değiştirildi, bu yüzden yalnızca %2 kaydedilirse iki dosya uyumsuz hale gelir. Hiçbir şey kaydedilmedi.</translation>
     </message>
     <message>
         <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: yol, sistemin izin verdiğinden uzun, bu yüzden kaydedilemez. Hiçbir şey kaydedilmedi.</translation>
     </message>
     <message>
         <source>%1 (path too long)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (yol çok uzun)</translation>
     </message>
     <message>
         <source>The reading was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma durduruldu.</translation>
     </message>
     <message>
         <source> Open both files again as they are now?</source>
-        <translation type="unfinished"></translation>
+        <translation> Her iki dosya şimdiki halleriyle yeniden açılsın mı?</translation>
     </message>
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey kaydedilmedi: dosyalardan biri değiştirildikten sonra diğeri değiştirilemedi, bu yüzden ilki geri konuldu; iki dosya da eskisi gibi.</translation>
     </message>
 </context>
 <context>
@@ -713,15 +717,15 @@
     </message>
     <message>
         <source>UTF-8 with byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 (bayt sırası işaretli)</translation>
     </message>
     <message>
         <source>UTF-16 little endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 little-endian</translation>
     </message>
     <message>
         <source>UTF-16 big endian</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 big-endian</translation>
     </message>
 </context>
 <context>
@@ -758,15 +762,15 @@
     <name>vocora::config</name>
     <message>
         <source>A path cannot contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yol satır sonu içeremez.</translation>
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yol satır başı karakteriyle bitemez: Vocora bu karakteri atardı.</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yol NUL karakteri içeremez.</translation>
     </message>
 </context>
 <context>
