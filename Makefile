@@ -41,3 +41,17 @@ install: build
 # The Debian package, written to $(BUILD)/.
 package: build
 	cmake --build $(BUILD) --target package
+
+.PHONY: windows test-windows
+
+# The Windows x64 build, cross-compiled here; the first run builds the Windows
+# Qt and ICU (scripts/windows-toolchain), later runs take them from the cache.
+# Leaves the programs, the portable zip and the installer in build-windows/.
+WINDOWS_BUILD ?= build-windows
+
+windows:
+	bash scripts/windows-build "$(WINDOWS_BUILD)"
+
+# The Windows build's tests, run under Wine.
+test-windows: windows
+	bash scripts/windows-test "$(WINDOWS_BUILD)"

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "native_path.h"
+
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #endif
@@ -18,11 +20,12 @@ std::optional<Buffer> Read(const std::string& path, bool hugePages)
     if (path.empty()) return std::nullopt;
     std::error_code error;
     // Checked before opening: opening a FIFO for reading would wait for a writer.
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, error);
+    const std::filesystem::path name = NativePath(path);
+    if (!std::filesystem::is_regular_file(name, error)) return std::nullopt;
+    const auto size = std::filesystem::file_size(name, error);
     if (error || size > MaximumFileBytes) return std::nullopt;
 
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"),
                                                          &std::fclose);
     if (!file) return std::nullopt;
     // The stream's own buffer would only add a copy.

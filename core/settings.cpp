@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "file_read.h"
+#include "native_path.h"
 
 namespace vocora {
 
@@ -36,7 +37,7 @@ void ParseSettings(std::string_view bytes, Settings& settings, int valueLines)
         const std::size_t label = i == 4 ? StartupLabelBytes : ValueLabelBytes;
         const std::string_view line = NextLine(rest).value_or(std::string_view());
         *fields[static_cast<std::size_t>(i)] =
-            line.size() > label ? std::string(line.substr(label)) : std::string();
+            line.size() > label ? SettingsValue(line.substr(label)) : std::string();
     }
 }
 

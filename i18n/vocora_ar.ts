@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>محمي من الكتابة، لذا لم يُستبدل</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>مستخدم من برنامج آخر، لذا لم يُستبدل</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>ist schreibgeschützt und wurde daher nicht ersetzt</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>wird von einem anderen Programm verwendet und wurde daher nicht ersetzt</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

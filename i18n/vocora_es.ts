@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>está protegido contra escritura, así que no se reemplazó</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>lo está usando otro programa, así que no se reemplazó</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

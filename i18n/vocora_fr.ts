@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>est protégé en écriture&#xa0;; il n’a donc pas été remplacé</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>est utilisé par un autre programme ; il n’a donc pas été remplacé</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

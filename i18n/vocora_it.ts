@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>è protetto da scrittura, quindi non è stato sostituito</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>è in uso da parte di un altro programma, quindi non è stato sostituito</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>書き込み禁止になっているため、置き換えませんでした</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>ほかのプログラムが使用中のため、置き換えませんでした</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>is schrijfbeveiligd en is daarom niet vervangen</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>is in gebruik door een ander programma en is daarom niet vervangen</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>jest chroniony przed zapisem, więc nie został zastąpiony</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>jest używany przez inny program, więc nie został zastąpiony</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

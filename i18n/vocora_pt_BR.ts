@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>está protegido contra gravação, por isso não foi substituído</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>está em uso por outro programa, por isso não foi substituído</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>защищён от записи, поэтому не заменён</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>используется другой программой, поэтому не заменён</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>yazmaya karşı korumalı, bu yüzden üzerine yazılmadı</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>başka bir program tarafından kullanılıyor, bu yüzden üzerine yazılmadı</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

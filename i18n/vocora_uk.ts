@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>захищений від запису, тому його не замінено</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>використовується іншою програмою, тому його не замінено</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

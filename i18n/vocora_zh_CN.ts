@@ -83,6 +83,10 @@
         <source>is write-protected, so it was not replaced</source>
         <translation>受写保护，因此未替换它</translation>
     </message>
+    <message>
+        <source>is in use by another program, so it was not replaced</source>
+        <translation>正被其他程序使用，因此未替换它</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>

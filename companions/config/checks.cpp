@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "file_read.h"
+#include "native_path.h"
 #include "sound_player.h"
 #include "word_list.h"
 
@@ -77,7 +78,7 @@ std::optional<std::string> FileProblem(const fs::path& path)
         return Said(QCoreApplication::translate("Checks", "This is a folder, not a file."));
     if (status.type() != fs::file_type::regular)
         return Said(QCoreApplication::translate("Checks", "This is not an ordinary file."));
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
     if (!file) return Said(QCoreApplication::translate("Checks", "File cannot be read."));
     return std::nullopt;
@@ -87,7 +88,7 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
 {
     // Opened by its bytes, as Vocora opens it: a name that is not valid text
     // would not survive a round through a QString.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
     if (!file) return Said(QCoreApplication::translate("Checks", "File cannot be read."));
     struct stat info {};

@@ -3,14 +3,13 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 
 #include "atomic_writer.h"
 #include "file_read.h"
+#include "native_path.h"
+#include "own_folder_system.h"
 
 namespace vocora::own {
 
@@ -21,7 +20,7 @@ namespace {
 // "path: what: reason", with the words of what in the user's language.
 std::string Why(const fs::path& path, const char* what, int code)
 {
-    return path.string() + ": " + QCoreApplication::translate("OwnFolder", what).toStdString() +
+    return PathText(path) + ": " + QCoreApplication::translate("OwnFolder", what).toStdString() +
            ": " + std::strerror(code);
 }
 
@@ -64,34 +63,6 @@ bool LiesInside(const fs::path& folder, const fs::path& file)
     return !relative.empty() && *relative.begin() != ".." && relative != ".";
 }
 
-// Writes copies whose permissions are narrowed before any byte is in them:
-// the user may read and change the copy, and others get no more than the
-// source gave them, nor more than a new document gets. A source readable by
-// its group lends that only to a copy of the same group; another group gets
-// what anyone got.
-class CopyWriter final : public AtomicWriter {
-public:
-    explicit CopyWriter(const struct stat& source) : Source_(source) {}
-
-protected:
-    bool WriteAll(int descriptor, std::string_view bytes) override
-    {
-        struct stat copy {};
-        if (::fstat(descriptor, &copy) != 0) return false;
-        mode_t allowed = (Source_.st_mode & 0666) | S_IRUSR | S_IWUSR;
-        if (copy.st_gid != Source_.st_gid) {
-            // The copy's group was, to the source, its group or anyone.
-            const mode_t others = Source_.st_mode & 0006;
-            allowed = (allowed & ~mode_t{0070}) | (Source_.st_mode & (others << 3));
-        }
-        if (::fchmod(descriptor, copy.st_mode & 0666 & allowed) != 0) return false;
-        return AtomicWriter::WriteAll(descriptor, bytes);
-    }
-
-private:
-    struct stat Source_;
-};
-
 // "german.txt", then "german 2.txt", "german 3.txt", ...
 fs::path NumberedName(const fs::path& path, int number)
 {
@@ -110,13 +81,6 @@ std::optional<fs::path> OwnFolderPath(std::string_view xdgDataHome, std::string_
     return fs::path(home) / ".local" / "share" / "vocora";
 }
 
-std::optional<fs::path> OwnFolderPath()
-{
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return OwnFolderPath(data ? data : "", home ? home : "");
-}
-
 fs::path InstalledDemoFolder(const fs::path& programFolder)
 {
     return (programFolder / VOCORA_DEMO_FROM_COMPANIONS).lexically_normal();
@@ -128,11 +92,6 @@ bool SameFolder(const fs::path& a, const fs::path& b)
     return fs::equivalent(a, b, error) && !error;
 }
 
-bool CanWriteIn(const fs::path& folder)
-{
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
 std::string ConfigValueFor(const fs::path& folder, const fs::path& file)
 {
     const fs::path base = Canonical(folder);
@@ -140,7 +99,7 @@ std::string ConfigValueFor(const fs::path& folder, const fs::path& file)
     const fs::path relative = target.lexically_relative(base);
     if (!relative.empty() && *relative.begin() != ".." && relative != ".")
         return relative.generic_string();
-    return target.string();
+    return PathText(target);
 }
 
 fs::path ResolveValue(const fs::path& folder, const std::string& value)
@@ -229,25 +188,23 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
         return Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error.value());
     std::vector<fs::path> made;
     auto undo = [&made](std::string why) {
-        for (const fs::path& file : made) ::unlink(file.c_str());
+        std::error_code ignored;
+        for (const fs::path& file : made) fs::remove(file, ignored);
         return why;
     };
     for (const CopiedFile& file : plan.Files) {
         if (file.AlreadyThere) continue;
-        struct stat source {};
-        if (::stat(file.From.c_str(), &source) != 0)
-            return undo(Why(file.From, QT_TRANSLATE_NOOP("OwnFolder", "cannot be read"), errno));
-        const std::optional<std::string> bytes = ReadWholeFile(file.From.string());
+        CopySource source;
+        if (std::optional<std::string> why = LookAtSource(file.From, source)) return undo(*why);
+        const std::optional<std::string> bytes = ReadWholeFile(PathText(file.From));
         if (!bytes)
-            return undo(file.From.string() + ": " +
+            return undo(PathText(file.From) + ": " +
                         QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
         fs::create_directories(file.To.parent_path(), error);
         if (error)
             return undo(Why(file.To.parent_path(), QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
                             error.value()));
-        if (const std::optional<WriteError> why =
-                CopyWriter(source).WriteNewFile(file.To.string(), *bytes))
-            return undo(why->Text());
+        if (std::optional<std::string> why = WriteCopy(source, file.To, *bytes)) return undo(*why);
         made.push_back(file.To);
     }
     if (!plan.ConfigThere) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -15,9 +16,19 @@ class TempDir {
 public:
     TempDir()
     {
+#ifdef _WIN32
+        // No mkdtemp on Windows: a random name, made only if it is new.
+        std::random_device random;
+        std::error_code error;
+        do {
+            Path_ = std::filesystem::temp_directory_path() /
+                    ("vocora-test-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(Path_, error) && !error);
+#else
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vocora-test-XXXXXX").string();
         Path_ = ::mkdtemp(pattern.data());
+#endif
     }
     ~TempDir()
     {

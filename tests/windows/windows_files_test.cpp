@@ -1,0 +1,238 @@
+// File names, config.cfg values and saves on Windows, under Wine in the
+// Windows test run: every name goes through the wide API, old config.cfg
+// values in Windows-1252 still open their files, and the paired save keeps
+// its promise when another program holds a file.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "atomic_writer.h"
+#include "file_read.h"
+#include "native_path.h"
+#include "settings.h"
+#include "temp_dir.h"
+
+namespace {
+
+using vocora::AtomicWriter;
+using vocora::FileToWrite;
+using vocora::NativePath;
+using vocora::PathText;
+using vocora::testing::Contents;
+using vocora::testing::TempDir;
+
+// A folder of the given UTF-8 name inside the scratch folder, with a file.
+std::string MakeFileIn(const TempDir& dir, const std::string& folder, const std::string& name,
+                       const std::string& bytes)
+{
+    const std::filesystem::path place = dir.Path() / NativePath(folder);
+    std::filesystem::create_directories(place);
+    vocora::testing::Put(place / NativePath(name), bytes);
+    return PathText(place / NativePath(name));
+}
+
+class NamesTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NamesTest, OpenSaveAndStamp)
+{
+    TempDir dir;
+    const std::string name = GetParam();
+    const std::string a = MakeFileIn(dir, name, name + ".txt", "one\r\n");
+    const std::string b = MakeFileIn(dir, name, name + " 2.txt", "eins\r\n");
+    ASSERT_EQ(vocora::ReadWholeFile(a), "one\r\n");
+
+    const vocora::FileStamp before = vocora::StampOf(a);
+    EXPECT_TRUE(before.Exists);
+    EXPECT_EQ(before.Size, 5u);
+    EXPECT_EQ(vocora::StampOf(a), before);
+
+    AtomicWriter writer;
+    const FileToWrite files[] = {{a, "two\r\n", before}, {b, "zwei\r\n", std::nullopt}};
+    const vocora::WriteResult result = writer.WriteFiles(files);
+    ASSERT_TRUE(result.Ok()) << result.Error->Text();
+    EXPECT_EQ(vocora::ReadWholeFile(a), "two\r\n");
+    EXPECT_EQ(vocora::ReadWholeFile(b), "zwei\r\n");
+    EXPECT_NE(vocora::StampOf(a), before);
+    EXPECT_EQ(vocora::testing::Strays(dir.Path() / NativePath(name),
+                                      {name + ".txt", name + " 2.txt"}),
+              std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NamesTest,
+                         ::testing::Values("W\xC3\xB6rter", "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0",
+                                           "\xE5\x8D\x98\xE8\xAA\x9E"),
+                         [](const auto& info) {
+                             return std::string(info.index == 0   ? "german"
+                                                : info.index == 1 ? "russian"
+                                                                  : "japanese");
+                         });
+
+struct ValueCase {
+    const char* Name;
+    std::string Bytes;
+    std::string Text;
+};
+
+class SettingsValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(SettingsValueTest, ReadsAsText)
+{
+    vocora::Settings settings;
+    vocora::ParseSettings("Vocora\r\nWord file A:" + GetParam().Bytes + "\r\n", settings, 1);
+    EXPECT_EQ(settings.WordFileA, GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsValueTest,
+    ::testing::Values(
+        ValueCase{"windows_1252_drive_path", "C:\\W\xF6rter\\deutsch.txt",
+                  "C:\\W\xC3\xB6rter\\deutsch.txt"},
+        ValueCase{"utf8_stays", "C:\\W\xC3\xB6rter\\deutsch.txt", "C:\\W\xC3\xB6rter\\deutsch.txt"},
+        ValueCase{"ascii_relative", "words\\english.txt", "words\\english.txt"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SettingsValue, OldConfigOpensItsFile)
+{
+    TempDir dir;
+    const std::string file = MakeFileIn(dir, "W\xC3\xB6rter", "deutsch.txt", "Haus\r\n");
+    // The path as an older program wrote it, in Windows-1252.
+    std::string ansi = file;
+    const std::string umlaut = "\xC3\xB6";
+    ansi.replace(ansi.find(umlaut), umlaut.size(), "\xF6");
+    const std::string config = dir.Write("config.cfg", "Vocora\r\nWord file A:" + ansi + "\r\n");
+    vocora::Settings settings;
+    ASSERT_TRUE(vocora::ReadSettingsFile(config, settings, 1));
+    EXPECT_EQ(vocora::ReadWholeFile(settings.WordFileA), "Haus\r\n");
+}
+
+// Holds a file open with no sharing, as an editor or a scanner may.
+class Holder {
+public:
+    explicit Holder(const std::string& path)
+        : File_(::CreateFileW(vocora::WideText(path).c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~Holder() { Release(); }
+    bool Holds() const { return File_ != INVALID_HANDLE_VALUE; }
+    void Release()
+    {
+        if (Holds()) ::CloseHandle(File_);
+        File_ = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE File_;
+};
+
+class WriterTest : public ::testing::Test {
+protected:
+    TempDir Dir;
+    std::string A = Dir.Write("english.txt", "old a\r\n");
+    std::string B = Dir.Write("german.txt", "old b\r\n");
+    FileToWrite Files[2] = {{A, "new a\r\n", std::nullopt}, {B, "new b\r\n", std::nullopt}};
+};
+
+TEST_F(WriterTest, HeldFileStopsTheSaveBeforeAnyReplace)
+{
+    Holder held(B);
+    ASSERT_TRUE(held.Holds());
+    AtomicWriter writer;
+    const vocora::WriteResult result = writer.WriteFiles(Files);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Replaced, 0u);
+    EXPECT_NE(result.Error->Text().find("in use by another program"), std::string::npos)
+        << result.Error->Text();
+    held.Release();
+    EXPECT_EQ(Contents(A), "old a\r\n");
+    EXPECT_EQ(Contents(B), "old b\r\n");
+    EXPECT_EQ(vocora::testing::Strays(Dir.Path(), {"english.txt", "german.txt"}),
+              std::vector<std::string>());
+}
+
+TEST_F(WriterTest, FileHeldForAMomentIsSavedAfterARetry)
+{
+    auto held = std::make_unique<Holder>(B);
+    ASSERT_TRUE(held->Holds());
+    std::thread release([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        held->Release();
+    });
+    AtomicWriter writer;
+    const vocora::WriteResult result = writer.WriteFiles(Files);
+    release.join();
+    ASSERT_TRUE(result.Ok()) << result.Error->Text();
+    EXPECT_EQ(Contents(A), "new a\r\n");
+    EXPECT_EQ(Contents(B), "new b\r\n");
+}
+
+TEST_F(WriterTest, ReadOnlyFileIsNotReplaced)
+{
+    ASSERT_TRUE(::SetFileAttributesW(vocora::WideText(B).c_str(), FILE_ATTRIBUTE_READONLY));
+    AtomicWriter writer;
+    const vocora::WriteResult result = writer.WriteFiles(Files);
+    ::SetFileAttributesW(vocora::WideText(B).c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_NE(result.Error->Text().find("write-protected"), std::string::npos);
+    EXPECT_EQ(Contents(A), "old a\r\n");
+    EXPECT_EQ(Contents(B), "old b\r\n");
+}
+
+// Ends the program after the first rename, as a kill would.
+class KilledAfterFirstRename : public AtomicWriter {
+public:
+    bool Commit(vocora::StagedFile& staged, vocora::WriteError& error) override
+    {
+        if (Commits_++ == 1) std::_Exit(3);
+        return AtomicWriter::Commit(staged, error);
+    }
+
+private:
+    int Commits_ = 0;
+};
+
+TEST(KilledSave, RecoveryFinishesASaveKilledBetweenRenames)
+{
+    // The killed save runs in a program of its own (a death test), which
+    // runs this test again up to the save: so a folder of a fixed name.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "vocora-killed-save-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string a = PathText(folder / "english.txt");
+    const std::string b = PathText(folder / "german.txt");
+    vocora::testing::Put(folder / "english.txt", "old a\r\n");
+    vocora::testing::Put(folder / "german.txt", "old b\r\n");
+    const FileToWrite files[] = {{a, "new a\r\n", std::nullopt}, {b, "new b\r\n", std::nullopt}};
+    EXPECT_EXIT(KilledAfterFirstRename().WriteFiles(files), ::testing::ExitedWithCode(3), "");
+    ASSERT_EQ(Contents(a), "new a\r\n");
+    ASSERT_EQ(Contents(b), "old b\r\n");
+
+    AtomicWriter writer;
+    const std::string paths[] = {a, b};
+    const vocora::Recovery recovery = writer.Recover(paths);
+    EXPECT_FALSE(recovery.Error);
+    EXPECT_EQ(recovery.Finished, std::vector<std::string>{b});
+    EXPECT_EQ(Contents(b), "new b\r\n");
+    EXPECT_EQ(vocora::testing::Strays(folder, {"english.txt", "german.txt"}),
+              std::vector<std::string>());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(WriterTest, NewFileIsNotWrittenOverAnExistingOne)
+{
+    AtomicWriter writer;
+    const std::optional<vocora::WriteError> error = writer.WriteNewFile(A, "other");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->Text().find("is there already"), std::string::npos);
+    EXPECT_EQ(Contents(A), "old a\r\n");
+    const std::string fresh = PathText(Dir.Path() / NativePath("\xE5\x8D\x98\xE8\xAA\x9E.txt"));
+    EXPECT_FALSE(writer.WriteNewFile(fresh, "new"));
+    EXPECT_EQ(vocora::ReadWholeFile(fresh), "new");
+}
+
+}  // namespace
