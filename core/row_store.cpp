@@ -116,6 +116,13 @@ void RowStore::Append(RowStore&& rows)
     Append(static_cast<const RowStore&>(rows));
 }
 
+void RowStore::Reserve(std::size_t bytes, std::size_t rows)
+{
+    Bytes_.reserve(Bytes_.size() + bytes);
+    Starts_.reserve(Starts_.size() + rows);
+    Lengths_.reserve(Lengths_.size() + rows);
+}
+
 void RowStore::Remove(int row)
 {
     if (row < 0 || row >= Count()) return;

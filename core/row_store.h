@@ -30,6 +30,10 @@ public:
     void Append(std::string_view text);
     void Append(const RowStore& rows);
     void Append(RowStore&& rows);
+    // Room for `bytes` more bytes of text and `rows` more rows, so that many
+    // appends do not move the store to ever larger blocks; room not yet
+    // written costs no memory.
+    void Reserve(std::size_t bytes, std::size_t rows);
     void Remove(int row);
     // Keeps the first `count` rows.
     void Truncate(int count);

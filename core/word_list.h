@@ -54,11 +54,18 @@ RowStore DecodeWordRows(std::string fileBytes);
 
 enum class LineEnd { Lf, CrLf };
 
+// The line end a file made new gets: the system's own.
+#ifdef _WIN32
+inline constexpr LineEnd NewFileEnds = LineEnd::CrLf;
+#else
+inline constexpr LineEnd NewFileEnds = LineEnd::Lf;
+#endif
+
 // How a word file is written, as its decoding found it.
 struct FileFormat {
     TextEncoding Encoding = TextEncoding::Utf8;
     // The line end of the majority of lines.
-    LineEnd Ends = LineEnd::Lf;
+    LineEnd Ends = NewFileEnds;
     // False only for a file whose text has no line end at all; its Ends is
     // then a default.
     bool EndsSeen = false;

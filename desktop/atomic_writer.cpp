@@ -202,7 +202,9 @@ NoteRead ReadNote(const std::string& path)
     note.Descriptor =
         ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (note.Descriptor < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return note;
+        // A name longer than the system allows cannot be there: no save
+        // wrote such a note, and the file it is of says so itself.
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return note;
         if (errno == ELOOP)
             return notANote(QT_TRANSLATE_NOOP("AtomicWriter", "is a link, not a note of a save"));
         return notANote(Said(QCoreApplication::translate("AtomicWriter", "cannot be read: %1")

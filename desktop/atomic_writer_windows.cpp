@@ -5,10 +5,10 @@
 //   target's name with MoveFileExW(MOVEFILE_REPLACE_EXISTING |
 //   MOVEFILE_WRITE_THROUGH), which on NTFS replaces the old file in one step
 //   and returns once the rename is on the disk; there is no folder to flush.
-// - Every file the writer keeps open is opened with all three sharing modes,
-//   so it never stands in the way of its own renames; the POSIX locks are
-//   byte-range locks (LockFileEx) far past the end of the file, which never
-//   keep anyone from reading it.
+// - Windows will not move a file onto one that any handle holds open, so
+//   the writer closes its own handles before each rename. The save's lock is
+//   a byte-range lock (LockFileEx) far past the end of its staged files and
+//   notes, which keeps no one from reading them; editors take no lock here.
 // - The old file is kept under a staged name by a hard link (CreateHardLinkW)
 //   until every new file is in place, so a failed rename puts it back.
 // - Another program (an editor, a virus scanner, a sync client) may hold a
@@ -57,9 +57,8 @@ constexpr std::uint64_t LargestNote = 16 * 1024;
 constexpr std::string_view StagedMark = ".vocora-save-";
 constexpr std::size_t UniqueLength = 6;
 
-// The locked bytes, far past any end of file.
-constexpr std::uint64_t EditorByte = std::uint64_t{1} << 62;
-constexpr std::uint64_t SaveByte = EditorByte + 1;
+// The save's locked byte, far past any end of file.
+constexpr std::uint64_t SaveByte = (std::uint64_t{1} << 62) + 1;
 
 constexpr int HeldTries = 6;
 constexpr auto HeldPause = std::chrono::milliseconds(80);
@@ -844,18 +843,13 @@ EditLock& EditLock::operator=(EditLock&& other) noexcept
     return *this;
 }
 
-bool EditLock::Take(const std::string& path)
+bool EditLock::Take(const std::string&)
 {
+    // No hold on Windows: the hold is an open handle, and Windows will not
+    // replace a file while any handle to it is open, so the editor's own
+    // save would fail. As on a file system without locks, there is nothing
+    // to tell.
     Release();
-    if (!IsPlainFile(path)) return true;
-    const int descriptor = OpenShared(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
-    if (descriptor < 0) return true;
-    if (!LockByte(descriptor, EditorByte, true)) {
-        const bool other = Busy();
-        ::_close(descriptor);
-        return !other;
-    }
-    Descriptor_ = descriptor;
     return true;
 }
 

@@ -188,14 +188,15 @@ void AddRecord(Record& record, ImportResult& result)
         ++result.Skipped;
         return;
     }
-    result.Pairs.push_back(WordPair{std::move(record[0]), std::move(record[1])});
+    result.Pairs.Add(record[0], record[1]);
 }
 
-// Room for a pair a line, so that the pairs are not moved to ever larger
-// blocks, each move holding the old block and the new.
+// Room for a pair a line and for all of the text, so that the pairs are not
+// moved to ever larger blocks, each move holding the old block and the new.
 void ReserveALine(std::string_view text, ImportResult& result)
 {
-    result.Pairs.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    result.Pairs.Reserve(text.size(),
+                         static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
 }
 
 ImportResult StoppedResult()
@@ -600,6 +601,7 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second,
         return result;
     }
     const QString idA = ids[first], idB = ids[second];
+    result.Pairs.Reserve(0, entries.size());
     for (const auto& words : entries) {
         const std::string a = Word(words.value(idA).toStdString());
         const std::string b = Word(words.value(idB).toStdString());
@@ -607,7 +609,7 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second,
             ++result.Skipped;
             continue;
         }
-        result.Pairs.push_back(WordPair{a, b});
+        result.Pairs.Add(a, b);
     }
     return result;
 }

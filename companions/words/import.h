@@ -26,7 +26,8 @@ enum class ImportKind {
 };
 
 struct ImportResult {
-    std::vector<WordPair> Pairs;
+    // In one store of text, which the table takes over as it is.
+    ImportedPairs Pairs;
     // Kvtml: the names of all languages of the file, in file order.
     QStringList Languages;
     // Records or entries that did not give two words.

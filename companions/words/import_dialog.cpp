@@ -25,7 +25,7 @@
 
 namespace vocora::words {
 
-void PreviewModel::SetPairs(const std::vector<WordPair>* pairs)
+void PreviewModel::SetPairs(const ImportedPairs* pairs)
 {
     beginResetModel();
     Pairs_ = pairs;
@@ -45,8 +45,8 @@ int PreviewModel::columnCount(const QModelIndex& parent) const
 QVariant PreviewModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || !Pairs_) return {};
-    const WordPair& pair = (*Pairs_)[static_cast<std::size_t>(index.row())];
-    return ShownText(index.column() == 0 ? pair.A : pair.B);
+    const auto row = static_cast<std::size_t>(index.row());
+    return ShownText(index.column() == 0 ? Pairs_->A(row) : Pairs_->B(row));
 }
 
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -145,7 +145,7 @@ ImportDialog::~ImportDialog()
     if (Stop_) Stop_->store(true);
 }
 
-std::vector<WordPair> ImportDialog::TakePairs()
+ImportedPairs ImportDialog::TakePairs()
 {
     return std::exchange(Result_.Pairs, {});
 }
@@ -249,7 +249,7 @@ void ImportDialog::Show(ImportResult result, ImportKind kind, int first, int sec
     }
     Heading_->setVisible(!kvtml);
     if (!kvtml && Heading_->isChecked() && !Result_.Pairs.empty()) {
-        Result_.Pairs.erase(Result_.Pairs.begin());
+        Result_.Pairs.RemoveFirst();
     }
     LanguagesLabel_->setVisible(kvtml);
     FirstLanguage_->setVisible(kvtml);

@@ -25,14 +25,14 @@ class PreviewModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    void SetPairs(const std::vector<WordPair>* pairs);
+    void SetPairs(const ImportedPairs* pairs);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const std::vector<WordPair>* Pairs_ = nullptr;
+    const ImportedPairs* Pairs_ = nullptr;
 };
 
 class ImportDialog final : public QDialog {
@@ -43,7 +43,7 @@ public:
 
     const ImportResult& Result() const { return Result_; }
     // The pairs read, handed over so they are not copied; Result() has none after.
-    std::vector<WordPair> TakePairs();
+    ImportedPairs TakePairs();
     bool ReplacesAll() const;
     // The file is still being read, on a thread of its own; Result() is
     // not its yet and Import is disabled.

@@ -32,6 +32,13 @@ InsertPairsCommand::InsertPairsCommand(PairModel& model, int row, std::vector<Wo
     setText(text);
 }
 
+InsertPairsCommand::InsertPairsCommand(PairModel& model, int row, ImportedPairs pairs,
+                                       const QString& text)
+    : Model_(model), Row_(row), Pairs_(model.AddPairs(std::move(pairs)))
+{
+    setText(text);
+}
+
 void InsertPairsCommand::undo()
 {
     Model_.TakePairs(Row_, static_cast<int>(Pairs_.size()));
@@ -156,6 +163,12 @@ void InsertWordCommand::undo()
 
 ReplacePairsCommand::ReplacePairsCommand(PairModel& model, std::vector<WordPair> pairs,
                                          const QString& text)
+    : Model_(model), Other_(model.AddPairs(std::move(pairs)))
+{
+    setText(text);
+}
+
+ReplacePairsCommand::ReplacePairsCommand(PairModel& model, ImportedPairs pairs, const QString& text)
     : Model_(model), Other_(model.AddPairs(std::move(pairs)))
 {
     setText(text);

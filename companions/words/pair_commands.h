@@ -29,6 +29,7 @@ private:
 class InsertPairsCommand : public QUndoCommand {
 public:
     InsertPairsCommand(PairModel& model, int row, std::vector<WordPair> pairs, const QString& text);
+    InsertPairsCommand(PairModel& model, int row, ImportedPairs pairs, const QString& text);
     void undo() override;
     void redo() override;
 
@@ -108,6 +109,7 @@ private:
 class ReplacePairsCommand : public QUndoCommand {
 public:
     ReplacePairsCommand(PairModel& model, std::vector<WordPair> pairs, const QString& text);
+    ReplacePairsCommand(PairModel& model, ImportedPairs pairs, const QString& text);
     void undo() override;
     void redo() override;
 

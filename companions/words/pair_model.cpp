@@ -166,6 +166,18 @@ std::vector<PairCells> PairModel::AddPairs(std::vector<WordPair> pairs)
     return cells;
 }
 
+std::vector<PairCells> PairModel::AddPairs(ImportedPairs pairs)
+{
+    // The cells first: should they not fit, the pool is as it was.
+    std::vector<PairCells> cells(pairs.size());
+    const WordId first = Pool_.AddRows(pairs.TakeWords());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const auto a = first + static_cast<WordId>(2 * i);
+        cells[i] = {a, a + 1};
+    }
+    return cells;
+}
+
 std::vector<std::string_view> PairModel::SideRows(ListSide side) const
 {
     std::vector<std::string_view> rows;

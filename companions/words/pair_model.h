@@ -10,9 +10,12 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "row_store.h"
@@ -30,6 +33,79 @@ struct WordPair {
     bool HasB = true;
 
     bool operator==(const WordPair&) const = default;
+};
+
+// Pairs read from a file, kept as the pool keeps words: the two words of
+// pair i are rows 2i and 2i + 1 of one store of text, so a pair costs its
+// bytes and sixteen bytes of places, and the store goes into the pool whole
+// instead of word by word. Both words of every pair are present.
+class ImportedPairs {
+public:
+    // Gives the pairs as WordPairs, each word copied: for checks and tests.
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = WordPair;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = WordPair;
+
+        Iterator() = default;
+        Iterator(const ImportedPairs* pairs, std::size_t at) : Pairs_(pairs), At_(at) {}
+        WordPair operator*() const { return Pairs_->Pair(At_); }
+        Iterator& operator++()
+        {
+            ++At_;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++At_;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const ImportedPairs* Pairs_ = nullptr;
+        std::size_t At_ = 0;
+    };
+    using value_type = WordPair;
+    using iterator = Iterator;
+    using const_iterator = Iterator;
+
+    std::size_t size() const { return static_cast<std::size_t>(Words_.Count() / 2); }
+    bool empty() const { return size() == 0; }
+    std::string_view A(std::size_t pair) const { return Words_.Text(Row(pair)); }
+    std::string_view B(std::size_t pair) const { return Words_.Text(Row(pair) + 1); }
+    WordPair Pair(std::size_t pair) const
+    {
+        return WordPair{std::string(A(pair)), std::string(B(pair))};
+    }
+    WordPair front() const { return Pair(0); }
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, size()); }
+
+    // Room for `pairs` pairs of `bytes` bytes in all; room not written to
+    // costs no memory.
+    void Reserve(std::size_t bytes, std::size_t pairs) { Words_.Reserve(bytes, 2 * pairs); }
+    void Add(std::string_view a, std::string_view b)
+    {
+        Words_.Append(a);
+        Words_.Append(b);
+    }
+    void RemoveFirst()
+    {
+        Words_.Remove(1);
+        Words_.Remove(0);
+    }
+    // The words, pair i's in rows 2i and 2i + 1; none are left here.
+    RowStore TakeWords() { return std::exchange(Words_, RowStore{}); }
+
+private:
+    static int Row(std::size_t pair) { return static_cast<int>(2 * pair); }
+
+    RowStore Words_;
 };
 
 // A row as the model holds it: where each side's word is in the pool.
@@ -69,6 +145,8 @@ public:
     // The words move into the pool: an import of millions of pairs is not
     // held twice.
     std::vector<PairCells> AddPairs(std::vector<WordPair> pairs);
+    // The store of an import goes into the pool whole.
+    std::vector<PairCells> AddPairs(ImportedPairs pairs);
 
     // The rows one file gets: every present cell of that side, in order,
     // viewed where they are kept.

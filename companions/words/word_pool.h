@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "row_store.h"
 
@@ -32,12 +33,24 @@ public:
     WordId OfB(int row) const { return BStart_ + static_cast<WordId>(row); }
 
     WordId Add(std::string text);
+    // Takes a store of words whole, as an import gives them: its row i gets
+    // the id returned + i. Nothing is copied.
+    WordId AddRows(RowStore rows);
     // Empty for NoWord and for an id the pool never gave.
     std::string_view Text(WordId id) const;
 
 private:
+    // The ids from `First` on, up to the next run's: a store's rows, or
+    // (no store) words of Added_ from `FirstAdded` on.
+    struct Run {
+        WordId First = 0;
+        std::shared_ptr<const RowStore> Rows;
+        std::size_t FirstAdded = 0;
+    };
+
     std::shared_ptr<const RowStore> A_, B_;
-    WordId BStart_ = 0, AddedStart_ = 0;
+    WordId BStart_ = 0, AddedStart_ = 0, Next_ = 0;
+    std::vector<Run> Runs_;
     // A deque, so that adding never moves a word already handed out.
     std::deque<std::string> Added_;
 };

@@ -511,7 +511,7 @@ void WordsWindow::ImportFile(const QString& path)
     }
     // With no files open the pairs need somewhere to go first.
     if (!Editor_.HasFiles() && !NewWordFiles(true)) return;
-    std::vector<WordPair> pairs;
+    ImportedPairs pairs;
     bool replaceAll = false;
     {
         // The dialog, and the file's bytes it keeps, go before the pairs are

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # vocora.exe as a whole under Wine, on an X server of its own: started in a
 # copy of the demo folder it shows its window with the corners cut (read
-# back from a screenshot), and Esc ends it with status 0.
+# back from a screenshot), a right answer is judged "Right" (the message
+# box's text, copied with Ctrl+C as Windows lets one), and Esc ends it with
+# status 0.
 #   vocora_exe_test.sh VOCORA_EXE DEMO_FOLDER
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" || -z "${VOCORA_OWN_XVFB:-}" ]]; then
@@ -41,6 +43,34 @@ middle=$(pixel $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))
 echo "corner $corner, middle $middle"
 [[ "$corner" == "0,0,0" ]] || fail "the top left corner is not cut: $corner"
 [[ "$middle" != "0,0,0" ]] || fail "the window's middle is not painted"
+
+# The first word of list A, "house", and its partner typed as the answer.
+# Places are the window's own, from its layout.
+xdotool mousemove --window "$window" 66 22 click 1
+sleep 0.5
+xdotool mousemove --window "$window" 309 78 click 1
+sleep 0.3
+xdotool type --delay 50 "Haus"
+xdotool key Return
+box=
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | grep -vx "$window" | head -n1 || true)
+    [[ -n "$box" ]] && break
+    sleep 0.1
+done
+[[ -n "$box" ]] || fail "the answer brought no message"
+sleep 0.5
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key ctrl+c
+sleep 0.5
+said=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+echo "the message said: $(echo "$said" | tr '\n' ' ')"
+grep -qx "Right" <<<"$said" || fail "the right answer was not judged \"Right\""
+xdotool key Return
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | grep -qx "$box" || break
+    sleep 0.1
+done
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key --window "$window" Escape

@@ -51,6 +51,32 @@ TEST(WordPoolTest, MissingAndUnknownIdsAreEmpty)
     EXPECT_EQ(pool.Text(pool.OfB(0) + 2), "");
 }
 
+TEST(WordPoolTest, StoresTakenWholeAndTypedWordsInTurnKeepTheirIds)
+{
+    WordPool pool;
+    pool.Reset(Store("Haus\n"), Store("house\n"));
+    const WordId typed = pool.Add("tree");
+    RowStore imported = RowStore::FromLines("Wort\nword\n");
+    const std::string_view inStore = imported.Text(0);
+    const WordId first = pool.AddRows(std::move(imported));
+    const WordId later = pool.Add("Baum");
+    const WordId second = pool.AddRows(RowStore::FromLines("eins\none\nzwei\n"));
+    // A store with no words takes no id.
+    EXPECT_EQ(pool.AddRows(RowStore()), second + 3);
+    EXPECT_EQ(pool.Text(typed), "tree");
+    EXPECT_EQ(pool.Text(first), "Wort");
+    EXPECT_EQ(pool.Text(first).data(), inStore.data()) << "the store's text was copied";
+    EXPECT_EQ(pool.Text(first + 1), "word");
+    EXPECT_EQ(pool.Text(later), "Baum");
+    EXPECT_EQ(pool.Text(second), "eins");
+    EXPECT_EQ(pool.Text(second + 2), "zwei");
+    EXPECT_EQ(pool.Text(second + 3), "");
+    EXPECT_EQ(pool.Text(pool.Add("drei")), "drei");
+    EXPECT_EQ(pool.Text(pool.OfB(0)), "house");
+    pool.Reset(nullptr, nullptr);
+    EXPECT_EQ(pool.Text(first), "");
+}
+
 TEST(WordPoolTest, EmptyLinesAreWordsOfTheirOwn)
 {
     WordPool pool;

@@ -258,6 +258,11 @@ void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data(
     QTest::newRow("path_longer_than_the_system_allows")
         << QString(300, QLatin1Char('x')) << false << QStringLiteral("a.txt (path too long)")
         << QStringLiteral("a.txt: the path is longer than the system allows");
+    // Every folder's name is allowed, but not all of them together.
+    QStringList deep(24, QString(200, QLatin1Char('y')));
+    QTest::newRow("path_of_folders_longer_than_the_system_allows")
+        << deep.join(QLatin1Char('/')) << false << QStringLiteral("a.txt (path too long)")
+        << QStringLiteral("a.txt: the path is longer than the system allows");
 }
 
 void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
@@ -282,6 +287,9 @@ void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
         QVERIFY2(!note->text().contains(QLatin1String("cannot")), qPrintable(note->text()));
     else
         QVERIFY2(note->text().contains(noted), qPrintable(note->text()));
+    // A note of a save that the system could not even look up is none.
+    const QString told = prompts.Told.join(QLatin1Char('\n'));
+    QVERIFY2(!told.contains(QLatin1String("note that a save leaves")), qPrintable(told));
 }
 
 void WordsWindowTest::keyboardEditsUndoesAndRemoves()
