@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "check.h"
+#include "native_path.h"
 #include "settings.h"
 
 namespace {
@@ -67,7 +68,8 @@ void CheckRawBytes(std::string_view bytes)
             } else if (lines[i].size() <= label) {
                 Require(value.empty(), "a line no longer than its label gives an empty value");
             } else {
-                Require(value == std::string_view(lines[i]).substr(label),
+                // As text: on Windows a value that is no UTF-8 is Windows-1252.
+                Require(value == vocora::SettingsValue(std::string_view(lines[i]).substr(label)),
                         "a value is its line after the label");
             }
         }
