@@ -8,10 +8,15 @@ DrillState PracticeState;
 
 namespace {
 
-constexpr char ChooseFirst[] = "Please select a language first";
-constexpr char RightText[] = "Right";
-constexpr char WrongText[] = "Wrong";
-constexpr char HintPrefix[] = "Wrong. hint: ";
+constexpr char ChooseFirst[] = VOCORA_TEXT("Please select a language first");
+constexpr char RightText[] = VOCORA_TEXT("Right");
+constexpr char WrongText[] = VOCORA_TEXT("Wrong");
+//: %1: the first letters of the expected answer, one more after every wrong try
+constexpr char HintText[] = VOCORA_TEXT("Wrong. hint: %1");
+//: A button under a word list: shows the hidden list again
+constexpr char ShowText[] = VOCORA_TEXT("Show");
+//: A button under a word list: hides it, so that the words cannot be read
+constexpr char HideText[] = VOCORA_TEXT("Hide");
 
 ListSide Other(ListSide side)
 {
@@ -42,7 +47,7 @@ void OnToggleList(TrainerWindow& window, ListSide side, bool& hidden)
 {
     hidden = !hidden;
     window.SetListVisible(side, !hidden);
-    window.SetToggleText(side, hidden ? "Show" : "Hide");
+    window.SetToggleText(side, hidden ? ShowText : HideText);
     window.UpdateData(false);
 }
 
@@ -100,7 +105,7 @@ void OnCheck(TrainerWindow& window, Drill drill)
             window.Message({WrongText}, MessageCaption);
         } else {
             const std::string hint = HintLetters(state.ExpectedAnswer, state.WrongAttempts);
-            window.Message({HintPrefix, hint}, MessageCaption);
+            window.Message({HintText, {{hint}}}, MessageCaption);
         }
         ++values.WrongCount;
         ++state.WrongAttempts;
@@ -118,10 +123,10 @@ void OnReset(TrainerWindow& window, Drill drill)
     state.WrongAttempts = 0;
 
     window.SetListVisible(ListSide::B, true);
-    window.SetToggleText(ListSide::B, "Hide");
+    window.SetToggleText(ListSide::B, HideText);
     state.ListBHidden = false;
     window.SetListVisible(ListSide::A, true);
-    window.SetToggleText(ListSide::A, "Hide");
+    window.SetToggleText(ListSide::A, HideText);
     state.ListAHidden = false;
 
     window.List(ListSide::B).Select(-1);

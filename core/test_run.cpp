@@ -10,7 +10,23 @@ TestState TestRunState;
 
 namespace {
 
-constexpr char NoPairs[] = "There are no word pairs to test. Check the word files in config.cfg.";
+constexpr char NoPairs[] =
+    VOCORA_TEXT("There are no word pairs to test. Check the word files in config.cfg.");
+//: %1: the expected answer
+constexpr char ShouldBeText[] = VOCORA_TEXT("Wrong - It should be \"%1\"");
+//: The results of a test: %1 right answers of %2 questions, %3 the percentage;
+//: %4, on a line of its own, is the grade (none from 85 to 99 %)
+constexpr char ResultsText[] = VOCORA_TEXT("%1 / %2 Right, that is %3%\n%4");
+//: The grade of a test under 10 %
+constexpr char GradeUnder10[] = VOCORA_TEXT("Not good, you need MUCH more practice");
+//: The grade of a test from 10 to 39 %
+constexpr char GradeUnder40[] = VOCORA_TEXT("Not good, you must practice more");
+//: The grade of a test from 40 to 59 %
+constexpr char GradeUnder60[] = VOCORA_TEXT("Decent, you should practice more");
+//: The grade of a test from 60 to 84 %
+constexpr char GradeUnder85[] = VOCORA_TEXT("Good.");
+//: The grade of a test at 100 %
+constexpr char GradePerfect[] = VOCORA_TEXT("Perfect!");
 
 int CompletePairs(TestWindow& window)
 {
@@ -32,21 +48,24 @@ void AskNext(TestWindow& window, TestRun run)
 
 std::string Grade(int percent)
 {
-    if (percent < 10) return "Not good, you need MUCH more practice";
-    if (percent < 40) return "Not good, you must practice more";
-    if (percent < 60) return "Decent, you should practice more";
-    if (percent < 85) return "Good.";
-    if (percent == 100) return "Perfect!";
+    if (percent < 10) return GradeUnder10;
+    if (percent < 40) return GradeUnder40;
+    if (percent < 60) return GradeUnder60;
+    if (percent < 85) return GradeUnder85;
+    if (percent == 100) return GradePerfect;
     // From 85 to 99 % there is no grade, only the score line: kept on purpose,
     // as the results have always read so.
     return {};
 }
 
-std::string ResultsMessage(int right, int total)
+MessageText ResultsMessage(int right, int total)
 {
     const long long percent = total > 0 ? static_cast<long long>(right) * 100 / total : 0;
-    return std::to_string(right) + " / " + std::to_string(total) + " Right, that is " +
-           std::to_string(percent) + "%\n" + Grade(static_cast<int>(percent));
+    return {ResultsText,
+            {{std::to_string(right)},
+             {std::to_string(total)},
+             {std::to_string(percent)},
+             {Grade(static_cast<int>(percent)), true}}};
 }
 
 void OnStart(TestWindow& window, TestRun run)
@@ -97,14 +116,14 @@ void OnOK(TestWindow& window, TestRun run)
         ++state.TestRight;
     } else {
         window.PlaySound(run.Paths.WrongSound);
-        window.Message({"Wrong - It should be \"", state.TestExpected, "\""}, MessageCaption);
+        window.Message({ShouldBeText, {{state.TestExpected}}}, MessageCaption);
         ++state.TestWrong;
     }
 
     if (CompletePairs(window) > 0) {
         AskNext(window, run);
     } else {
-        window.Message({ResultsMessage(state.TestRight, state.TestRight + state.TestWrong)},
+        window.Message(ResultsMessage(state.TestRight, state.TestRight + state.TestWrong),
                        ResultsCaption);
         state = TestState{};
         window.SetOkEnabled(false);

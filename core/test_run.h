@@ -25,7 +25,7 @@ struct TestState {
 
 extern TestState TestRunState;
 
-inline constexpr char ResultsCaption[] = "Results";
+inline constexpr char ResultsCaption[] = VOCORA_TEXT("Results");
 
 // The test window's values bound to its controls.
 struct TestValues {
@@ -50,7 +50,7 @@ void OnStart(TestWindow& window, TestRun run);
 void OnOK(TestWindow& window, TestRun run);
 
 // "r / n Right, that is p%" and the grade, one line each.
-std::string ResultsMessage(int right, int total);
+MessageText ResultsMessage(int right, int total);
 std::string Grade(int percent);
 
 }  // namespace vocora

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "line_chunks.h"
+#include "text_mark.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -276,17 +277,22 @@ TextEncoding EncodingOf(std::string_view bytes)
     return TextEncoding::Windows1252;
 }
 
+// The names the windows show, in the user's language where they have words.
+constexpr char Utf8BomName[] = VOCORA_TEXT("UTF-8 with byte order mark");
+constexpr char Utf16LeName[] = VOCORA_TEXT("UTF-16 little endian");
+constexpr char Utf16BeName[] = VOCORA_TEXT("UTF-16 big endian");
+
 const char* EncodingName(TextEncoding encoding)
 {
     switch (encoding) {
         case TextEncoding::Utf8:
             return "UTF-8";
         case TextEncoding::Utf8Bom:
-            return "UTF-8 with byte order mark";
+            return Utf8BomName;
         case TextEncoding::Utf16Le:
-            return "UTF-16 little endian";
+            return Utf16LeName;
         case TextEncoding::Utf16Be:
-            return "UTF-16 big endian";
+            return Utf16BeName;
         case TextEncoding::Windows1252:
             return "Windows-1252";
     }

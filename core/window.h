@@ -5,10 +5,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "text_mark.h"
 
 namespace vocora {
 
-inline constexpr char MessageCaption[] = "Vocora";
+inline constexpr char MessageCaption[] = VOCORA_TEXT("Vocora");
 
 enum class ListSide { A, B };
 
@@ -26,19 +29,37 @@ constexpr ListSide OtherSide(ListSide side)
     return side == ListSide::A ? ListSide::B : ListSide::A;
 }
 
-// A message's text: its own words, and where it quotes a word of the lists,
-// that word between `Before` and `After`. A window shows a very long word
-// cut short, and the message's own words whole around it.
-struct MessageText {
-    std::string_view Before;
-    std::string_view Word = {};
-    std::string_view After = {};
+// A value of a message: a word of the lists or a number, or a text of the
+// program itself (a grade), which is translated too.
+struct MessageValue {
+    std::string Text;
+    bool Translated = false;
+};
 
-    std::string Whole() const
+// A message's text as the core forms it: its English source, with %1, %2,
+// ... where its values go. A window shows it in the user's language: it
+// translates the source, so that each language orders the values its own
+// way, and puts the values in, a very long word cut short while the
+// message's own words stay whole.
+struct MessageText {
+    std::string_view Source;
+    std::vector<MessageValue> Values = {};
+
+    // The English text: the source with the values in their places.
+    std::string English() const
     {
-        std::string whole;
-        whole.reserve(Before.size() + Word.size() + After.size());
-        return whole.append(Before).append(Word).append(After);
+        std::string english;
+        for (std::size_t i = 0; i < Source.size(); ++i) {
+            const char next = i + 1 < Source.size() ? Source[i + 1] : '\0';
+            const std::size_t value = static_cast<std::size_t>(next - '1');
+            if (Source[i] == '%' && next >= '1' && next <= '9' && value < Values.size()) {
+                english += Values[value].Text;
+                ++i;
+            } else {
+                english += Source[i];
+            }
+        }
+        return english;
     }
 };
 

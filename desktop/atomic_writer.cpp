@@ -1,5 +1,8 @@
 #include "atomic_writer.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +19,12 @@
 namespace vocora {
 
 namespace {
+
+// A text in the user's language, as the writer's results keep it.
+std::string Said(const QString& text)
+{
+    return text.toStdString();
+}
 
 WriteError Describe(const std::string& path, const char* what, int code)
 {
@@ -90,8 +99,7 @@ std::string ResolvedTarget(const std::string& path)
 
 bool UniquePart(std::string_view text)
 {
-    return text.size() == UniqueLength &&
-           std::all_of(text.begin(), text.end(), [](char c) {
+    return text.size() == UniqueLength && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
            });
 }
@@ -135,7 +143,8 @@ bool PlainName(const std::string& name)
 // replaced meanwhile.
 bool StillAt(int descriptor, const std::string& path)
 {
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     return ::fstat(descriptor, &held) == 0 && held.st_nlink > 0 &&
            ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
@@ -190,18 +199,24 @@ NoteRead ReadNote(const std::string& path)
         CloseQuietly(note.Descriptor);
         return std::move(note);
     };
-    note.Descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    note.Descriptor =
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (note.Descriptor < 0) {
         // A name longer than the system allows cannot be there: no save
         // wrote such a note, and the file it is of says so itself.
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return note;
-        if (errno == ELOOP) return notANote("is a link, not a note of a save");
-        return notANote(std::string("cannot be read: ") + std::strerror(errno));
+        if (errno == ELOOP)
+            return notANote(QT_TRANSLATE_NOOP("AtomicWriter", "is a link, not a note of a save"));
+        return notANote(Said(QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     }
     struct stat file {};
     if (::fstat(note.Descriptor, &file) != 0 || !S_ISREG(file.st_mode))
-        return notANote("is not a regular file, so no note of a save");
-    if (file.st_size > LargestNote) return notANote("is larger than a note of a save can be");
+        return notANote(
+            QT_TRANSLATE_NOOP("AtomicWriter", "is not a regular file, so no note of a save"));
+    if (file.st_size > LargestNote)
+        return notANote(
+            QT_TRANSLATE_NOOP("AtomicWriter", "is larger than a note of a save can be"));
     if (HeldBySave(note.Descriptor)) {
         note.What = NoteRead::State::Busy;
         CloseQuietly(note.Descriptor);
@@ -215,7 +230,8 @@ NoteRead ReadNote(const std::string& path)
         if (got <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         if (bytes.size() > static_cast<std::size_t>(LargestNote))
-            return notANote("is larger than a note of a save can be");
+            return notANote(
+                QT_TRANSLATE_NOOP("AtomicWriter", "is larger than a note of a save can be"));
     }
     for (std::size_t at = 0, end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
         note.Fields.push_back(bytes.substr(at, end - at));
@@ -223,7 +239,8 @@ NoteRead ReadNote(const std::string& path)
     if (fields.size() < 6 || fields.size() % 2 != 0 || fields.front() != NoteHeader ||
         fields.back() != NoteEnd || fields[2].empty() ||
         fields[2].find_first_not_of("0123456789") != std::string::npos || fields[2].size() > 3)
-        return notANote("is not a note of a save of this program");
+        return notANote(
+            QT_TRANSLATE_NOOP("AtomicWriter", "is not a note of a save of this program"));
     note.What = NoteRead::State::Read;
     return note;
 }
@@ -265,7 +282,8 @@ mode_t NewFileMode()
 // with the sticky bit), a file of another user cannot be replaced.
 int ReplaceRefusal(const std::string& target)
 {
-    struct stat folder {}, file {};
+    struct stat folder {
+    }, file{};
     if (::stat(FolderOf(target).c_str(), &folder) != 0) return 0;
     if (::lstat(target.c_str(), &file) != 0) return 0;
     const uid_t me = ::geteuid();
@@ -303,40 +321,6 @@ bool IsStagedName(std::string_view name)
     return !StagedTargetName(name).empty();
 }
 
-std::optional<std::string> RecoveryText(const Recovery& recovery)
-{
-    std::string names;
-    for (const std::string& file : recovery.Finished) names += "\n" + file;
-    std::string leftAlone;
-    for (const WriteError& file : recovery.LeftAlone) leftAlone += "\n" + file.Text();
-    if (!leftAlone.empty()) {
-        leftAlone = "These files have the name of a note that a save leaves, but are no such "
-                    "note, so they were left alone:" +
-                    leftAlone;
-    }
-    if (recovery.Error) {
-        return "A save of these files was cut short by the end of the program that made it, and "
-               "it could not be finished now:\n" +
-               recovery.Error->Text() +
-               (names.empty() ? std::string() : "\n\nFinished already:" + names) +
-               (leftAlone.empty() ? std::string() : "\n\n" + leftAlone);
-    }
-    if (recovery.Finished.empty()) {
-        if (leftAlone.empty()) return std::nullopt;
-        return leftAlone;
-    }
-    return "A save was cut short by the end of the program that made it. It has now been "
-           "finished, so these files hold the words of that save, in step with each other:" +
-           names + (leftAlone.empty() ? std::string() : "\n\n" + leftAlone);
-}
-
-std::string WriteError::Text() const
-{
-    std::string text = Path + ": " + What;
-    if (!Reason.empty()) text += ": " + Reason;
-    return text;
-}
-
 WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
                                      std::span<const FileToKeep> kept)
 {
@@ -350,10 +334,12 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
     for (const FileToWrite& file : files) {
         const std::string target = ResolvedTarget(file.Path);
         if (const int refusal = ReplaceRefusal(target)) {
-            result.Error = WriteError{target,
-                                      "belongs to another user in a folder where only owners may "
-                                      "replace files, so it was not replaced",
-                                      std::strerror(refusal)};
+            result.Error =
+                WriteError{target,
+                           QT_TRANSLATE_NOOP("AtomicWriter",
+                                             "belongs to another user in a folder where only "
+                                             "owners may replace files, so it was not replaced"),
+                           std::strerror(refusal)};
             return result;
         }
     }
@@ -379,14 +365,16 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
     for (const FileToWrite& file : files) {
         if (file.Expected && changed(file.Path, *file.Expected)) {
             discardAll();
-            result.Error = WriteError{file.Path, "was changed by another program", {}};
+            result.Error = WriteError{
+                file.Path, QT_TRANSLATE_NOOP("AtomicWriter", "was changed by another program"), {}};
             return result;
         }
     }
     for (const FileToKeep& file : kept) {
         if (changed(file.Path, file.Expected)) {
             discardAll();
-            result.Error = WriteError{file.Path, "was changed by another program", {}};
+            result.Error = WriteError{
+                file.Path, QT_TRANSLATE_NOOP("AtomicWriter", "was changed by another program"), {}};
             return result;
         }
     }
@@ -409,8 +397,8 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
         while (result.Replaced > 0) {
             KeptOld& old = olds[result.Replaced - 1];
             const std::string& target = staged[result.Replaced - 1].Target;
-            const bool back = old.Path.empty() ? ::unlink(target.c_str()) == 0
-                                               : Rename(old.Path, target);
+            const bool back =
+                old.Path.empty() ? ::unlink(target.c_str()) == 0 : Rename(old.Path, target);
             if (!back) break;
             if (!old.Path.empty()) old.Path.clear();
             SyncFolder(FolderOf(target));
@@ -487,23 +475,27 @@ std::optional<WriteError> AtomicWriter::WriteNotes(const std::vector<StagedFile>
         HeldNote note;
         if (std::optional<WriteError> failure = WriteNote(IntentPathFor(first), bytes, note)) {
             RemoveNotes(notes);
-            return WriteError{first, "cannot be saved: the save's note beside it cannot be written",
-                              failure->Reason};
+            return WriteError{
+                first,
+                QT_TRANSLATE_NOOP("AtomicWriter",
+                                  "cannot be saved: the save's note beside it cannot be written"),
+                failure->Reason};
         }
         notes.push_back(std::move(note));
     }
     return std::nullopt;
 }
 
-std::optional<WriteError> AtomicWriter::WriteNote(const std::string& path,
-                                                  const std::string& bytes, HeldNote& note)
+std::optional<WriteError> AtomicWriter::WriteNote(const std::string& path, const std::string& bytes,
+                                                  HeldNote& note)
 {
     // Written whole under a staged name and locked before it takes the
     // note's name, so no one reads it half written or takes it for the
     // note of a program that ended.
     std::string temporary = StagedPattern(path);
     const int descriptor = MakeLockedFile(temporary);
-    if (descriptor < 0) return Describe(path, "cannot be written", errno);
+    if (descriptor < 0)
+        return Describe(path, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"), errno);
     ::fchmod(descriptor, 0600);
     bool done = WriteAll(descriptor, bytes) && Sync(descriptor);
     const int code = errno;
@@ -513,7 +505,8 @@ std::optional<WriteError> AtomicWriter::WriteNote(const std::string& path,
     if (!done) {
         ::unlink(temporary.c_str());
         ::close(descriptor);
-        return Describe(path, "cannot be written", code != 0 ? code : errno);
+        return Describe(path, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                        code != 0 ? code : errno);
     }
     SyncFolder(FolderOf(path));
     note.Path = path;
@@ -542,8 +535,7 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
         const std::string target = ResolvedTarget(path);
         if (std::find(folders.begin(), folders.end(), FolderOf(target)) == folders.end())
             folders.push_back(FolderOf(target));
-        if (std::find(notePaths.begin(), notePaths.end(), IntentPathFor(target)) ==
-            notePaths.end())
+        if (std::find(notePaths.begin(), notePaths.end(), IntentPathFor(target)) == notePaths.end())
             notePaths.push_back(IntentPathFor(target));
     }
     // Notes first: they name staged files that are still to be renamed.
@@ -561,7 +553,8 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
     for (NoteRead& note : notes) saves[note.Fields[1]].push_back(&note);
     auto removeNote = [](NoteRead& note) {
         if (StillAt(note.Descriptor, note.Path) && ::unlink(note.Path.c_str()) == 0) {
-            const int folder = ::open(FolderOf(note.Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const int folder =
+                ::open(FolderOf(note.Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (folder >= 0) {
                 ::fsync(folder);
                 ::close(folder);
@@ -571,7 +564,8 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
     for (auto& [id, saveNotes] : saves) {
         const std::size_t count = std::stoul(saveNotes.front()->Fields[2]);
         bool whole = saveNotes.size() == count;
-        for (const NoteRead* note : saveNotes) whole = whole && note->Fields[2] == saveNotes.front()->Fields[2];
+        for (const NoteRead* note : saveNotes)
+            whole = whole && note->Fields[2] == saveNotes.front()->Fields[2];
         struct Move {
             std::string From, To;
         };
@@ -583,30 +577,43 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
                 const std::string& name = note->Fields[i];
                 const std::string& temporary = note->Fields[i + 1];
                 auto refuse = [&](const std::string& why) {
-                    refusal = WriteError{note->Path,
-                                         "names files a save cannot have made, so nothing was "
-                                         "renamed",
-                                         why};
+                    refusal = WriteError{
+                        note->Path,
+                        QT_TRANSLATE_NOOP(
+                            "AtomicWriter",
+                            "names files a save cannot have made, so nothing was renamed"),
+                        why};
                 };
                 if (!PlainName(name) || !PlainName(temporary)) {
-                    refuse("\"" + name + "\" is not the name of a file in its folder");
+                    refuse(
+                        Said(QCoreApplication::translate(
+                                 "AtomicWriter", "\"%1\" is not the name of a file in its folder")
+                                 .arg(QString::fromStdString(name))));
                     break;
                 }
                 // Only a file's own staged file is ever renamed onto it.
                 if (StagedTargetName(temporary) != name) {
-                    refuse("\"" + temporary + "\" is not a staged file of \"" + name + "\"");
+                    refuse(Said(
+                        QCoreApplication::translate("AtomicWriter",
+                                                    "\"%1\" is not a staged file of \"%2\"")
+                            .arg(QString::fromStdString(temporary), QString::fromStdString(name))));
                     break;
                 }
                 const std::string from = (fs::path(folder) / temporary).string();
                 const std::string to = (fs::path(folder) / name).string();
-                struct stat staged {}, target {};
+                struct stat staged {
+                }, target{};
                 if (::lstat(from.c_str(), &staged) != 0) continue;  // renamed before the end
                 if (!S_ISREG(staged.st_mode)) {
-                    refuse("\"" + temporary + "\" is not a regular file");
+                    refuse(Said(
+                        QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
+                            .arg(QString::fromStdString(temporary))));
                     break;
                 }
                 if (::lstat(to.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-                    refuse("\"" + name + "\" is not a regular file");
+                    refuse(Said(
+                        QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
+                            .arg(QString::fromStdString(name))));
                     break;
                 }
                 renames.push_back({from, to});
@@ -621,7 +628,8 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
                 if (!Rename(from, to)) {
                     // Another program starting at the same time finished it.
                     if (errno == ENOENT) continue;
-                    recovery.Error = Describe(to, "cannot be replaced", errno);
+                    recovery.Error = Describe(
+                        to, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be replaced"), errno);
                     for (NoteRead& note : notes) CloseQuietly(note.Descriptor);
                     return recovery;
                 }
@@ -649,7 +657,10 @@ std::optional<WriteError> AtomicWriter::WriteNewFile(const std::string& path,
     struct stat there {};
     // A link to nowhere is there too: the file it names is not made.
     if (::lstat(path.c_str(), &there) == 0)
-        return WriteError{path, "is there already, so it was not replaced", {}};
+        return WriteError{
+            path,
+            QT_TRANSLATE_NOOP("AtomicWriter", "is there already, so it was not replaced"),
+            {}};
     // A copy killed at its link left a staged file of this name; the next
     // one takes its place.
     std::vector<std::string> removed;
@@ -662,19 +673,26 @@ std::optional<WriteError> AtomicWriter::WriteNewFile(const std::string& path,
     Discard(staged);
     if (!linked) {
         if (code == EEXIST)
-            return WriteError{staged.Target, "is there already, so it was not replaced", {}};
+            return WriteError{
+                staged.Target,
+                QT_TRANSLATE_NOOP("AtomicWriter", "is there already, so it was not replaced"),
+                {}};
         if (code != EPERM && code != EOPNOTSUPP && code != ENOSYS)
-            return Describe(staged.Target, "cannot be written", code);
+            return Describe(staged.Target, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                            code);
         // A file system without hard links: the file is made in one step.
         const int direct =
             ::open(staged.Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode());
-        if (direct < 0) return Describe(staged.Target, "cannot be written", errno);
+        if (direct < 0)
+            return Describe(staged.Target, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                            errno);
         const bool whole = WriteAll(direct, bytes) && Sync(direct);
         const int writeError = errno;
         const bool closed = ::close(direct) == 0;
         if (!whole || !closed) {
             ::unlink(staged.Target.c_str());
-            return Describe(staged.Target, "cannot be written", whole ? errno : writeError);
+            return Describe(staged.Target, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                            whole ? errno : writeError);
         }
     }
     SyncFolder(FolderOf(staged.Target));
@@ -707,7 +725,8 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
     // replaced.
     const fs::path target(ResolvedTarget(path));
     if (fs::is_directory(target, code)) {
-        error = Describe(target.string(), "cannot be written", EISDIR);
+        error = Describe(target.string(), QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                         EISDIR);
         return false;
     }
     // The rename would replace a write-protected file as easily as any
@@ -720,7 +739,10 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
                            : (existing.st_mode & 0222) == 0    ? EACCES
                                                                : 0;
         if (denied != 0) {
-            error = Describe(target.string(), "is write-protected, so it was not replaced", denied);
+            error = Describe(
+                target.string(),
+                QT_TRANSLATE_NOOP("AtomicWriter", "is write-protected, so it was not replaced"),
+                denied);
             return false;
         }
     }
@@ -729,7 +751,8 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
     // leaves it alone.
     const int descriptor = MakeLockedFile(pattern);
     if (descriptor < 0) {
-        error = Describe(target.string(), "cannot be written", errno);
+        error = Describe(target.string(), QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                         errno);
         return false;
     }
     // The new file keeps the old one's permissions; a new file gets the
@@ -743,7 +766,8 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
     if (!written || !synced) {
         ::unlink(pattern.c_str());
         ::close(descriptor);
-        error = Describe(target.string(), "cannot be written", !written ? writeError : syncError);
+        error = Describe(target.string(), QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                         !written ? writeError : syncError);
         return false;
     }
     staged.Target = target.string();
@@ -775,7 +799,8 @@ bool AtomicWriter::Link(const std::string& from, const std::string& to)
 bool AtomicWriter::Commit(StagedFile& staged, WriteError& error)
 {
     if (!Rename(staged.Temporary, staged.Target)) {
-        error = Describe(staged.Target, "cannot be replaced", errno);
+        error =
+            Describe(staged.Target, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be replaced"), errno);
         Discard(staged);
         return false;
     }

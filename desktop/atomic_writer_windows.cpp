@@ -15,9 +15,9 @@
 //   file open without sharing it. Such a file gets a few short retries; still
 //   held, the save stops before any file is replaced, with a message that the
 //   file is in use by another program.
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +29,9 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <QCoreApplication>
+#include <QString>
 
 #include "atomic_writer.h"
 #include "native_path.h"
@@ -59,7 +62,8 @@ constexpr std::uint64_t SaveByte = (std::uint64_t{1} << 62) + 1;
 
 constexpr int HeldTries = 6;
 constexpr auto HeldPause = std::chrono::milliseconds(80);
-const char* const InUse = "is in use by another program, so it was not replaced";
+const char* const InUse =
+    QT_TRANSLATE_NOOP("AtomicWriter", "is in use by another program, so it was not replaced");
 
 HANDLE HandleOf(int descriptor)
 {
@@ -69,15 +73,14 @@ HANDLE HandleOf(int descriptor)
 // Opens with all sharing, as a descriptor; -1 with errno set.
 int OpenShared(const std::string& path, DWORD access, DWORD disposition)
 {
-    const HANDLE file = ::CreateFileW(WideText(path).c_str(), access,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, disposition,
-                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE file = ::CreateFileW(
+        WideText(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD code = ::GetLastError();
         errno = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? ENOENT
                 : code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS  ? EEXIST
-                                                                            : EACCES;
+                                                                             : EACCES;
         return -1;
     }
     const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY);
@@ -102,8 +105,8 @@ bool LockByte(int descriptor, std::uint64_t byte, bool exclusive)
     where.Offset = static_cast<DWORD>(byte);
     where.OffsetHigh = static_cast<DWORD>(byte >> 32);
     return ::LockFileEx(HandleOf(descriptor),
-                        LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0), 0,
-                        1, 0, &where) != 0;
+                        LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0), 0, 1,
+                        0, &where) != 0;
 }
 
 bool Busy()
@@ -145,16 +148,22 @@ WriteError DescribeSystem(const std::string& path, const char* what, DWORD code)
 int ErrnoOf(DWORD code)
 {
     switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return ENOENT;
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return EBUSY;
-    case ERROR_ALREADY_EXISTS:
-    case ERROR_FILE_EXISTS: return EEXIST;
-    case ERROR_DISK_FULL: return ENOSPC;
-    case ERROR_NOT_SUPPORTED:
-    case ERROR_INVALID_FUNCTION: return ENOSYS;
-    default: return EACCES;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return ENOENT;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EBUSY;
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS:
+            return EEXIST;
+        case ERROR_DISK_FULL:
+            return ENOSPC;
+        case ERROR_NOT_SUPPORTED:
+        case ERROR_INVALID_FUNCTION:
+            return ENOSYS;
+        default:
+            return EACCES;
     }
 }
 
@@ -257,8 +266,7 @@ std::string ResolvedTarget(const std::string& path)
 
 bool UniquePart(std::string_view text)
 {
-    return text.size() == UniqueLength &&
-           std::all_of(text.begin(), text.end(), [](char c) {
+    return text.size() == UniqueLength && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
            });
 }
@@ -285,7 +293,8 @@ std::string RandomUnique()
 
 std::string StagedName(const std::string& target)
 {
-    return InFolder(FolderOf(target), "." + NameOf(target) + std::string(StagedMark) + RandomUnique());
+    return InFolder(FolderOf(target),
+                    "." + NameOf(target) + std::string(StagedMark) + RandomUnique());
 }
 
 bool PlainName(const std::string& name)
@@ -332,11 +341,15 @@ NoteRead ReadNote(const std::string& path)
     };
     const DWORD attributes = ::GetFileAttributesW(WideText(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return note;
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return notANote("is a link, not a note of a save");
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return notANote("is a link, not a note of a save");
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return notANote("is not a regular file, so no note of a save");
     note.Descriptor = OpenShared(path, GENERIC_READ, OPEN_EXISTING);
-    if (note.Descriptor < 0) return notANote(std::string("cannot be read: ") + std::strerror(errno));
+    if (note.Descriptor < 0)
+        return notANote(QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
+                            .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                            .toStdString());
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(HandleOf(note.Descriptor), &size) ||
         static_cast<std::uint64_t>(size.QuadPart) > LargestNote)
@@ -452,40 +465,6 @@ bool IsStagedName(std::string_view name)
     return !StagedTargetName(name).empty();
 }
 
-std::optional<std::string> RecoveryText(const Recovery& recovery)
-{
-    std::string names;
-    for (const std::string& file : recovery.Finished) names += "\n" + file;
-    std::string leftAlone;
-    for (const WriteError& file : recovery.LeftAlone) leftAlone += "\n" + file.Text();
-    if (!leftAlone.empty()) {
-        leftAlone = "These files have the name of a note that a save leaves, but are no such "
-                    "note, so they were left alone:" +
-                    leftAlone;
-    }
-    if (recovery.Error) {
-        return "A save of these files was cut short by the end of the program that made it, and "
-               "it could not be finished now:\n" +
-               recovery.Error->Text() +
-               (names.empty() ? std::string() : "\n\nFinished already:" + names) +
-               (leftAlone.empty() ? std::string() : "\n\n" + leftAlone);
-    }
-    if (recovery.Finished.empty()) {
-        if (leftAlone.empty()) return std::nullopt;
-        return leftAlone;
-    }
-    return "A save was cut short by the end of the program that made it. It has now been "
-           "finished, so these files hold the words of that save, in step with each other:" +
-           names + (leftAlone.empty() ? std::string() : "\n\n" + leftAlone);
-}
-
-std::string WriteError::Text() const
-{
-    std::string text = Path + ": " + What;
-    if (!Reason.empty()) text += ": " + Reason;
-    return text;
-}
-
 WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
                                      std::span<const FileToKeep> kept)
 {
@@ -550,11 +529,11 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
         Note note;
         std::string temporary;
         note.Descriptor = MakeLockedFile(IntentPathFor(first), temporary);
-        bool done = note.Descriptor >= 0 && WriteAll(note.Descriptor, bytes) &&
-                    Sync(note.Descriptor);
-        done = done && ::MoveFileExW(WideText(temporary).c_str(),
-                                     WideText(IntentPathFor(first)).c_str(),
-                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        bool done =
+            note.Descriptor >= 0 && WriteAll(note.Descriptor, bytes) && Sync(note.Descriptor);
+        done = done &&
+               ::MoveFileExW(WideText(temporary).c_str(), WideText(IntentPathFor(first)).c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
         if (!done) {
             if (note.Descriptor >= 0) Remove(temporary);
             CloseQuietly(note.Descriptor);
@@ -621,8 +600,7 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
         const std::string target = ResolvedTarget(path);
         if (std::find(folders.begin(), folders.end(), FolderOf(target)) == folders.end())
             folders.push_back(FolderOf(target));
-        if (std::find(notePaths.begin(), notePaths.end(), IntentPathFor(target)) ==
-            notePaths.end())
+        if (std::find(notePaths.begin(), notePaths.end(), IntentPathFor(target)) == notePaths.end())
             notePaths.push_back(IntentPathFor(target));
     }
     std::vector<NoteRead> notes;
@@ -661,22 +639,34 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
                                          why};
                 };
                 if (!PlainName(name) || !PlainName(temporary)) {
-                    refuse("\"" + name + "\" is not the name of a file in its folder");
+                    refuse(QCoreApplication::translate(
+                               "AtomicWriter", "\"%1\" is not the name of a file in its folder")
+                               .arg(QString::fromStdString(name))
+                               .toStdString());
                     break;
                 }
                 if (StagedTargetName(temporary) != name) {
-                    refuse("\"" + temporary + "\" is not a staged file of \"" + name + "\"");
+                    refuse(QCoreApplication::translate("AtomicWriter",
+                                                       "\"%1\" is not a staged file of \"%2\"")
+                               .arg(QString::fromStdString(temporary), QString::fromStdString(name))
+                               .toStdString());
                     break;
                 }
                 const std::string from = InFolder(folder, temporary);
                 const std::string to = InFolder(folder, name);
                 if (!Exists(from)) continue;  // renamed before the end
                 if (!IsPlainFile(from)) {
-                    refuse("\"" + temporary + "\" is not a regular file");
+                    refuse(
+                        QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
+                            .arg(QString::fromStdString(temporary))
+                            .toStdString());
                     break;
                 }
                 if (Exists(to) && !IsPlainFile(to)) {
-                    refuse("\"" + name + "\" is not a regular file");
+                    refuse(
+                        QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
+                            .arg(QString::fromStdString(name))
+                            .toStdString());
                     break;
                 }
                 renames.push_back({from, to});

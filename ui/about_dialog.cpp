@@ -9,7 +9,7 @@ namespace vocora {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), Ui_(std::make_unique<Ui::CAboutDlg>())
 {
-    SetDialogFont(*this);
+    PrepareTemplateDialog(*this);
     Ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -17,8 +17,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), Ui_(std::make_unique<Ui
     const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     Ui_->iconLabel->setPixmap(icon.pixmap(Ui_->iconLabel->size()));
-    Ui_->versionLabel->setText(QStringLiteral("Vocora Version " VOCORA_VERSION));
-    Ui_->secondLabel->setText(QStringLiteral("Word trainer"));
+    Ui_->versionLabel->setText(tr("Vocora Version %1").arg(QStringLiteral(VOCORA_VERSION)));
+    Ui_->secondLabel->setText(tr("Word trainer"));
     connect(Ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

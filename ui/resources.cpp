@@ -28,11 +28,15 @@ QIcon ProgramIcon()
     return icon;
 }
 
-void SetDialogFont(QWidget& dialog)
+void PrepareTemplateDialog(QWidget& dialog)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(11);
     dialog.setFont(font);
+    // The controls keep the template's places in every language, right to
+    // left ones too: list A stays on the left, as config.cfg names it. The
+    // texts themselves still run in their own script's direction.
+    dialog.setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace vocora

@@ -18,8 +18,9 @@ void InitResources();
 // The program icon at 16, 32 and 48 pixels.
 QIcon ProgramIcon();
 
-// The font the dialog layouts are measured in: the desktop's general font
-// at 11 pixels. Set before the layout is built.
-void SetDialogFont(QWidget& dialog);
+// What a window of fixed template places needs before its layout is built:
+// the font the layouts are measured in (the desktop's general font at 11
+// pixels) and places that stay left to right in every language.
+void PrepareTemplateDialog(QWidget& dialog);
 
 }  // namespace vocora

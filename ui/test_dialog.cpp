@@ -8,6 +8,7 @@
 #include "qt_text.h"
 #include "resources.h"
 #include "settings.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "sound_player.h"
 #include "ui_test_dialog.h"
@@ -17,7 +18,7 @@ namespace vocora {
 CTestDlg::CTestDlg(TestServices services, QWidget* parent)
     : QDialog(parent), Ui_(std::make_unique<Ui::CTestDlg>()), Services_(services)
 {
-    SetDialogFont(*this);
+    PrepareTemplateDialog(*this);
     Ui_->setupUi(this);
     setFixedSize(size());
     Ui_->listA->setModel(&ListA_);
@@ -65,9 +66,7 @@ void CTestDlg::UpdateData(bool take)
 
 void CTestDlg::Message(const MessageText& text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(
-        this, FromUtf8(text.Before) + ShownText(text.Word) + FromUtf8(text.After),
-        FromUtf8(caption));
+    Services_.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
 void CTestDlg::PlaySound(const std::string& path)

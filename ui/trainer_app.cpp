@@ -1,5 +1,6 @@
 #include "trainer_app.h"
 
+#include "languages.h"
 #include "random.h"
 #include "resources.h"
 #include "trainer_dialog.h"
@@ -9,6 +10,8 @@ namespace vocora {
 CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv)
 {
     InitResources();
+    // Before any window, so that every text is made in the user's language.
+    InstallTranslations(Application_);
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VOCORA_APP_ID));
     // Task bars and window lists name a window with an empty title after

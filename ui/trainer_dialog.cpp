@@ -14,6 +14,7 @@
 #include "resources.h"
 #include "settings.h"
 #include "shell.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "sound_player.h"
 #include "test_dialog.h"
@@ -40,7 +41,7 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
       Icon_(ProgramIcon()),
       Skin_(SkinResource)
 {
-    SetDialogFont(*this);
+    PrepareTemplateDialog(*this);
     Ui_->setupUi(this);
     // No caption and no border, but a normal top-level window, so the
     // desktop gives it a taskbar button with the icon.
@@ -110,14 +111,14 @@ void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
 {
     // The name as config.cfg writes it, so the user finds the line to mend.
     const auto why = [settingsRead](bool read, const std::string& name) {
-        if (!settingsRead) return QStringLiteral("No config.cfg in this folder");
+        if (!settingsRead) return tr("No config.cfg in this folder");
         // A short or empty config.cfg leaves the name empty: "Cannot read"
         // alone would not say which line to mend.
-        if (!read && name.empty()) return QStringLiteral("config.cfg names no word file");
+        if (!read && name.empty()) return tr("config.cfg names no word file");
         // The name is config.cfg's value, of any length; a file that was
         // read has a name the system took.
-        if (!read) return QStringLiteral("Cannot read ") + ShownText(name);
-        return FromUtf8(name) + QStringLiteral(" is empty");
+        if (!read) return tr("Cannot read %1").arg(ShownText(name));
+        return tr("%1 is empty").arg(FromUtf8(name));
     };
     HintsA_->SetPlaceholderText(why(readA, MainSettings.WordFileA));
     HintsB_->SetPlaceholderText(why(readB, MainSettings.WordFileB));
@@ -198,9 +199,7 @@ void CTrainerDlg::UpdateData(bool take)
 
 void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(
-        this, FromUtf8(text.Before) + ShownText(text.Word) + FromUtf8(text.After),
-        FromUtf8(caption));
+    Services_.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
 void CTrainerDlg::PlaySound(const std::string& path)
@@ -220,7 +219,7 @@ void CTrainerDlg::SetListVisible(ListSide side, bool visible)
 
 void CTrainerDlg::SetToggleText(ListSide side, std::string_view text)
 {
-    (side == ListSide::A ? Ui_->toggleAButton : Ui_->toggleBButton)->setText(FromUtf8(text));
+    (side == ListSide::A ? Ui_->toggleAButton : Ui_->toggleBButton)->setText(TranslatedText(text));
 }
 
 Drill CTrainerDlg::DrillOnThis()

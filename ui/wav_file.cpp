@@ -1,6 +1,8 @@
 // The WAV reader of the sound service, shared by every build of it.
 #include "sound_player.h"
 
+#include <QCoreApplication>
+
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -41,13 +43,14 @@ QByteArray Widen24(const QByteArray& samples)
 
 WavHeaderResult ReadWavHeader(const ByteSource& source, qint64 size)
 {
-    auto refuse = [](std::string problem) {
-        return WavHeaderResult{std::nullopt, std::move(problem)};
+    // The problem in the user's language: config.exe shows it beside the sound.
+    auto refuse = [](const QString& problem) {
+        return WavHeaderResult{std::nullopt, problem.toStdString()};
     };
     char riff[12];
     if (size < 12 || source(0, riff, 12) != 12 || std::memcmp(riff, "RIFF", 4) != 0 ||
         std::memcmp(riff + 8, "WAVE", 4) != 0)
-        return refuse("Not a WAV sound.");
+        return refuse(QCoreApplication::translate("WavFile", "Not a WAV sound."));
 
     bool haveFormat = false;
     quint16 tag = 0, channels = 0, bits = 0, blockAlign = 0;
@@ -61,16 +64,20 @@ WavHeaderResult ReadWavHeader(const ByteSource& source, qint64 size)
     qint64 at = 12;
     for (int chunks = 0; at + 8 <= size && !dataOffset; ++chunks) {
         if (chunks == MostChunks)
-            return refuse("Not a WAV sound Vocora can read: too many chunks.");
+            return refuse(QCoreApplication::translate(
+                "WavFile", "Not a WAV sound Vocora can read: too many chunks."));
         char head[8];
-        if (source(at, head, 8) != 8) return refuse("The file cannot be read to its end.");
+        if (source(at, head, 8) != 8)
+            return refuse(
+                QCoreApplication::translate("WavFile", "The file cannot be read to its end."));
         const qint64 length = Read32(head + 4);
         const qint64 available = std::min(length, size - at - 8);
         if (std::memcmp(head, "fmt ", 4) == 0) {
             char body[40] = {};
             const qint64 wanted = std::min<qint64>(available, sizeof body);
             if (available < 16 || source(at + 8, body, wanted) != wanted)
-                return refuse("Not a WAV sound: its format chunk is cut short.");
+                return refuse(QCoreApplication::translate(
+                    "WavFile", "Not a WAV sound: its format chunk is cut short."));
             tag = Read16(body);
             channels = Read16(body + 2);
             rate = Read32(body + 4);
@@ -79,29 +86,39 @@ WavHeaderResult ReadWavHeader(const ByteSource& source, qint64 size)
             if (tag == FormatExtensible) {
                 // The sub-format GUID starts with the plain format tag.
                 if (available < 40)
-                    return refuse("Not a WAV sound: its format chunk is cut short.");
+                    return refuse(QCoreApplication::translate(
+                        "WavFile", "Not a WAV sound: its format chunk is cut short."));
                 tag = Read16(body + 24);
             }
             haveFormat = true;
         } else if (std::memcmp(head, "data", 4) == 0) {
             if (!haveFormat)
-                return refuse("Not a WAV sound: the samples come before their format.");
+                return refuse(QCoreApplication::translate(
+                    "WavFile", "Not a WAV sound: the samples come before their format."));
             // A data chunk cut short by the end of the file plays what there is.
             dataOffset = at + 8;
             dataLength = available;
         }
         at += 8 + length + (length & 1);
     }
-    if (!haveFormat) return refuse("Not a WAV sound: it has no format chunk.");
-    if (!dataOffset) return refuse("Not a WAV sound: it has no samples.");
+    if (!haveFormat)
+        return refuse(
+            QCoreApplication::translate("WavFile", "Not a WAV sound: it has no format chunk."));
+    if (!dataOffset)
+        return refuse(
+            QCoreApplication::translate("WavFile", "Not a WAV sound: it has no samples."));
     if (channels == 0 || channels > 8)
-        return refuse("A WAV sound with " + std::to_string(channels) +
-                      " channels, which Vocora cannot play.");
+        return refuse(QCoreApplication::translate(
+                          "WavFile", "A WAV sound with %1 channels, which Vocora cannot play.")
+                          .arg(channels));
     if (rate < static_cast<quint32>(LowestSampleRate) ||
         rate > static_cast<quint32>(HighestSampleRate))
-        return refuse("A sample rate of " + std::to_string(rate) +
-                      " Hz, which no sound device plays (" + std::to_string(LowestSampleRate) +
-                      " to " + std::to_string(HighestSampleRate) + " Hz).");
+        return refuse(QCoreApplication::translate("WavFile",
+                                                  "A sample rate of %1 Hz, which no "
+                                                  "sound device plays (%2 to %3 Hz).")
+                          .arg(rate)
+                          .arg(LowestSampleRate)
+                          .arg(HighestSampleRate));
 
     WavHeader header;
     header.Format.setChannelCount(channels);
@@ -122,11 +139,14 @@ WavHeaderResult ReadWavHeader(const ByteSource& source, qint64 size)
         header.Format.setSampleFormat(QAudioFormat::Float);
         header.BytesPerSample = 4;
     } else {
-        return refuse("A compressed or unusual WAV format, which Vocora cannot play.");
+        return refuse(QCoreApplication::translate(
+            "WavFile", "A compressed or unusual WAV format, which Vocora cannot play."));
     }
     const int frameBytes = header.BytesPerSample * channels;
     if (blockAlign != 0 && blockAlign != frameBytes)
-        return refuse("Not a WAV sound Vocora can read: its frame size does not match its format.");
+        return refuse(QCoreApplication::translate(
+            "WavFile",
+            "Not a WAV sound Vocora can read: its frame size does not match its format."));
     header.DataOffset = *dataOffset;
     header.DataLength = dataLength - dataLength % frameBytes;
     return {header, {}};

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -25,22 +28,30 @@ bool HasOuterSpace(const std::string& value)
 }
 
 // The file's problem, with a hint when the cause is likely a stray space.
+// The checks' words in the user's language, as the form keeps them.
+std::string Said(const QString& text)
+{
+    return text.toStdString();
+}
+
 std::string Explained(std::string problem, const std::string& value)
 {
-    if (HasOuterSpace(value)) problem += " Note: the path starts or ends with a space.";
+    if (HasOuterSpace(value))
+        problem += Said(
+            QCoreApplication::translate("Checks", " Note: the path starts or ends with a space."));
     return problem;
 }
 
 std::string RowsText(int rows)
 {
-    return std::to_string(rows) + (rows == 1 ? " row." : " rows.");
+    return rows == 1 ? Said(QCoreApplication::translate("Checks", "1 row."))
+                     : Said(QCoreApplication::translate("Checks", "%n rows.", nullptr, rows));
 }
 
 std::string SecondsText(double seconds)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", seconds);
-    return std::string("WAV sound of ") + text + " s.";
+    return Said(QCoreApplication::translate("Checks", "WAV sound of %1 s.")
+                    .arg(QLocale().toString(seconds, 'f', 1)));
 }
 
 }  // namespace
@@ -56,14 +67,20 @@ std::optional<std::string> FileProblem(const fs::path& path)
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (error.value() == ENAMETOOLONG)
-        return "The path is longer than the system allows, so no program can open it.";
-    if (status.type() == fs::file_type::not_found) return "File does not exist.";
-    if (error) return "File cannot be read: " + error.message() + ".";
-    if (status.type() == fs::file_type::directory) return "This is a folder, not a file.";
-    if (status.type() != fs::file_type::regular) return "This is not an ordinary file.";
+        return Said(QCoreApplication::translate(
+            "Checks", "The path is longer than the system allows, so no program can open it."));
+    if (status.type() == fs::file_type::not_found)
+        return Said(QCoreApplication::translate("Checks", "File does not exist."));
+    if (error)
+        return Said(QCoreApplication::translate("Checks", "File cannot be read: %1.")
+                        .arg(QString::fromStdString(error.message())));
+    if (status.type() == fs::file_type::directory)
+        return Said(QCoreApplication::translate("Checks", "This is a folder, not a file."));
+    if (status.type() != fs::file_type::regular)
+        return Said(QCoreApplication::translate("Checks", "This is not an ordinary file."));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
-    if (!file) return "File cannot be read.";
+    if (!file) return Said(QCoreApplication::translate("Checks", "File cannot be read."));
     return std::nullopt;
 }
 
@@ -73,9 +90,10 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
     // would not survive a round through a QString.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
-    if (!file) return "File cannot be read.";
+    if (!file) return Said(QCoreApplication::translate("Checks", "File cannot be read."));
     struct stat info {};
-    if (::fstat(::fileno(file.get()), &info) != 0) return "File cannot be read.";
+    if (::fstat(::fileno(file.get()), &info) != 0)
+        return Said(QCoreApplication::translate("Checks", "File cannot be read."));
     // Vocora's own parser, so the check agrees with what its sound cues play;
     // only the headers are read, however long the sound.
     const ByteSource source = [&file](qint64 offset, char* out, qint64 count) -> qint64 {
@@ -84,7 +102,8 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
     };
     const WavHeaderResult read = ReadWavHeader(source, static_cast<qint64>(info.st_size));
     if (!read.Header) return read.Problem;
-    if (read.Header->DataLength == 0) return "The WAV sound holds no samples.";
+    if (read.Header->DataLength == 0)
+        return Said(QCoreApplication::translate("Checks", "The WAV sound holds no samples."));
     if (seconds) {
         const QAudioFormat& format = read.Header->Format;
         const double frames = static_cast<double>(read.Header->DataLength) /
@@ -96,7 +115,9 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
 
 WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& value)
 {
-    if (value.empty()) return {{Verdict::Problem, "No file chosen."}, std::nullopt};
+    if (value.empty())
+        return {{Verdict::Problem, Said(QCoreApplication::translate("Checks", "No file chosen."))},
+                std::nullopt};
     const fs::path path = Resolve(folder, value);
     std::error_code error;
     const auto size = fs::file_size(path, error);
@@ -109,11 +130,14 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
         result.Result = {Verdict::Problem, Explained(*problem, value)};
     } else if (std::optional<RowStore> rows = ReadWordFile(path.string())) {
         result.Rows = rows->Count();
-        result.Result = rows->Empty()
-                            ? vocora::config::Check{Verdict::Problem, "The file holds no rows."}
-                            : vocora::config::Check{Verdict::Fine, RowsText(rows->Count())};
+        result.Result =
+            rows->Empty()
+                ? vocora::config::Check{Verdict::Problem, Said(QCoreApplication::translate(
+                                                              "Checks", "The file holds no rows."))}
+                : vocora::config::Check{Verdict::Fine, RowsText(rows->Count())};
     } else {
-        result.Result = {Verdict::Problem, "File cannot be read."};
+        result.Result = {Verdict::Problem,
+                         Said(QCoreApplication::translate("Checks", "File cannot be read."))};
     }
     if (!error)
         Last_ = Seen{path, size, time, result};
@@ -126,24 +150,32 @@ WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b)
 {
     WordPairChecks checks{a.Result, b.Result};
     if (a.Rows && b.Rows && *a.Rows != *b.Rows && *a.Rows > 0 && *b.Rows > 0) {
-        const std::string countA = std::to_string(*a.Rows);
-        const std::string countB = std::to_string(*b.Rows);
-        checks.A = {Verdict::Problem, countA + " rows, but word file B has " + countB + "."};
+        checks.A = {Verdict::Problem,
+                    Said(QCoreApplication::translate("Checks", "%1 rows, but word file B has %2.")
+                             .arg(*a.Rows)
+                             .arg(*b.Rows))};
         checks.B = {Verdict::Problem,
-                    countB + " rows, but word file A has " + countA +
-                        ". Rows pair by line, so both files need the same number."};
+                    Said(QCoreApplication::translate("Checks",
+                                                     "%1 rows, but word file A has %2. Rows pair "
+                                                     "by line, so both files need the same number.")
+                             .arg(*b.Rows)
+                             .arg(*a.Rows))};
     }
     return checks;
 }
 
 Check CheckSound(const fs::path& folder, const std::string& value)
 {
-    if (value.empty()) return {Verdict::Note, "No sound chosen: Vocora beeps instead."};
+    if (value.empty())
+        return {Verdict::Note, Said(QCoreApplication::translate(
+                                   "Checks", "No sound chosen: Vocora beeps instead."))};
     const fs::path path = Resolve(folder, value);
     if (auto problem = FileProblem(path)) return {Verdict::Problem, Explained(*problem, value)};
     double seconds = 0;
     if (auto problem = WavProblem(path, &seconds))
-        return {Verdict::Problem, *problem + " Vocora beeps instead."};
+        return {Verdict::Problem,
+                Said(QCoreApplication::translate("Checks", "%1 Vocora beeps instead.")
+                         .arg(QString::fromStdString(*problem)))};
     return {Verdict::Fine, SecondsText(seconds)};
 }
 
@@ -165,13 +197,17 @@ Check SoundChecker::Check(const fs::path& folder, const std::string& value)
 
 Check CheckStartupFile(const fs::path& folder, const std::string& value)
 {
-    if (value.empty()) return {Verdict::Fine, "None: nothing opens when Vocora starts."};
+    if (value.empty())
+        return {Verdict::Fine, Said(QCoreApplication::translate(
+                                   "Checks", "None: nothing opens when Vocora starts."))};
     std::error_code error;
     if (fs::is_directory(Resolve(folder, value), error))
-        return {Verdict::Fine, "The folder opens when Vocora starts."};
+        return {Verdict::Fine, Said(QCoreApplication::translate(
+                                   "Checks", "The folder opens when Vocora starts."))};
     if (auto problem = FileProblem(Resolve(folder, value)))
         return {Verdict::Problem, Explained(*problem, value)};
-    return {Verdict::Fine, "Opens when Vocora starts."};
+    return {Verdict::Fine,
+            Said(QCoreApplication::translate("Checks", "Opens when Vocora starts."))};
 }
 
 }  // namespace vocora::config

@@ -1,5 +1,7 @@
 #include "config_file.h"
 
+#include "text_mark.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -60,6 +62,12 @@ std::size_t LabelBytes(Field field)
     return field == Field::StartupFile ? StartupLabelBytes : ValueLabelBytes;
 }
 
+// The form shows these in the user's language.
+constexpr char LineBreakProblem[] = VOCORA_TEXT("A path cannot contain a line break.");
+constexpr char CarriageReturnProblem[] =
+    VOCORA_TEXT("A path cannot end in a carriage return: Vocora would drop it.");
+constexpr char NulProblem[] = VOCORA_TEXT("A path cannot contain a NUL character.");
+
 }  // namespace
 
 std::string& FieldValue(Settings& settings, Field field)
@@ -93,10 +101,9 @@ Settings LoadValues(std::string_view fileBytes)
 
 std::optional<std::string> ValueProblem(std::string_view value)
 {
-    if (value.find('\n') != std::string_view::npos) return "A path cannot contain a line break.";
-    if (!value.empty() && value.back() == '\r')
-        return "A path cannot end in a carriage return: Vocora would drop it.";
-    if (value.find('\0') != std::string_view::npos) return "A path cannot contain a NUL character.";
+    if (value.find('\n') != std::string_view::npos) return LineBreakProblem;
+    if (!value.empty() && value.back() == '\r') return CarriageReturnProblem;
+    if (value.find('\0') != std::string_view::npos) return NulProblem;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "config_form.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -23,20 +24,35 @@ namespace vocora::config {
 
 namespace {
 
-const QString Caption = QStringLiteral("Vocora settings");
+// The caption of the form's messages; the program's name in the user's language.
+QString Caption()
+{
+    return ConfigForm::tr("Vocora settings");
+}
 
 struct FieldText {
     const char* Name;
     const char* Object;
     const char* Filter;
+    const char* Choose;  // the caption of its file dialog
 };
 
 constexpr std::array<FieldText, FieldCount> Texts = {{
-    {"Word file A", "wordFileA", "Word files (*.txt);;All files (*)"},
-    {"Word file B", "wordFileB", "Word files (*.txt);;All files (*)"},
-    {"Right sound", "rightSound", "WAV sounds (*.wav);;All files (*)"},
-    {"Wrong sound", "wrongSound", "WAV sounds (*.wav);;All files (*)"},
-    {"Start-up file", "startupFile", "All files (*)"},
+    {QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Word file A"), "wordFileA",
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Word files (*.txt);;All files (*)"),
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Choose word file A")},
+    {QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Word file B"), "wordFileB",
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Word files (*.txt);;All files (*)"),
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Choose word file B")},
+    {QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Right sound"), "rightSound",
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "WAV sounds (*.wav);;All files (*)"),
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Choose the right sound")},
+    {QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Wrong sound"), "wrongSound",
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "WAV sounds (*.wav);;All files (*)"),
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Choose the wrong sound")},
+    {QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Start-up file"), "startupFile",
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "All files (*)"),
+     QT_TRANSLATE_NOOP("vocora::config::ConfigForm", "Choose the start-up file")},
 }};
 
 const FieldText& TextOf(Field field)
@@ -100,7 +116,7 @@ QString ValueForPickedFile(const QString& folder, const QString& picked)
 ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent)
     : QWidget(parent), Folder_(QDir(folder).absolutePath()), Services_(std::move(services))
 {
-    setWindowTitle(QStringLiteral("Vocora settings[*]"));
+    setWindowTitle(tr("Vocora settings[*]"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
@@ -124,7 +140,7 @@ ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent
 
 void ConfigForm::AddHeading(QVBoxLayout* layout)
 {
-    auto* title = new QLabel(QStringLiteral("Vocora settings"), this);
+    auto* title = new QLabel(tr("Vocora settings"), this);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     titleFont.setBold(true);
@@ -145,15 +161,14 @@ void ConfigForm::AddGroups(QVBoxLayout* layout)
     // fields aligned from group to group.
     int nameWidth = 0;
     for (const FieldText& text : Texts)
-        nameWidth =
-            std::max(nameWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(text.Name)));
+        nameWidth = std::max(nameWidth, fontMetrics().horizontalAdvance(tr(text.Name)));
     const std::array<std::pair<const char*, std::vector<Field>>, 3> groups = {{
-        {"Word files", {Field::WordFileA, Field::WordFileB}},
-        {"Sounds", {Field::RightSound, Field::WrongSound}},
-        {"When Vocora starts", {Field::StartupFile}},
+        {QT_TR_NOOP("Word files"), {Field::WordFileA, Field::WordFileB}},
+        {QT_TR_NOOP("Sounds"), {Field::RightSound, Field::WrongSound}},
+        {QT_TR_NOOP("When Vocora starts"), {Field::StartupFile}},
     }};
     for (const auto& [caption, fields] : groups) {
-        auto* box = new QGroupBox(QString::fromLatin1(caption), this);
+        auto* box = new QGroupBox(tr(caption), this);
         auto* grid = new QGridLayout(box);
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(2);
@@ -184,12 +199,12 @@ void ConfigForm::AddStatusAndButtons(QVBoxLayout* layout)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    SaveButton_ = new QPushButton(QStringLiteral("Save"), this);
+    SaveButton_ = new QPushButton(tr("Save"), this);
     SaveButton_->setObjectName(QStringLiteral("saveButton"));
-    SaveAndStartButton_ = new QPushButton(QStringLiteral("Save and start Vocora"), this);
+    SaveAndStartButton_ = new QPushButton(tr("Save and start Vocora"), this);
     SaveAndStartButton_->setObjectName(QStringLiteral("saveAndStartButton"));
     SaveAndStartButton_->setDefault(true);
-    CloseButton_ = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton_ = new QPushButton(tr("Close"), this);
     CloseButton_->setObjectName(QStringLiteral("closeButton"));
     buttons->addWidget(SaveButton_);
     buttons->addWidget(SaveAndStartButton_);
@@ -222,7 +237,7 @@ void ConfigForm::LoadSaved()
     const std::string paths[] = {path.string()};
     if (const std::optional<std::string> note =
             RecoveryText(Services_.Desktop.Writer.Recover(paths)))
-        Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption);
+        Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption());
     std::error_code error;
     SavedStamp_ = StampOf(path.string());
     FileExists_ = std::filesystem::exists(path, error) || error;
@@ -235,8 +250,7 @@ void ConfigForm::LoadSaved()
             FileUnreadable_ = true;
         }
     }
-    FileLabel_->setText(QStringLiteral("Settings file: ") +
-                        QDir::toNativeSeparators(SettingsPath()));
+    FileLabel_->setText(tr("Settings file: ") + QDir::toNativeSeparators(SettingsPath()));
 }
 
 ConfigForm::~ConfigForm() = default;
@@ -246,13 +260,12 @@ void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box
     const FieldText& text = TextOf(row.Which);
     const QString object = QString::fromLatin1(text.Object);
 
-    auto* name = new QLabel(QString::fromLatin1(text.Name), box);
+    auto* name = new QLabel(tr(text.Name), box);
     row.Edit = new QLineEdit(box);
     row.Edit->setObjectName(object + QStringLiteral("Edit"));
     name->setBuddy(row.Edit);
-    if (row.Which == Field::StartupFile) row.Edit->setPlaceholderText(QStringLiteral("optional"));
-    row.Choose = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                 QStringLiteral("Choose…"), box);
+    if (row.Which == Field::StartupFile) row.Edit->setPlaceholderText(tr("optional"));
+    row.Choose = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Choose…"), box);
     row.Choose->setObjectName(object + QStringLiteral("Choose"));
     row.Check = new QLabel(box);
     row.Check->setObjectName(object + QStringLiteral("Check"));
@@ -268,8 +281,7 @@ void ConfigForm::BuildRow(Row& row, int gridRow, QGridLayout* grid, QWidget* box
     grid->addWidget(row.Check, gridRow + 1, 1, 1, 3);
     grid->setRowMinimumHeight(gridRow + 1, row.Check->fontMetrics().height() + 8);
     if (IsSound(row.Which)) {
-        row.Play = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay),
-                                   QStringLiteral("Play"), box);
+        row.Play = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), tr("Play"), box);
         row.Play->setObjectName(object + QStringLiteral("Play"));
         grid->addWidget(row.Play, gridRow, 3);
         connect(row.Play, &QPushButton::clicked, this, [this, &row] { PlaySound(row); });
@@ -317,9 +329,8 @@ void ConfigForm::ChooseFile(Row& row)
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
-    const QString picked = Services_.Desktop.Picker.OpenFile(
-        this, QStringLiteral("Choose the ") + QString::fromLatin1(text.Name).toLower(), start,
-        QString::fromLatin1(text.Filter));
+    const QString picked =
+        Services_.Desktop.Picker.OpenFile(this, tr(text.Choose), start, tr(text.Filter));
     if (picked.isEmpty()) return;
     const QString value = ValueForPickedFile(Folder_, picked);
     // setText, not SetValue: a picked file is an edit like typing one.
@@ -364,13 +375,11 @@ void ConfigForm::Refresh()
     const bool changed = HasUnsavedChanges();
     setWindowModified(changed);
     if (FileUnreadable_)
-        ShowStatus(QStringLiteral("config.cfg cannot be read, so it will not be replaced."),
-                   Verdict::Problem);
+        ShowStatus(tr("config.cfg cannot be read, so it will not be replaced."), Verdict::Problem);
     else if (!FileExists_)
-        ShowStatus(QStringLiteral("There is no config.cfg here yet: saving creates it."),
-                   Verdict::Note);
+        ShowStatus(tr("There is no config.cfg here yet: saving creates it."), Verdict::Note);
     else if (changed)
-        ShowStatus(QStringLiteral("Changes not saved yet."), Verdict::Note);
+        ShowStatus(tr("Changes not saved yet."), Verdict::Note);
     else if (!JustSaved_)
         ShowStatus(QString(), Verdict::Fine);
     JustSaved_ = false;
@@ -383,28 +392,27 @@ bool ConfigForm::Save()
     Settings values = CurrentValues();
     QString path = SettingsPath();
     if (FileUnreadable_) {
-        ShowStatus(QStringLiteral("config.cfg cannot be read, so it was not replaced."),
-                   Verdict::Problem);
+        ShowStatus(tr("config.cfg cannot be read, so it was not replaced."), Verdict::Problem);
         return false;
     }
     // Nothing is written without a change, so an unchanged file in a folder
     // the user may not write to (an installed demo) still starts Vocora.
     if (FileExists_ && values == Saved_) {
-        ShowStatus(QStringLiteral("No changes to save."), Verdict::Fine);
+        ShowStatus(tr("No changes to save."), Verdict::Fine);
         JustSaved_ = true;
         return true;
     }
 
     if (own::NeedsOwnFolder(Services_.Places, NativePath(Folder_))) {
         if (!MoveToOwnFolder(own::Moment::Saving)) {
-            ShowStatus(QStringLiteral("Nothing was saved."), Verdict::Problem);
+            ShowStatus(tr("Nothing was saved."), Verdict::Problem);
             return false;
         }
         // A new own folder's config.cfg was made with these values.
         values = CurrentValues();
         path = SettingsPath();
         if (values == Saved_) {
-            ShowStatus(QStringLiteral("Saved in your own Vocora folder."), Verdict::Fine);
+            ShowStatus(tr("Saved in your own Vocora folder."), Verdict::Fine);
             JustSaved_ = true;
             setWindowModified(false);
             return true;
@@ -412,12 +420,11 @@ bool ConfigForm::Save()
         if (OwnConfigWasThere_ &&
             !Services_.Desktop.Messages.Confirm(
                 this,
-                QStringLiteral("Your own Vocora folder has a config.cfg of its own. Replace it "
-                               "with these settings?"),
-                Caption)) {
-            Services_.Desktop.Messages.ShowMessage(this, QStringLiteral("Nothing was saved."),
-                                                   Caption);
-            ShowStatus(QStringLiteral("Nothing was saved."), Verdict::Problem);
+                tr("Your own Vocora folder has a config.cfg of its own. Replace it "
+                   "with these settings?"),
+                Caption())) {
+            Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
+            ShowStatus(tr("Nothing was saved."), Verdict::Problem);
             return false;
         }
     }
@@ -429,10 +436,9 @@ bool ConfigForm::Save()
     if (onDisk.Exists) {
         existing = ReadWholeFile(NativePath(path).string());
         if (!existing) {
-            const QString text =
-                QStringLiteral("config.cfg cannot be read any more, so it was not replaced.");
+            const QString text = tr("config.cfg cannot be read any more, so it was not replaced.");
             ShowStatus(text, Verdict::Problem);
-            Services_.Desktop.Messages.ShowMessage(this, text, Caption);
+            Services_.Desktop.Messages.ShowMessage(this, text, Caption());
             return false;
         }
     }
@@ -441,17 +447,14 @@ bool ConfigForm::Save()
         // files) wrote the file: its values win wherever the user changed
         // nothing here.
         const QString question = onDisk.Exists
-                                     ? QStringLiteral(
-                                           "config.cfg was changed by another program since it was "
-                                           "opened. Save the settings changed here into it? The "
-                                           "others keep what the file holds now.")
-                                     : QStringLiteral(
-                                           "config.cfg was removed by another program since it was "
-                                           "opened. Make it again with the settings shown here?");
-        if (!Services_.Desktop.Messages.Confirm(this, question, Caption)) {
-            Services_.Desktop.Messages.ShowMessage(this, QStringLiteral("Nothing was saved."),
-                                                   Caption);
-            ShowStatus(QStringLiteral("Nothing was saved."), Verdict::Problem);
+                                     ? tr("config.cfg was changed by another program since it was "
+                                          "opened. Save the settings changed here into it? The "
+                                          "others keep what the file holds now.")
+                                     : tr("config.cfg was removed by another program since it was "
+                                          "opened. Make it again with the settings shown here?");
+        if (!Services_.Desktop.Messages.Confirm(this, question, Caption())) {
+            Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
+            ShowStatus(tr("Nothing was saved."), Verdict::Problem);
             return false;
         }
         if (existing) {
@@ -466,10 +469,12 @@ bool ConfigForm::Save()
     Composed composed = ComposeConfig(existing, values);
     if (!composed.Bytes) {
         const Row& row = RowOf(composed.RefusedField);
-        ShowCheck(row, {Verdict::Problem, composed.Problem});
-        ShowStatus(QStringLiteral("Not saved: ") +
-                       QString::fromLatin1(TextOf(composed.RefusedField).Name) +
-                       QStringLiteral(": ") + QString::fromStdString(composed.Problem),
+        // The composer's reason, in the user's language.
+        const QString problem =
+            QCoreApplication::translate("vocora::config", composed.Problem.c_str());
+        ShowCheck(row, {Verdict::Problem, problem.toStdString()});
+        //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
+        ShowStatus(tr("Not saved: %1: %2").arg(tr(TextOf(composed.RefusedField).Name), problem),
                    Verdict::Problem);
         row.Edit->setFocus();
         return false;
@@ -481,11 +486,11 @@ bool ConfigForm::Save()
     if (const std::optional<WriteError> error =
             Services_.Desktop.Writer.WriteFiles(std::span(&file, 1)).Error) {
         const QString failure =
-            QStringLiteral("%1 could not be saved: %2. The file on disk was not changed.")
+            tr("%1 could not be saved: %2. The file on disk was not changed.")
                 .arg(QDir::toNativeSeparators(path),
                      QString::fromLocal8Bit(error->Reason.empty() ? error->What : error->Reason));
         ShowStatus(failure, Verdict::Problem);
-        Services_.Desktop.Messages.ShowMessage(this, failure, Caption);
+        Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
     }
 
@@ -502,7 +507,7 @@ bool ConfigForm::Save()
         row.Bytes = FieldValue(values, row.Which);
         row.Shown = row.Edit->text();
     }
-    ShowStatus(QStringLiteral("Saved."), Verdict::Fine);
+    ShowStatus(tr("Saved."), Verdict::Fine);
     JustSaved_ = true;
     setWindowModified(false);
     return true;
@@ -512,19 +517,18 @@ void ConfigForm::SaveAndStartVocora()
 {
     if (!Save()) return;
     if (Services_.VocoraProgram.isEmpty()) {
-        const QString text = QStringLiteral(
-            "The settings are saved, but Vocora was not found beside this program, in its "
-            "install, in this folder or on the PATH, so it was not started.");
+        const QString text =
+            tr("The settings are saved, but Vocora was not found beside this program, in its "
+               "install, in this folder or on the PATH, so it was not started.");
         ShowStatus(text, Verdict::Problem);
-        Services_.Desktop.Messages.ShowMessage(this, text, Caption);
+        Services_.Desktop.Messages.ShowMessage(this, text, Caption());
         return;
     }
     if (!Services_.Desktop.Programs.StartProgram(Services_.VocoraProgram, Folder_)) {
-        const QString text =
-            QStringLiteral("The settings are saved, but Vocora could not be started: ") +
-            QDir::toNativeSeparators(Services_.VocoraProgram);
+        const QString text = tr("The settings are saved, but Vocora could not be started: ") +
+                             QDir::toNativeSeparators(Services_.VocoraProgram);
         ShowStatus(text, Verdict::Problem);
-        Services_.Desktop.Messages.ShowMessage(this, text, Caption);
+        Services_.Desktop.Messages.ShowMessage(this, text, Caption());
         return;
     }
     close();
@@ -537,8 +541,8 @@ void ConfigForm::closeEvent(QCloseEvent* event)
         return;
     }
     switch (Services_.Desktop.Messages.AskToSave(
-        this, QStringLiteral("The settings have changes that are not saved."),
-        QStringLiteral("Save them to config.cfg before closing?"), Caption)) {
+        this, tr("The settings have changes that are not saved."),
+        tr("Save them to config.cfg before closing?"), Caption())) {
         case SaveAnswer::Save:
             if (Save())
                 event->accept();
@@ -566,7 +570,7 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
     std::optional<std::string> config;
     if (FileExists_) config = ReadWholeFile(NativePath(SettingsPath()).string());
     const std::optional<own::OwnCopy> copy =
-        own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption),
+        own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption()),
                             Services_.Places, folder, CurrentValues(), config, moment);
     if (!copy) return false;
     Folder_ = QFile::decodeName(QByteArray::fromStdString(copy->Folder.string()));

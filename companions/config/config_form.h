@@ -41,6 +41,8 @@ struct Services {
 QString ValueForPickedFile(const QString& folder, const QString& picked);
 
 class ConfigForm final : public QWidget {
+    Q_OBJECT
+
 public:
     ConfigForm(const QString& folder, Services services, QWidget* parent = nullptr);
     ~ConfigForm() override;

@@ -5,12 +5,14 @@
 #include <QIcon>
 
 #include "config_form.h"
+#include "languages.h"
 #include "shell.h"
 #include "sound_player.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    vocora::InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Vocora settings"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
 

@@ -1,5 +1,8 @@
 #include "own_folder.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -14,9 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "path: what: reason", with the words of what in the user's language.
 std::string Why(const fs::path& path, const char* what, int code)
 {
-    return PathText(path) + ": " + what + ": " + std::strerror(code);
+    return PathText(path) + ": " + QCoreApplication::translate("OwnFolder", what).toStdString() +
+           ": " + std::strerror(code);
 }
 
 // The path with links and "." and ".." resolved as far as it exists, so two
@@ -179,7 +184,8 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
 {
     std::error_code error;
     fs::create_directories(plan.Folder, error);
-    if (error) return Why(plan.Folder, "cannot be made", error.value());
+    if (error)
+        return Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error.value());
     std::vector<fs::path> made;
     auto undo = [&made](std::string why) {
         std::error_code ignored;
@@ -191,11 +197,14 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
         CopySource source;
         if (std::optional<std::string> why = LookAtSource(file.From, source)) return undo(*why);
         const std::optional<std::string> bytes = ReadWholeFile(PathText(file.From));
-        if (!bytes) return undo(PathText(file.From) + ": cannot be read");
+        if (!bytes)
+            return undo(PathText(file.From) + ": " +
+                        QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
         fs::create_directories(file.To.parent_path(), error);
-        if (error) return undo(Why(file.To.parent_path(), "cannot be made", error.value()));
-        if (std::optional<std::string> why = WriteCopy(source, file.To, *bytes))
-            return undo(*why);
+        if (error)
+            return undo(Why(file.To.parent_path(), QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
+                            error.value()));
+        if (std::optional<std::string> why = WriteCopy(source, file.To, *bytes)) return undo(*why);
         made.push_back(file.To);
     }
     if (!plan.ConfigThere) {
@@ -221,8 +230,13 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
         if (file->empty() || fs::is_directory(*file, error)) {
             config::Composed refused;
             refused.RefusedField = field;
-            refused.Problem = file->empty() ? std::string("No word file is named.")
-                                            : file->string() + " is a folder, not a word file.";
+            refused.Problem =
+                file->empty()
+                    ? QCoreApplication::translate("OwnFolder", "No word file is named.")
+                          .toStdString()
+                    : QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
+                          .arg(QString::fromStdString(file->string()))
+                          .toStdString();
             return refused;
         }
     }

@@ -14,11 +14,6 @@ QString Shown(const fs::path& path)
     return QDir::toNativeSeparators(QString::fromStdString(path.string()));
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("OwnFolder", text);
-}
-
 }  // namespace
 
 Places Places::Here(const fs::path& programFolder)
@@ -49,21 +44,30 @@ std::optional<OwnCopy> OfferOwnFolder(const WindowMessages& ask, const Places& p
                                       const fs::path& source, const Settings& values,
                                       const std::optional<std::string>& sourceConfig, Moment moment)
 {
-    const QString nothingSaved = moment == Moment::Saving ? Tr(" Nothing was saved.") : QString();
+    const QString nothingSaved =
+        moment == Moment::Saving ? QCoreApplication::translate("OwnFolder", " Nothing was saved.")
+                                 : QString();
     const bool demo = IsInstalledDemo(places, source);
     if (!places.Own) {
-        ask.Tell((demo ? Tr("These are the demo's words, installed with Vocora; they cannot be "
-                            "changed.")
-                       : Tr("%1 cannot be written to.").arg(Shown(source))) +
-                 Tr(" There is no home folder to make your own Vocora folder in.") + nothingSaved);
+        ask.Tell((demo ? QCoreApplication::translate(
+                             "OwnFolder",
+                             "These are the demo's words, installed with Vocora; they cannot be "
+                             "changed.")
+                       : QCoreApplication::translate("OwnFolder", "%1 cannot be written to.")
+                             .arg(Shown(source))) +
+                 QCoreApplication::translate(
+                     "OwnFolder", " There is no home folder to make your own Vocora folder in.") +
+                 nothingSaved);
         return std::nullopt;
     }
     // A folder that went away while open (renamed, or its drive pulled out)
     // has nothing to copy; an own folder made from it would name nothing.
     std::error_code error;
     if (!fs::is_directory(source, error)) {
-        ask.Tell(Tr("%1 is not there any more, so its files cannot be copied into your own "
-                    "Vocora folder.")
+        ask.Tell(QCoreApplication::translate(
+                     "OwnFolder",
+                     "%1 is not there any more, so its files cannot be copied into your own "
+                     "Vocora folder.")
                      .arg(Shown(source)) +
                  nothingSaved);
         return std::nullopt;
@@ -71,23 +75,32 @@ std::optional<OwnCopy> OfferOwnFolder(const WindowMessages& ask, const Places& p
     const fs::path& own = *places.Own;
     const OwnCopy plan = PlanOwnCopy(source, values, own);
 
-    QString question = demo ? Tr("These are the demo's words, installed with Vocora; they cannot "
-                                 "be changed here.")
-                            : Tr("%1 cannot be written to, so the changes cannot be saved here.")
-                                  .arg(Shown(source));
+    QString question =
+        demo ? QCoreApplication::translate(
+                   "OwnFolder",
+                   "These are the demo's words, installed with Vocora; they cannot "
+                   "be changed here.")
+             : QCoreApplication::translate(
+                   "OwnFolder", "%1 cannot be written to, so the changes cannot be saved here.")
+                   .arg(Shown(source));
     question += QStringLiteral("\n\n");
     if (plan.ConfigThere) {
-        question += Tr("Copy the word files and sounds into your own Vocora folder, %1, and go on "
-                       "there? Nothing of yours there is replaced.")
+        question += QCoreApplication::translate(
+                        "OwnFolder",
+                        "Copy the word files and sounds into your own Vocora folder, %1, and go on "
+                        "there? Nothing of yours there is replaced.")
                         .arg(Shown(own));
     } else {
-        question += Tr("Make your own Vocora folder, %1, with a copy of the word files, the "
-                       "sounds and config.cfg, and go on there? Vocora will start there from the "
-                       "menu from then on.")
+        question += QCoreApplication::translate(
+                        "OwnFolder",
+                        "Make your own Vocora folder, %1, with a copy of the word files, the "
+                        "sounds and config.cfg, and go on there? Vocora will start there from the "
+                        "menu from then on.")
                         .arg(Shown(own));
     }
     if (!ask.Confirm(question)) {
-        if (moment == Moment::Saving) ask.Tell(Tr("Nothing was saved."));
+        if (moment == Moment::Saving)
+            ask.Tell(QCoreApplication::translate("OwnFolder", "Nothing was saved."));
         return std::nullopt;
     }
 
@@ -100,15 +113,16 @@ std::optional<OwnCopy> OfferOwnFolder(const WindowMessages& ask, const Places& p
             sourceConfig ? std::optional<std::string_view>(*sourceConfig) : std::nullopt,
             plan.Values);
     if (!config.Bytes) {
-        ask.Tell(Tr("Your own Vocora folder was not made: %1")
+        ask.Tell(QCoreApplication::translate("OwnFolder", "Your own Vocora folder was not made: %1")
                      .arg(QString::fromStdString(config.Problem)) +
                  nothingSaved);
         return std::nullopt;
     }
     if (const auto why = MakeOwnCopy(plan, *config.Bytes)) {
-        ask.Tell(
-            Tr("Your own Vocora folder could not be made: %1.").arg(QString::fromStdString(*why)) +
-            nothingSaved);
+        ask.Tell(QCoreApplication::translate("OwnFolder",
+                                             "Your own Vocora folder could not be made: %1.")
+                     .arg(QString::fromStdString(*why)) +
+                 nothingSaved);
         return std::nullopt;
     }
     return plan;

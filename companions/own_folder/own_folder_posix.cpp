@@ -1,7 +1,9 @@
 // The own folder on POSIX: $XDG_DATA_HOME/vocora, access(2), and copies
 // with the permissions of their sources.
 #include <sys/stat.h>
+
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdlib>
@@ -35,7 +37,8 @@ protected:
         if (copy.st_gid != static_cast<gid_t>(Source_.Group)) {
             // The copy's group was, to the source, its group or anyone.
             const mode_t others = static_cast<mode_t>(Source_.Mode) & 0006;
-            allowed = (allowed & ~mode_t{0070}) | (static_cast<mode_t>(Source_.Mode) & (others << 3));
+            allowed =
+                (allowed & ~mode_t{0070}) | (static_cast<mode_t>(Source_.Mode) & (others << 3));
         }
         if (::fchmod(descriptor, copy.st_mode & 0666 & allowed) != 0) return false;
         return AtomicWriter::WriteAll(descriptor, bytes);
@@ -63,7 +66,9 @@ std::optional<std::string> LookAtSource(const fs::path& from, CopySource& source
 {
     struct stat file {};
     if (::stat(from.c_str(), &file) != 0)
-        return from.string() + ": cannot be read: " + std::strerror(errno);
+        return from.string() + ": " +
+               QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() + ": " +
+               std::strerror(errno);
     source.Mode = file.st_mode;
     source.Group = file.st_gid;
     return std::nullopt;

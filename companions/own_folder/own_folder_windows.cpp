@@ -42,7 +42,8 @@ std::optional<std::string> LookAtSource(const std::filesystem::path& from, CopyS
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
-        return PathText(from) + ": cannot be read";
+        return PathText(from) + ": " +
+               QCoreApplication::translate("OwnFolder", "cannot be read").toStdString();
     return std::nullopt;
 }
 

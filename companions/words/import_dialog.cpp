@@ -270,8 +270,8 @@ void ImportDialog::Show(ImportResult result, ImportKind kind, int first, int sec
     } else if (kvtml && first == second) {
         summary = tr("Choose two different languages.");
     } else {
-        summary = (Result_.Pairs.size() == 1 ? tr("1 pair to import.")
-                                             : tr("%1 pairs to import.").arg(Result_.Pairs.size()));
+        const int pairs = static_cast<int>(Result_.Pairs.size());
+        summary = pairs == 1 ? tr("1 pair to import.") : tr("%n pairs to import.", nullptr, pairs);
         if (kind == ImportKind::Delimited) {
             const QString separator = Result_.Separator == '\t'  ? tr("tab")
                                       : Result_.Separator == ';' ? tr("semicolon")
@@ -282,14 +282,15 @@ void ImportDialog::Show(ImportResult result, ImportKind kind, int first, int sec
         }
         if (Result_.Skipped > 0) {
             QString left;
+            const int skipped = Result_.Skipped;
             if (kvtml) {
-                left = Result_.Skipped == 1
+                left = skipped == 1
                            ? tr("1 entry without both words is left out.")
-                           : tr("%1 entries without both words are left out.").arg(Result_.Skipped);
+                           : tr("%n entries without both words are left out.", nullptr, skipped);
             } else {
-                left = Result_.Skipped == 1
+                left = skipped == 1
                            ? tr("1 line without two words is left out.")
-                           : tr("%1 lines without two words are left out.").arg(Result_.Skipped);
+                           : tr("%n lines without two words are left out.", nullptr, skipped);
             }
             summary += QLatin1Char(' ') + left;
         }

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include "languages.h"
 #include "words_window.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    vocora::InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Vocora words"));
     QApplication::setApplicationVersion(QStringLiteral(VOCORA_VERSION));
     vocora::words::WordsWindow window({}, vocora::own::Places::OfThisProgram());

@@ -1,5 +1,6 @@
 #include "word_editor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -48,19 +49,22 @@ QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
         const std::string target = std::filesystem::canonical(file.Path, error).string();
         const QString where = error ? QObject::tr("a file that is not there")
                                     : QDir::toNativeSeparators(QString::fromStdString(target));
-        return QObject::tr("%1 was changed by another program since it was opened: it is now a "
-                           "link to %2. Replace %2 with the words shown here?")
+        return QObject::tr(
+                   "%1 was changed by another program since it was opened: it is now a "
+                   "link to %2. Replace %2 with the words shown here?")
             .arg(Name(file.Path), where);
     }
-    return QObject::tr("%1 was changed by another program since it was opened. Replace it with "
-                       "the words shown here?")
+    return QObject::tr(
+               "%1 was changed by another program since it was opened. Replace it with "
+               "the words shown here?")
         .arg(Name(file.Path));
 }
 
 QString ReloadQuestion()
 {
-    return QObject::tr("Open both files again as they are now? The words changed here since "
-                       "the last save would be lost; without that they stay here, unsaved.");
+    return QObject::tr(
+        "Open both files again as they are now? The words changed here since "
+        "the last save would be lost; without that they stay here, unsaved.");
 }
 
 QString NoMemoryText(const std::string& pathA, const std::string& pathB)
@@ -144,13 +148,14 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
     if (!others.isEmpty()) {
         if (!OpenNote_.isEmpty()) OpenNote_ += QStringLiteral("\n\n");
         OpenNote_ +=
-            (others.size() == 1 ? QObject::tr("%1 is open in another words.exe already.")
-                                      .arg(others.front())
-                                : QObject::tr("%1 and %2 are open in another words.exe already.")
-                                      .arg(others.front(), others.back())) +
-            QObject::tr(" You may go on here: before each save this one checks that neither "
-                        "file was changed since it read them, and if one was, it saves nothing "
-                        "and offers to read them again.");
+            (others.size() == 1
+                 ? QObject::tr("%1 is open in another words.exe already.").arg(others.front())
+                 : QObject::tr("%1 and %2 are open in another words.exe already.")
+                       .arg(others.front(), others.back())) +
+            QObject::tr(
+                " You may go on here: before each save this one checks that neither "
+                "file was changed since it read them, and if one was, it saves nothing "
+                "and offers to read them again.");
     }
     return true;
 }
@@ -207,18 +212,25 @@ QString WordEditor::PairingNote() const
     const int unpaired = Model_.UnpairedCount();
     if (unpaired == 0) return {};
     const int a = Model_.SideCount(ListSide::A), b = Model_.SideCount(ListSide::B);
-    const QString rows =
-        unpaired == 1 ? QObject::tr("1 row has") : QObject::tr("%1 rows have").arg(unpaired);
-    return QObject::tr(
-               "The lists are not in step: %1 has %2 words and %3 has %4, so %5 a word "
-               "on one side only. They are marked with \"!\". Type the missing words, remove "
-               "those rows, or where one list lost or gained a line, mend it with Ctrl+Insert "
-               "or Ctrl+Delete on the first word out of place.")
-        .arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString())
+    // English needs no catalogue: the one-row case has a message of its own.
+    const QString note =
+        unpaired == 1 ? QObject::tr(
+                            "The lists are not in step: %1 has %2 words and %3 has %4, so 1 row "
+                            "has a word on one side only. It is marked with \"!\". Type the "
+                            "missing word, remove the row, or where one list lost or gained a "
+                            "line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out "
+                            "of place.")
+                      : QObject::tr(
+                            "The lists are not in step: %1 has %2 words and %3 has %4, so %n rows "
+                            "have a word on one side only. They are marked with \"!\". Type the "
+                            "missing words, remove those rows, or where one list lost or gained a "
+                            "line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out "
+                            "of place.",
+                            nullptr, unpaired);
+    return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString())
         .arg(a)
         .arg(Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString())
-        .arg(b)
-        .arg(rows);
+        .arg(b);
 }
 
 bool WordEditor::SameFile() const
@@ -280,8 +292,8 @@ SavePlan PlanSave(SaveInput input)
     // another program's change to it alone would put the files out of step.
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = input.Files[ColumnOf(side)];
-        const bool written = !SameRows(input.Rows[ColumnOf(side)], RowsOf(file)) ||
-                             input.MustWrite[ColumnOf(side)];
+        const bool written =
+            !SameRows(input.Rows[ColumnOf(side)], RowsOf(file)) || input.MustWrite[ColumnOf(side)];
         if (written || input.OnDisk[ColumnOf(side)] == file.Stamp) continue;
         const WordFile& other = input.Files[ColumnOf(OtherSide(side))];
         plan.Steps.push_back(SaveStep{
@@ -294,10 +306,12 @@ SavePlan PlanSave(SaveInput input)
         return plan;
     }
     if (input.Unpaired > 0) {
-        ask((input.Unpaired == 1 ? QObject::tr("1 row has")
-                                 : QObject::tr("%1 rows have").arg(input.Unpaired)) +
-                QObject::tr(" a word on one side only, so the two files will not be in step. "
-                            "Save anyway?"),
+        ask(input.Unpaired == 1
+                ? QObject::tr("1 row has a word on one side only, so the two files will not "
+                              "be in step. Save anyway?")
+                : QObject::tr("%n rows have a word on one side only, so the two files will not "
+                              "be in step. Save anyway?",
+                              nullptr, input.Unpaired),
             {});
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
@@ -322,7 +336,8 @@ SavePlan PlanSave(SaveInput input)
         if (bytes.NeedsUtf8) {
             ask(QObject::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
                             "Save %1 as UTF-8 instead?")
-                    .arg(Name(file.Path), QString::fromLatin1(EncodingName(file.Format.Encoding)),
+                    .arg(Name(file.Path),
+                         QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
                          ShownText(bytes.Offender)),
                 nothingSaved);
             FileFormat utf8 = file.Format;

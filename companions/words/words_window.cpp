@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -49,7 +50,7 @@ QString Describe(const WordFile& file)
     if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
     if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
     return QObject::tr("%1 (%2, %3)")
-        .arg(name, QString::fromLatin1(EncodingName(file.Format.Encoding)),
+        .arg(name, QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
              file.Format.Ends == LineEnd::CrLf ? QStringLiteral("CR LF") : QStringLiteral("LF"));
 }
 
@@ -547,7 +548,10 @@ bool WordsWindow::ExportTo(const QString& path)
             tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error->Text())));
         return false;
     }
-    statusBar()->showMessage(tr("Exported %1 pairs.").arg(Editor_.Model().Count()), 4000);
+    statusBar()->showMessage(
+        (Editor_.Model().Count() == 1 ? tr("Exported 1 pair.")
+                                      : tr("Exported %n pairs.", nullptr, Editor_.Model().Count())),
+        4000);
     return true;
 }
 
@@ -733,7 +737,8 @@ void WordsWindow::UpdateNote()
 void WordsWindow::UpdateState()
 {
     PairModel& model = Editor_.Model();
-    CountLabel_->setText(model.Count() == 1 ? tr("1 pair") : tr("%1 pairs").arg(model.Count()));
+    CountLabel_->setText(model.Count() == 1 ? tr("1 pair")
+                                            : tr("%n pairs", nullptr, model.Count()));
     const QString a = Describe(Editor_.File(ListSide::A)), b = Describe(Editor_.File(ListSide::B));
     FormatLabel_->setText(a.isEmpty() ? QString() : a + QStringLiteral("   ·   ") + b);
     // Vocora shows the files its config.cfg names; two other files would

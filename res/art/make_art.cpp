@@ -275,11 +275,7 @@ QImage Skin()
     const QRectF counts(fields.left(), RightCount.top() - 5, fields.width(),
                         RightCount.height() + 24);
     PaintWell(painter, counts, 6);
-    const qreal labelTop = RightCount.bottom() + 2;
-    PaintLabel(painter, QRectF(RightCount.left(), labelTop, RightCount.width(), 13),
-               QStringLiteral("right"), Qt::AlignCenter);
-    PaintLabel(painter, QRectF(WrongCount.left(), labelTop, WrongCount.width(), 13),
-               QStringLiteral("wrong"), Qt::AlignCenter);
+    // The counts' names are the window's own labels, in the user's language.
 
     // Caps under the one-letter buttons; the exit one warm.
     const QColor capFace(0xe4, 0xee, 0xf4);

@@ -54,7 +54,7 @@ public:
     }
     void Message(const MessageText& text, std::string_view caption) override
     {
-        Record("message " + std::string(caption) + ": " + text.Whole());
+        Record("message " + std::string(caption) + ": " + text.English());
     }
     void PlaySound(const std::string& path) override { Record("sound " + path); }
     BoundValues& Values() override { return Values_; }

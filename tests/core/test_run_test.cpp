@@ -56,7 +56,7 @@ class ResultsTest : public ::testing::TestWithParam<ResultsCase> {};
 
 TEST_P(ResultsTest, GivesScoreLineAndGrade)
 {
-    EXPECT_EQ(ResultsMessage(GetParam().Right, GetParam().Total), GetParam().Message);
+    EXPECT_EQ(ResultsMessage(GetParam().Right, GetParam().Total).English(), GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

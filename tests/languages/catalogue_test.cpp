@@ -1,0 +1,220 @@
+// Every shipped catalogue, read as the translation tools write it: each
+// message translated (no unfinished, vanished or missing one), the source's
+// place markers and menu mnemonic kept, and the language's glossary terms
+// used wherever the English names the thing.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString Catalogues = QStringLiteral(VOCORA_CATALOGUE_FOLDER);
+
+struct Message {
+    QString Context;
+    QString Source;
+    QString Type;       // unfinished, vanished, obsolete, or empty when done
+    QStringList Forms;  // one translation, or the plural forms
+    bool Numerus = false;
+};
+
+QList<Message> ReadCatalogue(const QString& path, QString& language)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    QList<Message> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("TS")) {
+            language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            Message message;
+            message.Context = context;
+            message.Numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            messages.append(message);
+        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
+            messages.last().Source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
+            Message& message = messages.last();
+            message.Type = xml.attributes().value(QLatin1String("type")).toString();
+            if (!message.Numerus) message.Forms.append(xml.readElementText());
+        } else if (xml.name() == QLatin1String("numerusform") && !messages.isEmpty()) {
+            messages.last().Forms.append(xml.readElementText());
+        }
+    }
+    return xml.hasError() ? QList<Message>{} : messages;
+}
+
+// %1 to %9 and %n, each as often as it appears.
+QStringList Markers(const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("%([1-9n])"));
+    QStringList found;
+    for (auto match = marker.globalMatch(text); match.hasNext();)
+        found.append(match.next().captured());
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// Menu mnemonics: a single & before a letter; && is a plain ampersand.
+int Mnemonics(const QString& text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        ++count;
+    }
+    return count;
+}
+
+struct Term {
+    QString English;
+    QStringList Stems;
+};
+
+// Lines of "english term<TAB>stem|stem".
+QList<Term> ReadGlossary(const QString& language)
+{
+    QFile file(Catalogues + QStringLiteral("/glossary/%1.txt").arg(language));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QList<Term> terms;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() != 2) continue;
+        terms.append({parts[0], parts[1].split(QLatin1Char('|'))});
+    }
+    return terms;
+}
+
+QStringList TranslatedLanguages()
+{
+    QStringList languages;
+    for (const QString& name : QDir(Catalogues).entryList({QStringLiteral("vocora_*.ts")})) {
+        const QString language = name.mid(7, name.size() - 10);
+        if (language != QLatin1String("en")) languages.append(language);
+    }
+    return languages;
+}
+
+}  // namespace
+
+class CatalogueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyLanguageIsShipped();
+    void everyMessageIsTranslatedWithItsMarkers_data();
+    void everyMessageIsTranslatedWithItsMarkers();
+    void glossaryTermsAreUsedThroughout_data();
+    void glossaryTermsAreUsedThroughout();
+};
+
+void CatalogueTest::everyLanguageIsShipped()
+{
+    const QStringList expected{"ar", "de",    "es", "fr", "it", "ja",   "nl",
+                               "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    QStringList shipped = TranslatedLanguages();
+    shipped.sort();
+    QCOMPARE(shipped, expected);
+}
+
+void CatalogueTest::everyMessageIsTranslatedWithItsMarkers_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : TranslatedLanguages()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void CatalogueTest::everyMessageIsTranslatedWithItsMarkers()
+{
+    QFETCH(QString, language);
+    QString declared, english;
+    const QList<Message> messages =
+        ReadCatalogue(Catalogues + QStringLiteral("/vocora_%1.ts").arg(language), declared);
+    const QList<Message> sources =
+        ReadCatalogue(Catalogues + QStringLiteral("/vocora_en.ts"), english);
+    QVERIFY2(!messages.isEmpty(), "the catalogue cannot be read");
+    QCOMPARE(declared, language);
+    QCOMPARE(messages.size(), sources.size());
+    QStringList faults;
+    qsizetype forms = -1;
+    for (const Message& message : messages) {
+        const QString where = message.Context + QStringLiteral(": ") + message.Source;
+        if (!message.Type.isEmpty()) {
+            faults << message.Type + QStringLiteral(" ") + where;
+            continue;
+        }
+        if (message.Numerus) {
+            if (forms < 0) forms = message.Forms.size();
+            if (message.Forms.size() != forms) faults << QStringLiteral("plural forms ") + where;
+        }
+        for (const QString& form : message.Forms) {
+            if (form.trimmed().isEmpty()) faults << QStringLiteral("empty ") + where;
+            if (Markers(form) != Markers(message.Source)) {
+                faults << QStringLiteral("markers %1 in \"%2\" of ")
+                                  .arg(Markers(form).join(' '), form) +
+                              where;
+            }
+            if (Mnemonics(form) != Mnemonics(message.Source)) {
+                faults << QStringLiteral("mnemonic in \"%1\" of ").arg(form) + where;
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void CatalogueTest::glossaryTermsAreUsedThroughout_data()
+{
+    everyMessageIsTranslatedWithItsMarkers_data();
+}
+
+void CatalogueTest::glossaryTermsAreUsedThroughout()
+{
+    QFETCH(QString, language);
+    const QList<Term> terms = ReadGlossary(language);
+    QVERIFY2(terms.size() >= 5, "the glossary is missing or has fewer than five terms");
+    QString declared;
+    const QList<Message> messages =
+        ReadCatalogue(Catalogues + QStringLiteral("/vocora_%1.ts").arg(language), declared);
+    QStringList faults;
+    for (const Term& term : terms) {
+        const QRegularExpression named(
+            QStringLiteral("\\b%1s?\\b").arg(QRegularExpression::escape(term.English)),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const Message& message : messages) {
+            // Unfinished ones are the other test's finding.
+            if (!message.Type.isEmpty() || !message.Source.contains(named)) continue;
+            for (const QString& form : message.Forms) {
+                QString plain = form.toLower();
+                plain.remove(QLatin1Char('&'));
+                const bool used =
+                    std::any_of(term.Stems.begin(), term.Stems.end(),
+                                [&](const QString& stem) { return plain.contains(stem); });
+                if (!used)
+                    faults << QStringLiteral("\"%1\" not in \"%2\" (%3)")
+                                  .arg(term.English, form, message.Source);
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(CatalogueTest)
+#include "catalogue_test.moc"

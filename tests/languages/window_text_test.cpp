@@ -1,0 +1,426 @@
+// Every window of the three programs, shown offscreen as a user sees it.
+// In each shipped language no label, button, check box or tab text is cut:
+// it fits inside its control. And under a pseudo-translation, which turns
+// every message of the catalogues into accented letters about 40 % longer
+// between ⟦ and ⟧, no text a user can see, in the windows, their menus or
+// the messages they show, is left without it: a text that bypassed the
+// catalogues would stay in plain English.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <memory>
+
+#include "about_dialog.h"
+#include "config_form.h"
+#include "fake_services.h"
+#include "import_dialog.h"
+#include "list_hints.h"
+#include "test_dialog.h"
+#include "trainer_dialog.h"
+#include "word_files_dialog.h"
+#include "words_window.h"
+
+using namespace vocora;
+using namespace vocora::testing;
+
+namespace {
+
+const QString Catalogues = QStringLiteral(VOCORA_CATALOGUE_FOLDER);
+const QString DemoFolder = QStringLiteral(VOCORA_DEMO_FOLDER);
+
+// The messages of the catalogues, as (context, source).
+QSet<QPair<QString, QString>> CatalogueMessages()
+{
+    QFile file(Catalogues + QStringLiteral("/vocora_en.ts"));
+    QSet<QPair<QString, QString>> messages;
+    if (!file.open(QIODevice::ReadOnly)) return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+        if (xml.name() == QLatin1String("source"))
+            messages.insert({context, xml.readElementText()});
+    }
+    return messages;
+}
+
+// Accented letters and about 40 % more, between ⟦ and ⟧; place markers,
+// mnemonics and line breaks kept.
+QString Pseudo(const QString& source)
+{
+    static const QString plain = QStringLiteral("aceinorsuyACEINORSUY");
+    static const QString accented = QStringLiteral("áçéîñöŕšüýÁÇÉÎÑÖŔŠÜÝ");
+    QString out;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        if ((c == QLatin1Char('%') || c == QLatin1Char('&')) && i + 1 < source.size()) {
+            out += c;
+            out += source[++i];
+            continue;
+        }
+        const qsizetype at = plain.indexOf(c);
+        out += at >= 0 ? accented[at] : c;
+    }
+    const qsizetype extra = (source.size() * 2 + 4) / 5;
+    return QStringLiteral("⟦") + out + QString(extra, QChar(0x00B7)) + QStringLiteral("⟧");
+}
+
+class PseudoTranslator final : public QTranslator {
+public:
+    PseudoTranslator() : Ours_(CatalogueMessages()) {}
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        const QString where = QString::fromUtf8(context);
+        const QString text = QString::fromUtf8(source);
+        // Qt's own texts come from Qt's catalogues; ours only from ours.
+        const bool qts = where.startsWith(QLatin1Char('Q')) && where != QLatin1String("QObject");
+        if (!qts && !Ours_.contains({where, text})) return {};
+        return Pseudo(text);
+    }
+
+private:
+    QSet<QPair<QString, QString>> Ours_;
+};
+
+// The demo's files in a scratch folder that is the current folder, as the
+// programs are started in it.
+class DemoCopy {
+public:
+    DemoCopy()
+    {
+        for (const QString& name : QDir(DemoFolder).entryList(QDir::Files)) {
+            QFile::copy(DemoFolder + QLatin1Char('/') + name, Dir_.filePath(name));
+            QFile(Dir_.filePath(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        Before_ = QDir::currentPath();
+        QDir::setCurrent(Dir_.path());
+    }
+    ~DemoCopy() { QDir::setCurrent(Before_); }
+    QString Path() const { return Dir_.path(); }
+
+private:
+    QTemporaryDir Dir_;
+    QString Before_;
+};
+
+// The windows of the three programs, shown.
+struct Gallery {
+    DemoCopy Folder;
+    RecordingServices Services;
+    RecordingSounds ConfigSound{Services.Log};
+    std::unique_ptr<CTrainerDlg> Trainer;
+    std::unique_ptr<CTestDlg> Test;
+    std::unique_ptr<CAboutDlg> About;
+    std::unique_ptr<words::WordsWindow> Words;
+    std::unique_ptr<config::ConfigForm> Config;
+    ScriptedPicker Picker;
+    std::unique_ptr<words::WordFilesDialog> NewFiles;
+    std::unique_ptr<words::ImportDialog> Import;
+
+    Gallery()
+    {
+        Trainer = std::make_unique<CTrainerDlg>(Services.Services());
+        Test = std::make_unique<CTestDlg>(
+            TestServices{Services.Messages, Services.Sounds, Services.Random}, Trainer.get());
+        About = std::make_unique<CAboutDlg>(Trainer.get());
+        Words = std::make_unique<words::WordsWindow>(
+            DesktopServices{.Messages = Services.Messages, .Programs = Services.Programs});
+        Words->OpenFolder(Folder.Path());
+        Config = std::make_unique<config::ConfigForm>(
+            Folder.Path(), config::Services{.Sound = ConfigSound,
+                                            .Desktop = {.Messages = Services.Messages,
+                                                        .Programs = Services.Programs}});
+        NewFiles = std::make_unique<words::WordFilesDialog>(
+            words::WordFilesDialog::Purpose::NewFiles, Folder.Path(), QStringLiteral("english.txt"),
+            QStringLiteral("german.txt"), Picker, Words.get());
+        Import = std::make_unique<words::ImportDialog>(
+            QDir(Folder.Path()).filePath(QStringLiteral("pairs.csv")),
+            QByteArray("house;Haus\ntree;Baum\n"), Words.get());
+        for (QWidget* window : Windows()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+    }
+    QList<QWidget*> Windows() const
+    {
+        return {Trainer.get(), Test.get(),     About.get(), Words.get(),
+                Config.get(),  NewFiles.get(), Import.get()};
+    }
+};
+
+struct ShownText {
+    QString Where;
+    QString Text;
+};
+
+QString Named(const QObject* object)
+{
+    const QWidget* window = qobject_cast<const QWidget*>(object);
+    const QString window_name =
+        window && window->window() ? window->window()->metaObject()->className() : QString();
+    return window_name + QLatin1Char('/') + object->metaObject()->className() + QLatin1Char(' ') +
+           object->objectName();
+}
+
+void AddMenuTexts(const QList<QAction*>& actions, const QString& where, QList<ShownText>& texts)
+{
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        texts.append({where + QStringLiteral(" action ") + action->objectName(), action->text()});
+        if (!action->toolTip().isEmpty() && action->toolTip() != action->text()) {
+            texts.append(
+                {where + QStringLiteral(" tooltip ") + action->objectName(), action->toolTip()});
+        }
+        if (action->menu()) AddMenuTexts(action->menu()->actions(), where, texts);
+    }
+}
+
+// Every text of a window a user sees or a screen reader says.
+QList<ShownText> TextsOf(QWidget* window)
+{
+    QList<ShownText> texts;
+    if (!window->windowTitle().isEmpty())
+        texts.append({Named(window) + " title", window->windowTitle()});
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(window) && widget != window) continue;
+        const QString where = Named(widget);
+        if (!widget->accessibleName().isEmpty())
+            texts.append({where + " name", widget->accessibleName()});
+        if (!widget->toolTip().isEmpty()) texts.append({where + " tooltip", widget->toolTip()});
+        if (auto* label = qobject_cast<QLabel*>(widget)) texts.append({where, label->text()});
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts.append({where, button->text()});
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) texts.append({where, box->title()});
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            texts.append({where + " placeholder", edit->placeholderText()});
+        }
+        if (auto* placeholder = qobject_cast<ListPlaceholder*>(widget)) {
+            texts.append({where, placeholder->Text()});
+        }
+        if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts.append({where + " tab", tabs->tabText(i)});
+        }
+        if (auto* bar = qobject_cast<QMenuBar*>(widget)) AddMenuTexts(bar->actions(), where, texts);
+    }
+    texts.removeIf([](const ShownText& shown) { return shown.Text.trimmed().isEmpty(); });
+    return texts;
+}
+
+// What is left of a text once the catalogues' parts and the data it quotes
+// (the demo's words, file names and folder, numbers) are taken out.
+QString LeftOver(QString text, const QStringList& data)
+{
+    static const QRegularExpression translated(QStringLiteral("⟦[^⟧]*⟧"));
+    text.remove(translated);
+    for (const QString& value : data) text.remove(value);
+    static const QRegularExpression neutral(QStringLiteral("[\\d\\s\\p{P}\\p{S}]"));
+    text.remove(neutral);
+    return text;
+}
+
+QStringList DemoData(const QString& folder)
+{
+    QStringList data{QDir::toNativeSeparators(folder),
+                     folder,
+                     QStringLiteral("pairs.csv"),
+                     QStringLiteral("UTF-8"),
+                     QStringLiteral("LF"),
+                     QStringLiteral("CR")};
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        data << name;
+        QFile file(QDir(folder).filePath(name));
+        if (!name.endsWith(QLatin1String(".txt")) || !file.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (!line.trimmed().isEmpty()) data << QString::fromUtf8(line.trimmed());
+        }
+    }
+    // Longest first, so that no shorter value cuts a longer one in two.
+    std::sort(data.begin(), data.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return data;
+}
+
+// The width a button's text takes and the room its control gives it.
+std::pair<int, int> ButtonRoom(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    QString shown = button->text();
+    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    int needed = button->fontMetrics().horizontalAdvance(shown);
+    if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+    return {needed, room.width()};
+}
+
+// Controls whose text is cut: wider than the room inside them.
+QStringList CutTexts(QWidget* window)
+{
+    QStringList cut;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->text().isEmpty() || qobject_cast<QMenu*>(widget->parent())) continue;
+            const auto [needed, room] = ButtonRoom(button);
+            if (needed > room) {
+                cut << QStringLiteral("%1 \"%2\": %3 px in %4")
+                           .arg(Named(button), button->text())
+                           .arg(needed)
+                           .arg(room);
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->wordWrap() || label->text().isEmpty() ||
+                label->text().contains(QLatin1Char('\n')))
+                continue;
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            const int room = label->contentsRect().width() - 2 * label->margin();
+            if (needed > room) {
+                cut << QStringLiteral("%1 \"%2\": %3 px in %4")
+                           .arg(Named(label), label->text())
+                           .arg(needed)
+                           .arg(room);
+            }
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
+                if (needed > tabs->tabRect(i).width())
+                    cut << Named(tabs) + QStringLiteral(" tab ") + tabs->tabText(i);
+            }
+        }
+    }
+    return cut;
+}
+
+// Installs a language's catalogues for the life of the object.
+class Language {
+public:
+    explicit Language(const QString& name)
+    {
+        QVERIFY2(Own_.load(QStringLiteral(":/i18n/vocora_%1.qm").arg(name)), qPrintable(name));
+        QCoreApplication::installTranslator(&Own_);
+        if (Qt_.load(QStringLiteral("qtbase_") + name,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&Qt_);
+        }
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&Qt_);
+        QCoreApplication::removeTranslator(&Own_);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+private:
+    QTranslator Own_, Qt_;
+};
+
+}  // namespace
+
+class WindowTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
+    void everyShownTextComesFromACatalogue();
+};
+
+void WindowTextTest::textsFitTheirControls_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& name :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("vocora_*.qm")})) {
+        const QString language = name.mid(7, name.size() - 10);
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void WindowTextTest::textsFitTheirControls()
+{
+    QFETCH(QString, language);
+    Language shown(language);
+    Gallery gallery;
+    QStringList cut;
+    for (QWidget* window : gallery.Windows()) cut << CutTexts(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void WindowTextTest::everyShownTextComesFromACatalogue()
+{
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    Gallery gallery;
+    // The messages of a practice round and a test run, through the windows.
+    QTest::mouseClick(gallery.Trainer->findChild<QPushButton*>(QStringLiteral("okButton")),
+                      Qt::LeftButton);
+    auto* listA = gallery.Trainer->findChild<QListView*>(QStringLiteral("listA"));
+    listA->setCurrentIndex(listA->model()->index(0, 0));
+    for (int wrong = 0; wrong < 4; ++wrong) {
+        QTest::mouseClick(gallery.Trainer->findChild<QPushButton*>(QStringLiteral("okButton")),
+                          Qt::LeftButton);
+    }
+    QTest::mouseClick(gallery.Test->findChild<QPushButton*>(QStringLiteral("startButton")),
+                      Qt::LeftButton);
+    QTest::mouseClick(gallery.Test->findChild<QPushButton*>(QStringLiteral("okButton")),
+                      Qt::LeftButton);
+    // And what the editors say of a save with nothing changed and of a pair
+    // added: their notes, status lines and questions.
+    gallery.Words->findChild<QAction*>(QStringLiteral("saveAction"))->trigger();
+    gallery.Words->findChild<QAction*>(QStringLiteral("addAction"))->trigger();
+    gallery.Config->Save();
+
+    QList<ShownText> texts;
+    for (QWidget* window : gallery.Windows()) texts << TextsOf(window);
+    for (const QString& told : gallery.Services.Messages.Told)
+        texts.append({QStringLiteral("message"), told});
+    for (const QString& asked : gallery.Services.Messages.Asked)
+        texts.append({QStringLiteral("question"), asked});
+    QVERIFY(texts.size() > 40);
+    const QStringList data = DemoData(gallery.Folder.Path());
+    QStringList english;
+    for (const ShownText& shown : texts) {
+        if (!LeftOver(shown.Text, data).isEmpty())
+            english << shown.Where + QStringLiteral(": ") + shown.Text;
+    }
+    QCoreApplication::removeTranslator(&pseudo);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(WindowTextTest)
+#include "window_text_test.moc"

@@ -1,0 +1,38 @@
+#include "shown_message.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <string>
+
+#include "shown_text.h"
+
+namespace vocora {
+
+QString TranslatedText(std::string_view source)
+{
+    if (source.empty()) return {};
+    return QCoreApplication::translate("vocora", std::string(source).c_str());
+}
+
+QString ShownMessage(const MessageText& text)
+{
+    QStringList values;
+    for (const MessageValue& value : text.Values) {
+        values << (value.Translated ? TranslatedText(value.Text) : ShownText(value.Text));
+    }
+    // In one pass, so that a "%2" inside a word is never taken for a place.
+    const QString source = TranslatedText(text.Source);
+    QString shown;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const qsizetype place = i + 1 < source.size() ? source[i + 1].digitValue() - 1 : -1;
+        if (source[i] == QLatin1Char('%') && place >= 0 && place < values.size()) {
+            shown += values[place];
+            ++i;
+        } else {
+            shown += source[i];
+        }
+    }
+    return shown;
+}
+
+}  // namespace vocora
