@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include "native_path.h"
-#include "text.h"
 
 namespace vocora {
 
@@ -42,12 +41,6 @@ std::string PathText(const std::filesystem::path& path)
 std::FILE* OpenFile(const std::string& path, const char* mode)
 {
     return ::_wfopen(WideText(path).c_str(), WideText(mode).c_str());
-}
-
-std::string SettingsValue(std::string_view bytes)
-{
-    if (IsValidUtf8(bytes)) return std::string(bytes);
-    return DecodeToUtf8(std::string(bytes), TextEncoding::Windows1252);
 }
 
 }  // namespace vocora

@@ -1,0 +1,15 @@
+// config.cfg values on Windows, apart from the file names, so that a program
+// that only needs names (vocora-start.exe) does not take in the text code and
+// its Unicode data.
+#include "native_path.h"
+#include "text.h"
+
+namespace vocora {
+
+std::string SettingsValue(std::string_view bytes)
+{
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    return DecodeToUtf8(std::string(bytes), TextEncoding::Windows1252);
+}
+
+}  // namespace vocora
