@@ -60,13 +60,21 @@ answer_from_shortcut() {
     sleep 0.5
     xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true
     xdotool key Return
-    sleep 0.5
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-    xdotool key --window "$window" Escape
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 || break
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | grep -qx "$box" || break
         sleep 0.1
     done
+    # Esc until the window is gone: a key sent while the box was closing
+    # may reach the box.
+    for _ in 1 2 3; do
+        xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null || true
+        xdotool key --window "$window" Escape
+        for _ in $(seq 50); do
+            xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 || return 0
+            sleep 0.1
+        done
+    done
+    fail "Esc did not end Vocora"
 }
 
 # Without a folder of the user's own: the installed demo, house = Haus.
