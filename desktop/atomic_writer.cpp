@@ -1,4 +1,5 @@
 #include "atomic_writer.h"
+#include "qt_text.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -19,12 +20,6 @@
 namespace vocora {
 
 namespace {
-
-// A text in the user's language, as the writer's results keep it.
-std::string Said(const QString& text)
-{
-    return text.toStdString();
-}
 
 WriteError Describe(const std::string& path, const char* what, int code)
 {
@@ -207,8 +202,8 @@ NoteRead ReadNote(const std::string& path)
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return note;
         if (errno == ELOOP)
             return notANote(QT_TRANSLATE_NOOP("AtomicWriter", "is a link, not a note of a save"));
-        return notANote(Said(QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
-                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        return notANote(ToUtf8(QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
+                                   .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     }
     struct stat file {};
     if (::fstat(note.Descriptor, &file) != 0 || !S_ISREG(file.st_mode))
@@ -586,14 +581,14 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
                 };
                 if (!PlainName(name) || !PlainName(temporary)) {
                     refuse(
-                        Said(QCoreApplication::translate(
-                                 "AtomicWriter", "\"%1\" is not the name of a file in its folder")
-                                 .arg(QString::fromStdString(name))));
+                        ToUtf8(QCoreApplication::translate(
+                                   "AtomicWriter", "\"%1\" is not the name of a file in its folder")
+                                   .arg(QString::fromStdString(name))));
                     break;
                 }
                 // Only a file's own staged file is ever renamed onto it.
                 if (StagedTargetName(temporary) != name) {
-                    refuse(Said(
+                    refuse(ToUtf8(
                         QCoreApplication::translate("AtomicWriter",
                                                     "\"%1\" is not a staged file of \"%2\"")
                             .arg(QString::fromStdString(temporary), QString::fromStdString(name))));
@@ -605,13 +600,13 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
                 }, target{};
                 if (::lstat(from.c_str(), &staged) != 0) continue;  // renamed before the end
                 if (!S_ISREG(staged.st_mode)) {
-                    refuse(Said(
+                    refuse(ToUtf8(
                         QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
                             .arg(QString::fromStdString(temporary))));
                     break;
                 }
                 if (::lstat(to.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-                    refuse(Said(
+                    refuse(ToUtf8(
                         QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
                             .arg(QString::fromStdString(name))));
                     break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace vocora {
@@ -10,6 +11,11 @@ namespace vocora {
 inline QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string ToUtf8(const QString& text)
+{
+    return text.toStdString();
 }
 
 }  // namespace vocora

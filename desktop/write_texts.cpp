@@ -5,17 +5,9 @@
 #include <QString>
 
 #include "atomic_writer.h"
+#include "qt_text.h"
 
 namespace vocora {
-
-namespace {
-
-std::string Said(const QString& text)
-{
-    return text.toStdString();
-}
-
-}  // namespace
 
 std::optional<std::string> RecoveryText(const Recovery& recovery)
 {
@@ -24,14 +16,14 @@ std::optional<std::string> RecoveryText(const Recovery& recovery)
     std::string leftAlone;
     for (const WriteError& file : recovery.LeftAlone) leftAlone += "\n" + file.Text();
     if (!leftAlone.empty()) {
-        leftAlone = Said(QCoreApplication::translate(
+        leftAlone = ToUtf8(QCoreApplication::translate(
                         "AtomicWriter",
                         "These files have the name of a note that a save leaves, "
                         "but are no such note, so they were left alone:")) +
                     leftAlone;
     }
     if (recovery.Error) {
-        return Said(QCoreApplication::translate(
+        return ToUtf8(QCoreApplication::translate(
                    "AtomicWriter",
                    "A save of these files was cut short by the end of the program "
                    "that made it, and it could not be finished now:")) +
@@ -39,7 +31,7 @@ std::optional<std::string> RecoveryText(const Recovery& recovery)
                (names.empty()
                     ? std::string()
                     : "\n\n" +
-                          Said(QCoreApplication::translate("AtomicWriter", "Finished already:")) +
+                          ToUtf8(QCoreApplication::translate("AtomicWriter", "Finished already:")) +
                           names) +
                (leftAlone.empty() ? std::string() : "\n\n" + leftAlone);
     }
@@ -47,7 +39,7 @@ std::optional<std::string> RecoveryText(const Recovery& recovery)
         if (leftAlone.empty()) return std::nullopt;
         return leftAlone;
     }
-    return Said(QCoreApplication::translate(
+    return ToUtf8(QCoreApplication::translate(
                "AtomicWriter",
                "A save was cut short by the end of the program that made it. It "
                "has now been finished, so these files hold the words of that save, "
@@ -59,7 +51,7 @@ std::string WriteError::Text() const
 {
     // What is one of the writer's own phrases, in the user's language.
     std::string text =
-        Path + ": " + Said(QCoreApplication::translate("AtomicWriter", What.c_str()));
+        Path + ": " + ToUtf8(QCoreApplication::translate("AtomicWriter", What.c_str()));
     if (!Reason.empty()) text += ": " + Reason;
     return text;
 }

@@ -12,6 +12,7 @@
 
 #include "file_read.h"
 #include "native_path.h"
+#include "qt_text.h"
 #include "sound_player.h"
 #include "word_list.h"
 
@@ -27,31 +28,24 @@ bool HasOuterSpace(const std::string& value)
     return !value.empty() && (space(value.front()) || space(value.back()));
 }
 
-// The file's problem, with a hint when the cause is likely a stray space.
-// The checks' words in the user's language, as the form keeps them.
-std::string Said(const QString& text)
-{
-    return text.toStdString();
-}
-
 std::string Explained(std::string problem, const std::string& value)
 {
     if (HasOuterSpace(value))
-        problem += Said(
+        problem += ToUtf8(
             QCoreApplication::translate("Checks", " Note: the path starts or ends with a space."));
     return problem;
 }
 
 std::string RowsText(int rows)
 {
-    return rows == 1 ? Said(QCoreApplication::translate("Checks", "1 row."))
-                     : Said(QCoreApplication::translate("Checks", "%n rows.", nullptr, rows));
+    return rows == 1 ? ToUtf8(QCoreApplication::translate("Checks", "1 row."))
+                     : ToUtf8(QCoreApplication::translate("Checks", "%n rows.", nullptr, rows));
 }
 
 std::string SecondsText(double seconds)
 {
-    return Said(QCoreApplication::translate("Checks", "WAV sound of %1 s.")
-                    .arg(QLocale().toString(seconds, 'f', 1)));
+    return ToUtf8(QCoreApplication::translate("Checks", "WAV sound of %1 s.")
+                      .arg(QLocale().toString(seconds, 'f', 1)));
 }
 
 }  // namespace
@@ -67,20 +61,20 @@ std::optional<std::string> FileProblem(const fs::path& path)
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (error.value() == ENAMETOOLONG)
-        return Said(QCoreApplication::translate(
+        return ToUtf8(QCoreApplication::translate(
             "Checks", "The path is longer than the system allows, so no program can open it."));
     if (status.type() == fs::file_type::not_found)
-        return Said(QCoreApplication::translate("Checks", "File does not exist."));
+        return ToUtf8(QCoreApplication::translate("Checks", "File does not exist."));
     if (error)
-        return Said(QCoreApplication::translate("Checks", "File cannot be read: %1.")
-                        .arg(QString::fromStdString(error.message())));
+        return ToUtf8(QCoreApplication::translate("Checks", "File cannot be read: %1.")
+                          .arg(QString::fromStdString(error.message())));
     if (status.type() == fs::file_type::directory)
-        return Said(QCoreApplication::translate("Checks", "This is a folder, not a file."));
+        return ToUtf8(QCoreApplication::translate("Checks", "This is a folder, not a file."));
     if (status.type() != fs::file_type::regular)
-        return Said(QCoreApplication::translate("Checks", "This is not an ordinary file."));
+        return ToUtf8(QCoreApplication::translate("Checks", "This is not an ordinary file."));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
-    if (!file) return Said(QCoreApplication::translate("Checks", "File cannot be read."));
+    if (!file) return ToUtf8(QCoreApplication::translate("Checks", "File cannot be read."));
     return std::nullopt;
 }
 
@@ -90,10 +84,10 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
     // would not survive a round through a QString.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
-    if (!file) return Said(QCoreApplication::translate("Checks", "File cannot be read."));
+    if (!file) return ToUtf8(QCoreApplication::translate("Checks", "File cannot be read."));
     struct stat info {};
     if (::fstat(::fileno(file.get()), &info) != 0)
-        return Said(QCoreApplication::translate("Checks", "File cannot be read."));
+        return ToUtf8(QCoreApplication::translate("Checks", "File cannot be read."));
     // Vocora's own parser, so the check agrees with what its sound cues play;
     // only the headers are read, however long the sound.
     const ByteSource source = [&file](qint64 offset, char* out, qint64 count) -> qint64 {
@@ -103,7 +97,7 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
     const WavHeaderResult read = ReadWavHeader(source, static_cast<qint64>(info.st_size));
     if (!read.Header) return read.Problem;
     if (read.Header->DataLength == 0)
-        return Said(QCoreApplication::translate("Checks", "The WAV sound holds no samples."));
+        return ToUtf8(QCoreApplication::translate("Checks", "The WAV sound holds no samples."));
     if (seconds) {
         const QAudioFormat& format = read.Header->Format;
         const double frames = static_cast<double>(read.Header->DataLength) /
@@ -116,8 +110,9 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
 WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& value)
 {
     if (value.empty())
-        return {{Verdict::Problem, Said(QCoreApplication::translate("Checks", "No file chosen."))},
-                std::nullopt};
+        return {
+            {Verdict::Problem, ToUtf8(QCoreApplication::translate("Checks", "No file chosen."))},
+            std::nullopt};
     const fs::path path = Resolve(folder, value);
     std::error_code error;
     const auto size = fs::file_size(path, error);
@@ -132,12 +127,12 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
         result.Rows = rows->Count();
         result.Result =
             rows->Empty()
-                ? vocora::config::Check{Verdict::Problem, Said(QCoreApplication::translate(
+                ? vocora::config::Check{Verdict::Problem, ToUtf8(QCoreApplication::translate(
                                                               "Checks", "The file holds no rows."))}
                 : vocora::config::Check{Verdict::Fine, RowsText(rows->Count())};
     } else {
         result.Result = {Verdict::Problem,
-                         Said(QCoreApplication::translate("Checks", "File cannot be read."))};
+                         ToUtf8(QCoreApplication::translate("Checks", "File cannot be read."))};
     }
     if (!error)
         Last_ = Seen{path, size, time, result};
@@ -151,15 +146,15 @@ WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b)
     WordPairChecks checks{a.Result, b.Result};
     if (a.Rows && b.Rows && *a.Rows != *b.Rows && *a.Rows > 0 && *b.Rows > 0) {
         checks.A = {Verdict::Problem,
-                    Said(QCoreApplication::translate("Checks", "%1 rows, but word file B has %2.")
-                             .arg(*a.Rows)
-                             .arg(*b.Rows))};
-        checks.B = {Verdict::Problem,
-                    Said(QCoreApplication::translate("Checks",
-                                                     "%1 rows, but word file A has %2. Rows pair "
-                                                     "by line, so both files need the same number.")
-                             .arg(*b.Rows)
-                             .arg(*a.Rows))};
+                    ToUtf8(QCoreApplication::translate("Checks", "%1 rows, but word file B has %2.")
+                               .arg(*a.Rows)
+                               .arg(*b.Rows))};
+        checks.B = {Verdict::Problem, ToUtf8(QCoreApplication::translate(
+                                                 "Checks",
+                                                 "%1 rows, but word file A has %2. Rows pair "
+                                                 "by line, so both files need the same number.")
+                                                 .arg(*b.Rows)
+                                                 .arg(*a.Rows))};
     }
     return checks;
 }
@@ -167,15 +162,15 @@ WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b)
 Check CheckSound(const fs::path& folder, const std::string& value)
 {
     if (value.empty())
-        return {Verdict::Note, Said(QCoreApplication::translate(
+        return {Verdict::Note, ToUtf8(QCoreApplication::translate(
                                    "Checks", "No sound chosen: Vocora beeps instead."))};
     const fs::path path = Resolve(folder, value);
     if (auto problem = FileProblem(path)) return {Verdict::Problem, Explained(*problem, value)};
     double seconds = 0;
     if (auto problem = WavProblem(path, &seconds))
         return {Verdict::Problem,
-                Said(QCoreApplication::translate("Checks", "%1 Vocora beeps instead.")
-                         .arg(QString::fromStdString(*problem)))};
+                ToUtf8(QCoreApplication::translate("Checks", "%1 Vocora beeps instead.")
+                           .arg(QString::fromStdString(*problem)))};
     return {Verdict::Fine, SecondsText(seconds)};
 }
 
@@ -198,16 +193,16 @@ Check SoundChecker::Check(const fs::path& folder, const std::string& value)
 Check CheckStartupFile(const fs::path& folder, const std::string& value)
 {
     if (value.empty())
-        return {Verdict::Fine, Said(QCoreApplication::translate(
+        return {Verdict::Fine, ToUtf8(QCoreApplication::translate(
                                    "Checks", "None: nothing opens when Vocora starts."))};
     std::error_code error;
     if (fs::is_directory(Resolve(folder, value), error))
-        return {Verdict::Fine, Said(QCoreApplication::translate(
+        return {Verdict::Fine, ToUtf8(QCoreApplication::translate(
                                    "Checks", "The folder opens when Vocora starts."))};
     if (auto problem = FileProblem(Resolve(folder, value)))
         return {Verdict::Problem, Explained(*problem, value)};
     return {Verdict::Fine,
-            Said(QCoreApplication::translate("Checks", "Opens when Vocora starts."))};
+            ToUtf8(QCoreApplication::translate("Checks", "Opens when Vocora starts."))};
 }
 
 }  // namespace vocora::config
