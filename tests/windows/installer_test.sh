@@ -77,10 +77,15 @@ answer_from_shortcut() {
     fail "Esc did not end Vocora"
 }
 
+# The user's own folder is this test's to make: one that a failed run left
+# would turn the demo's case into the own folder's.
+own=$(find "$drive/users" -path '*/AppData/Roaming' -print -quit)/Vocora
+rm -rf "$own"
+trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$own"' EXIT
+
 # Without a folder of the user's own: the installed demo, house = Haus.
 grep -qx Right <<<"$(answer_from_shortcut Haus)" || fail "the shortcut did not start Vocora in the demo"
 # With %APPDATA%\Vocora holding a config.cfg: that folder.
-own=$(find "$drive/users" -path '*/AppData/Roaming' -print -quit)/Vocora
 mkdir -p "$own"
 printf 'Vocora settings\r\nWordFileA = own.txt\r\nWordFileB = eigen.txt\r\n' >"$own/config.cfg"
 printf 'own\r\n' >"$own/own.txt"
