@@ -244,7 +244,7 @@ void ConfigForm::LoadSaved()
     FileUnreadable_ = false;
     Saved_ = {};
     if (FileExists_) {
-        if (const std::optional<std::string> bytes = ReadWholeFile(path.string())) {
+        if (const Result<std::string> bytes = ReadWholeFile(path.string())) {
             Saved_ = LoadValues(*bytes);
         } else {
             FileUnreadable_ = true;
@@ -434,13 +434,14 @@ bool ConfigForm::Save()
     const FileStamp onDisk = StampOf(NativePath(path).string());
     std::optional<std::string> existing;
     if (onDisk.Exists) {
-        existing = ReadWholeFile(NativePath(path).string());
-        if (!existing) {
+        Result<std::string> read = ReadWholeFile(NativePath(path).string());
+        if (!read) {
             const QString text = tr("config.cfg cannot be read any more, so it was not replaced.");
             ShowStatus(text, Verdict::Problem);
             Services_.Desktop.Messages.ShowMessage(this, text, Caption());
             return false;
         }
+        existing = *std::move(read);
     }
     if (onDisk != SavedStamp_) {
         // Another program (an editor, or the word editor naming new word
@@ -483,12 +484,14 @@ bool ConfigForm::Save()
 
     // The writer checks the stamp once more right before the file is replaced.
     const FileToWrite file{NativePath(path).string(), std::move(*composed.Bytes), onDisk};
-    if (const std::optional<WriteError> error =
-            Services_.Desktop.Writer.WriteFiles(std::span(&file, 1)).Error) {
+    if (const Result<void, WriteError> written =
+            Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
+        !written) {
+        const WriteError& error = written.Error();
         const QString failure =
             tr("%1 could not be saved: %2. The file on disk was not changed.")
                 .arg(QDir::toNativeSeparators(path),
-                     QString::fromLocal8Bit(error->Reason.empty() ? error->What : error->Reason));
+                     QString::fromLocal8Bit(error.Reason.empty() ? error.What : error.Reason));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
@@ -568,7 +571,10 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
 {
     const std::filesystem::path folder = NativePath(Folder_);
     std::optional<std::string> config;
-    if (FileExists_) config = ReadWholeFile(NativePath(SettingsPath()).string());
+    if (FileExists_) {
+        if (Result<std::string> read = ReadWholeFile(NativePath(SettingsPath()).string()))
+            config = *std::move(read);
+    }
     const std::optional<own::OwnCopy> copy =
         own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption()),
                             Services_.Places, folder, CurrentValues(), config, moment);

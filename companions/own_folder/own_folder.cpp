@@ -50,8 +50,8 @@ bool SameBytes(const fs::path& a, const fs::path& b)
     std::error_code error;
     const std::uintmax_t size = fs::file_size(a, error);
     if (!error && size != fs::file_size(b, error) && !error) return false;
-    const std::optional<std::string> first = ReadWholeFile(a.string());
-    const std::optional<std::string> second = ReadWholeFile(b.string());
+    const Result<std::string> first = ReadWholeFile(a.string());
+    const Result<std::string> second = ReadWholeFile(b.string());
     return first && second && *first == *second;
 }
 
@@ -175,8 +175,9 @@ fs::path CopyOf(const OwnCopy& plan, const fs::path& from)
 
 std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes)
 {
-    if (const std::optional<WriteError> error = AtomicWriter().WriteNewFile(path.string(), bytes))
-        return error->Text();
+    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(path.string(), bytes);
+        !written)
+        return written.Error().Text();
     return std::nullopt;
 }
 
@@ -196,7 +197,7 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
         if (file.AlreadyThere) continue;
         CopySource source;
         if (std::optional<std::string> why = LookAtSource(file.From, source)) return undo(*why);
-        const std::optional<std::string> bytes = ReadWholeFile(PathText(file.From));
+        const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
         if (!bytes)
             return undo(PathText(file.From) + ": " +
                         QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());

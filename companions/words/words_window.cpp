@@ -498,7 +498,7 @@ void WordsWindow::ImportFile(const QString& path)
     // Read as word files are: only a regular file, and not one of absurd size.
     QByteArray bytes;
     try {
-        std::optional<std::string> read = ReadWholeFile(path.toStdString());
+        const Result<std::string> read = ReadWholeFile(path.toStdString());
         if (!read) {
             Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
             return;
@@ -542,10 +542,11 @@ bool WordsWindow::ExportTo(const QString& path)
     const PairModel& model = Editor_.Model();
     const std::string bytes = ExportTabSeparated(
         model.Count(), [&model](int row, ListSide side) { return model.Text(row, side); });
-    if (const std::optional<WriteError> error =
-            Services_.Writer.WriteFile(path.toStdString(), bytes)) {
-        Prompts_.Tell(
-            tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error->Text())));
+    if (const Result<void, WriteError> written =
+            Services_.Writer.WriteFile(path.toStdString(), bytes);
+        !written) {
+        Prompts_.Tell(tr("The pairs were not exported.\n\n%1")
+                          .arg(QString::fromStdString(written.Error().Text())));
         return false;
     }
     statusBar()->showMessage(
@@ -856,7 +857,9 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
 {
     namespace fs = std::filesystem;
     const fs::path folder = Editor_.Folder().toStdString();
-    const std::optional<std::string> config = ReadWholeFile((folder / SettingsFileName).string());
+    std::optional<std::string> config;
+    if (Result<std::string> read = ReadWholeFile((folder / SettingsFileName).string()))
+        config = *std::move(read);
     Settings values = config ? config::LoadValues(*config) : Settings{};
     // Files picked by hand go along as the word files, and so do the open
     // files when config.cfg no longer names them (it went, or was emptied).
@@ -893,9 +896,10 @@ void WordsWindow::AskToNameFilesInConfig()
     const bool exists = fs::exists(path, error) || error;
     std::optional<std::string> bytes;
     if (exists) {
-        bytes = ReadWholeFile(path.string());
+        Result<std::string> read = ReadWholeFile(path.string());
         // A file that cannot be read is not replaced by one made up here.
-        if (!bytes) return;
+        if (!read) return;
+        bytes = *std::move(read);
     }
     const Settings values = bytes ? config::LoadValues(*bytes) : Settings{};
     // The values are what config.cfg holds, of any length; the folder and
@@ -926,10 +930,11 @@ void WordsWindow::AskToNameFilesInConfig()
             tr("config.cfg was not changed: %1").arg(QString::fromStdString(composed.Problem)));
         return;
     }
-    if (const std::optional<WriteError> failure =
-            Services_.Writer.WriteFile(path.string(), *composed.Bytes)) {
-        Prompts_.Tell(
-            tr("config.cfg was not changed.\n\n%1").arg(QString::fromStdString(failure->Text())));
+    if (const Result<void, WriteError> written =
+            Services_.Writer.WriteFile(path.string(), *composed.Bytes);
+        !written) {
+        Prompts_.Tell(tr("config.cfg was not changed.\n\n%1")
+                          .arg(QString::fromStdString(written.Error().Text())));
         return;
     }
     Editor_.CheckConfig();

@@ -33,15 +33,11 @@ public:
 // would, when told to.
 class TestWriter final : public AtomicWriter {
 public:
-    bool Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-               WriteError& error) override
+    Result<StagedFile, WriteError> Stage(const std::string& path, std::string_view bytes) override
     {
         ++Writes;
-        if (Fails) {
-            error = WriteError{path, "cannot be written", "No space left on device"};
-            return false;
-        }
-        return AtomicWriter::Stage(path, bytes, staged, error);
+        if (Fails) return Fail(WriteError{path, "cannot be written", "No space left on device"});
+        return AtomicWriter::Stage(path, bytes);
     }
     bool Fails = false;
     int Writes = 0;
