@@ -314,9 +314,9 @@ TEST_P(NameWordFilesTest, ChangesOnlyTheWordFiles)
     const config::Composed composed =
         NameWordFiles(existing ? std::optional<std::string_view>(*existing) : std::nullopt,
                       dir.Path(), path(GetParam().A), path(GetParam().B));
-    ASSERT_TRUE(composed.Bytes);
-    EXPECT_EQ(*composed.Bytes, GetParam().Expected);
-    const Settings values = config::LoadValues(*composed.Bytes);
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(*composed, GetParam().Expected);
+    const Settings values = config::LoadValues(*composed);
     EXPECT_TRUE(NamesWordFiles(dir.Path(), values, path(GetParam().A), path(GetParam().B)));
     EXPECT_FALSE(NamesWordFiles(dir.Path(), values, path(GetParam().B), path(GetParam().A)));
 }
@@ -326,9 +326,10 @@ TEST(NameWordFilesTest, AFolderIsNeverNamedAsAWordFile)
     testing::TempDir dir;
     const config::Composed composed =
         NameWordFiles(DemoConfig, dir.Path(), dir.Path(), dir.Path() / "b.txt");
-    EXPECT_FALSE(composed.Bytes);
-    EXPECT_EQ(composed.RefusedField, config::Field::WordFileA);
-    EXPECT_NE(composed.Problem.find("is a folder"), std::string::npos) << composed.Problem;
+    ASSERT_FALSE(composed);
+    EXPECT_EQ(composed.Error().Which, config::Field::WordFileA);
+    EXPECT_NE(composed.Error().Text.find("is a folder"), std::string::npos)
+        << composed.Error().Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
