@@ -83,6 +83,13 @@ QString ColourOf(Verdict level)
     return QStringLiteral("#c62828");
 }
 
+// Why a value cannot be written: the composer gives it in English, and the
+// form shows it in the user's language.
+QString ValueProblemText(const std::string& text)
+{
+    return QCoreApplication::translate("vocora::config", text.c_str());
+}
+
 QString SymbolOf(Verdict level)
 {
     switch (level) {
@@ -369,7 +376,7 @@ void ConfigForm::Refresh()
         const std::string& value = FieldValue(values, row.Which);
         Check check = checks[static_cast<std::size_t>(row.Which)];
         if (const Result<void> writable = CheckValue(value); !writable)
-            check = {Verdict::Problem, writable.Error().Text};
+            check = {Verdict::Problem, ValueProblemText(writable.Error().Text).toStdString()};
         ShowCheck(row, check);
         if (row.Play) row.Play->setEnabled(!value.empty());
     }
@@ -526,8 +533,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
 void ConfigForm::ShowRefusal(const Refusal& refusal)
 {
     const Row& row = RowOf(refusal.Which);
-    // The composer's reason, in the user's language.
-    const QString problem = QCoreApplication::translate("vocora::config", refusal.Text.c_str());
+    const QString problem = ValueProblemText(refusal.Text);
     ShowCheck(row, {Verdict::Problem, problem.toStdString()});
     //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
     ShowStatus(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),
