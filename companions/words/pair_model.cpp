@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QLocale>
-#include <QUndoStack>
 
 #include <unicode/coll.h>
 #include <unicode/unistr.h>
@@ -15,13 +14,12 @@
 #include <string_view>
 
 #include "line_chunks.h"
-#include "pair_commands.h"
 #include "shown_text.h"
 #include "word_file.h"
 
 namespace vocora::words {
 
-PairModel::PairModel(QUndoStack& undo, QObject* parent) : QAbstractTableModel(parent), Undo_(undo)
+PairModel::PairModel(QObject* parent) : QAbstractTableModel(parent)
 {
     Headers_[0] = tr("List A");
     Headers_[1] = tr("List B");
@@ -85,7 +83,7 @@ bool PairModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (present && Text(index.row(), side) == text) return false;
     // Moving through a missing cell with Tab leaves it missing.
     if (!present && text.empty()) return false;
-    Undo_.push(new EditCellCommand(*this, index.row(), side, std::move(text)));
+    emit EditAsked(index.row(), side, text);
     return true;
 }
 
@@ -217,7 +215,6 @@ void PairModel::OpenRows(std::shared_ptr<const RowStore> a, std::shared_ptr<cons
 {
     const int countA = a ? a->Count() : 0, countB = b ? b->Count() : 0;
     std::vector<PairCells> cells(static_cast<std::size_t>(std::max(countA, countB)));
-    Undo_.clear();
     beginResetModel();
     Pool_.Reset(std::move(a), std::move(b));
     for (int row = 0; row < static_cast<int>(cells.size()); ++row) {

@@ -11,6 +11,7 @@
 
 #include "file_read.h"
 #include "own_folder.h"
+#include "pair_commands.h"
 #include "settings.h"
 #include "shown_text.h"
 
@@ -78,11 +79,16 @@ QString NoMemoryText(const std::string& pathA, const std::string& pathB)
 
 }  // namespace
 
-WordEditor::WordEditor() : Model_(Undo_)
+WordEditor::WordEditor(AtomicWriter& writer) : Writer_(writer)
 {
+    // The model asks; the edit becomes a step that can be undone here.
+    QObject::connect(&Model_, &PairModel::EditAsked, &Undo_,
+                     [this](int row, ListSide side, const std::string& text) {
+                         Undo_.push(new EditCellCommand(Model_, row, side, text));
+                     });
 }
 
-bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
+bool WordEditor::OpenFolder(const QString& folder)
 {
     const QDir dir(folder);
     const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
@@ -91,7 +97,7 @@ bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
     const QString before = Folder_;
     Folder_ = dir.absolutePath();
     if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
-        OpenFiles({}, {}, writer);
+        OpenFiles({}, {});
         return false;
     }
     auto resolve = [&](const std::string& path) {
@@ -99,7 +105,7 @@ bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
                    ? path
                    : dir.filePath(QString::fromStdString(path)).toStdString();
     };
-    if (!OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB), writer)) {
+    if (!OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB))) {
         // The files shown are still those of the folder before.
         Folder_ = before;
         return false;
@@ -108,13 +114,13 @@ bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
     return true;
 }
 
-bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, AtomicWriter& writer)
+bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     OpenFailure_.clear();
     // Before anything is read: a save cut short between its two renames
     // would otherwise show one file new and the other old.
     const std::string paths[] = {pathA, pathB};
-    const std::optional<std::string> recovered = RecoveryText(writer.Recover(paths));
+    const std::optional<std::string> recovered = RecoveryText(Writer_.Recover(paths));
     RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
     OpenNote_ = RecoveryNote_;
     std::array<WordFile, 2> files;
@@ -125,6 +131,8 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
         files[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
         // Pairs the rows, and only then forgets what the table showed.
         Model_.OpenRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
+        // Its steps are of the rows before.
+        Undo_.clear();
     } catch (const std::bad_alloc&) {
         OpenFailure_ = NoMemoryText(pathA, pathB);
     } catch (const std::length_error&) {
@@ -173,15 +181,15 @@ QStringList WordEditor::LockFiles()
     return others;
 }
 
-bool WordEditor::Reload(AtomicWriter& writer)
+bool WordEditor::Reload()
 {
-    if (FromConfig_) return OpenFolder(Folder_, writer);
+    if (FromConfig_) return OpenFolder(Folder_);
     const std::string a = Files_[ColumnOf(ListSide::A)].Path;
     const std::string b = Files_[ColumnOf(ListSide::B)].Path;
-    return OpenFiles(a, b, writer);
+    return OpenFiles(a, b);
 }
 
-bool WordEditor::OfferReload(const WindowMessages& prompts, AtomicWriter& writer)
+bool WordEditor::OfferReload(const WindowMessages& prompts)
 {
     QStringList changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
@@ -196,7 +204,7 @@ bool WordEditor::OfferReload(const WindowMessages& prompts, AtomicWriter& writer
                                "opened."))
                 .arg(changed.join(QObject::tr(" and "))) +
             QObject::tr(" Open both files again as they are now?"))) {
-        Reload(writer);
+        Reload();
         if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
     }
     return true;
@@ -362,12 +370,12 @@ SavePlan WordEditor::PlanSave() const
     return words::PlanSave(std::move(input));
 }
 
-bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
+bool WordEditor::Save(const WindowMessages& prompts)
 {
-    return CommitSave(PlanSave(), prompts, writer);
+    return CommitSave(PlanSave(), prompts);
 }
 
-bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, AtomicWriter& writer)
+bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
 {
     for (const SaveStep& step : plan.Steps) {
         if (step.What == SaveStep::Kind::Refuse) {
@@ -376,7 +384,7 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         }
         if (step.What == SaveStep::Kind::Reload) {
             if (prompts.Confirm(step.Text)) {
-                Reload(writer);
+                Reload();
                 // Whoever reads the files again knows another editor has them.
                 if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
             }
@@ -403,7 +411,7 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         if (!written[ColumnOf(side)] && !files.empty())
             kept.push_back(FileToKeep{file.Path, file.Stamp});
     }
-    const WriteResult result = writer.WriteFiles(files, kept);
+    const WriteResult result = Writer_.WriteFiles(files, kept);
     // A rename that failed after another had replaced its file puts that
     // one back: then, as when nothing could be staged, both files are old.
     if (!result.Staged) {
@@ -443,7 +451,7 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
 }
 
 bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
-                        const WindowMessages& prompts, AtomicWriter& writer)
+                        const WindowMessages& prompts)
 {
     const std::array<WordFile, 2> before = Files_;
     const std::array<bool, 2> mustWriteBefore = MustWrite_;
@@ -460,7 +468,7 @@ bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool
         Files_[ColumnOf(side)] = std::move(target);
     }
     MustWrite_ = {true, true};
-    if (!Save(prompts, writer)) {
+    if (!Save(prompts)) {
         Files_ = before;
         MustWrite_ = mustWriteBefore;
         return false;

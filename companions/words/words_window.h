@@ -124,10 +124,13 @@ private:
     // whether it should, and writes it.
     void AskToNameFilesInConfig();
     void ShowFolder(const QString& shown);
+    // After an open: the files, or why they were not opened, and what the
+    // open has to tell; `shown` is the folder the title names.
+    void ShowOpened(const QString& shown);
     std::vector<int> SelectedRows() const;
 
-    WordEditor Editor_;
     DesktopServices Services_;
+    WordEditor Editor_;
     // The message boxes, owned by this window.
     WindowMessages Prompts_;
     own::Places Places_;
