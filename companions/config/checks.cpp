@@ -94,14 +94,14 @@ std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
         if (::fseeko(file.get(), offset, SEEK_SET) != 0) return -1;
         return static_cast<qint64>(std::fread(out, 1, static_cast<std::size_t>(count), file.get()));
     };
-    const WavHeaderResult read = ReadWavHeader(source, static_cast<qint64>(info.st_size));
-    if (!read.Header) return read.Problem;
-    if (read.Header->DataLength == 0)
+    const Result<WavHeader> header = ReadWavHeader(source, static_cast<qint64>(info.st_size));
+    if (!header) return header.Error().Text;
+    if (header->DataLength == 0)
         return ToUtf8(QCoreApplication::translate("Checks", "The WAV sound holds no samples."));
     if (seconds) {
-        const QAudioFormat& format = read.Header->Format;
-        const double frames = static_cast<double>(read.Header->DataLength) /
-                              (read.Header->BytesPerSample * format.channelCount());
+        const QAudioFormat& format = header->Format;
+        const double frames = static_cast<double>(header->DataLength) /
+                              (header->BytesPerSample * format.channelCount());
         *seconds = frames / format.sampleRate();
     }
     return std::nullopt;
