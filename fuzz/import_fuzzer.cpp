@@ -15,26 +15,29 @@ namespace {
 
 using vocora::fuzz::Require;
 using vocora::words::ImportKind;
-using vocora::words::ImportResult;
+using vocora::words::ImportedFile;
 
 bool OneLine(const std::string& word)
 {
     return word.find('\n') == std::string::npos && word.find('\r') == std::string::npos;
 }
 
-void CheckResult(const ImportResult& result, ImportKind kind)
+void CheckResult(const vocora::Result<ImportedFile>& result, ImportKind kind)
 {
-    if (!result.Error.isEmpty()) {
-        Require(result.Pairs.empty(), "an error gives no pairs");
+    if (!result) {
         Require(kind == ImportKind::Kvtml, "only vocabulary files can fail to read");
+        Require(result.Error().What == vocora::Problem::Kind::Failed,
+                "nothing stops the reading but the file");
+        Require(!result.Error().Text.empty(), "a file that cannot be read is told why");
+        return;
     }
-    for (const vocora::words::WordPair& pair : result.Pairs) {
+    for (const vocora::words::WordPair& pair : result->Pairs) {
         Require(OneLine(pair.A) && OneLine(pair.B), "every word is one line");
         Require(kind == ImportKind::Kvtml ? !pair.A.empty() && !pair.B.empty()
                                           : !pair.A.empty() || !pair.B.empty(),
                 "no pair is empty");
     }
-    Require(result.Skipped >= 0, "a count of skipped records is not negative");
+    Require(result->Skipped >= 0, "a count of skipped records is not negative");
 }
 
 }  // namespace
@@ -45,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ImportKind kind : {ImportKind::Delimited, ImportKind::FlashCards, ImportKind::Kvtml})
         CheckResult(vocora::words::ParseImport(kind, bytes), kind);
     // Two other languages of a vocabulary file, as the preview offers them.
-    const ImportResult other = vocora::words::ParseImport(ImportKind::Kvtml, bytes, 1, 0);
-    CheckResult(other, ImportKind::Kvtml);
+    CheckResult(vocora::words::ParseImport(ImportKind::Kvtml, bytes, 1, 0), ImportKind::Kvtml);
     return 0;
 }

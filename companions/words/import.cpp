@@ -1,5 +1,6 @@
 #include "import.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -7,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "text.h"
 #include "word_file.h"
@@ -182,7 +185,7 @@ char DetectSeparator(std::string_view text)
     return best;
 }
 
-void AddRecord(Record& record, ImportResult& result)
+void AddRecord(Record& record, ImportedFile& result)
 {
     if (record.size() < 2 || (record[0].empty() && record[1].empty())) {
         ++result.Skipped;
@@ -193,17 +196,15 @@ void AddRecord(Record& record, ImportResult& result)
 
 // Room for a pair a line and for all of the text, so that the pairs are not
 // moved to ever larger blocks, each move holding the old block and the new.
-void ReserveALine(std::string_view text, ImportResult& result)
+void ReserveALine(std::string_view text, ImportedFile& result)
 {
     result.Pairs.Reserve(text.size(),
                          static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
 }
 
-ImportResult StoppedResult()
+Failure<Problem> StoppedReading()
 {
-    ImportResult result;
-    result.Error = QObject::tr("The reading was stopped.");
-    return result;
+    return Fail(QObject::tr("The reading was stopped.").toStdString(), Problem::Kind::Stopped);
 }
 
 // The bytes as UTF-8 text. Text that is UTF-8 already is read where it
@@ -245,10 +246,10 @@ ImportKind GuessImportKind(const QString& path, std::string_view bytes)
     return ImportKind::Delimited;
 }
 
-ImportResult ParseDelimited(std::string_view bytes, const std::atomic<bool>* stop)
+Result<ImportedFile> ParseDelimited(std::string_view bytes, const std::atomic<bool>* stop)
 {
     try {
-        ImportResult result;
+        ImportedFile result;
         std::string decoded;
         std::string_view body = DecodedText(bytes, decoded);
         const char named = SkipHeaderLines(body);
@@ -259,14 +260,14 @@ ImportResult ParseDelimited(std::string_view bytes, const std::atomic<bool>* sto
             stop);
         return result;
     } catch (const Stopped&) {
-        return StoppedResult();
+        return StoppedReading();
     }
 }
 
-ImportResult ParseFlashCards(std::string_view bytes, const std::atomic<bool>* stop)
+Result<ImportedFile> ParseFlashCards(std::string_view bytes, const std::atomic<bool>* stop)
 {
     try {
-        ImportResult result;
+        ImportedFile result;
         result.Separator = '\t';
         std::string decoded;
         std::string_view rest = DecodedText(bytes, decoded);
@@ -290,7 +291,7 @@ ImportResult ParseFlashCards(std::string_view bytes, const std::atomic<bool>* st
         }
         return result;
     } catch (const Stopped&) {
-        return StoppedResult();
+        return StoppedReading();
     }
 }
 
@@ -482,14 +483,12 @@ QString ElementTextWithChildren(QXmlStreamReader& xml)
 
 }  // namespace
 
-ImportResult ParseKvtml(const QByteArray& bytes, int first, int second,
-                        const std::atomic<bool>* stop)
+Result<ImportedFile> ParseKvtml(const QByteArray& bytes, int first, int second,
+                                const std::atomic<bool>* stop)
 {
-    ImportResult result;
-    if (const std::optional<QString> problem = MarkupProblem(bytes)) {
-        result.Error = *problem;
-        return result;
-    }
+    ImportedFile result;
+    if (const std::optional<QString> problem = MarkupProblem(bytes))
+        return Fail(problem->toStdString());
     QXmlStreamReader xml(bytes);
     qsizetype textRead = 0;
     // Every word read goes through here: one word and all of them are capped.
@@ -511,7 +510,7 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second,
     std::size_t tokens = 0;
     while (!xml.atEnd() && !xml.hasError()) {
         if (stop && ++tokens % StopCheckEvery == 0 && stop->load(std::memory_order_relaxed))
-            return StoppedResult();
+            return StoppedReading();
         xml.readNext();
         if (xml.tokenType() == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty()) {
             // Found before this by MarkupProblem; kept so no entity is ever expanded.
@@ -591,11 +590,9 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second,
             entries.push_back(std::move(words));
         }
     }
-    if (xml.hasError()) {
-        result.Error = QObject::tr("Line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-        result.Languages.clear();
-        return result;
-    }
+    if (xml.hasError())
+        return Fail(
+            QObject::tr("Line %1: %2").arg(xml.lineNumber()).arg(xml.errorString()).toStdString());
     if (first < 0 || second < 0 || first >= ids.size() || second >= ids.size() || first == second) {
         result.Skipped = static_cast<int>(entries.size());
         return result;
@@ -614,19 +611,33 @@ ImportResult ParseKvtml(const QByteArray& bytes, int first, int second,
     return result;
 }
 
-ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first, int second,
-                         const std::atomic<bool>* stop)
+Result<ImportedFile> ParseImport(ImportKind kind, const QByteArray& bytes, int first, int second,
+                                 const std::atomic<bool>* stop)
 {
+    // Told as any file that cannot be read, in the words of the window
+    // that shows it.
+    const auto tooLarge = [] {
+        return Fail(QCoreApplication::translate("vocora::words::ImportDialog",
+                                                "it is too large for the memory left")
+                        .toStdString(),
+                    Problem::Kind::NoMemory);
+    };
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    switch (kind) {
-        case ImportKind::Delimited:
-            return ParseDelimited(view, stop);
-        case ImportKind::FlashCards:
-            return ParseFlashCards(view, stop);
-        case ImportKind::Kvtml:
-            return ParseKvtml(bytes, first, second, stop);
+    try {
+        switch (kind) {
+            case ImportKind::Delimited:
+                return ParseDelimited(view, stop);
+            case ImportKind::FlashCards:
+                return ParseFlashCards(view, stop);
+            case ImportKind::Kvtml:
+                return ParseKvtml(bytes, first, second, stop);
+        }
+    } catch (const std::bad_alloc&) {
+        return tooLarge();
+    } catch (const std::length_error&) {
+        return tooLarge();
     }
-    return {};
+    return ImportedFile{};
 }
 
 std::string ExportTabSeparated(int rows,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pair_model.h"
+#include "result.h"
 
 namespace vocora::words {
 
@@ -25,7 +26,8 @@ enum class ImportKind {
     Kvtml,       // the XML vocabulary files of KDE's trainers
 };
 
-struct ImportResult {
+// What a file gave when it could be read as its kind.
+struct ImportedFile {
     // In one store of text, which the table takes over as it is.
     ImportedPairs Pairs;
     // Kvtml: the names of all languages of the file, in file order.
@@ -34,22 +36,26 @@ struct ImportResult {
     int Skipped = 0;
     // Delimited: the separator used, from a header line or detected.
     char Separator = 0;
-    // Set when the file could not be read as its kind; Pairs are empty.
-    QString Error;
 };
 
 ImportKind GuessImportKind(const QString& path, std::string_view bytes);
 
 // Each parser looks at `stop` now and then; once it is set, the reading
-// ends early with nothing read and an Error, having freed what it built.
-ImportResult ParseDelimited(std::string_view bytes, const std::atomic<bool>* stop = nullptr);
-ImportResult ParseFlashCards(std::string_view bytes, const std::atomic<bool>* stop = nullptr);
+// ends early with a Problem of kind Stopped, having freed what it built.
+// Only a vocabulary file can fail otherwise: its Problem tells why.
+Result<ImportedFile> ParseDelimited(std::string_view bytes,
+                                    const std::atomic<bool>* stop = nullptr);
+Result<ImportedFile> ParseFlashCards(std::string_view bytes,
+                                     const std::atomic<bool>* stop = nullptr);
 // `first` and `second` index Languages; the pairs are of those two.
-ImportResult ParseKvtml(const QByteArray& bytes, int first = 0, int second = 1,
-                        const std::atomic<bool>* stop = nullptr);
+Result<ImportedFile> ParseKvtml(const QByteArray& bytes, int first = 0, int second = 1,
+                                const std::atomic<bool>* stop = nullptr);
 
-ImportResult ParseImport(ImportKind kind, const QByteArray& bytes, int first = 0, int second = 1,
-                         const std::atomic<bool>* stop = nullptr);
+// The parser of `kind`. A file too large for the memory left gives a
+// Problem of kind NoMemory instead of ending the program, whichever thread
+// reads it.
+Result<ImportedFile> ParseImport(ImportKind kind, const QByteArray& bytes, int first = 0,
+                                 int second = 1, const std::atomic<bool>* stop = nullptr);
 
 // One pair a line, the two words separated by a tab, UTF-8 with LF line
 // ends; a missing word is an empty field. Words that a reader of this

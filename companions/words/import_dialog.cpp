@@ -19,8 +19,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
-#include <new>
-#include <stdexcept>
+#include <optional>
 #include <utility>
 
 namespace vocora::words {
@@ -161,7 +160,7 @@ void ImportDialog::Reparse()
     Preview_.SetPairs(nullptr);
     // The last reading's pairs are of other choices: they go now, not
     // once the next reading is done.
-    Result_ = ImportResult{};
+    Result_ = ImportedFile{};
     Summary_->setText(tr("Reading the file\u2026"));
     Buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
     if (Stop_) {
@@ -184,35 +183,25 @@ void ImportDialog::StartReading()
     // the window: it goes on answering, and Cancel closes the dialog at
     // once. The thread owns copies of what it reads, so it may finish after
     // the dialog is gone.
-    auto result = std::make_shared<ImportResult>();
+    auto result = std::make_shared<std::optional<vocora::Result<ImportedFile>>>();
     auto stop = std::make_shared<std::atomic<bool>>(false);
     Stop_ = stop;
     ++Underway;
     QThread* reader = QThread::create([result, stop, bytes = Bytes_, kind, first, second] {
-        // A file too large for the memory left is told as any file that
-        // cannot be read; the thread must not end the program.
-        try {
-            *result = ParseImport(kind, bytes, first, second, stop.get());
-        } catch (const std::bad_alloc&) {
-            *result = ImportResult{};
-            result->Error = tr("it is too large for the memory left");
-        } catch (const std::length_error&) {
-            *result = ImportResult{};
-            result->Error = tr("it is too large for the memory left");
-        }
+        *result = ParseImport(kind, bytes, first, second, stop.get());
         --Underway;
     });
     connect(reader, &QThread::finished, this, [this, result, kind, first, second] {
         Stop_.reset();
-        ImportResult read = std::exchange(*result, {});
+        std::optional<vocora::Result<ImportedFile>> read = std::exchange(*result, std::nullopt);
         if (ReadAgain_) {
             // A later choice came while this one was read: it is stale.
             ReadAgain_ = false;
-            read = {};
+            read.reset();
             StartReading();
             return;
         }
-        Show(std::move(read), kind, first, second);
+        Show(std::move(*read), kind, first, second);
     });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     reader->start();
@@ -230,11 +219,12 @@ bool ImportDialog::IsReading() const
     return Reading_;
 }
 
-void ImportDialog::Show(ImportResult result, ImportKind kind, int first, int second)
+void ImportDialog::Show(vocora::Result<ImportedFile> read, ImportKind kind, int first, int second)
 {
     const bool kvtml = kind == ImportKind::Kvtml;
     Reading_ = false;
-    Result_ = std::move(result);
+    const QString problem = read ? QString() : QString::fromStdString(read.Error().Text);
+    Result_ = read ? std::move(*read) : ImportedFile{};
     if (kvtml && FirstLanguage_->count() != Result_.Languages.size()) {
         // A new list of languages: offer them, the first two chosen, and
         // read the pairs of those two.
@@ -258,8 +248,8 @@ void ImportDialog::Show(ImportResult result, ImportKind kind, int first, int sec
     Preview_.SetPairs(&Result_.Pairs);
 
     QString summary;
-    if (!Result_.Error.isEmpty()) {
-        summary = tr("This file cannot be read as a vocabulary file: %1").arg(Result_.Error);
+    if (!problem.isEmpty()) {
+        summary = tr("This file cannot be read as a vocabulary file: %1").arg(problem);
     } else if (kvtml && Result_.Languages.size() == 1) {
         // Most vocabulary files of single-language word games are such.
         summary = tr("This file has one language: %1. Vocora pairs the words of two "

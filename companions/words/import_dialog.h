@@ -41,7 +41,9 @@ public:
     ImportDialog(const QString& path, QByteArray bytes, QWidget* parent = nullptr);
     ~ImportDialog() override;
 
-    const ImportResult& Result() const { return Result_; }
+    // What the last reading gave; nothing while reading or when the file
+    // could not be read as the kind chosen.
+    const ImportedFile& Result() const { return Result_; }
     // The pairs read, handed over so they are not copied; Result() has none after.
     ImportedPairs TakePairs();
     bool ReplacesAll() const;
@@ -56,10 +58,10 @@ private:
     // stopped first, and this one starts once it has ended.
     void Reparse();
     void StartReading();
-    void Show(ImportResult result, ImportKind kind, int first, int second);
+    void Show(vocora::Result<ImportedFile> read, ImportKind kind, int first, int second);
 
     QByteArray Bytes_;
-    ImportResult Result_;
+    ImportedFile Result_;
     bool Reading_ = false;
     // The reading running, if any: its stop flag, shared with its thread,
     // and whether another is to start when it ends.

@@ -13,9 +13,12 @@ WordPool::WordPool()
 
 void WordPool::Reset(std::shared_ptr<const RowStore> a, std::shared_ptr<const RowStore> b)
 {
+    // Moved, not copied: a conditional with the const `empty` would copy.
     static const auto empty = std::make_shared<const RowStore>();
-    A_ = a ? std::move(a) : empty;
-    B_ = b ? std::move(b) : empty;
+    A_ = std::move(a);
+    B_ = std::move(b);
+    if (!A_) A_ = empty;
+    if (!B_) B_ = empty;
     // A word file is at most 256 MiB, so two of them always fit four-byte ids.
     BStart_ = static_cast<WordId>(A_->Count());
     AddedStart_ = BStart_ + static_cast<WordId>(B_->Count());

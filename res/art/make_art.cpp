@@ -37,16 +37,15 @@ constexpr int WindowHeight = 262;
 constexpr qreal CornerRadiusX = 65;
 constexpr qreal CornerRadiusY = 10;
 
-// The main window's controls in pixels (dialog units x 1.5 and x 1.625).
+// The main window's controls the skin paints under, in pixels (dialog units x 1.5
+// and x 1.625).
 constexpr QRect ListA{26, 13, 105, 213};
 constexpr QRect ListB{132, 13, 105, 213};
 constexpr QRect QuestionEdit{249, 42, 137, 23};
 constexpr QRect AnswerEdit{249, 67, 137, 23};
 constexpr QRect HideA{74, 228, 56, 21};
 constexpr QRect HideB{135, 228, 56, 21};
-constexpr QRect OkButton{249, 13, 75, 23};
 constexpr QRect RightCount{249, 106, 60, 23};
-constexpr QRect WrongCount{314, 106, 60, 23};
 constexpr QRect ResetButton{285, 156, 75, 23};
 constexpr QRect AboutButton{360, 13, 12, 13};
 constexpr QRect ExitButton{374, 16, 12, 13};
@@ -228,16 +227,10 @@ QImage Icon(int size)
     return image;
 }
 
-QImage Skin()
+// Outside the outline the window is cut away; the rim's colour fills it
+// so that no light fringe shows where the mask's steps meet the curve.
+void PaintBackground(QPainter& painter)
 {
-    QImage image(SkinWidth, SkinHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
-    // Outside the outline the window is cut away; the rim's colour fills it
-    // so that no light fringe shows where the mask's steps meet the curve.
-    image.fill(Ink);
     const QRectF outline(0, 0, SkinWidth, WindowHeight);
     QPainterPath inner;
     inner.addRoundedRect(outline.adjusted(2.5, 2.5, -2.5, -2.5), CornerRadiusX - 2.5,
@@ -254,7 +247,11 @@ QImage Skin()
     painter.setPen(QPen(QColor(255, 255, 255, 170), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(outline.adjusted(3, 3, -3, -3), CornerRadiusX - 3, CornerRadiusY - 3);
+}
 
+// The wells under the controls and the caps under the one-letter buttons.
+void PaintControls(QPainter& painter)
+{
     // The two lists side by side, with their Hide buttons and side names below.
     const QRectF lists = QRectF(ListA.united(ListB)).adjusted(-6, -6, 4, 0);
     PaintWell(painter,
@@ -277,14 +274,17 @@ QImage Skin()
     PaintWell(painter, counts, 6);
     // The counts' names are the window's own labels, in the user's language.
 
-    // Caps under the one-letter buttons; the exit one warm.
+    // The exit button's cap is warm.
     const QColor capFace(0xe4, 0xee, 0xf4);
     PaintCap(painter, WordsButton, capFace);
     PaintCap(painter, ConfigButton, capFace);
     PaintCap(painter, AboutButton, capFace);
     PaintCap(painter, ExitButton, QColor(0xf2, 0xc4, 0xbc));
+}
 
-    // The name between Reset and Try me!, with the icon beside it.
+// The name between Reset and Try me!, with the icon beside it.
+void PaintName(QPainter& painter)
+{
     QFont nameFont(QStringLiteral("DejaVu Sans"));
     nameFont.setPixelSize(25);
     nameFont.setBold(true);
@@ -305,7 +305,18 @@ QImage Skin()
     painter.drawText(nameRect.translated(0, 1), Qt::AlignLeft | Qt::AlignVCenter, name);
     painter.setPen(Ink);
     painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, name);
+}
 
+QImage Skin()
+{
+    QImage image(SkinWidth, SkinHeight, QImage::Format_RGB32);
+    image.fill(Ink);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintBackground(painter);
+    PaintControls(painter);
+    PaintName(painter);
     painter.end();
     return image;
 }

@@ -10,9 +10,11 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "allocation_limit.h"
 #include "pair_print.h"
 namespace vocora::words {
 
@@ -48,11 +50,11 @@ TEST_P(ImportFixtureTest, IsGuessedAsItsKind)
 
 TEST_P(ImportFixtureTest, GivesItsPairs)
 {
-    const ImportResult result =
+    const auto result =
         ParseImport(GetParam().Kind, Fixture(GetParam().File), GetParam().First, GetParam().Second);
-    EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
-    EXPECT_THAT(result.Pairs, ElementsAreArray(GetParam().Pairs));
-    EXPECT_EQ(result.Skipped, GetParam().Skipped);
+    ASSERT_TRUE(result) << result.Error().Text;
+    EXPECT_THAT(result->Pairs, ElementsAreArray(GetParam().Pairs));
+    EXPECT_EQ(result->Skipped, GetParam().Skipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,39 +112,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KvtmlTest, NamesTheLanguagesInFileOrder)
 {
-    const ImportResult result = ParseKvtml(Fixture("three.kvtml"));
-    EXPECT_EQ(result.Languages, QStringList({QStringLiteral("English"), QStringLiteral("Deutsch"),
+    const auto result = ParseKvtml(Fixture("three.kvtml"));
+    ASSERT_TRUE(result) << result.Error().Text;
+    EXPECT_EQ(result->Languages, QStringList({QStringLiteral("English"), QStringLiteral("Deutsch"),
                                              QStringLiteral("Fran\u00E7ais")}));
 }
 
 TEST(KvtmlTest, ReadsTheOlderForm)
 {
-    const ImportResult result = ParseKvtml(
+    const auto result = ParseKvtml(
         "<?xml version=\"1.0\"?><kvtml><e><o l=\"en\">house</o><t l=\"de\">Haus</t></e>"
         "<e><o>tree</o><t>Baum</t></e></kvtml>");
-    EXPECT_THAT(result.Pairs,
+    ASSERT_TRUE(result) << result.Error().Text;
+    EXPECT_THAT(result->Pairs,
                 ElementsAreArray({WordPair{"house", "Haus"}, WordPair{"tree", "Baum"}}));
-    EXPECT_EQ(result.Languages, QStringList({QStringLiteral("en"), QStringLiteral("de")}));
+    EXPECT_EQ(result->Languages, QStringList({QStringLiteral("en"), QStringLiteral("de")}));
 }
 
 TEST(KvtmlTest, BrokenXmlGivesAnErrorAndNoPairs)
 {
-    const ImportResult result = ParseKvtml(
+    const auto result = ParseKvtml(
         "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
         "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
         "</translation><translation id=\"1\"><text>b</text></translation></entry><entry>");
-    EXPECT_FALSE(result.Error.isEmpty());
-    EXPECT_TRUE(result.Pairs.empty());
+    ASSERT_FALSE(result);
+    EXPECT_FALSE(result.Error().Text.empty());
+    EXPECT_EQ(result.Error().What, Problem::Kind::Failed);
 }
 
 TEST(KvtmlTest, EntitiesAreNotFetchedOrExpandedBeyondText)
 {
-    const ImportResult result = ParseKvtml(
+    const auto result = ParseKvtml(
         "<?xml version=\"1.0\"?><!DOCTYPE kvtml [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
         "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
         "</identifiers><entries><entry><translation id=\"0\"><text>&x;</text></translation>"
         "<translation id=\"1\"><text>b</text></translation></entry></entries></kvtml>");
-    for (const WordPair& pair : result.Pairs) EXPECT_EQ(pair.A.find("root"), std::string::npos);
+    if (!result) return;
+    for (const WordPair& pair : result->Pairs) EXPECT_EQ(pair.A.find("root"), std::string::npos);
 }
 
 QByteArray Repeated(const char* piece, int times)
@@ -178,8 +184,8 @@ TEST_P(HostileKvtmlTest, IsRefusedWithinTimeAndMemoryLimits)
         const rlimit memory{1024L << 20, 1024L << 20};
         ::setrlimit(RLIMIT_AS, &memory);
 #endif
-        const ImportResult result = ParseKvtml(bytes);
-        std::_Exit(!result.Error.isEmpty() && result.Pairs.empty() ? 0 : 3);
+        const auto result = ParseKvtml(bytes);
+        std::_Exit(!result && !result.Error().Text.empty() ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -264,15 +270,15 @@ class KvtmlEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(KvtmlEncodingTest, OnlyEncodingsWhoseMarkupIsAsciiAreRead)
 {
-    const ImportResult result =
+    const auto result =
         ParseKvtml(QByteArray(GetParam().Declaration) +
                    "<kvtml><e><o l=\"en\">house</o><t l=\"de\">Haus</t></e></kvtml>");
     if (GetParam().Read) {
-        EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
-        EXPECT_THAT(result.Pairs, ElementsAreArray({WordPair{"house", "Haus"}}));
+        ASSERT_TRUE(result) << result.Error().Text;
+        EXPECT_THAT(result->Pairs, ElementsAreArray({WordPair{"house", "Haus"}}));
     } else {
-        EXPECT_TRUE(result.Error.contains(QLatin1String("encoding"))) << result.Error.toStdString();
-        EXPECT_TRUE(result.Pairs.empty());
+        ASSERT_FALSE(result);
+        EXPECT_NE(result.Error().Text.find("encoding"), std::string::npos) << result.Error().Text;
     }
 }
 
@@ -303,34 +309,66 @@ TEST(ImportTest, AStoppedReadingGivesNothing)
     for (const auto& [kind, bytes] :
          {std::pair{ImportKind::Delimited, csv}, std::pair{ImportKind::FlashCards, csv},
           std::pair{ImportKind::Kvtml, kvtml}}) {
-        const ImportResult stopped = ParseImport(kind, bytes, 0, 1, &stop);
-        EXPECT_TRUE(stopped.Pairs.empty()) << static_cast<int>(kind);
-        EXPECT_FALSE(stopped.Error.isEmpty()) << static_cast<int>(kind);
-        EXPECT_EQ(ParseImport(kind, bytes).Pairs.size(), 20000u) << static_cast<int>(kind);
+        const auto stopped = ParseImport(kind, bytes, 0, 1, &stop);
+        ASSERT_FALSE(stopped) << static_cast<int>(kind);
+        EXPECT_FALSE(stopped.Error().Text.empty()) << static_cast<int>(kind);
+        EXPECT_EQ(stopped.Error().What, Problem::Kind::Stopped) << static_cast<int>(kind);
+        const auto read = ParseImport(kind, bytes);
+        ASSERT_TRUE(read) << static_cast<int>(kind);
+        EXPECT_EQ(read->Pairs.size(), 20000u) << static_cast<int>(kind);
+    }
+}
+
+// With no allocation over 1 MB allowed, a file of 2 MB cannot be held as
+// pairs: each kind says so in the words the window shows, and the reading
+// ends instead of the program.
+TEST(ImportTest, RunningOutOfMemoryIsAProblemOfItsOwnKind)
+{
+    QByteArray csv;
+    while (csv.size() < (2 << 20)) csv += "Wort,word\n";
+    QString kvtml = QStringLiteral("<kvtml>");
+    while (kvtml.size() < (1 << 20)) kvtml += QStringLiteral("<e><o>x</o><t>y</t></e>");
+    kvtml += QStringLiteral("</kvtml>");
+    const QByteArray utf16 =
+        "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(kvtml.utf16()), kvtml.size() * 2);
+    for (const auto& [kind, bytes] :
+         {std::pair{ImportKind::Delimited, csv}, std::pair{ImportKind::FlashCards, csv},
+          std::pair{ImportKind::Kvtml, utf16}}) {
+        const std::size_t refusedBefore = AllocationLimit::Refused();
+        std::optional<Result<ImportedFile>> read;
+        {
+            const AllocationLimit limit(1 << 20);
+            read = ParseImport(kind, bytes);
+        }
+        EXPECT_GT(AllocationLimit::Refused(), refusedBefore) << static_cast<int>(kind);
+        ASSERT_FALSE(*read) << static_cast<int>(kind);
+        EXPECT_EQ(read->Error(),
+                  (Problem{"it is too large for the memory left", Problem::Kind::NoMemory}))
+            << static_cast<int>(kind);
     }
 }
 
 TEST(KvtmlTest, ANamedDocumentTypeIsNeverFetchedAndTheFileReads)
 {
     // How the vocabulary editors write their files: a public DTD named, not declared here.
-    const ImportResult result = ParseKvtml(
+    const auto result = ParseKvtml(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://127.0.0.1:9/kvtml2.dtd\">\n"
         "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
         "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a &amp; b</text>"
         "</translation><translation id=\"1\"><text>c</text></translation></entry></entries>"
         "</kvtml>");
-    EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
-    EXPECT_THAT(result.Pairs, ElementsAreArray({WordPair{"a & b", "c"}}));
+    ASSERT_TRUE(result) << result.Error().Text;
+    EXPECT_THAT(result->Pairs, ElementsAreArray({WordPair{"a & b", "c"}}));
 }
 
 TEST(KvtmlTest, OlderFormKeepsTheTextOfElementsInsideAWord)
 {
-    const ImportResult result = ParseKvtml(
+    const auto result = ParseKvtml(
         "<kvtml><e><o>the <b>big</b> house</o><t>das <i>gro\xC3\x9F"
         "e</i> Haus</t></e></kvtml>");
-    EXPECT_TRUE(result.Error.isEmpty()) << result.Error.toStdString();
-    EXPECT_THAT(result.Pairs, ElementsAreArray({WordPair{"the big house",
+    ASSERT_TRUE(result) << result.Error().Text;
+    EXPECT_THAT(result->Pairs, ElementsAreArray({WordPair{"the big house",
                                                          "das gro\xC3\x9F"
                                                          "e Haus"}}));
 }
@@ -346,9 +384,10 @@ class DelimitedTest : public ::testing::TestWithParam<DelimitedCase> {};
 
 TEST_P(DelimitedTest, FindsTheSeparatorAndThePairs)
 {
-    const ImportResult result = ParseDelimited(GetParam().Bytes);
-    EXPECT_EQ(result.Separator, GetParam().Separator);
-    EXPECT_THAT(result.Pairs, ElementsAreArray(GetParam().Pairs));
+    const auto result = ParseDelimited(GetParam().Bytes);
+    ASSERT_TRUE(result) << result.Error().Text;
+    EXPECT_EQ(result->Separator, GetParam().Separator);
+    EXPECT_THAT(result->Pairs, ElementsAreArray(GetParam().Pairs));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -392,14 +431,15 @@ TEST(ExportTest, TabSeparatedReadsBackAsThePairs)
                                          {"with\ttab", "x"},
                                          {"caf\xC3\xA9", ""},
                                          {"a, b; c", "d"}};
-    const ImportResult back = ParseDelimited(Exported(pairs));
-    EXPECT_EQ(back.Separator, '\t');
+    const auto back = ParseDelimited(Exported(pairs));
+    ASSERT_TRUE(back) << back.Error().Text;
+    EXPECT_EQ(back->Separator, '\t');
     const std::vector<WordPair> expected = {{"#deck:words", "first"},
                                             {"\"quoted\"", "say \"hi\""},
                                             {"with tab", "x"},
                                             {"caf\xC3\xA9", ""},
                                             {"a, b; c", "d"}};
-    EXPECT_THAT(back.Pairs, ElementsAreArray(expected));
+    EXPECT_THAT(back->Pairs, ElementsAreArray(expected));
 }
 
 TEST(ExportTest, MissingWordsAreEmptyFields)
