@@ -25,7 +25,7 @@ constexpr int TailSilenceMs = 400;
 
 std::optional<QByteArray> ReadBytes(const std::string& path)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return std::nullopt;
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }

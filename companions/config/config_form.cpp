@@ -83,6 +83,13 @@ QString ColourOf(Verdict level)
     return QStringLiteral("#c62828");
 }
 
+// Why a value cannot be written: the composer gives it in English, and the
+// form shows it in the user's language.
+QString ValueProblemText(const std::string& text)
+{
+    return QCoreApplication::translate("vocora::config", text.c_str());
+}
+
 QString SymbolOf(Verdict level)
 {
     switch (level) {
@@ -244,7 +251,7 @@ void ConfigForm::LoadSaved()
     FileUnreadable_ = false;
     Saved_ = {};
     if (FileExists_) {
-        if (const std::optional<std::string> bytes = ReadWholeFile(path.string())) {
+        if (const Result<std::string> bytes = ReadWholeFile(path.string())) {
             Saved_ = LoadValues(*bytes);
         } else {
             FileUnreadable_ = true;
@@ -369,7 +376,7 @@ void ConfigForm::Refresh()
         const std::string& value = FieldValue(values, row.Which);
         Check check = checks[static_cast<std::size_t>(row.Which)];
         if (const Result<void> writable = CheckValue(value); !writable)
-            check = {Verdict::Problem, writable.Error().Text};
+            check = {Verdict::Problem, ValueProblemText(writable.Error().Text).toStdString()};
         ShowCheck(row, check);
         if (row.Play) row.Play->setEnabled(!value.empty());
     }
@@ -479,7 +486,9 @@ SaveInput ConfigForm::ReadForSave() const
 {
     const std::string path = NativePath(SettingsPath()).string();
     SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt};
-    if (input.OnDisk.Exists) input.Bytes = ReadWholeFile(path);
+    if (input.OnDisk.Exists) {
+        if (Result<std::string> read = ReadWholeFile(path)) input.Bytes = *std::move(read);
+    }
     return input;
 }
 
@@ -505,12 +514,14 @@ bool ConfigForm::CommitSave(SavePlan plan)
     // The writer checks the stamp once more right before the file is replaced.
     const QString path = SettingsPath();
     const FileToWrite file{NativePath(path).string(), std::move(*plan.File), plan.Expected};
-    if (const std::optional<WriteError> error =
-            Services_.Desktop.Writer.WriteFiles(std::span(&file, 1)).Error) {
+    if (const Result<void, WriteError> written =
+            Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
+        !written) {
+        const WriteError& error = written.Error();
         const QString failure =
             tr("%1 could not be saved: %2. The file on disk was not changed.")
                 .arg(QDir::toNativeSeparators(path),
-                     QString::fromLocal8Bit(error->Reason.empty() ? error->What : error->Reason));
+                     QString::fromLocal8Bit(error.Reason.empty() ? error.What : error.Reason));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
@@ -522,8 +533,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
 void ConfigForm::ShowRefusal(const Refusal& refusal)
 {
     const Row& row = RowOf(refusal.Which);
-    // The composer's reason, in the user's language.
-    const QString problem = QCoreApplication::translate("vocora::config", refusal.Text.c_str());
+    const QString problem = ValueProblemText(refusal.Text);
     ShowCheck(row, {Verdict::Problem, problem.toStdString()});
     //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
     ShowStatus(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),
@@ -606,7 +616,10 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
 {
     const std::filesystem::path folder = NativePath(Folder_);
     std::optional<std::string> config;
-    if (FileExists_) config = ReadWholeFile(NativePath(SettingsPath()).string());
+    if (FileExists_) {
+        if (Result<std::string> read = ReadWholeFile(NativePath(SettingsPath()).string()))
+            config = *std::move(read);
+    }
     const std::optional<own::OwnCopy> copy =
         own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption()),
                             Services_.Places, folder, CurrentValues(), config, moment);

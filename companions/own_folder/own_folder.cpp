@@ -51,8 +51,8 @@ bool SameBytes(const fs::path& a, const fs::path& b)
     std::error_code error;
     const std::uintmax_t size = fs::file_size(a, error);
     if (!error && size != fs::file_size(b, error) && !error) return false;
-    const std::optional<std::string> first = ReadWholeFile(a.string());
-    const std::optional<std::string> second = ReadWholeFile(b.string());
+    const Result<std::string> first = ReadWholeFile(a.string());
+    const Result<std::string> second = ReadWholeFile(b.string());
     return first && second && *first == *second;
 }
 
@@ -194,8 +194,9 @@ config::Composed ConfigForCopy(const OwnCopy& plan, const std::optional<std::str
 
 std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes)
 {
-    if (const std::optional<WriteError> error = AtomicWriter().WriteNewFile(path.string(), bytes))
-        return error->Text();
+    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(path.string(), bytes);
+        !written)
+        return written.Error().Text();
     return std::nullopt;
 }
 
@@ -215,7 +216,7 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
         if (file.AlreadyThere) continue;
         CopySource source;
         if (std::optional<std::string> why = LookAtSource(file.From, source)) return undo(*why);
-        const std::optional<std::string> bytes = ReadWholeFile(PathText(file.From));
+        const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
         if (!bytes)
             return undo(PathText(file.From) + ": " +
                         QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
@@ -265,7 +266,8 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
 FolderToCopy ReadFolderToCopy(const fs::path& folder, const std::optional<OpenWordFiles>& open)
 {
     FolderToCopy copy;
-    copy.Config = ReadWholeFile((folder / SettingsFileName).string());
+    if (Result<std::string> read = ReadWholeFile((folder / SettingsFileName).string()))
+        copy.Config = *std::move(read);
     if (copy.Config) copy.Values = config::LoadValues(*copy.Config);
     if (open &&
         (!open->FromConfig || copy.Values.WordFileA.empty() || copy.Values.WordFileB.empty())) {
@@ -286,8 +288,9 @@ std::optional<ConfigNaming> ReadForNaming(const fs::path& folder, const fs::path
     config.Stamp = StampOf(path.string());
     std::error_code error;
     if (fs::exists(path, error) || error) {
-        config.Bytes = ReadWholeFile(path.string());
-        if (!config.Bytes) return std::nullopt;
+        Result<std::string> read = ReadWholeFile(path.string());
+        if (!read) return std::nullopt;
+        config.Bytes = *std::move(read);
         config.Values = config::LoadValues(*config.Bytes);
     }
     config.ValueA = ConfigValueFor(folder, a);
@@ -304,8 +307,8 @@ Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWr
         return Fail(NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Text});
     const FileToWrite file{(config.Folder / SettingsFileName).string(), std::move(*composed),
                            config.Stamp};
-    if (const std::optional<WriteError> failure = writer.WriteFiles(std::span(&file, 1)).Error)
-        return Fail(NamingFailure{NamingFailure::Kind::NotWritten, failure->Text()});
+    if (const Result<void, WriteError> written = writer.WriteFiles(std::span(&file, 1)); !written)
+        return Fail(NamingFailure{NamingFailure::Kind::NotWritten, written.Error().Text()});
     return {};
 }
 

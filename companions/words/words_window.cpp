@@ -498,7 +498,7 @@ void WordsWindow::ImportFile(const QString& path)
     // Read as word files are: only a regular file, and not one of absurd size.
     QByteArray bytes;
     try {
-        std::optional<std::string> read = ReadWholeFile(path.toStdString());
+        const Result<std::string> read = ReadWholeFile(path.toStdString());
         if (!read) {
             Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
             return;
@@ -542,10 +542,11 @@ bool WordsWindow::ExportTo(const QString& path)
     const PairModel& model = Editor_.Model();
     const std::string bytes = ExportTabSeparated(
         model.Count(), [&model](int row, ListSide side) { return model.Text(row, side); });
-    if (const std::optional<WriteError> error =
-            Services_.Writer.WriteFile(path.toStdString(), bytes)) {
-        Prompts_.Tell(
-            tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error->Text())));
+    if (const Result<void, WriteError> written =
+            Services_.Writer.WriteFile(path.toStdString(), bytes);
+        !written) {
+        Prompts_.Tell(tr("The pairs were not exported.\n\n%1")
+                          .arg(QString::fromStdString(written.Error().Text())));
         return false;
     }
     statusBar()->showMessage(
