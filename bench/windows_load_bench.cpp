@@ -38,7 +38,7 @@ int main()
     constexpr int Runs = 7;
     std::size_t newlines = 0;
     const double floor = MedianMs(Runs, [&] {
-        const std::optional<vocora::ByteBuffer> bytes = vocora::ReadFileBytes(path);
+        const vocora::Result<vocora::ByteBuffer> bytes = vocora::ReadFileBytes(path);
         newlines = bytes ? static_cast<std::size_t>(std::count(bytes->begin(), bytes->end(), '\n'))
                          : 0;
     });

@@ -15,19 +15,19 @@ namespace vocora {
 namespace {
 
 template <typename Buffer>
-std::optional<Buffer> Read(const std::string& path, bool hugePages)
+Result<Buffer> Read(const std::string& path, bool hugePages)
 {
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return Fail(Problem{});
     std::error_code error;
     // Checked before opening: opening a FIFO for reading would wait for a writer.
     const std::filesystem::path name = NativePath(path);
-    if (!std::filesystem::is_regular_file(name, error)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(name, error)) return Fail(Problem{});
     const auto size = std::filesystem::file_size(name, error);
-    if (error || size > MaximumFileBytes) return std::nullopt;
+    if (error || size > MaximumFileBytes) return Fail(Problem{});
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"),
                                                          &std::fclose);
-    if (!file) return std::nullopt;
+    if (!file) return Fail(Problem{});
     // The stream's own buffer would only add a copy.
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
     Buffer bytes;
@@ -46,7 +46,7 @@ std::optional<Buffer> Read(const std::string& path, bool hugePages)
         bytes.insert(bytes.end(), chunk, chunk + got);
         filled += got;
     }
-    if (std::ferror(file.get()) || filled > MaximumFileBytes) return std::nullopt;
+    if (std::ferror(file.get()) || filled > MaximumFileBytes) return Fail(Problem{});
     bytes.resize(filled);
     return bytes;
 }
@@ -64,12 +64,12 @@ void AdviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t b
 #endif
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
+Result<std::string> ReadWholeFile(const std::string& path)
 {
     return Read<std::string>(path, false);
 }
 
-std::optional<ByteBuffer> ReadFileBytes(const std::string& path)
+Result<ByteBuffer> ReadFileBytes(const std::string& path)
 {
     return Read<ByteBuffer>(path, true);
 }

@@ -6,9 +6,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "result.h"
 
 namespace vocora {
 
@@ -47,9 +48,12 @@ using ByteBuffer = std::vector<char, UninitialisedAllocator<char>>;
 // loading a big file.
 void AdviseHugePages(void* data, std::size_t bytes);
 
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The bytes, or a Problem with no text: a file that cannot be read is
+// passed over in silence, and a caller with something to tell says it in
+// its own words.
+Result<std::string> ReadWholeFile(const std::string& path);
 
 // The same, into a buffer that is never zero-filled.
-std::optional<ByteBuffer> ReadFileBytes(const std::string& path);
+Result<ByteBuffer> ReadFileBytes(const std::string& path);
 
 }  // namespace vocora

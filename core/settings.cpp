@@ -43,7 +43,7 @@ void ParseSettings(std::string_view bytes, Settings& settings, int valueLines)
 
 bool ReadSettingsFile(const std::string& path, Settings& settings, int valueLines)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return false;
     ParseSettings(*bytes, settings, valueLines);
     return true;

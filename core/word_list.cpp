@@ -79,12 +79,16 @@ DecodedWordFile DecodeWordFile(ByteBuffer fileBytes)
 
 std::optional<RowStore> ReadWordFile(const std::string& path)
 {
-    std::optional<ByteBuffer> bytes = ReadFileBytes(path);
-    if (!bytes) return std::nullopt;
-    const std::string_view view(bytes->data(), bytes->size());
-    if (!HasByteOrderMark(view) && IsNfcUtf8(view)) return RowStore::FromLines(std::move(*bytes));
-    std::string text(view);
-    bytes.reset();
+    Result<ByteBuffer> read = ReadFileBytes(path);
+    if (!read) return std::nullopt;
+    std::string text;
+    {
+        ByteBuffer bytes = *std::move(read);
+        const std::string_view view(bytes.data(), bytes.size());
+        if (!HasByteOrderMark(view) && IsNfcUtf8(view)) return RowStore::FromLines(std::move(bytes));
+        // The raw bytes go before the decoding makes its own copies.
+        text.assign(view);
+    }
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(text))));
 }
 

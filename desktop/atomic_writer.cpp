@@ -316,41 +316,35 @@ bool IsStagedName(std::string_view name)
     return !StagedTargetName(name).empty();
 }
 
-WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
-                                     std::span<const FileToKeep> kept)
+Result<void, WriteError> AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
+                                                  std::span<const FileToKeep> kept)
 {
-    WriteResult result;
-    if (files.empty()) {
-        result.Staged = true;
-        return result;
-    }
+    if (files.empty()) return {};
     // A rename that the folder would refuse is found before anything is
     // written, not after the first file was replaced.
     for (const FileToWrite& file : files) {
         const std::string target = ResolvedTarget(file.Path);
         if (const int refusal = ReplaceRefusal(target)) {
-            result.Error =
-                WriteError{target,
-                           QT_TRANSLATE_NOOP("AtomicWriter",
-                                             "belongs to another user in a folder where only "
-                                             "owners may replace files, so it was not replaced"),
-                           std::strerror(refusal)};
-            return result;
+            return Fail(WriteError{target,
+                                   QT_TRANSLATE_NOOP("AtomicWriter",
+                                                     "belongs to another user in a folder where "
+                                                     "only owners may replace files, so it was "
+                                                     "not replaced"),
+                                   std::strerror(refusal)});
         }
     }
     std::vector<StagedFile> staged(files.size());
     std::vector<KeptOld> olds(files.size());
-    std::vector<HeldNote> notes;
     auto discardAll = [&] {
         for (StagedFile& file : staged) Discard(file);
     };
-    WriteError error;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!Stage(files[i].Path, files[i].Bytes, staged[i], error)) {
+        Result<StagedFile, WriteError> one = Stage(files[i].Path, files[i].Bytes);
+        if (!one) {
             discardAll();
-            result.Error = std::move(error);
-            return result;
+            return Fail(std::move(one).Error());
         }
+        staged[i] = *std::move(one);
     }
     // Checked once every file is staged, just before the first rename, so
     // the time in which another program's change can be lost is short.
@@ -360,54 +354,56 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
     for (const FileToWrite& file : files) {
         if (file.Expected && changed(file.Path, *file.Expected)) {
             discardAll();
-            result.Error = WriteError{
-                file.Path, QT_TRANSLATE_NOOP("AtomicWriter", "was changed by another program"), {}};
-            return result;
+            return Fail(WriteError{
+                file.Path, QT_TRANSLATE_NOOP("AtomicWriter", "was changed by another program"), {}});
         }
     }
     for (const FileToKeep& file : kept) {
         if (changed(file.Path, file.Expected)) {
             discardAll();
-            result.Error = WriteError{
-                file.Path, QT_TRANSLATE_NOOP("AtomicWriter", "was changed by another program"), {}};
-            return result;
+            return Fail(WriteError{
+                file.Path, QT_TRANSLATE_NOOP("AtomicWriter", "was changed by another program"), {}});
         }
     }
     // From here on a kill leaves the notes, and the next Recover finishes
     // the renames: the files end all old or all new, never crossed.
-    if (std::optional<WriteError> failure = WriteNotes(staged, notes)) {
+    Result<std::vector<HeldNote>, WriteError> written = WriteNotes(staged);
+    if (!written) {
         discardAll();
-        result.Error = std::move(failure);
-        return result;
+        return Fail(std::move(written).Error());
     }
-    result.Staged = true;
+    std::vector<HeldNote>& notes = *written;
     for (std::size_t i = 0; i < files.size(); ++i) olds[i] = KeepOld(staged[i].Target);
+    std::size_t replaced = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (Commit(staged[i], error)) {
-            ++result.Replaced;
+        Result<void, WriteError> committed = Commit(staged[i]);
+        if (committed) {
+            ++replaced;
             continue;
         }
         // Puts back the files already replaced, last first, so that both
         // are old again rather than one new and one old.
-        while (result.Replaced > 0) {
-            KeptOld& old = olds[result.Replaced - 1];
-            const std::string& target = staged[result.Replaced - 1].Target;
+        while (replaced > 0) {
+            KeptOld& old = olds[replaced - 1];
+            const std::string& target = staged[replaced - 1].Target;
             const bool back =
                 old.Path.empty() ? ::unlink(target.c_str()) == 0 : Rename(old.Path, target);
             if (!back) break;
             if (!old.Path.empty()) old.Path.clear();
             SyncFolder(FolderOf(target));
-            --result.Replaced;
+            --replaced;
         }
         discardAll();
         RemoveNotes(notes);
         for (KeptOld& old : olds) ReleaseOld(old, true);
-        result.Error = std::move(error);
-        return result;
+        WriteError error = std::move(committed).Error();
+        error.When = WriteError::Kind::RenameFailed;
+        error.Replaced = replaced;
+        return Fail(std::move(error));
     }
     RemoveNotes(notes);
     for (KeptOld& old : olds) ReleaseOld(old, true);
-    return result;
+    return {};
 }
 
 AtomicWriter::KeptOld AtomicWriter::KeepOld(const std::string& target)
@@ -445,9 +441,10 @@ void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
     CloseQuietly(old.Descriptor);
 }
 
-std::optional<WriteError> AtomicWriter::WriteNotes(const std::vector<StagedFile>& staged,
-                                                   std::vector<HeldNote>& notes)
+Result<std::vector<AtomicWriter::HeldNote>, WriteError> AtomicWriter::WriteNotes(
+    const std::vector<StagedFile>& staged)
 {
+    std::vector<HeldNote> notes;
     // One note in each folder, naming only that folder's files.
     std::vector<std::string> folders;
     for (const StagedFile& file : staged) {
@@ -467,22 +464,22 @@ std::optional<WriteError> AtomicWriter::WriteNotes(const std::vector<StagedFile>
         }
         bytes += NoteEnd;
         bytes += '\0';
-        HeldNote note;
-        if (std::optional<WriteError> failure = WriteNote(IntentPathFor(first), bytes, note)) {
+        Result<HeldNote, WriteError> note = WriteNote(IntentPathFor(first), bytes);
+        if (!note) {
             RemoveNotes(notes);
-            return WriteError{
+            return Fail(WriteError{
                 first,
                 QT_TRANSLATE_NOOP("AtomicWriter",
                                   "cannot be saved: the save's note beside it cannot be written"),
-                failure->Reason};
+                note.Error().Reason});
         }
-        notes.push_back(std::move(note));
+        notes.push_back(*std::move(note));
     }
-    return std::nullopt;
+    return notes;
 }
 
-std::optional<WriteError> AtomicWriter::WriteNote(const std::string& path, const std::string& bytes,
-                                                  HeldNote& note)
+Result<AtomicWriter::HeldNote, WriteError> AtomicWriter::WriteNote(const std::string& path,
+                                                                   const std::string& bytes)
 {
     // Written whole under a staged name and locked before it takes the
     // note's name, so no one reads it half written or takes it for the
@@ -490,7 +487,7 @@ std::optional<WriteError> AtomicWriter::WriteNote(const std::string& path, const
     std::string temporary = StagedPattern(path);
     const int descriptor = MakeLockedFile(temporary);
     if (descriptor < 0)
-        return Describe(path, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"), errno);
+        return Fail(Describe(path, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"), errno));
     ::fchmod(descriptor, 0600);
     bool done = WriteAll(descriptor, bytes) && Sync(descriptor);
     const int code = errno;
@@ -500,13 +497,11 @@ std::optional<WriteError> AtomicWriter::WriteNote(const std::string& path, const
     if (!done) {
         ::unlink(temporary.c_str());
         ::close(descriptor);
-        return Describe(path, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
-                        code != 0 ? code : errno);
+        return Fail(Describe(path, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                             code != 0 ? code : errno));
     }
     SyncFolder(FolderOf(path));
-    note.Path = path;
-    note.Descriptor = descriptor;
-    return std::nullopt;
+    return HeldNote{path, descriptor};
 }
 
 void AtomicWriter::RemoveNotes(std::vector<HeldNote>& notes)
@@ -640,58 +635,59 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
     return recovery;
 }
 
-std::optional<WriteError> AtomicWriter::WriteFile(const std::string& path, std::string_view bytes)
+Result<void, WriteError> AtomicWriter::WriteFile(const std::string& path, std::string_view bytes)
 {
     const FileToWrite file{path, std::string(bytes), std::nullopt};
-    return WriteFiles(std::span(&file, 1)).Error;
+    return WriteFiles(std::span(&file, 1));
 }
 
-std::optional<WriteError> AtomicWriter::WriteNewFile(const std::string& path,
-                                                     std::string_view bytes)
+Result<void, WriteError> AtomicWriter::WriteNewFile(const std::string& path,
+                                                    std::string_view bytes)
 {
     struct stat there {};
     // A link to nowhere is there too: the file it names is not made.
     if (::lstat(path.c_str(), &there) == 0)
-        return WriteError{
+        return Fail(WriteError{
             path,
             QT_TRANSLATE_NOOP("AtomicWriter", "is there already, so it was not replaced"),
-            {}};
+            {}});
     // A copy killed at its link left a staged file of this name; the next
     // one takes its place.
     std::vector<std::string> removed;
     RemoveUnusedStaged(FolderOf(path), NameOf(path), removed);
-    StagedFile staged;
-    WriteError error;
-    if (!Stage(path, bytes, staged, error)) return error;
+    Result<StagedFile, WriteError> made = Stage(path, bytes);
+    if (!made) return Fail(std::move(made).Error());
+    StagedFile& staged = *made;
     const bool linked = Link(staged.Temporary, staged.Target);
     const int code = errno;
     Discard(staged);
     if (!linked) {
         if (code == EEXIST)
-            return WriteError{
+            return Fail(WriteError{
                 staged.Target,
                 QT_TRANSLATE_NOOP("AtomicWriter", "is there already, so it was not replaced"),
-                {}};
+                {}});
         if (code != EPERM && code != EOPNOTSUPP && code != ENOSYS)
-            return Describe(staged.Target, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
-                            code);
+            return Fail(Describe(staged.Target,
+                                 QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"), code));
         // A file system without hard links: the file is made in one step.
         const int direct =
             ::open(staged.Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode());
         if (direct < 0)
-            return Describe(staged.Target, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
-                            errno);
+            return Fail(Describe(staged.Target,
+                                 QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"), errno));
         const bool whole = WriteAll(direct, bytes) && Sync(direct);
         const int writeError = errno;
         const bool closed = ::close(direct) == 0;
         if (!whole || !closed) {
             ::unlink(staged.Target.c_str());
-            return Describe(staged.Target, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
-                            whole ? errno : writeError);
+            return Fail(Describe(staged.Target,
+                                 QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                                 whole ? errno : writeError));
         }
     }
     SyncFolder(FolderOf(staged.Target));
-    return std::nullopt;
+    return {};
 }
 
 bool AtomicWriter::WriteAll(int descriptor, std::string_view bytes)
@@ -712,17 +708,16 @@ bool AtomicWriter::Sync(int descriptor)
     return ::fsync(descriptor) == 0;
 }
 
-bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-                         WriteError& error)
+Result<StagedFile, WriteError> AtomicWriter::Stage(const std::string& path,
+                                                   std::string_view bytes)
 {
     std::error_code code;
     // A file that is a link stays a link: the file it points to is the one
     // replaced.
     const fs::path target(ResolvedTarget(path));
     if (fs::is_directory(target, code)) {
-        error = Describe(target.string(), QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
-                         EISDIR);
-        return false;
+        return Fail(Describe(target.string(),
+                             QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"), EISDIR));
     }
     // The rename would replace a write-protected file as easily as any
     // other; it is refused as a program writing into the file would be.
@@ -734,11 +729,10 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
                            : (existing.st_mode & 0222) == 0    ? EACCES
                                                                : 0;
         if (denied != 0) {
-            error = Describe(
+            return Fail(Describe(
                 target.string(),
                 QT_TRANSLATE_NOOP("AtomicWriter", "is write-protected, so it was not replaced"),
-                denied);
-            return false;
+                denied));
         }
     }
     std::string pattern = StagedPattern(target.string());
@@ -746,9 +740,8 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
     // leaves it alone.
     const int descriptor = MakeLockedFile(pattern);
     if (descriptor < 0) {
-        error = Describe(target.string(), QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
-                         errno);
-        return false;
+        return Fail(Describe(target.string(),
+                             QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"), errno));
     }
     // The new file keeps the old one's permissions; a new file gets the
     // usual ones for a document.
@@ -761,14 +754,11 @@ bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, Staged
     if (!written || !synced) {
         ::unlink(pattern.c_str());
         ::close(descriptor);
-        error = Describe(target.string(), QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
-                         !written ? writeError : syncError);
-        return false;
+        return Fail(Describe(target.string(),
+                             QT_TRANSLATE_NOOP("AtomicWriter", "cannot be written"),
+                             !written ? writeError : syncError));
     }
-    staged.Target = target.string();
-    staged.Temporary = pattern;
-    staged.Descriptor = descriptor;
-    return true;
+    return StagedFile{target.string(), pattern, descriptor};
 }
 
 bool AtomicWriter::Rename(const std::string& from, const std::string& to)
@@ -791,19 +781,19 @@ bool AtomicWriter::Link(const std::string& from, const std::string& to)
     return ::link(from.c_str(), to.c_str()) == 0;
 }
 
-bool AtomicWriter::Commit(StagedFile& staged, WriteError& error)
+Result<void, WriteError> AtomicWriter::Commit(StagedFile& staged)
 {
     if (!Rename(staged.Temporary, staged.Target)) {
-        error =
+        WriteError error =
             Describe(staged.Target, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be replaced"), errno);
         Discard(staged);
-        return false;
+        return Fail(std::move(error));
     }
     staged.Temporary.clear();
     // The lock goes with the file to its new name; nothing needs it there.
     CloseQuietly(staged.Descriptor);
     SyncFolder(FolderOf(staged.Target));
-    return true;
+    return {};
 }
 
 void AtomicWriter::Discard(StagedFile& staged)

@@ -36,6 +36,8 @@
 #include <string_view>
 #include <vector>
 
+#include "result.h"
+
 namespace vocora {
 
 // What a file on disk was at one moment, to notice another program's change.
@@ -56,9 +58,23 @@ struct FileStamp {
 FileStamp StampOf(const std::string& path);
 
 struct WriteError {
+    // How far a save of a set of files came before it stopped, which says
+    // what is on disk now.
+    enum class Kind {
+        // Some file could not be staged or had changed on disk, or the
+        // notes could not be written: no file was replaced.
+        NothingReplaced,
+        // A rename failed. The files renamed before it are put back, so
+        // Replaced is 0 unless putting one back failed too.
+        RenameFailed,
+    };
+
     std::string Path;    // the file, with links followed
     std::string What;    // "cannot be written", "cannot be replaced", ...
     std::string Reason;  // the system's words for the cause, when it gave one
+    Kind When = Kind::NothingReplaced;
+    // How many of the files, in order, now hold their new bytes.
+    std::size_t Replaced = 0;
 
     // "path: what: reason", for a message.
     std::string Text() const;
@@ -78,21 +94,10 @@ struct FileToKeep {
     FileStamp Expected;
 };
 
-struct WriteResult {
-    // False when some file could not be staged or had changed on disk:
-    // then no file was replaced.
-    bool Staged = false;
-    // How many of the files, in order, now hold their new bytes. When a
-    // rename fails, the files renamed before it are put back, so this is 0
-    // unless putting one back failed too.
-    std::size_t Replaced = 0;
-    std::optional<WriteError> Error;
-
-    bool Ok() const { return !Error; }
-};
-
 // What Recover did: the files whose interrupted save it finished, and the
-// staged files of abandoned saves it removed.
+// staged files of abandoned saves it removed. A failure to finish one is
+// told beside what was finished before it, so it is part of the account
+// rather than in place of it.
 struct Recovery {
     std::vector<std::string> Finished;
     std::vector<std::string> Removed;
@@ -138,14 +143,14 @@ public:
     // Stages every file, then renames them in order. A failure to rename
     // puts the files before it back, so every file is as it was. `kept`
     // are checked against their stamps with the written ones.
-    WriteResult WriteFiles(std::span<const FileToWrite> files,
-                           std::span<const FileToKeep> kept = {});
+    Result<void, WriteError> WriteFiles(std::span<const FileToWrite> files,
+                                        std::span<const FileToKeep> kept = {});
     // One file alone, such as an export or a settings file.
-    std::optional<WriteError> WriteFile(const std::string& path, std::string_view bytes);
+    Result<void, WriteError> WriteFile(const std::string& path, std::string_view bytes);
     // A file that must not be there yet, such as a copy into a new folder:
     // staged the same way, it takes its name by a link, which, unlike a
     // rename, fails when a file of that name has come meanwhile.
-    std::optional<WriteError> WriteNewFile(const std::string& path, std::string_view bytes);
+    Result<void, WriteError> WriteNewFile(const std::string& path, std::string_view bytes);
     // Finishes the saves of these files that a killed program left half
     // done, and removes their staged files that no save will use. Called
     // before the files are read.
@@ -153,12 +158,11 @@ public:
 
     // The steps, one place each, so that a test can make one fail or stop.
     // Writes the bytes to a new file beside `path` and flushes them to the
-    // disk. On failure sets `error` and leaves nothing behind.
-    virtual bool Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-                       WriteError& error);
+    // disk. On failure leaves nothing behind.
+    virtual Result<StagedFile, WriteError> Stage(const std::string& path, std::string_view bytes);
     // Gives the staged file the target's name. On failure the staged file
     // is removed and the target is as it was.
-    virtual bool Commit(StagedFile& staged, WriteError& error);
+    virtual Result<void, WriteError> Commit(StagedFile& staged);
     virtual void Discard(StagedFile& staged);
 
 protected:
@@ -181,10 +185,8 @@ private:
         std::string Path;
         int Descriptor = -1;
     };
-    std::optional<WriteError> WriteNotes(const std::vector<StagedFile>& staged,
-                                         std::vector<HeldNote>& notes);
-    std::optional<WriteError> WriteNote(const std::string& path, const std::string& bytes,
-                                        HeldNote& note);
+    Result<std::vector<HeldNote>, WriteError> WriteNotes(const std::vector<StagedFile>& staged);
+    Result<HeldNote, WriteError> WriteNote(const std::string& path, const std::string& bytes);
     void RemoveNotes(std::vector<HeldNote>& notes);
     KeptOld KeepOld(const std::string& target);
     void ReleaseOld(KeptOld& old, bool remove);
@@ -197,7 +199,8 @@ std::string IntentPathFor(const std::string& target);
 bool IsStagedName(std::string_view name);
 
 // What to tell the user about a recovery, or nothing when there is nothing
-// they need to know (removing unused staged files needs no word).
+// they need to know (removing unused staged files needs no word). Nothing
+// to tell is no failure, so this is a text that may be absent.
 std::optional<std::string> RecoveryText(const Recovery& recovery);
 
 }  // namespace vocora

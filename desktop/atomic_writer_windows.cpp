@@ -465,27 +465,23 @@ bool IsStagedName(std::string_view name)
     return !StagedTargetName(name).empty();
 }
 
-WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
-                                     std::span<const FileToKeep> kept)
+Result<void, WriteError> AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
+                                                  std::span<const FileToKeep> kept)
 {
-    WriteResult result;
-    if (files.empty()) {
-        result.Staged = true;
-        return result;
-    }
+    if (files.empty()) return {};
     std::vector<StagedFile> staged(files.size());
     std::vector<Old> olds(files.size());
     std::vector<Note> notes;
     auto discardAll = [&] {
         for (StagedFile& file : staged) Discard(file);
     };
-    WriteError error;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!Stage(files[i].Path, files[i].Bytes, staged[i], error)) {
+        Result<StagedFile, WriteError> one = Stage(files[i].Path, files[i].Bytes);
+        if (!one) {
             discardAll();
-            result.Error = std::move(error);
-            return result;
+            return Fail(std::move(one).Error());
         }
+        staged[i] = *std::move(one);
     }
     auto changed = [](const std::string& path, const FileStamp& expected) {
         return StampOf(path) != expected;
@@ -493,15 +489,13 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
     for (const FileToWrite& file : files) {
         if (file.Expected && changed(file.Path, *file.Expected)) {
             discardAll();
-            result.Error = WriteError{file.Path, "was changed by another program", {}};
-            return result;
+            return Fail(WriteError{file.Path, "was changed by another program", {}});
         }
     }
     for (const FileToKeep& file : kept) {
         if (changed(file.Path, file.Expected)) {
             discardAll();
-            result.Error = WriteError{file.Path, "was changed by another program", {}};
-            return result;
+            return Fail(WriteError{file.Path, "was changed by another program", {}});
         }
     }
 
@@ -539,14 +533,12 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
             CloseQuietly(note.Descriptor);
             DropNotes(notes);
             discardAll();
-            result.Error = WriteError{
-                first, "cannot be saved: the save's note beside it cannot be written", {}};
-            return result;
+            return Fail(WriteError{
+                first, "cannot be saved: the save's note beside it cannot be written", {}});
         }
         note.Path = IntentPathFor(first);
         notes.push_back(std::move(note));
     }
-    result.Staged = true;
 
     // The old files stay reachable under staged names until all are renamed.
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -564,30 +556,34 @@ WriteResult AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
             break;
         }
     }
+    std::size_t replaced = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (Commit(staged[i], error)) {
-            ++result.Replaced;
+        Result<void, WriteError> committed = Commit(staged[i]);
+        if (committed) {
+            ++replaced;
             continue;
         }
         // Puts back the files already replaced, last first.
-        while (result.Replaced > 0) {
-            Old& old = olds[result.Replaced - 1];
-            const std::string& target = staged[result.Replaced - 1].Target;
+        while (replaced > 0) {
+            Old& old = olds[replaced - 1];
+            const std::string& target = staged[replaced - 1].Target;
             CloseQuietly(old.Descriptor);
             const bool back = old.Path.empty() ? Remove(target) : Rename(old.Path, target);
             if (!back) break;
             old.Path.clear();
-            --result.Replaced;
+            --replaced;
         }
         discardAll();
         DropNotes(notes);
         for (Old& old : olds) LetGoOld(old, true);
-        result.Error = std::move(error);
-        return result;
+        WriteError error = std::move(committed).Error();
+        error.When = WriteError::Kind::RenameFailed;
+        error.Replaced = replaced;
+        return Fail(std::move(error));
     }
     DropNotes(notes);
     for (Old& old : olds) LetGoOld(old, true);
-    return result;
+    return {};
 }
 
 Recovery AtomicWriter::Recover(std::span<const std::string> paths)
@@ -694,21 +690,22 @@ Recovery AtomicWriter::Recover(std::span<const std::string> paths)
     return recovery;
 }
 
-std::optional<WriteError> AtomicWriter::WriteFile(const std::string& path, std::string_view bytes)
+Result<void, WriteError> AtomicWriter::WriteFile(const std::string& path, std::string_view bytes)
 {
     const FileToWrite file{path, std::string(bytes), std::nullopt};
-    return WriteFiles(std::span(&file, 1)).Error;
+    return WriteFiles(std::span(&file, 1));
 }
 
-std::optional<WriteError> AtomicWriter::WriteNewFile(const std::string& path,
-                                                     std::string_view bytes)
+Result<void, WriteError> AtomicWriter::WriteNewFile(const std::string& path,
+                                                    std::string_view bytes)
 {
-    if (Exists(path)) return WriteError{path, "is there already, so it was not replaced", {}};
+    if (Exists(path))
+        return Fail(WriteError{path, "is there already, so it was not replaced", {}});
     std::vector<std::string> removed;
     RemoveUnusedStaged(FolderOf(path), NameOf(path), removed);
-    StagedFile staged;
-    WriteError error;
-    if (!Stage(path, bytes, staged, error)) return error;
+    Result<StagedFile, WriteError> made = Stage(path, bytes);
+    if (!made) return Fail(std::move(made).Error());
+    StagedFile& staged = *made;
     // Without MOVEFILE_REPLACE_EXISTING the move fails when a file of that
     // name has come meanwhile.
     const bool moved = ::MoveFileExW(WideText(staged.Temporary).c_str(),
@@ -717,9 +714,9 @@ std::optional<WriteError> AtomicWriter::WriteNewFile(const std::string& path,
     if (moved) staged.Temporary.clear();
     Discard(staged);
     if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)
-        return WriteError{staged.Target, "is there already, so it was not replaced", {}};
-    if (code != 0) return DescribeSystem(staged.Target, "cannot be written", code);
-    return std::nullopt;
+        return Fail(WriteError{staged.Target, "is there already, so it was not replaced", {}});
+    if (code != 0) return Fail(DescribeSystem(staged.Target, "cannot be written", code));
+    return {};
 }
 
 bool AtomicWriter::WriteAll(int descriptor, std::string_view bytes)
@@ -739,46 +736,33 @@ bool AtomicWriter::Sync(int descriptor)
     return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle) != 0;
 }
 
-bool AtomicWriter::Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-                         WriteError& error)
+Result<StagedFile, WriteError> AtomicWriter::Stage(const std::string& path,
+                                                   std::string_view bytes)
 {
     const std::string target = ResolvedTarget(path);
     const DWORD attributes = ::GetFileAttributesW(WideText(target).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            error = Describe(target, "cannot be written", EISDIR);
-            return false;
-        }
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return Fail(Describe(target, "cannot be written", EISDIR));
         // The move would replace a read-only file as easily as any other;
         // it is refused as a program writing into the file would be.
-        if (attributes & FILE_ATTRIBUTE_READONLY) {
-            error = Describe(target, "is write-protected, so it was not replaced", EACCES);
-            return false;
-        }
-        if (const DWORD held = ProbeReplaceable(target)) {
-            error = DescribeSystem(target, "cannot be replaced", held);
-            return false;
-        }
+        if (attributes & FILE_ATTRIBUTE_READONLY)
+            return Fail(Describe(target, "is write-protected, so it was not replaced", EACCES));
+        if (const DWORD held = ProbeReplaceable(target))
+            return Fail(DescribeSystem(target, "cannot be replaced", held));
     }
     std::string temporary;
     const int descriptor = MakeLockedFile(target, temporary);
-    if (descriptor < 0) {
-        error = Describe(target, "cannot be written", errno);
-        return false;
-    }
+    if (descriptor < 0) return Fail(Describe(target, "cannot be written", errno));
     const bool written = WriteAll(descriptor, bytes);
     const int writeError = errno;
     const bool synced = written && Sync(descriptor);
     if (!written || !synced) {
         Remove(temporary);
         ::_close(descriptor);
-        error = Describe(target, "cannot be written", !written ? writeError : EIO);
-        return false;
+        return Fail(Describe(target, "cannot be written", !written ? writeError : EIO));
     }
-    staged.Target = target;
-    staged.Temporary = temporary;
-    staged.Descriptor = descriptor;
-    return true;
+    return StagedFile{target, temporary, descriptor};
 }
 
 bool AtomicWriter::Rename(const std::string& from, const std::string& to)
@@ -805,21 +789,22 @@ bool AtomicWriter::Link(const std::string& from, const std::string& to)
     return false;
 }
 
-bool AtomicWriter::Commit(StagedFile& staged, WriteError& error)
+Result<void, WriteError> AtomicWriter::Commit(StagedFile& staged)
 {
     // Closed for the move, for the same reason.
     CloseQuietly(staged.Descriptor);
     LastRenameError = 0;
     if (!Rename(staged.Temporary, staged.Target)) {
-        error = LastRenameError != 0
-                    ? DescribeSystem(staged.Target, "cannot be replaced", LastRenameError)
-                    : Describe(staged.Target, "cannot be replaced", errno);
+        WriteError error =
+            LastRenameError != 0
+                ? DescribeSystem(staged.Target, "cannot be replaced", LastRenameError)
+                : Describe(staged.Target, "cannot be replaced", errno);
         Discard(staged);
-        return false;
+        return Fail(std::move(error));
     }
     staged.Temporary.clear();
     CloseQuietly(staged.Descriptor);
-    return true;
+    return {};
 }
 
 void AtomicWriter::Discard(StagedFile& staged)

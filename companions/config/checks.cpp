@@ -56,55 +56,52 @@ fs::path Resolve(const fs::path& folder, const std::string& value)
     return path.is_absolute() ? path : folder / path;
 }
 
-std::optional<std::string> FileProblem(const fs::path& path)
+Result<void> CanOpen(const fs::path& path)
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (error.value() == ENAMETOOLONG)
-        return ToUtf8(QCoreApplication::translate(
-            "Checks", "The path is longer than the system allows, so no program can open it."));
+        return Fail(ToUtf8(QCoreApplication::translate(
+            "Checks", "The path is longer than the system allows, so no program can open it.")));
     if (status.type() == fs::file_type::not_found)
-        return ToUtf8(QCoreApplication::translate("Checks", "File does not exist."));
+        return Fail(ToUtf8(QCoreApplication::translate("Checks", "File does not exist.")));
     if (error)
-        return ToUtf8(QCoreApplication::translate("Checks", "File cannot be read: %1.")
-                          .arg(QString::fromStdString(error.message())));
+        return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read: %1.")
+                               .arg(QString::fromStdString(error.message()))));
     if (status.type() == fs::file_type::directory)
-        return ToUtf8(QCoreApplication::translate("Checks", "This is a folder, not a file."));
+        return Fail(ToUtf8(QCoreApplication::translate("Checks", "This is a folder, not a file.")));
     if (status.type() != fs::file_type::regular)
-        return ToUtf8(QCoreApplication::translate("Checks", "This is not an ordinary file."));
+        return Fail(ToUtf8(QCoreApplication::translate("Checks", "This is not an ordinary file.")));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
-    if (!file) return ToUtf8(QCoreApplication::translate("Checks", "File cannot be read."));
-    return std::nullopt;
+    if (!file) return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read.")));
+    return Done();
 }
 
-std::optional<std::string> WavProblem(const fs::path& path, double* seconds)
+Result<double> WavSeconds(const fs::path& path)
 {
     // Opened by its bytes, as Vocora opens it: a name that is not valid text
     // would not survive a round through a QString.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
                                                          &std::fclose);
-    if (!file) return ToUtf8(QCoreApplication::translate("Checks", "File cannot be read."));
+    if (!file) return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read.")));
     struct stat info {};
     if (::fstat(::fileno(file.get()), &info) != 0)
-        return ToUtf8(QCoreApplication::translate("Checks", "File cannot be read."));
+        return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read.")));
     // Vocora's own parser, so the check agrees with what its sound cues play;
     // only the headers are read, however long the sound.
     const ByteSource source = [&file](qint64 offset, char* out, qint64 count) -> qint64 {
         if (::fseeko(file.get(), offset, SEEK_SET) != 0) return -1;
         return static_cast<qint64>(std::fread(out, 1, static_cast<std::size_t>(count), file.get()));
     };
-    const WavHeaderResult read = ReadWavHeader(source, static_cast<qint64>(info.st_size));
-    if (!read.Header) return read.Problem;
-    if (read.Header->DataLength == 0)
-        return ToUtf8(QCoreApplication::translate("Checks", "The WAV sound holds no samples."));
-    if (seconds) {
-        const QAudioFormat& format = read.Header->Format;
-        const double frames = static_cast<double>(read.Header->DataLength) /
-                              (read.Header->BytesPerSample * format.channelCount());
-        *seconds = frames / format.sampleRate();
-    }
-    return std::nullopt;
+    const Result<WavHeader> header = ReadWavHeader(source, static_cast<qint64>(info.st_size));
+    if (!header) return Fail(header.Error());
+    if (header->DataLength == 0)
+        return Fail(ToUtf8(QCoreApplication::translate("Checks", "The WAV sound holds no samples.")));
+    const QAudioFormat& format = header->Format;
+    const double frames = static_cast<double>(header->DataLength) /
+                          (header->BytesPerSample * format.channelCount());
+    return frames / format.sampleRate();
 }
 
 WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& value)
@@ -121,8 +118,8 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
         return Last_->Result;
 
     WordFileCheck result;
-    if (auto problem = FileProblem(path)) {
-        result.Result = {Verdict::Problem, Explained(*problem, value)};
+    if (Result<void> open = CanOpen(path); !open) {
+        result.Result = {Verdict::Problem, Explained(open.Error().Text, value)};
     } else if (std::optional<RowStore> rows = ReadWordFile(path.string())) {
         result.Rows = rows->Count();
         result.Result =
@@ -165,13 +162,14 @@ Check CheckSound(const fs::path& folder, const std::string& value)
         return {Verdict::Note, ToUtf8(QCoreApplication::translate(
                                    "Checks", "No sound chosen: Vocora beeps instead."))};
     const fs::path path = Resolve(folder, value);
-    if (auto problem = FileProblem(path)) return {Verdict::Problem, Explained(*problem, value)};
-    double seconds = 0;
-    if (auto problem = WavProblem(path, &seconds))
+    if (Result<void> open = CanOpen(path); !open)
+        return {Verdict::Problem, Explained(open.Error().Text, value)};
+    const Result<double> seconds = WavSeconds(path);
+    if (!seconds)
         return {Verdict::Problem,
                 ToUtf8(QCoreApplication::translate("Checks", "%1 Vocora beeps instead.")
-                           .arg(QString::fromStdString(*problem)))};
-    return {Verdict::Fine, SecondsText(seconds)};
+                           .arg(QString::fromStdString(seconds.Error().Text)))};
+    return {Verdict::Fine, SecondsText(*seconds)};
 }
 
 Check SoundChecker::Check(const fs::path& folder, const std::string& value)
@@ -199,8 +197,8 @@ Check CheckStartupFile(const fs::path& folder, const std::string& value)
     if (fs::is_directory(Resolve(folder, value), error))
         return {Verdict::Fine, ToUtf8(QCoreApplication::translate(
                                    "Checks", "The folder opens when Vocora starts."))};
-    if (auto problem = FileProblem(Resolve(folder, value)))
-        return {Verdict::Problem, Explained(*problem, value)};
+    if (Result<void> open = CanOpen(Resolve(folder, value)); !open)
+        return {Verdict::Problem, Explained(open.Error().Text, value)};
     return {Verdict::Fine,
             ToUtf8(QCoreApplication::translate("Checks", "Opens when Vocora starts."))};
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "result.h"
+
 namespace vocora::config {
 
 enum class Verdict { Fine, Note, Problem };
@@ -21,12 +23,12 @@ struct Check {
 
 std::filesystem::path Resolve(const std::filesystem::path& folder, const std::string& value);
 
-// Why the file cannot be opened for reading, or nothing when it can.
-std::optional<std::string> FileProblem(const std::filesystem::path& path);
+// Whether the file can be opened for reading; the problem says why not.
+Result<void> CanOpen(const std::filesystem::path& path);
 
-// Why a sound file is not a WAV sound that Vocora's sound cues can play, or
-// nothing; `seconds` gets its length.
-std::optional<std::string> WavProblem(const std::filesystem::path& path, double* seconds);
+// The length in seconds of a WAV sound that Vocora's sound cues can play,
+// or why the file is not one.
+Result<double> WavSeconds(const std::filesystem::path& path);
 
 struct WordFileCheck {
     Check Result;

@@ -99,23 +99,19 @@ Settings LoadValues(std::string_view fileBytes)
     return values;
 }
 
-std::optional<std::string> ValueProblem(std::string_view value)
+Result<void> CheckValue(std::string_view value)
 {
-    if (value.find('\n') != std::string_view::npos) return LineBreakProblem;
-    if (!value.empty() && value.back() == '\r') return CarriageReturnProblem;
-    if (value.find('\0') != std::string_view::npos) return NulProblem;
-    return std::nullopt;
+    if (value.find('\n') != std::string_view::npos) return Fail(LineBreakProblem);
+    if (!value.empty() && value.back() == '\r') return Fail(CarriageReturnProblem);
+    if (value.find('\0') != std::string_view::npos) return Fail(NulProblem);
+    return Done();
 }
 
 Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Settings& values)
 {
-    Composed result;
     for (Field field : AllFields) {
-        if (auto problem = ValueProblem(FieldValue(values, field))) {
-            result.RefusedField = field;
-            result.Problem = std::move(*problem);
-            return result;
-        }
+        if (Result<void> checked = CheckValue(FieldValue(values, field)); !checked)
+            return Fail(Refusal{field, std::move(checked).Error().Text});
     }
 
     const std::string_view existing = existingBytes.value_or(std::string_view());
@@ -157,9 +153,7 @@ Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Sett
     }
 
     bytes.append(head.Tail);
-
-    result.Bytes = std::move(bytes);
-    return result;
+    return bytes;
 }
 
 }  // namespace vocora::config

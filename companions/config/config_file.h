@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "result.h"
 #include "settings.h"
 
 namespace vocora::config {
@@ -33,17 +34,21 @@ inline constexpr std::array<std::string_view, FieldCount> StandardLabels = {
 // The five values as Vocora reads them from the file's bytes.
 Settings LoadValues(std::string_view fileBytes);
 
-// Why a value cannot be written so that Vocora's reader gives it back as it
-// is, in words for the user; nothing when it can.
-std::optional<std::string> ValueProblem(std::string_view value);
+// Whether a value can be written so that Vocora's reader gives it back as
+// it is; the problem says why not, in words for the user (English: the form
+// shows it in the user's language).
+Result<void> CheckValue(std::string_view value);
 
-struct Composed {
-    // The new file, or nothing when a value cannot be written.
-    std::optional<std::string> Bytes;
-    // The first value that cannot be written, and why.
-    Field RefusedField = Field::WordFileA;
-    std::string Problem;
+// The first value that cannot be written, and why.
+struct Refusal {
+    Field Which = Field::WordFileA;
+    std::string Text;
+
+    bool operator==(const Refusal&) const = default;
 };
+
+// The new file's bytes, or the value that keeps it from being written.
+using Composed = Result<std::string, Refusal>;
 
 // The file's bytes with the values put in. Without existing bytes (no file
 // yet) a new file with a title line and standard labels is made.

@@ -83,6 +83,13 @@ QString ColourOf(Verdict level)
     return QStringLiteral("#c62828");
 }
 
+// Why a value cannot be written: the composer gives it in English, and the
+// form shows it in the user's language.
+QString ValueProblemText(const std::string& text)
+{
+    return QCoreApplication::translate("vocora::config", text.c_str());
+}
+
 QString SymbolOf(Verdict level)
 {
     switch (level) {
@@ -244,7 +251,7 @@ void ConfigForm::LoadSaved()
     FileUnreadable_ = false;
     Saved_ = {};
     if (FileExists_) {
-        if (const std::optional<std::string> bytes = ReadWholeFile(path.string())) {
+        if (const Result<std::string> bytes = ReadWholeFile(path.string())) {
             Saved_ = LoadValues(*bytes);
         } else {
             FileUnreadable_ = true;
@@ -368,7 +375,8 @@ void ConfigForm::Refresh()
     for (Row& row : Rows_) {
         const std::string& value = FieldValue(values, row.Which);
         Check check = checks[static_cast<std::size_t>(row.Which)];
-        if (auto problem = ValueProblem(value)) check = {Verdict::Problem, *problem};
+        if (const Result<void> writable = CheckValue(value); !writable)
+            check = {Verdict::Problem, ValueProblemText(writable.Error().Text).toStdString()};
         ShowCheck(row, check);
         if (row.Play) row.Play->setEnabled(!value.empty());
     }
@@ -387,119 +395,160 @@ void ConfigForm::Refresh()
     SaveAndStartButton_->setEnabled(!FileUnreadable_);
 }
 
-bool ConfigForm::Save()
+SavePlan PlanSave(const SaveInput& input)
 {
-    Settings values = CurrentValues();
-    QString path = SettingsPath();
-    if (FileUnreadable_) {
-        ShowStatus(tr("config.cfg cannot be read, so it was not replaced."), Verdict::Problem);
-        return false;
+    SavePlan plan;
+    plan.Values = input.Values;
+    plan.Expected = input.OnDisk;
+    if (input.OnDisk.Exists && !input.Bytes) {
+        plan.Steps.push_back(
+            {SaveStep::Kind::Refuse,
+             ConfigForm::tr("config.cfg cannot be read any more, so it was not replaced.")});
+        return plan;
     }
-    // Nothing is written without a change, so an unchanged file in a folder
-    // the user may not write to (an installed demo) still starts Vocora.
-    if (FileExists_ && values == Saved_) {
-        ShowStatus(tr("No changes to save."), Verdict::Fine);
-        JustSaved_ = true;
-        return true;
-    }
-
-    if (own::NeedsOwnFolder(Services_.Places, NativePath(Folder_))) {
-        if (!MoveToOwnFolder(own::Moment::Saving)) {
-            ShowStatus(tr("Nothing was saved."), Verdict::Problem);
-            return false;
-        }
-        // A new own folder's config.cfg was made with these values.
-        values = CurrentValues();
-        path = SettingsPath();
-        if (values == Saved_) {
-            ShowStatus(tr("Saved in your own Vocora folder."), Verdict::Fine);
-            JustSaved_ = true;
-            setWindowModified(false);
-            return true;
-        }
-        if (OwnConfigWasThere_ &&
-            !Services_.Desktop.Messages.Confirm(
-                this,
-                tr("Your own Vocora folder has a config.cfg of its own. Replace it "
-                   "with these settings?"),
-                Caption())) {
-            Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
-            ShowStatus(tr("Nothing was saved."), Verdict::Problem);
-            return false;
-        }
-    }
-
-    // The file is read again now, so lines changed by hand since the form
-    // opened are kept too.
-    const FileStamp onDisk = StampOf(NativePath(path).string());
-    std::optional<std::string> existing;
-    if (onDisk.Exists) {
-        existing = ReadWholeFile(NativePath(path).string());
-        if (!existing) {
-            const QString text = tr("config.cfg cannot be read any more, so it was not replaced.");
-            ShowStatus(text, Verdict::Problem);
-            Services_.Desktop.Messages.ShowMessage(this, text, Caption());
-            return false;
-        }
-    }
-    if (onDisk != SavedStamp_) {
+    if (input.OnDisk != input.SavedStamp) {
         // Another program (an editor, or the word editor naming new word
         // files) wrote the file: its values win wherever the user changed
         // nothing here.
-        const QString question = onDisk.Exists
-                                     ? tr("config.cfg was changed by another program since it was "
-                                          "opened. Save the settings changed here into it? The "
-                                          "others keep what the file holds now.")
-                                     : tr("config.cfg was removed by another program since it was "
-                                          "opened. Make it again with the settings shown here?");
-        if (!Services_.Desktop.Messages.Confirm(this, question, Caption())) {
+        plan.Steps.push_back(
+            {SaveStep::Kind::Ask,
+             input.OnDisk.Exists
+                 ? ConfigForm::tr("config.cfg was changed by another program since it was "
+                                  "opened. Save the settings changed here into it? The "
+                                  "others keep what the file holds now.")
+                 : ConfigForm::tr("config.cfg was removed by another program since it was "
+                                  "opened. Make it again with the settings shown here?")});
+        if (input.Bytes) {
+            const Settings now = LoadValues(*input.Bytes);
+            for (Field field : AllFields) {
+                if (FieldValue(input.Values, field) == FieldValue(input.Saved, field))
+                    FieldValue(plan.Values, field) = FieldValue(now, field);
+            }
+        }
+    }
+    plan.File = ComposeConfig(input.Bytes, plan.Values);
+    return plan;
+}
+
+bool ConfigForm::Save()
+{
+    if (const Outcome first = FirstLook(); first != Outcome::GoOn) return first == Outcome::Saved;
+    // Built in a statement of its own, so the bytes read are let go before
+    // the new ones are written.
+    SavePlan plan = PlanSave(ReadForSave());
+    return CommitSave(std::move(plan));
+}
+
+ConfigForm::Outcome ConfigForm::FirstLook()
+{
+    if (FileUnreadable_) {
+        ShowStatus(tr("config.cfg cannot be read, so it was not replaced."), Verdict::Problem);
+        return Outcome::Failed;
+    }
+    // Nothing is written without a change, so an unchanged file in a folder
+    // the user may not write to (an installed demo) still starts Vocora.
+    if (FileExists_ && CurrentValues() == Saved_) {
+        ShowStatus(tr("No changes to save."), Verdict::Fine);
+        JustSaved_ = true;
+        return Outcome::Saved;
+    }
+    if (own::NeedsOwnFolder(Services_.Places, NativePath(Folder_))) return GoToOwnFolderToSave();
+    return Outcome::GoOn;
+}
+
+ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
+{
+    if (!MoveToOwnFolder(own::Moment::Saving)) {
+        ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+        return Outcome::Failed;
+    }
+    // A new own folder's config.cfg was made with these values.
+    if (CurrentValues() == Saved_) {
+        ShowStatus(tr("Saved in your own Vocora folder."), Verdict::Fine);
+        JustSaved_ = true;
+        setWindowModified(false);
+        return Outcome::Saved;
+    }
+    if (OwnConfigWasThere_ &&
+        !Services_.Desktop.Messages.Confirm(
+            this,
+            tr("Your own Vocora folder has a config.cfg of its own. Replace it "
+               "with these settings?"),
+            Caption())) {
+        Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
+        ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+        return Outcome::Failed;
+    }
+    return Outcome::GoOn;
+}
+
+SaveInput ConfigForm::ReadForSave() const
+{
+    const std::string path = NativePath(SettingsPath()).string();
+    SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt};
+    if (input.OnDisk.Exists) {
+        if (Result<std::string> read = ReadWholeFile(path)) input.Bytes = *std::move(read);
+    }
+    return input;
+}
+
+bool ConfigForm::CommitSave(SavePlan plan)
+{
+    for (const SaveStep& step : plan.Steps) {
+        if (step.What == SaveStep::Kind::Refuse) {
+            ShowStatus(step.Text, Verdict::Problem);
+            Services_.Desktop.Messages.ShowMessage(this, step.Text, Caption());
+            return false;
+        }
+        if (!Services_.Desktop.Messages.Confirm(this, step.Text, Caption())) {
             Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
             ShowStatus(tr("Nothing was saved."), Verdict::Problem);
             return false;
         }
-        if (existing) {
-            const Settings now = LoadValues(*existing);
-            for (Field field : AllFields) {
-                if (FieldValue(values, field) == FieldValue(Saved_, field))
-                    FieldValue(values, field) = FieldValue(now, field);
-            }
-        }
     }
-
-    Composed composed = ComposeConfig(existing, values);
-    if (!composed.Bytes) {
-        const Row& row = RowOf(composed.RefusedField);
-        // The composer's reason, in the user's language.
-        const QString problem =
-            QCoreApplication::translate("vocora::config", composed.Problem.c_str());
-        ShowCheck(row, {Verdict::Problem, problem.toStdString()});
-        //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
-        ShowStatus(tr("Not saved: %1: %2").arg(tr(TextOf(composed.RefusedField).Name), problem),
-                   Verdict::Problem);
-        row.Edit->setFocus();
+    if (!plan.File) {
+        ShowRefusal(plan.File.Error());
         return false;
     }
-    existing.reset();
 
     // The writer checks the stamp once more right before the file is replaced.
-    const FileToWrite file{NativePath(path).string(), std::move(*composed.Bytes), onDisk};
-    if (const std::optional<WriteError> error =
-            Services_.Desktop.Writer.WriteFiles(std::span(&file, 1)).Error) {
+    const QString path = SettingsPath();
+    const FileToWrite file{NativePath(path).string(), std::move(*plan.File), plan.Expected};
+    if (const Result<void, WriteError> written =
+            Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
+        !written) {
+        const WriteError& error = written.Error();
         const QString failure =
             tr("%1 could not be saved: %2. The file on disk was not changed.")
                 .arg(QDir::toNativeSeparators(path),
-                     QString::fromLocal8Bit(error->Reason.empty() ? error->What : error->Reason));
+                     QString::fromLocal8Bit(error.Reason.empty() ? error.What : error.Reason));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
     }
+    ShowSaved(plan.Values);
+    return true;
+}
 
+void ConfigForm::ShowRefusal(const Refusal& refusal)
+{
+    const Row& row = RowOf(refusal.Which);
+    const QString problem = ValueProblemText(refusal.Text);
+    ShowCheck(row, {Verdict::Problem, problem.toStdString()});
+    //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
+    ShowStatus(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),
+               Verdict::Problem);
+    row.Edit->setFocus();
+}
+
+void ConfigForm::ShowSaved(const Settings& values)
+{
     // Values taken from the file as it now is are shown, as if read there.
     for (Row& row : Rows_) {
         const std::string& saved = FieldValue(values, row.Which);
         if (saved != ValueOf(row)) SetValue(row, saved);
     }
-    SavedStamp_ = StampOf(NativePath(path).string());
+    SavedStamp_ = StampOf(NativePath(SettingsPath()).string());
     Saved_ = values;
     FileExists_ = true;
     // The saved bytes are now what each value was read with.
@@ -510,7 +559,6 @@ bool ConfigForm::Save()
     ShowStatus(tr("Saved."), Verdict::Fine);
     JustSaved_ = true;
     setWindowModified(false);
-    return true;
 }
 
 void ConfigForm::SaveAndStartVocora()
@@ -568,7 +616,10 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
 {
     const std::filesystem::path folder = NativePath(Folder_);
     std::optional<std::string> config;
-    if (FileExists_) config = ReadWholeFile(NativePath(SettingsPath()).string());
+    if (FileExists_) {
+        if (Result<std::string> read = ReadWholeFile(NativePath(SettingsPath()).string()))
+            config = *std::move(read);
+    }
     const std::optional<own::OwnCopy> copy =
         own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption()),
                             Services_.Places, folder, CurrentValues(), config, moment);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,44 @@ struct Services {
 // The value to store for a picked file: relative to the folder when the file
 // lies inside it, so the folder can move; the picked path otherwise.
 QString ValueForPickedFile(const QString& folder, const QString& picked);
+
+// One step before a save writes config.cfg, in the order they are taken: a
+// question the user must answer yes, or a refusal that ends the save.
+struct SaveStep {
+    enum class Kind { Ask, Refuse };
+    Kind What = Kind::Ask;
+    QString Text;
+
+    bool operator==(const SaveStep&) const = default;
+};
+
+// What a save starts from: the form's values and config.cfg as it is now.
+struct SaveInput {
+    // As the form shows them.
+    Settings Values;
+    // As the form last read or saved them, and the file's stamp then.
+    Settings Saved;
+    FileStamp SavedStamp;
+    // The file now, and its bytes; no bytes when it is not there or cannot
+    // be read.
+    FileStamp OnDisk;
+    std::optional<std::string> Bytes;
+};
+
+struct SavePlan {
+    std::vector<SaveStep> Steps;
+    // What is saved: the form's values, and the file's where another program
+    // changed it and the form changed nothing.
+    Settings Values;
+    // config.cfg as written once every step passed, or the value that keeps
+    // it from being written.
+    Composed File = std::string();
+    // The file on disk when the plan was made; the write stops if it changed.
+    FileStamp Expected;
+};
+
+// Pure: decides from its input alone, so every case can be tested as a table.
+SavePlan PlanSave(const SaveInput& input);
 
 class ConfigForm final : public QWidget {
     Q_OBJECT
@@ -86,6 +125,21 @@ private:
     void Refresh();
     void ShowCheck(const Row& row, const Check& check);
     void ShowStatus(const QString& text, Verdict level);
+    // The first look of a save, before anything is read: whether there is
+    // anything to save, and whether it must go to the own folder.
+    enum class Outcome { Failed, Saved, GoOn };
+    Outcome FirstLook();
+    // A save from a folder that cannot be written goes on in the own folder.
+    Outcome GoToOwnFolderToSave();
+    // config.cfg read again now, so lines changed by hand since the form
+    // opened are kept too.
+    SaveInput ReadForSave() const;
+    // Takes the plan's steps with the user, then writes and shows it.
+    bool CommitSave(SavePlan plan);
+    // Marks the value that could not be written and says why.
+    void ShowRefusal(const Refusal& refusal);
+    // The form as saved: the values written and the file's new stamp.
+    void ShowSaved(const Settings& values);
     // Offers the own folder and goes on there with the values as edited;
     // false when it did not.
     bool MoveToOwnFolder(own::Moment moment);

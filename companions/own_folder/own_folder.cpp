@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -50,8 +51,8 @@ bool SameBytes(const fs::path& a, const fs::path& b)
     std::error_code error;
     const std::uintmax_t size = fs::file_size(a, error);
     if (!error && size != fs::file_size(b, error) && !error) return false;
-    const std::optional<std::string> first = ReadWholeFile(a.string());
-    const std::optional<std::string> second = ReadWholeFile(b.string());
+    const Result<std::string> first = ReadWholeFile(a.string());
+    const Result<std::string> second = ReadWholeFile(b.string());
     return first && second && *first == *second;
 }
 
@@ -70,6 +71,58 @@ fs::path NumberedName(const fs::path& path, int number)
     const std::string name =
         path.stem().string() + " " + std::to_string(number) + path.extension().string();
     return path.parent_path() / name;
+}
+
+bool TakenInPlan(const OwnCopy& plan, const fs::path& to)
+{
+    return std::any_of(plan.Files.begin(), plan.Files.end(),
+                       [&to](const CopiedFile& file) { return file.To == to; });
+}
+
+// Where the copy of `from` goes: `preferred`, or the first numbered name
+// after it that is free; a file there with the same bytes is used as it is.
+CopiedFile PlaceCopy(const OwnCopy& plan, const fs::path& from, const fs::path& preferred)
+{
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const fs::path candidate = NumberedName(preferred, number);
+        if (TakenInPlan(plan, candidate)) continue;
+        if (!fs::exists(candidate, error) && !error) return {from, candidate, false};
+        if (fs::is_regular_file(candidate, error) && SameBytes(from, candidate))
+            return {from, candidate, true};
+    }
+}
+
+// Plans the copy of the file that one value names and makes the value
+// name the copy.
+void PlanValue(OwnCopy& plan, const fs::path& source, const fs::path& sourceFolder,
+               std::string& value)
+{
+    const fs::path from = ResolveValue(source, value);
+    // Only the folder's own files go along: a value naming a file elsewhere
+    // (a private key, another user's file) names it where it is, which from
+    // the own folder takes its absolute path; so does a value leading out of
+    // the folder to no file.
+    std::error_code error;
+    const bool regular = fs::is_regular_file(from, error);
+    if (!LiesInside(sourceFolder, regular ? Canonical(from)
+                                          : Canonical(from.parent_path()) / from.filename())) {
+        if (!fs::path(value).is_absolute()) value = fs::absolute(from).lexically_normal().string();
+        return;
+    }
+    if (!regular) return;
+    const fs::path canonical = Canonical(from);
+
+    fs::path to = CopyOf(plan, canonical);
+    const std::optional<fs::path> inside = InsidePart(value);
+    const fs::path preferred =
+        plan.Folder / (inside ? *inside : canonical.lexically_relative(sourceFolder));
+    if (to.empty()) {
+        plan.Files.push_back(PlaceCopy(plan, canonical, preferred));
+        to = plan.Files.back().To;
+    }
+    // A value that already names the copy keeps its bytes.
+    if (!(inside && to == preferred)) value = to.lexically_relative(plan.Folder).generic_string();
 }
 
 }  // namespace
@@ -116,50 +169,9 @@ OwnCopy PlanOwnCopy(const fs::path& source, const Settings& values, const fs::pa
     std::error_code error;
     plan.ConfigThere = fs::exists(own / SettingsFileName, error) || error;
     const fs::path sourceFolder = Canonical(source);
-
     for (const config::Field field : config::AllFields) {
         std::string& value = config::FieldValue(plan.Values, field);
-        if (value.empty()) continue;
-        const fs::path from = ResolveValue(source, value);
-        // Only the folder's own files go along: a value naming a file
-        // elsewhere (a private key, another user's file) names it where it
-        // is, which from the own folder takes its absolute path; so does a
-        // value leading out of the folder to no file.
-        const bool regular = fs::is_regular_file(from, error);
-        if (!LiesInside(sourceFolder, regular ? Canonical(from)
-                                              : Canonical(from.parent_path()) / from.filename())) {
-            if (!fs::path(value).is_absolute())
-                value = fs::absolute(from).lexically_normal().string();
-            continue;
-        }
-        if (!regular) continue;
-        const fs::path canonical = Canonical(from);
-
-        fs::path to = CopyOf(plan, canonical);
-        const std::optional<fs::path> inside = InsidePart(value);
-        const fs::path preferred =
-            own / (inside ? *inside : canonical.lexically_relative(sourceFolder));
-        if (to.empty()) {
-            bool already = false;
-            for (int number = 1;; ++number) {
-                const fs::path candidate = NumberedName(preferred, number);
-                bool taken = false;
-                for (const CopiedFile& file : plan.Files) taken = taken || file.To == candidate;
-                if (taken) continue;
-                if (!fs::exists(candidate, error) && !error) {
-                    to = candidate;
-                    break;
-                }
-                if (fs::is_regular_file(candidate, error) && SameBytes(from, candidate)) {
-                    to = candidate;
-                    already = true;
-                    break;
-                }
-            }
-            plan.Files.push_back({canonical, to, already});
-        }
-        // A value that already names the copy keeps its bytes.
-        if (!(inside && to == preferred)) value = to.lexically_relative(own).generic_string();
+        if (!value.empty()) PlanValue(plan, source, sourceFolder, value);
     }
     return plan;
 }
@@ -173,10 +185,18 @@ fs::path CopyOf(const OwnCopy& plan, const fs::path& from)
     return {};
 }
 
+config::Composed ConfigForCopy(const OwnCopy& plan, const std::optional<std::string>& sourceConfig)
+{
+    if (sourceConfig && config::LoadValues(*sourceConfig) == plan.Values) return *sourceConfig;
+    return config::ComposeConfig(
+        sourceConfig ? std::optional<std::string_view>(*sourceConfig) : std::nullopt, plan.Values);
+}
+
 std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes)
 {
-    if (const std::optional<WriteError> error = AtomicWriter().WriteNewFile(path.string(), bytes))
-        return error->Text();
+    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(path.string(), bytes);
+        !written)
+        return written.Error().Text();
     return std::nullopt;
 }
 
@@ -196,7 +216,7 @@ std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view con
         if (file.AlreadyThere) continue;
         CopySource source;
         if (std::optional<std::string> why = LookAtSource(file.From, source)) return undo(*why);
-        const std::optional<std::string> bytes = ReadWholeFile(PathText(file.From));
+        const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
         if (!bytes)
             return undo(PathText(file.From) + ": " +
                         QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
@@ -228,22 +248,68 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
          {std::pair{&a, config::Field::WordFileA}, std::pair{&b, config::Field::WordFileB}}) {
         std::error_code error;
         if (file->empty() || fs::is_directory(*file, error)) {
-            config::Composed refused;
-            refused.RefusedField = field;
-            refused.Problem =
+            return Fail(config::Refusal{
+                field,
                 file->empty()
-                    ? QCoreApplication::translate("OwnFolder", "No word file is named.")
-                          .toStdString()
+                    ? QCoreApplication::translate("OwnFolder", "No word file is named.").toStdString()
                     : QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
                           .arg(QString::fromStdString(file->string()))
-                          .toStdString();
-            return refused;
+                          .toStdString()});
         }
     }
     Settings values = existing ? config::LoadValues(*existing) : Settings{};
     values.WordFileA = ConfigValueFor(folder, a);
     values.WordFileB = ConfigValueFor(folder, b);
     return config::ComposeConfig(existing, values);
+}
+
+FolderToCopy ReadFolderToCopy(const fs::path& folder, const std::optional<OpenWordFiles>& open)
+{
+    FolderToCopy copy;
+    if (Result<std::string> read = ReadWholeFile((folder / SettingsFileName).string()))
+        copy.Config = *std::move(read);
+    if (copy.Config) copy.Values = config::LoadValues(*copy.Config);
+    if (open &&
+        (!open->FromConfig || copy.Values.WordFileA.empty() || copy.Values.WordFileB.empty())) {
+        copy.Values.WordFileA = ConfigValueFor(folder, open->A);
+        copy.Values.WordFileB = ConfigValueFor(folder, open->B);
+    }
+    return copy;
+}
+
+std::optional<ConfigNaming> ReadForNaming(const fs::path& folder, const fs::path& a,
+                                          const fs::path& b)
+{
+    const fs::path path = folder / SettingsFileName;
+    ConfigNaming config;
+    config.Folder = folder;
+    config.A = a;
+    config.B = b;
+    config.Stamp = StampOf(path.string());
+    std::error_code error;
+    if (fs::exists(path, error) || error) {
+        Result<std::string> read = ReadWholeFile(path.string());
+        if (!read) return std::nullopt;
+        config.Bytes = *std::move(read);
+        config.Values = config::LoadValues(*config.Bytes);
+    }
+    config.ValueA = ConfigValueFor(folder, a);
+    config.ValueB = ConfigValueFor(folder, b);
+    return config;
+}
+
+Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWriter& writer)
+{
+    config::Composed composed =
+        NameWordFiles(config.Bytes ? std::optional<std::string_view>(*config.Bytes) : std::nullopt,
+                      config.Folder, config.A, config.B);
+    if (!composed)
+        return Fail(NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Text});
+    const FileToWrite file{(config.Folder / SettingsFileName).string(), std::move(*composed),
+                           config.Stamp};
+    if (const Result<void, WriteError> written = writer.WriteFiles(std::span(&file, 1)); !written)
+        return Fail(NamingFailure{NamingFailure::Kind::NotWritten, written.Error().Text()});
+    return {};
 }
 
 }  // namespace vocora::own

@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "atomic_writer.h"
 #include "config_file.h"
+#include "result.h"
 #include "settings.h"
 
 namespace vocora::own {
@@ -62,6 +64,27 @@ struct OwnCopy {
     bool ConfigThere = false;
 };
 
+// The two word files a word editor has open, and whether config.cfg of its
+// folder named them.
+struct OpenWordFiles {
+    std::filesystem::path A;
+    std::filesystem::path B;
+    bool FromConfig = false;
+};
+
+// What a copy of a folder starts from: its config.cfg, none when there is
+// none that can be read, and the values the copy is to take.
+struct FolderToCopy {
+    std::optional<std::string> Config;
+    Settings Values;
+};
+
+// config.cfg of `folder` and its values, where the open word files take
+// the word files' place when they were picked by hand, or when config.cfg
+// no longer names two (it went, or was emptied): they go along.
+FolderToCopy ReadFolderToCopy(const std::filesystem::path& folder,
+                              const std::optional<OpenWordFiles>& open);
+
 // Plans the copy of the files that `values` (read relative to `source`)
 // name into `own`. A file inside `source` keeps its place relative to the
 // folder; any other goes to the top of `own`, and its value is changed to
@@ -73,6 +96,11 @@ OwnCopy PlanOwnCopy(const std::filesystem::path& source, const Settings& values,
 
 // The copy that gets the source file `from`; empty when the plan has none.
 std::filesystem::path CopyOf(const OwnCopy& plan, const std::filesystem::path& from);
+
+// config.cfg of the own folder: the source's bytes as they are when the copy
+// leaves its values unchanged, else the source's (or a new file's) with the
+// values of the copies.
+config::Composed ConfigForCopy(const OwnCopy& plan, const std::optional<std::string>& sourceConfig);
 
 // Makes the folder, copies the planned files (never over a file that
 // exists) and then, unless the folder has one, writes config.cfg with
@@ -95,5 +123,44 @@ bool NamesWordFiles(const std::filesystem::path& folder, const Settings& values,
 config::Composed NameWordFiles(std::optional<std::string_view> existing,
                                const std::filesystem::path& folder, const std::filesystem::path& a,
                                const std::filesystem::path& b);
+
+// config.cfg of a folder, read to be made to name two word files.
+struct ConfigNaming {
+    std::filesystem::path Folder;
+    std::filesystem::path A;
+    std::filesystem::path B;
+    // The file as it was read: its stamp, and its bytes unless there is none.
+    FileStamp Stamp;
+    std::optional<std::string> Bytes;
+    // What it names now.
+    Settings Values;
+    // The values that would name the two files.
+    std::string ValueA;
+    std::string ValueB;
+};
+
+// Reads config.cfg of `folder` for NameWordFilesIn. Nothing when it is there
+// but cannot be read: such a file is not replaced by one made up here.
+std::optional<ConfigNaming> ReadForNaming(const std::filesystem::path& folder,
+                                          const std::filesystem::path& a,
+                                          const std::filesystem::path& b);
+
+// Why config.cfg was not made to name the files.
+struct NamingFailure {
+    enum class Kind {
+        // The files cannot be named (a folder, or no file); Text says why.
+        Refused,
+        // The file could not be written, or another program changed it
+        // since it was read; Text is the writer's message.
+        NotWritten,
+    };
+    Kind What = Kind::Refused;
+    std::string Text;
+};
+
+// Writes config.cfg naming the two files, with everything else it held as
+// it was read, through `writer`; a file changed since it was read is left
+// as it now is.
+Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWriter& writer);
 
 }  // namespace vocora::own

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
 namespace vocora::own {
 
 namespace fs = std::filesystem;
@@ -12,6 +14,96 @@ namespace {
 QString Shown(const fs::path& path)
 {
     return QDir::toNativeSeparators(QString::fromStdString(path.string()));
+}
+
+// Said after a failure at a save, so the user knows the edits are only on screen.
+QString NothingSaved(Moment moment)
+{
+    return moment == Moment::Saving
+               ? QCoreApplication::translate("OwnFolder", " Nothing was saved.")
+               : QString();
+}
+
+// Whether there is an own folder to copy to and a folder to copy from; the
+// user is told when not.
+bool CanCopy(const WindowMessages& ask, const Places& places, const fs::path& source, bool demo,
+             const QString& nothingSaved)
+{
+    if (!places.Own) {
+        ask.Tell((demo ? QCoreApplication::translate(
+                             "OwnFolder",
+                             "These are the demo's words, installed with Vocora; they cannot be "
+                             "changed.")
+                       : QCoreApplication::translate("OwnFolder", "%1 cannot be written to.")
+                             .arg(Shown(source))) +
+                 QCoreApplication::translate(
+                     "OwnFolder", " There is no home folder to make your own Vocora folder in.") +
+                 nothingSaved);
+        return false;
+    }
+    // A folder that went away while open (renamed, or its drive pulled out)
+    // has nothing to copy; an own folder made from it would name nothing.
+    std::error_code error;
+    if (!fs::is_directory(source, error)) {
+        ask.Tell(QCoreApplication::translate(
+                     "OwnFolder",
+                     "%1 is not there any more, so its files cannot be copied into your own "
+                     "Vocora folder.")
+                     .arg(Shown(source)) +
+                 nothingSaved);
+        return false;
+    }
+    return true;
+}
+
+// Why the folder cannot be kept, and what the copy would make.
+QString OfferText(bool demo, const fs::path& source, const OwnCopy& plan)
+{
+    QString question =
+        demo ? QCoreApplication::translate(
+                   "OwnFolder",
+                   "These are the demo's words, installed with Vocora; they cannot "
+                   "be changed here.")
+             : QCoreApplication::translate(
+                   "OwnFolder", "%1 cannot be written to, so the changes cannot be saved here.")
+                   .arg(Shown(source));
+    question += QStringLiteral("\n\n");
+    if (plan.ConfigThere) {
+        question += QCoreApplication::translate(
+                        "OwnFolder",
+                        "Copy the word files and sounds into your own Vocora folder, %1, and go on "
+                        "there? Nothing of yours there is replaced.")
+                        .arg(Shown(plan.Folder));
+    } else {
+        question += QCoreApplication::translate(
+                        "OwnFolder",
+                        "Make your own Vocora folder, %1, with a copy of the word files, the "
+                        "sounds and config.cfg, and go on there? Vocora will start there from the "
+                        "menu from then on.")
+                        .arg(Shown(plan.Folder));
+    }
+    return question;
+}
+
+// Makes the own folder as planned; the user is told when it could not be.
+bool MakeCopy(const WindowMessages& ask, const OwnCopy& plan,
+              const std::optional<std::string>& sourceConfig, const QString& nothingSaved)
+{
+    const config::Composed config = ConfigForCopy(plan, sourceConfig);
+    if (!config) {
+        ask.Tell(QCoreApplication::translate("OwnFolder", "Your own Vocora folder was not made: %1")
+                     .arg(QString::fromStdString(config.Error().Text)) +
+                 nothingSaved);
+        return false;
+    }
+    if (const auto why = MakeOwnCopy(plan, *config)) {
+        ask.Tell(QCoreApplication::translate("OwnFolder",
+                                             "Your own Vocora folder could not be made: %1.")
+                     .arg(QString::fromStdString(*why)) +
+                 nothingSaved);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -40,91 +132,31 @@ bool NeedsOwnFolder(const Places& places, const fs::path& folder)
     return IsInstalledDemo(places, folder) || !places.Writable(folder);
 }
 
+bool SaveNeedsOwnFolder(const Places& places, const fs::path& folder,
+                        const std::vector<fs::path>& files)
+{
+    if (IsInstalledDemo(places, folder)) return true;
+    if (places.Own && SameFolder(folder, *places.Own)) return false;
+    return std::any_of(files.begin(), files.end(), [&places](const fs::path& file) {
+        const fs::path place = file.parent_path();
+        return !places.Writable(place.empty() ? fs::path(".") : place);
+    });
+}
+
 std::optional<OwnCopy> OfferOwnFolder(const WindowMessages& ask, const Places& places,
                                       const fs::path& source, const Settings& values,
                                       const std::optional<std::string>& sourceConfig, Moment moment)
 {
-    const QString nothingSaved =
-        moment == Moment::Saving ? QCoreApplication::translate("OwnFolder", " Nothing was saved.")
-                                 : QString();
+    const QString nothingSaved = NothingSaved(moment);
     const bool demo = IsInstalledDemo(places, source);
-    if (!places.Own) {
-        ask.Tell((demo ? QCoreApplication::translate(
-                             "OwnFolder",
-                             "These are the demo's words, installed with Vocora; they cannot be "
-                             "changed.")
-                       : QCoreApplication::translate("OwnFolder", "%1 cannot be written to.")
-                             .arg(Shown(source))) +
-                 QCoreApplication::translate(
-                     "OwnFolder", " There is no home folder to make your own Vocora folder in.") +
-                 nothingSaved);
-        return std::nullopt;
-    }
-    // A folder that went away while open (renamed, or its drive pulled out)
-    // has nothing to copy; an own folder made from it would name nothing.
-    std::error_code error;
-    if (!fs::is_directory(source, error)) {
-        ask.Tell(QCoreApplication::translate(
-                     "OwnFolder",
-                     "%1 is not there any more, so its files cannot be copied into your own "
-                     "Vocora folder.")
-                     .arg(Shown(source)) +
-                 nothingSaved);
-        return std::nullopt;
-    }
-    const fs::path& own = *places.Own;
-    const OwnCopy plan = PlanOwnCopy(source, values, own);
-
-    QString question =
-        demo ? QCoreApplication::translate(
-                   "OwnFolder",
-                   "These are the demo's words, installed with Vocora; they cannot "
-                   "be changed here.")
-             : QCoreApplication::translate(
-                   "OwnFolder", "%1 cannot be written to, so the changes cannot be saved here.")
-                   .arg(Shown(source));
-    question += QStringLiteral("\n\n");
-    if (plan.ConfigThere) {
-        question += QCoreApplication::translate(
-                        "OwnFolder",
-                        "Copy the word files and sounds into your own Vocora folder, %1, and go on "
-                        "there? Nothing of yours there is replaced.")
-                        .arg(Shown(own));
-    } else {
-        question += QCoreApplication::translate(
-                        "OwnFolder",
-                        "Make your own Vocora folder, %1, with a copy of the word files, the "
-                        "sounds and config.cfg, and go on there? Vocora will start there from the "
-                        "menu from then on.")
-                        .arg(Shown(own));
-    }
-    if (!ask.Confirm(question)) {
+    if (!CanCopy(ask, places, source, demo, nothingSaved)) return std::nullopt;
+    const OwnCopy plan = PlanOwnCopy(source, values, *places.Own);
+    if (!ask.Confirm(OfferText(demo, source, plan))) {
         if (moment == Moment::Saving)
             ask.Tell(QCoreApplication::translate("OwnFolder", "Nothing was saved."));
         return std::nullopt;
     }
-
-    // An unchanged config.cfg is copied byte for byte.
-    config::Composed config;
-    if (sourceConfig && config::LoadValues(*sourceConfig) == plan.Values)
-        config.Bytes = *sourceConfig;
-    else
-        config = config::ComposeConfig(
-            sourceConfig ? std::optional<std::string_view>(*sourceConfig) : std::nullopt,
-            plan.Values);
-    if (!config.Bytes) {
-        ask.Tell(QCoreApplication::translate("OwnFolder", "Your own Vocora folder was not made: %1")
-                     .arg(QString::fromStdString(config.Problem)) +
-                 nothingSaved);
-        return std::nullopt;
-    }
-    if (const auto why = MakeOwnCopy(plan, *config.Bytes)) {
-        ask.Tell(QCoreApplication::translate("OwnFolder",
-                                             "Your own Vocora folder could not be made: %1.")
-                     .arg(QString::fromStdString(*why)) +
-                 nothingSaved);
-        return std::nullopt;
-    }
+    if (!MakeCopy(ask, plan, sourceConfig, nothingSaved)) return std::nullopt;
     return plan;
 }
 

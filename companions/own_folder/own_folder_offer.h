@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "message_box.h"
 #include "own_folder.h"
@@ -38,6 +39,11 @@ enum class Moment { Opening, Saving };
 // or cannot be written. The own folder itself never does.
 bool NeedsOwnFolder(const Places& places, const std::filesystem::path& folder);
 bool IsInstalledDemo(const Places& places, const std::filesystem::path& folder);
+// Whether a save of these files, opened in `folder`, needs the own folder:
+// the folder is the installed demo, or, outside the own folder, the folder
+// of one of them cannot be written.
+bool SaveNeedsOwnFolder(const Places& places, const std::filesystem::path& folder,
+                        const std::vector<std::filesystem::path>& files);
 
 // Asks, and on yes makes the own folder from `source` with the files that
 // `values` name; config.cfg there gets `sourceConfig` (the bytes of the

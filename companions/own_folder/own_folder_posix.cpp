@@ -77,8 +77,9 @@ std::optional<std::string> LookAtSource(const fs::path& from, CopySource& source
 std::optional<std::string> WriteCopy(const CopySource& source, const fs::path& to,
                                      std::string_view bytes)
 {
-    if (const std::optional<WriteError> why = CopyWriter(source).WriteNewFile(to.string(), bytes))
-        return why->Text();
+    if (const Result<void, WriteError> written = CopyWriter(source).WriteNewFile(to.string(), bytes);
+        !written)
+        return written.Error().Text();
     return std::nullopt;
 }
 

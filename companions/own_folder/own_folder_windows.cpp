@@ -51,8 +51,9 @@ std::optional<std::string> LookAtSource(const std::filesystem::path& from, CopyS
 std::optional<std::string> WriteCopy(const CopySource&, const std::filesystem::path& to,
                                      std::string_view bytes)
 {
-    if (const std::optional<WriteError> why = AtomicWriter().WriteNewFile(PathText(to), bytes))
-        return why->Text();
+    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(PathText(to), bytes);
+        !written)
+        return written.Error().Text();
     return std::nullopt;
 }
 

@@ -403,24 +403,26 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         if (!written[ColumnOf(side)] && !files.empty())
             kept.push_back(FileToKeep{file.Path, file.Stamp});
     }
-    const WriteResult result = writer.WriteFiles(files, kept);
+    const Result<void, WriteError> result = writer.WriteFiles(files, kept);
     // A rename that failed after another had replaced its file puts that
     // one back: then, as when nothing could be staged, both files are old.
-    if (!result.Staged) {
+    if (!result && result.Error().When == WriteError::Kind::NothingReplaced) {
         prompts.Tell(QObject::tr("Nothing was saved.\n\n%1")
-                         .arg(QString::fromStdString(result.Error->Text())));
+                         .arg(QString::fromStdString(result.Error().Text())));
         return false;
     }
-    if (!result.Ok() && result.Replaced == 0) {
+    if (!result && result.Error().Replaced == 0) {
         prompts.Tell(
             (files.size() > 1
                  ? QObject::tr("Nothing was saved: a file could not be replaced after the other "
                                "was, so that one was put back, and both files are as they were.")
                  : QObject::tr("Nothing was saved.")) +
-            QStringLiteral("\n\n") + QString::fromStdString(result.Error->Text()));
+            QStringLiteral("\n\n") + QString::fromStdString(result.Error().Text()));
         return false;
     }
-    for (std::size_t i = 0; i < result.Replaced; ++i) {
+    // All of them when the save went through.
+    const std::size_t replaced = result ? plan.Writes.size() : result.Error().Replaced;
+    for (std::size_t i = 0; i < replaced; ++i) {
         PlannedWrite& write = plan.Writes[i];
         WordFile& file = Files_[ColumnOf(write.Which)];
         file.Rows = std::move(write.Bytes.Rows);
@@ -431,11 +433,11 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         // The hold was on the file replaced; it goes on with the new one.
         Locks_[ColumnOf(write.Which)].Take(file.Path);
     }
-    if (!result.Ok()) {
+    if (!result) {
         // The file that was replaced keeps its new rows; the edits stay
         // unsaved, so the next save writes what is still missing.
         prompts.Tell(QObject::tr("The files were not both saved.\n\n%1")
-                         .arg(QString::fromStdString(result.Error->Text())));
+                         .arg(QString::fromStdString(result.Error().Text())));
         return false;
     }
     Undo_.setClean();

@@ -189,7 +189,7 @@ WordFile OpenWordFile(const std::string& path)
     WordFile file;
     file.Path = path;
     file.Stamp = StampOf(path);
-    std::optional<ByteBuffer> bytes = ReadFileBytes(path);
+    Result<ByteBuffer> bytes = ReadFileBytes(path);
     if (!bytes) {
         std::error_code error;
         file.Unreadable = std::filesystem::exists(path, error) || error;

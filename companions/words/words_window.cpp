@@ -498,7 +498,7 @@ void WordsWindow::ImportFile(const QString& path)
     // Read as word files are: only a regular file, and not one of absurd size.
     QByteArray bytes;
     try {
-        std::optional<std::string> read = ReadWholeFile(path.toStdString());
+        const Result<std::string> read = ReadWholeFile(path.toStdString());
         if (!read) {
             Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
             return;
@@ -542,10 +542,11 @@ bool WordsWindow::ExportTo(const QString& path)
     const PairModel& model = Editor_.Model();
     const std::string bytes = ExportTabSeparated(
         model.Count(), [&model](int row, ListSide side) { return model.Text(row, side); });
-    if (const std::optional<WriteError> error =
-            Services_.Writer.WriteFile(path.toStdString(), bytes)) {
-        Prompts_.Tell(
-            tr("The pairs were not exported.\n\n%1").arg(QString::fromStdString(error->Text())));
+    if (const Result<void, WriteError> written =
+            Services_.Writer.WriteFile(path.toStdString(), bytes);
+        !written) {
+        Prompts_.Tell(tr("The pairs were not exported.\n\n%1")
+                          .arg(QString::fromStdString(written.Error().Text())));
         return false;
     }
     statusBar()->showMessage(
@@ -833,17 +834,11 @@ bool WordsWindow::NewWordFiles(bool keepTable)
 
 bool WordsWindow::SaveNeedsOwnFolder() const
 {
-    namespace fs = std::filesystem;
-    const fs::path folder = Editor_.Folder().toStdString();
-    if (own::IsInstalledDemo(Places_, folder)) return true;
-    if (Places_.Own && own::SameFolder(folder, *Places_.Own)) return false;
+    std::vector<std::filesystem::path> changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        if (!Editor_.SideChanged(side)) continue;
-        fs::path place = fs::path(Editor_.File(side).Path).parent_path();
-        if (place.empty()) place = ".";
-        if (!Places_.Writable(place)) return true;
+        if (Editor_.SideChanged(side)) changed.emplace_back(Editor_.File(side).Path);
     }
-    return false;
+    return own::SaveNeedsOwnFolder(Places_, Editor_.Folder().toStdString(), changed);
 }
 
 void WordsWindow::OfferOwnFolderForDemo()
@@ -854,19 +849,14 @@ void WordsWindow::OfferOwnFolderForDemo()
 
 bool WordsWindow::MoveToOwnFolder(own::Moment moment)
 {
-    namespace fs = std::filesystem;
-    const fs::path folder = Editor_.Folder().toStdString();
-    const std::optional<std::string> config = ReadWholeFile((folder / SettingsFileName).string());
-    Settings values = config ? config::LoadValues(*config) : Settings{};
-    // Files picked by hand go along as the word files, and so do the open
-    // files when config.cfg no longer names them (it went, or was emptied).
-    if (Editor_.HasFiles() &&
-        (!Editor_.FilesFromConfig() || values.WordFileA.empty() || values.WordFileB.empty())) {
-        values.WordFileA = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
-        values.WordFileB = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
-    }
+    const std::filesystem::path folder = Editor_.Folder().toStdString();
+    std::optional<own::OpenWordFiles> open;
+    if (Editor_.HasFiles())
+        open = own::OpenWordFiles{Editor_.File(ListSide::A).Path, Editor_.File(ListSide::B).Path,
+                                  Editor_.FilesFromConfig()};
+    const own::FolderToCopy source = own::ReadFolderToCopy(folder, open);
     const std::optional<own::OwnCopy> copy =
-        own::OfferOwnFolder(Prompts_, Places_, folder, values, config, moment);
+        own::OfferOwnFolder(Prompts_, Places_, folder, source.Values, source.Config, moment);
     if (!copy) return false;
     const QString target = QString::fromStdString(copy->Folder.string());
     if (Editor_.HasFiles()) {
@@ -883,26 +873,14 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     return true;
 }
 
-void WordsWindow::AskToNameFilesInConfig()
+QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
 {
-    namespace fs = std::filesystem;
-    if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
-    const fs::path folder = Editor_.Folder().toStdString();
-    const fs::path path = folder / SettingsFileName;
-    std::error_code error;
-    const bool exists = fs::exists(path, error) || error;
-    std::optional<std::string> bytes;
-    if (exists) {
-        bytes = ReadWholeFile(path.string());
-        // A file that cannot be read is not replaced by one made up here.
-        if (!bytes) return;
-    }
-    const Settings values = bytes ? config::LoadValues(*bytes) : Settings{};
     // The values are what config.cfg holds, of any length; the folder and
     // the new files' names are the system's paths, shown whole.
     const QString shownFolder = QDir::toNativeSeparators(Editor_.Folder());
+    const Settings& values = config.Values;
     QString now;
-    if (!exists)
+    if (!config.Bytes)
         now = tr("There is no config.cfg in %1, so Vocora started there shows no words.")
                   .arg(shownFolder);
     else if (values.WordFileA.empty() || values.WordFileB.empty())
@@ -910,26 +888,26 @@ void WordsWindow::AskToNameFilesInConfig()
     else
         now = tr("config.cfg in %1 names other word files: %2 and %3.")
                   .arg(shownFolder, ShownText(values.WordFileA), ShownText(values.WordFileB));
-    const std::string a = own::ConfigValueFor(folder, Editor_.File(ListSide::A).Path);
-    const std::string b = own::ConfigValueFor(folder, Editor_.File(ListSide::B).Path);
     const QString question =
-        exists ? tr("Should config.cfg name %1 and %2, so that Vocora shows them?")
-               : tr("Should a new config.cfg name %1 and %2, so that Vocora shows them?");
-    if (!Prompts_.Confirm(now + QStringLiteral("\n\n") +
-                          question.arg(QString::fromStdString(a), QString::fromStdString(b))))
-        return;
-    const config::Composed composed =
-        own::NameWordFiles(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, folder,
-                           Editor_.File(ListSide::A).Path, Editor_.File(ListSide::B).Path);
-    if (!composed.Bytes) {
-        Prompts_.Tell(
-            tr("config.cfg was not changed: %1").arg(QString::fromStdString(composed.Problem)));
-        return;
-    }
-    if (const std::optional<WriteError> failure =
-            Services_.Writer.WriteFile(path.string(), *composed.Bytes)) {
-        Prompts_.Tell(
-            tr("config.cfg was not changed.\n\n%1").arg(QString::fromStdString(failure->Text())));
+        config.Bytes ? tr("Should config.cfg name %1 and %2, so that Vocora shows them?")
+                     : tr("Should a new config.cfg name %1 and %2, so that Vocora shows them?");
+    return now + QStringLiteral("\n\n") +
+           question.arg(QString::fromStdString(config.ValueA), QString::fromStdString(config.ValueB));
+}
+
+void WordsWindow::AskToNameFilesInConfig()
+{
+    if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
+    const std::optional<own::ConfigNaming> config =
+        own::ReadForNaming(Editor_.Folder().toStdString(), Editor_.File(ListSide::A).Path,
+                           Editor_.File(ListSide::B).Path);
+    if (!config || !Prompts_.Confirm(NamingQuestion(*config))) return;
+    const Result<void, own::NamingFailure> named = own::NameWordFilesIn(*config, Services_.Writer);
+    if (!named) {
+        const QString why = QString::fromStdString(named.Error().Text);
+        Prompts_.Tell(named.Error().What == own::NamingFailure::Kind::Refused
+                          ? tr("config.cfg was not changed: %1").arg(why)
+                          : tr("config.cfg was not changed.\n\n%1").arg(why));
         return;
     }
     Editor_.CheckConfig();

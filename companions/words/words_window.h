@@ -123,6 +123,8 @@ private:
     // When config.cfg of the folder does not name the open files, asks
     // whether it should, and writes it.
     void AskToNameFilesInConfig();
+    // What config.cfg names now, and whether it should name the open files.
+    QString NamingQuestion(const own::ConfigNaming& config) const;
     void ShowFolder(const QString& shown);
     std::vector<int> SelectedRows() const;
 

@@ -36,10 +36,10 @@ public:
     bool FailWrite = false;
     bool CrashBeforeReplace = false;
 
-    bool Commit(StagedFile& staged, WriteError& error) override
+    Result<void, WriteError> Commit(StagedFile& staged) override
     {
         if (CrashBeforeReplace) std::_Exit(7);
-        return AtomicWriter::Commit(staged, error);
+        return AtomicWriter::Commit(staged);
     }
 
 protected:
@@ -65,7 +65,7 @@ TEST(AtomicWriter, ReplacesTheFileAndKeepsItsPermissions)
     const std::string path = dir.Write("config.cfg", OldBytes);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    EXPECT_EQ(AtomicWriter().WriteFile(path, NewBytes), std::nullopt);
+    EXPECT_TRUE(AtomicWriter().WriteFile(path, NewBytes));
     EXPECT_EQ(Contents(path), NewBytes);
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -77,9 +77,9 @@ TEST(AtomicWriter, CreatesAMissingFileReadableLikeAnyNewFile)
     TempDir dir;
     const fs::path path = dir.Path() / "config.cfg";
     const mode_t mask = ::umask(022);
-    const std::optional<WriteError> failure = AtomicWriter().WriteFile(path, NewBytes);
+    const Result<void, WriteError> written = AtomicWriter().WriteFile(path, NewBytes);
     ::umask(mask);
-    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_TRUE(written) << written.Error().Text();
     EXPECT_EQ(Contents(path), NewBytes);
     EXPECT_NE(fs::status(path).permissions() & fs::perms::others_read, fs::perms::none);
 }
@@ -108,10 +108,10 @@ TEST_P(SaveFailureTest, SaysSoAndLeavesTheOldFile)
     FailingWriter writer;
     writer.FailWrite = c.FailWrite;
 
-    const std::optional<WriteError> failure = writer.WriteFile(path.string(), NewBytes);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->What, c.What);
-    EXPECT_FALSE(failure->Reason.empty());
+    const Result<void, WriteError> written = writer.WriteFile(path.string(), NewBytes);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Error().What, c.What);
+    EXPECT_FALSE(written.Error().Reason.empty());
     EXPECT_EQ(Contents(dir.Path() / "config.cfg"), OldBytes);
     EXPECT_EQ(EntriesIn(dir.Path()), entries) << "a temporary file was left behind";
 }
@@ -150,10 +150,10 @@ TEST(AtomicWriter, TargetThatIsAFolderIsLeftAlone)
 {
     TempDir dir;
     fs::create_directory(dir.Path() / "words.txt");
-    const std::optional<WriteError> error =
+    const Result<void, WriteError> written =
         AtomicWriter().WriteFile((dir.Path() / "words.txt").string(), "a\n");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->Text().find("words.txt"), std::string::npos);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.Error().Text().find("words.txt"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(dir.Path() / "words.txt"));
     EXPECT_TRUE(Strays(dir.Path(), {"words.txt"}).empty());
 }
@@ -163,15 +163,15 @@ TEST(AtomicWriter, RenameOntoAFolderFailsAndLeavesNoTemporaryFile)
     TempDir dir;
     const std::string target = dir.Write("words.txt", "old\n");
     AtomicWriter writer;
-    StagedFile staged;
-    WriteError error;
-    ASSERT_TRUE(writer.Stage(target, "new\n", staged, error));
+    Result<StagedFile, WriteError> staged = writer.Stage(target, "new\n");
+    ASSERT_TRUE(staged);
     // Between staging and renaming the file became a folder.
     fs::remove(target);
     fs::create_directory(target);
     fs::create_directory(fs::path(target) / "inside");
-    EXPECT_FALSE(writer.Commit(staged, error));
-    EXPECT_EQ(error.What, "cannot be replaced");
+    const Result<void, WriteError> committed = writer.Commit(*staged);
+    ASSERT_FALSE(committed);
+    EXPECT_EQ(committed.Error().What, "cannot be replaced");
     EXPECT_TRUE(Strays(dir.Path(), {"words.txt"}).empty());
 }
 
@@ -180,7 +180,7 @@ TEST(AtomicWriter, LinkStaysALinkToTheReplacedFile)
     TempDir dir;
     const std::string real = dir.Write("real.txt", "old\n");
     fs::create_symlink(real, dir.Path() / "link.txt");
-    EXPECT_EQ(AtomicWriter().WriteFile((dir.Path() / "link.txt").string(), "new\n"), std::nullopt);
+    EXPECT_TRUE(AtomicWriter().WriteFile((dir.Path() / "link.txt").string(), "new\n"));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.txt"));
     EXPECT_EQ(Contents(real), "new\n");
 }
@@ -190,9 +190,9 @@ TEST(AtomicWriter, NewFileIsMadeOnlyWhereNothingIs)
     TempDir dir;
     const std::string made = (dir.Path() / "new.txt").string();
     const mode_t mask = ::umask(022);
-    const std::optional<WriteError> failure = AtomicWriter().WriteNewFile(made, NewBytes);
+    const Result<void, WriteError> written = AtomicWriter().WriteNewFile(made, NewBytes);
     ::umask(mask);
-    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_TRUE(written) << written.Error().Text();
     EXPECT_EQ(Contents(made), NewBytes);
     EXPECT_NE(fs::status(made).permissions() & fs::perms::others_read, fs::perms::none);
 
@@ -200,9 +200,9 @@ TEST(AtomicWriter, NewFileIsMadeOnlyWhereNothingIs)
     // A link to nowhere counts as a file there: the file it names is not made.
     fs::create_symlink(dir.Path() / "nowhere.txt", dir.Path() / "dangling.txt");
     for (const std::string& path : {there, (dir.Path() / "dangling.txt").string()}) {
-        const std::optional<WriteError> refused = AtomicWriter().WriteNewFile(path, NewBytes);
-        ASSERT_TRUE(refused) << path;
-        EXPECT_EQ(refused->What, "is there already, so it was not replaced");
+        const Result<void, WriteError> refused = AtomicWriter().WriteNewFile(path, NewBytes);
+        ASSERT_FALSE(refused) << path;
+        EXPECT_EQ(refused.Error().What, "is there already, so it was not replaced");
     }
     EXPECT_EQ(Contents(there), OldBytes);
     EXPECT_FALSE(fs::exists(dir.Path() / "nowhere.txt"));
@@ -229,14 +229,13 @@ void PrintTo(const PairCase& c, std::ostream* out)
 class FailingCommitWriter : public AtomicWriter {
 public:
     std::string FailCommitOf;
-    bool Commit(StagedFile& staged, WriteError& error) override
+    Result<void, WriteError> Commit(StagedFile& staged) override
     {
         if (fs::path(staged.Target).filename() == FailCommitOf) {
             Discard(staged);
-            error = WriteError{staged.Target, "cannot be replaced", "injected"};
-            return false;
+            return Fail(WriteError{staged.Target, "cannot be replaced", "injected"});
         }
-        return AtomicWriter::Commit(staged, error);
+        return AtomicWriter::Commit(staged);
     }
 };
 
@@ -254,13 +253,13 @@ TEST_P(PairWriteTest, StagesBothBeforeReplacingEither)
     if (c.Fault == "changed") files[1].Expected->Size += 1;
     if (c.Fault == "commit") writer.FailCommitOf = "b.txt";
 
-    const WriteResult result = writer.WriteFiles(files);
+    const Result<void, WriteError> result = writer.WriteFiles(files);
 
-    EXPECT_EQ(result.Staged, c.Staged);
-    EXPECT_EQ(result.Replaced, c.Replaced);
+    EXPECT_EQ(result || result.Error().When == WriteError::Kind::RenameFailed, c.Staged);
+    EXPECT_EQ(result ? files.size() : result.Error().Replaced, c.Replaced);
     EXPECT_EQ(result.Ok(), c.What.empty());
-    if (result.Error) {
-        EXPECT_EQ(result.Error->What, c.What);
+    if (!result) {
+        EXPECT_EQ(result.Error().What, c.What);
     }
     EXPECT_EQ(Contents(a), c.Replaced >= 1 ? "new a\n" : "old a\n");
     EXPECT_EQ(Contents(b), c.Replaced >= 2 ? "new b\n" : "old b\n");
@@ -283,9 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
 void SaveAsOrdinaryUser(const fs::path& path)
 {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
-    const std::optional<WriteError> failure = AtomicWriter().WriteFile(path.string(), NewBytes);
-    if (failure) std::fputs(failure->Text().c_str(), stderr);
-    std::_Exit(failure ? 0 : 1);
+    const Result<void, WriteError> written = AtomicWriter().WriteFile(path.string(), NewBytes);
+    if (!written) std::fputs(written.Error().Text().c_str(), stderr);
+    std::_Exit(written ? 1 : 0);
 }
 
 TEST(AtomicWriterDeathTest, ReadOnlyFolderFailsAndLeavesTheOldFile)
@@ -313,7 +312,7 @@ TEST(AtomicWriterDeathTest, CrashBetweenWriteAndRenameLeavesTheOldFileWhole)
     FailingWriter writer;
     writer.CrashBeforeReplace = true;
 
-    EXPECT_EXIT(writer.WriteFile(path.string(), NewBytes), ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT((void)writer.WriteFile(path.string(), NewBytes), ::testing::ExitedWithCode(7), "");
     EXPECT_EQ(Contents(path), OldBytes);
     // The crash leaves the complete new file and the save's note; the next
     // open finishes the save.
@@ -449,8 +448,8 @@ TEST_P(SlowSaveTest, AnotherProgramsStartLeavesTheRunningSaveAlone)
         writer.Where = GetParam();
         writer.Reached = reached[1];
         writer.Resume = resume[0];
-        const WriteResult result = writer.WriteFiles(files);
-        if (!result.Ok()) std::fputs(result.Error->Text().c_str(), stderr);
+        const Result<void, WriteError> result = writer.WriteFiles(files);
+        if (!result) std::fputs(result.Error().Text().c_str(), stderr);
         std::_Exit(result.Ok() ? 0 : 3);
     }
     char byte = 0;
@@ -504,13 +503,13 @@ TEST(AtomicWriterDeathTest, CopyKilledAtItsThirdLinkIsCleanedUpAtTheNextStart)
         KilledAtLink writer;
         writer.KillAt = 3;
         for (const char* name : {"english.txt", "german.txt", "right.wav"})
-            writer.WriteNewFile((own / name).string(), "bytes\n");
+            (void)writer.WriteNewFile((own / name).string(), "bytes\n");
         std::_Exit(0);
     };
     EXPECT_EXIT(copy(), ::testing::ExitedWithCode(7), "");
     ASSERT_EQ(Strays(own, {"english.txt", "german.txt"}).size(), 1u);
     // The copy made again replaces it; so does the next start in the folder.
-    ASSERT_EQ(AtomicWriter().WriteNewFile((own / "right.wav").string(), "bytes\n"), std::nullopt);
+    ASSERT_TRUE(AtomicWriter().WriteNewFile((own / "right.wav").string(), "bytes\n"));
     EXPECT_TRUE(Strays(own, {"english.txt", "german.txt", "right.wav"}).empty());
     for (const char* name : {"english.txt", "german.txt", "right.wav"}) fs::remove(own / name);
     EXPECT_EXIT(copy(), ::testing::ExitedWithCode(7), "");
@@ -527,9 +526,12 @@ void SavePairInStickyFolder(const std::string& a, const std::string& b)
 {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
     const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
-    const WriteResult result = AtomicWriter().WriteFiles(files);
-    if (result.Error) std::fputs(result.Error->Text().c_str(), stderr);
-    std::_Exit(!result.Staged && result.Replaced == 0 && result.Error ? 0 : 1);
+    const Result<void, WriteError> result = AtomicWriter().WriteFiles(files);
+    if (!result) std::fputs(result.Error().Text().c_str(), stderr);
+    std::_Exit(!result && result.Error().When == WriteError::Kind::NothingReplaced &&
+                       result.Error().Replaced == 0
+                   ? 0
+                   : 1);
 }
 
 TEST(AtomicWriterDeathTest, PairInAStickyFolderIsRefusedBeforeEitherIsReplaced)
@@ -597,12 +599,12 @@ TEST(AtomicWriter, StagedFilesTakeTheOneFormCleanUpRemoves)
     TempDir dir;
     const std::string target = dir.Write("english.txt", "old\n");
     AtomicWriter writer;
-    StagedFile staged;
-    WriteError error;
-    ASSERT_TRUE(writer.Stage(target, "new\n", staged, error));
-    EXPECT_TRUE(IsStagedName(fs::path(staged.Temporary).filename().string())) << staged.Temporary;
-    EXPECT_EQ(fs::path(staged.Temporary).parent_path(), dir.Path());
-    writer.Discard(staged);
+    Result<StagedFile, WriteError> staged = writer.Stage(target, "new\n");
+    ASSERT_TRUE(staged);
+    EXPECT_TRUE(IsStagedName(fs::path(staged->Temporary).filename().string()))
+        << staged->Temporary;
+    EXPECT_EQ(fs::path(staged->Temporary).parent_path(), dir.Path());
+    writer.Discard(*staged);
 }
 
 // The note a save leaves in a folder, naming these files of it.
@@ -783,10 +785,10 @@ TEST(AtomicWriter, WriteProtectedFileIsRefusedByName)
     TempDir dir;
     const std::string path = dir.Write("words.txt", "old\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::optional<WriteError> error = AtomicWriter().WriteFile(path, "new\n");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->Path, path);
-    EXPECT_EQ(error->What, "is write-protected, so it was not replaced");
+    const Result<void, WriteError> written = AtomicWriter().WriteFile(path, "new\n");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Error().Path, path);
+    EXPECT_EQ(written.Error().What, "is write-protected, so it was not replaced");
     EXPECT_EQ(Contents(path), "old\n");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -808,9 +810,9 @@ TEST(AtomicWriter, FileSwappedForALinkOfTheSameSizeAndTimeCountsAsChanged)
 
     EXPECT_NE(StampOf(path), opened);
     const std::vector<FileToWrite> files{{path, "new\n", opened}};
-    const WriteResult result = AtomicWriter().WriteFiles(files);
-    ASSERT_TRUE(result.Error);
-    EXPECT_EQ(result.Error->What, "was changed by another program");
+    const Result<void, WriteError> result = AtomicWriter().WriteFiles(files);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.Error().What, "was changed by another program");
     EXPECT_EQ(Contents(elsewhere), "keep\n");
 }
 

@@ -43,7 +43,7 @@ TEST_P(NamesTest, OpenSaveAndStamp)
     const std::string name = GetParam();
     const std::string a = MakeFileIn(dir, name, name + ".txt", "one\r\n");
     const std::string b = MakeFileIn(dir, name, name + " 2.txt", "eins\r\n");
-    ASSERT_EQ(vocora::ReadWholeFile(a), "one\r\n");
+    ASSERT_EQ(vocora::ReadWholeFile(a).ValueOr(""), "one\r\n");
 
     const vocora::FileStamp before = vocora::StampOf(a);
     EXPECT_TRUE(before.Exists);
@@ -52,10 +52,10 @@ TEST_P(NamesTest, OpenSaveAndStamp)
 
     AtomicWriter writer;
     const FileToWrite files[] = {{a, "two\r\n", before}, {b, "zwei\r\n", std::nullopt}};
-    const vocora::WriteResult result = writer.WriteFiles(files);
-    ASSERT_TRUE(result.Ok()) << result.Error->Text();
-    EXPECT_EQ(vocora::ReadWholeFile(a), "two\r\n");
-    EXPECT_EQ(vocora::ReadWholeFile(b), "zwei\r\n");
+    const vocora::Result<void, vocora::WriteError> result = writer.WriteFiles(files);
+    ASSERT_TRUE(result.Ok()) << result.Error().Text();
+    EXPECT_EQ(vocora::ReadWholeFile(a).ValueOr(""), "two\r\n");
+    EXPECT_EQ(vocora::ReadWholeFile(b).ValueOr(""), "zwei\r\n");
     EXPECT_NE(vocora::StampOf(a), before);
     EXPECT_EQ(vocora::testing::Strays(dir.Path() / NativePath(name),
                                       {name + ".txt", name + " 2.txt"}),
@@ -106,7 +106,7 @@ TEST(SettingsValue, OldConfigOpensItsFile)
     const std::string config = dir.Write("config.cfg", "Vocora\r\nWord file A:" + ansi + "\r\n");
     vocora::Settings settings;
     ASSERT_TRUE(vocora::ReadSettingsFile(config, settings, 1));
-    EXPECT_EQ(vocora::ReadWholeFile(settings.WordFileA), "Haus\r\n");
+    EXPECT_EQ(vocora::ReadWholeFile(settings.WordFileA).ValueOr(""), "Haus\r\n");
 }
 
 // Holds a file open with no sharing, as an editor or a scanner may.
@@ -142,11 +142,11 @@ TEST_F(WriterTest, HeldFileStopsTheSaveBeforeAnyReplace)
     Holder held(B);
     ASSERT_TRUE(held.Holds());
     AtomicWriter writer;
-    const vocora::WriteResult result = writer.WriteFiles(Files);
+    const vocora::Result<void, vocora::WriteError> result = writer.WriteFiles(Files);
     ASSERT_FALSE(result.Ok());
-    EXPECT_EQ(result.Replaced, 0u);
-    EXPECT_NE(result.Error->Text().find("in use by another program"), std::string::npos)
-        << result.Error->Text();
+    EXPECT_EQ(result.Error().Replaced, 0u);
+    EXPECT_NE(result.Error().Text().find("in use by another program"), std::string::npos)
+        << result.Error().Text();
     held.Release();
     EXPECT_EQ(Contents(A), "old a\r\n");
     EXPECT_EQ(Contents(B), "old b\r\n");
@@ -163,9 +163,9 @@ TEST_F(WriterTest, FileHeldForAMomentIsSavedAfterARetry)
         held->Release();
     });
     AtomicWriter writer;
-    const vocora::WriteResult result = writer.WriteFiles(Files);
+    const vocora::Result<void, vocora::WriteError> result = writer.WriteFiles(Files);
     release.join();
-    ASSERT_TRUE(result.Ok()) << result.Error->Text();
+    ASSERT_TRUE(result.Ok()) << result.Error().Text();
     EXPECT_EQ(Contents(A), "new a\r\n");
     EXPECT_EQ(Contents(B), "new b\r\n");
 }
@@ -174,10 +174,10 @@ TEST_F(WriterTest, ReadOnlyFileIsNotReplaced)
 {
     ASSERT_TRUE(::SetFileAttributesW(vocora::WideText(B).c_str(), FILE_ATTRIBUTE_READONLY));
     AtomicWriter writer;
-    const vocora::WriteResult result = writer.WriteFiles(Files);
+    const vocora::Result<void, vocora::WriteError> result = writer.WriteFiles(Files);
     ::SetFileAttributesW(vocora::WideText(B).c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.Error->Text().find("write-protected"), std::string::npos);
+    EXPECT_NE(result.Error().Text().find("write-protected"), std::string::npos);
     EXPECT_EQ(Contents(A), "old a\r\n");
     EXPECT_EQ(Contents(B), "old b\r\n");
 }
@@ -185,10 +185,10 @@ TEST_F(WriterTest, ReadOnlyFileIsNotReplaced)
 // Ends the program after the first rename, as a kill would.
 class KilledAfterFirstRename : public AtomicWriter {
 public:
-    bool Commit(vocora::StagedFile& staged, vocora::WriteError& error) override
+    vocora::Result<void, vocora::WriteError> Commit(vocora::StagedFile& staged) override
     {
         if (Commits_++ == 1) std::_Exit(3);
-        return AtomicWriter::Commit(staged, error);
+        return AtomicWriter::Commit(staged);
     }
 
 private:
@@ -208,7 +208,8 @@ TEST(KilledSave, RecoveryFinishesASaveKilledBetweenRenames)
     vocora::testing::Put(folder / "english.txt", "old a\r\n");
     vocora::testing::Put(folder / "german.txt", "old b\r\n");
     const FileToWrite files[] = {{a, "new a\r\n", std::nullopt}, {b, "new b\r\n", std::nullopt}};
-    EXPECT_EXIT(KilledAfterFirstRename().WriteFiles(files), ::testing::ExitedWithCode(3), "");
+    EXPECT_EXIT((void)KilledAfterFirstRename().WriteFiles(files), ::testing::ExitedWithCode(3),
+                "");
     ASSERT_EQ(Contents(a), "new a\r\n");
     ASSERT_EQ(Contents(b), "old b\r\n");
 
@@ -226,13 +227,13 @@ TEST(KilledSave, RecoveryFinishesASaveKilledBetweenRenames)
 TEST_F(WriterTest, NewFileIsNotWrittenOverAnExistingOne)
 {
     AtomicWriter writer;
-    const std::optional<vocora::WriteError> error = writer.WriteNewFile(A, "other");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->Text().find("is there already"), std::string::npos);
+    const vocora::Result<void, vocora::WriteError> written = writer.WriteNewFile(A, "other");
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.Error().Text().find("is there already"), std::string::npos);
     EXPECT_EQ(Contents(A), "old a\r\n");
     const std::string fresh = PathText(Dir.Path() / NativePath("\xE5\x8D\x98\xE8\xAA\x9E.txt"));
-    EXPECT_FALSE(writer.WriteNewFile(fresh, "new"));
-    EXPECT_EQ(vocora::ReadWholeFile(fresh), "new");
+    EXPECT_TRUE(writer.WriteNewFile(fresh, "new"));
+    EXPECT_EQ(vocora::ReadWholeFile(fresh).ValueOr(""), "new");
 }
 
 }  // namespace

@@ -67,11 +67,10 @@ TEST_P(WavTest, TellsAPlayableSoundFromOtherFiles)
     const WavCase& c = GetParam();
     TempDir dir;
     const std::string path = dir.Write("sound.wav", c.Bytes);
-    double seconds = -1;
-    const std::optional<std::string> problem = WavProblem(path, &seconds);
-    EXPECT_EQ(!problem, c.Playable) << problem.value_or("");
-    if (c.Playable) {
-        EXPECT_DOUBLE_EQ(seconds, c.Seconds);
+    const Result<double> seconds = WavSeconds(path);
+    EXPECT_EQ(seconds.Ok(), c.Playable) << (seconds ? "" : seconds.Error().Text);
+    if (c.Playable && seconds) {
+        EXPECT_DOUBLE_EQ(*seconds, c.Seconds);
     }
 }
 

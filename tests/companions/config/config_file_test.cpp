@@ -42,11 +42,11 @@ TEST_P(RoundTripTest, ReaderGivesTheShownValuesAndOtherLinesKeepTheirBytes)
     for (const auto& [field, value] : c.Edits) FieldValue(shown, field) = value;
 
     const Composed composed = ComposeConfig(c.Original, shown);
-    ASSERT_TRUE(composed.Bytes) << composed.Problem;
-    EXPECT_EQ(*composed.Bytes, c.Expected);
+    ASSERT_TRUE(composed) << composed.Error().Text;
+    EXPECT_EQ(*composed, c.Expected);
 
     Settings read{"stale", "stale", "stale", "stale", "stale"};
-    ParseSettings(*composed.Bytes, read, FieldCount);
+    ParseSettings(*composed, read, FieldCount);
     EXPECT_EQ(read, shown);
 }
 
@@ -193,10 +193,12 @@ TEST_P(RefusalTest, ValueTheReaderCannotGiveBackIsRefused)
     Settings values{"a", "b", "r", "w", "s"};
     FieldValue(values, c.Which) = c.Value;
     const Composed composed = ComposeConfig(Standard("\n"), values);
-    EXPECT_FALSE(composed.Bytes);
-    EXPECT_EQ(composed.RefusedField, c.Which);
-    EXPECT_FALSE(composed.Problem.empty());
-    EXPECT_EQ(ValueProblem(c.Value), composed.Problem);
+    ASSERT_FALSE(composed);
+    EXPECT_EQ(composed.Error().Which, c.Which);
+    EXPECT_FALSE(composed.Error().Text.empty());
+    const Result<void> checked = CheckValue(c.Value);
+    ASSERT_FALSE(checked);
+    EXPECT_EQ(checked.Error().Text, composed.Error().Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"nul_byte", Field::RightSound, std::string("r\0.wav", 6)}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
 
-TEST(ValueProblem, OrdinaryPathsAreWritable)
+TEST(CheckValue, OrdinaryPathsAreWritable)
 {
     for (const char* value : {"", " lead.txt", "trail.txt  ", "a\rb.txt", "w\xc3\xb6rter.txt",
                               "C:\\Words\\english.txt"})
-        EXPECT_EQ(ValueProblem(value), std::nullopt) << value;
+        EXPECT_TRUE(CheckValue(value)) << value;
 }
 
 TEST(ComposeConfig, LongTailIsKeptWithoutTakingItApart)
@@ -226,10 +228,10 @@ TEST(ComposeConfig, LongTailIsKeptWithoutTakingItApart)
         const words::AllocationLimit limit(original.size() + (64u << 10));
         composed = ComposeConfig(original, values);
     }
-    ASSERT_TRUE(composed->Bytes);
-    EXPECT_EQ(composed->Bytes->size(), original.size());
-    EXPECT_EQ(LoadValues(*composed->Bytes), values);
-    EXPECT_EQ(composed->Bytes->substr(Standard("\n").size()), std::string(4u << 20, '\n'));
+    ASSERT_TRUE(*composed);
+    EXPECT_EQ((*composed)->size(), original.size());
+    EXPECT_EQ(LoadValues(**composed), values);
+    EXPECT_EQ((*composed)->substr(Standard("\n").size()), std::string(4u << 20, '\n'));
 }
 
 }  // namespace

@@ -33,15 +33,11 @@ public:
 // would, when told to.
 class TestWriter final : public AtomicWriter {
 public:
-    bool Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-               WriteError& error) override
+    Result<StagedFile, WriteError> Stage(const std::string& path, std::string_view bytes) override
     {
         ++Writes;
-        if (Fails) {
-            error = WriteError{path, "cannot be written", "No space left on device"};
-            return false;
-        }
-        return AtomicWriter::Stage(path, bytes, staged, error);
+        if (Fails) return Fail(WriteError{path, "cannot be written", "No space left on device"});
+        return AtomicWriter::Stage(path, bytes);
     }
     bool Fails = false;
     int Writes = 0;
@@ -54,6 +50,26 @@ protected:
 };
 
 using testing::Contents;
+
+// A catalogue that brackets every message of one context, installed while
+// it lives, so a test sees which texts went through it.
+class BracketingCatalogue final : public QTranslator {
+public:
+    explicit BracketingCatalogue(const char* context) : Context_(context)
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~BracketingCatalogue() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, Context_) != 0) return {};
+        return u'[' + QString::fromUtf8(source) + u']';
+    }
+
+private:
+    const char* Context_;
+};
 
 QString Q(const fs::path& path)
 {
@@ -376,6 +392,20 @@ private slots:
         QVERIFY(form.Save());
 
         QCOMPARE(ReadBack(folder.File()), (Settings{"mots\xe9.txt", "german.txt", "", "", ""}));
+    }
+
+    void whyAValueCannotBeWrittenIsShownInTheUsersLanguage()
+    {
+        Folder folder;
+        const BracketingCatalogue catalogue("vocora::config");
+        ConfigForm form(folder.Path(), folder.With());
+        Edit(form, "startupFile")->setText(QStringLiteral("notes.txt\r"));
+        QCOMPARE(CheckText(form, "startupFile"),
+                 QStringLiteral("\u2717 [A path cannot end in a carriage return: Vocora would "
+                                "drop it.]"));
+
+        QVERIFY(!form.Save());
+        QVERIFY(CheckText(form, "startupFile").contains(QStringLiteral("[A path cannot end")));
     }
 
     void valueTheReaderCannotGiveBackIsRefusedInTheForm()

@@ -53,6 +53,20 @@ TEST(NeedsOwnFolderTest, OnlyTheDemoAndUnwritableFoldersOtherThanTheOwn)
     EXPECT_FALSE(NeedsOwnFolder(world.Where, world.ReadOnly()));
 }
 
+TEST(SaveNeedsOwnFolderTest, TheDemoOrAFileWhoseFolderCannotBeWrittenOutsideTheOwn)
+{
+    World world;
+    const fs::path writable = world.Dir.Path() / "writable";
+    const fs::path locked = world.ReadOnly() / "german.txt";
+    EXPECT_TRUE(SaveNeedsOwnFolder(world.Where, world.Demo(), {}));
+    EXPECT_FALSE(SaveNeedsOwnFolder(world.Where, writable, {writable / "a.txt"}));
+    // The files' own folders count, not the folder they were opened from.
+    EXPECT_TRUE(SaveNeedsOwnFolder(world.Where, writable, {writable / "a.txt", locked}));
+    EXPECT_FALSE(SaveNeedsOwnFolder(world.Where, world.ReadOnly(), {}));
+    world.Where.Own = writable;
+    EXPECT_FALSE(SaveNeedsOwnFolder(world.Where, writable, {locked}));
+}
+
 TEST(OfferOwnFolderTest, YesCopiesTheFolderIntoTheOwnOne)
 {
     World world;

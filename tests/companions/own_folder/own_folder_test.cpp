@@ -314,9 +314,9 @@ TEST_P(NameWordFilesTest, ChangesOnlyTheWordFiles)
     const config::Composed composed =
         NameWordFiles(existing ? std::optional<std::string_view>(*existing) : std::nullopt,
                       dir.Path(), path(GetParam().A), path(GetParam().B));
-    ASSERT_TRUE(composed.Bytes);
-    EXPECT_EQ(*composed.Bytes, GetParam().Expected);
-    const Settings values = config::LoadValues(*composed.Bytes);
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(*composed, GetParam().Expected);
+    const Settings values = config::LoadValues(*composed);
     EXPECT_TRUE(NamesWordFiles(dir.Path(), values, path(GetParam().A), path(GetParam().B)));
     EXPECT_FALSE(NamesWordFiles(dir.Path(), values, path(GetParam().B), path(GetParam().A)));
 }
@@ -326,10 +326,108 @@ TEST(NameWordFilesTest, AFolderIsNeverNamedAsAWordFile)
     testing::TempDir dir;
     const config::Composed composed =
         NameWordFiles(DemoConfig, dir.Path(), dir.Path(), dir.Path() / "b.txt");
-    EXPECT_FALSE(composed.Bytes);
-    EXPECT_EQ(composed.RefusedField, config::Field::WordFileA);
-    EXPECT_NE(composed.Problem.find("is a folder"), std::string::npos) << composed.Problem;
+    ASSERT_FALSE(composed);
+    EXPECT_EQ(composed.Error().Which, config::Field::WordFileA);
+    EXPECT_NE(composed.Error().Text.find("is a folder"), std::string::npos)
+        << composed.Error().Text;
 }
+
+TEST(NameWordFilesInTest, NamesTheFilesInTheConfigAsItWasRead)
+{
+    testing::TempDir dir;
+    Put(dir.Path() / "config.cfg", DemoConfig);
+    const std::optional<ConfigNaming> config =
+        ReadForNaming(dir.Path(), dir.Path() / "es.txt", dir.Path() / "en.txt");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->Values.WordFileA, "english.txt");
+    EXPECT_EQ(config->ValueA, "es.txt");
+    AtomicWriter writer;
+    ASSERT_TRUE(NameWordFilesIn(*config, writer));
+    const Settings values = config::LoadValues(Contents(dir.Path() / "config.cfg"));
+    EXPECT_EQ(values.WordFileA, "es.txt");
+    EXPECT_EQ(values.RightSound, "right.wav");
+}
+
+TEST(NameWordFilesInTest, AConfigChangedSinceItWasReadIsLeftAsItIs)
+{
+    // The user was asked between the read and the write; config.exe saved
+    // meanwhile.
+    testing::TempDir dir;
+    Put(dir.Path() / "config.cfg", DemoConfig);
+    const std::optional<ConfigNaming> config =
+        ReadForNaming(dir.Path(), dir.Path() / "es.txt", dir.Path() / "en.txt");
+    ASSERT_TRUE(config);
+    const std::string other = DemoConfig + "saved by another program\n";
+    Put(dir.Path() / "config.cfg", other);
+    AtomicWriter writer;
+    const Result<void, NamingFailure> named = NameWordFilesIn(*config, writer);
+    ASSERT_FALSE(named);
+    EXPECT_EQ(named.Error().What, NamingFailure::Kind::NotWritten);
+    EXPECT_EQ(Contents(dir.Path() / "config.cfg"), other);
+}
+
+TEST(NameWordFilesInTest, AFolderIsRefusedAndAnUnreadableConfigIsNotRead)
+{
+    testing::TempDir dir;
+    const std::optional<ConfigNaming> none = ReadForNaming(dir.Path(), dir.Path(), dir.Path());
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->Bytes);
+    AtomicWriter writer;
+    const Result<void, NamingFailure> named = NameWordFilesIn(*none, writer);
+    ASSERT_FALSE(named);
+    EXPECT_EQ(named.Error().What, NamingFailure::Kind::Refused);
+    EXPECT_FALSE(fs::exists(dir.Path() / "config.cfg"));
+    // A config.cfg that is there but cannot be read is not replaced.
+    fs::create_directory(dir.Path() / "config.cfg");
+    EXPECT_FALSE(ReadForNaming(dir.Path(), dir.Path() / "a.txt", dir.Path() / "b.txt"));
+}
+
+struct CopyValuesCase {
+    const char* Name;
+    std::optional<std::string> Config;
+    // The open word files, or none.
+    bool Open;
+    bool FromConfig;
+    const char* A;
+    const char* B;
+};
+
+void PrintTo(const CopyValuesCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class ReadFolderToCopyTest : public ::testing::TestWithParam<CopyValuesCase> {};
+
+TEST_P(ReadFolderToCopyTest, TheOpenFilesGoAlongWhereConfigDoesNotNameThem)
+{
+    const CopyValuesCase& c = GetParam();
+    testing::TempDir dir;
+    if (c.Config) Put(dir.Path() / "config.cfg", *c.Config);
+    std::optional<OpenWordFiles> open;
+    if (c.Open) open = OpenWordFiles{dir.Path() / "es.txt", dir.Path() / "en.txt", c.FromConfig};
+    const FolderToCopy copy = ReadFolderToCopy(dir.Path(), open);
+    EXPECT_EQ(copy.Config, c.Config);
+    EXPECT_EQ(copy.Values.WordFileA, c.A);
+    EXPECT_EQ(copy.Values.WordFileB, c.B);
+    EXPECT_EQ(copy.Values.RightSound, c.Config ? "right.wav" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ReadFolderToCopyTest,
+    ::testing::Values(
+        CopyValuesCase{"files_from_config_keep_its_values", DemoConfig, true, true, "english.txt",
+                       "german.txt"},
+        CopyValuesCase{"files_picked_by_hand_go_along", DemoConfig, true, false, "es.txt",
+                       "en.txt"},
+        CopyValuesCase{"a_config_that_names_none_takes_the_open_files",
+                       "Vocora settings\nWord file A:\nWord file B:\nRight sound:right.wav\n",
+                       true, true, "es.txt", "en.txt"},
+        CopyValuesCase{"no_config_takes_the_open_files", std::nullopt, true, true, "es.txt",
+                       "en.txt"},
+        CopyValuesCase{"no_files_open_keeps_the_config", DemoConfig, false, false, "english.txt",
+                       "german.txt"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NameWordFilesTest,

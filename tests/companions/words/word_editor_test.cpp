@@ -56,21 +56,19 @@ std::vector<std::string> CoreRows(const std::string& path)
 // Counts the files staged; fails the chosen step for the chosen file.
 class TestWriter : public AtomicWriter {
 public:
-    bool Stage(const std::string& path, std::string_view bytes, StagedFile& staged,
-               WriteError& error) override
+    Result<StagedFile, WriteError> Stage(const std::string& path, std::string_view bytes) override
     {
         Current = fs::path(path).filename().string();
         ++Staged;
-        return AtomicWriter::Stage(path, bytes, staged, error);
+        return AtomicWriter::Stage(path, bytes);
     }
-    bool Commit(StagedFile& staged, WriteError& error) override
+    Result<void, WriteError> Commit(StagedFile& staged) override
     {
         if (FailCommitOf == fs::path(staged.Target).filename().string()) {
             Discard(staged);
-            error = WriteError{staged.Target, "cannot be replaced", "injected"};
-            return false;
+            return Fail(WriteError{staged.Target, "cannot be replaced", "injected"});
         }
-        return AtomicWriter::Commit(staged, error);
+        return AtomicWriter::Commit(staged);
     }
 
     std::string FailWriteOf, FailSyncOf, FailCommitOf, Current;

@@ -786,7 +786,7 @@ void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
         KilledAtRename writer(files.B);
         const std::vector<vocora::FileToWrite> both{{files.A, "Hund\nKatze\n", std::nullopt},
                                                     {files.B, "dog\ncat\n", std::nullopt}};
-        writer.WriteFiles(both);
+        (void)writer.WriteFiles(both);
         std::_Exit(0);
     }
     int status = 0;

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 #include "file_read.h"
 
@@ -24,7 +25,7 @@ constexpr int TailSilenceMs = 400;
 
 std::optional<QByteArray> ReadBytes(const std::string& path)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return std::nullopt;
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
@@ -210,7 +211,7 @@ void WavPlayer::PlayResource(const QString& resource)
 void WavPlayer::PlayWav(const QByteArray& bytes)
 {
     Stop();
-    std::optional<WavSound> sound = ParseWav(bytes);
+    Result<WavSound> sound = ParseWav(bytes);
     if (!sound) return Fail();
     // Looked up for every cue, so that a sound server that went away and
     // came back is used again. Qt's connection to the server belongs to the
