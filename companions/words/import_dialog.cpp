@@ -282,10 +282,11 @@ QString ImportDialog::Summary(const std::optional<QString>& problem, ImportKind 
     if (kvtml && sameLanguages) return tr("Choose two different languages.");
 
     const int pairs = static_cast<int>(Result_.Pairs.size());
-    QString summary = pairs == 1 ? tr("1 pair to import.") : tr("%n pairs to import.", nullptr, pairs);
+    QString summary =
+        pairs == 1 ? tr("1 pair to import.") : tr("%n pairs to import.", nullptr, pairs);
     if (kind == ImportKind::Delimited) {
-        summary += QLatin1Char(' ') +
-                   tr("Fields separated by %1.").arg(SeparatorName(Result_.Separator));
+        summary +=
+            QLatin1Char(' ') + tr("Fields separated by %1.").arg(SeparatorName(Result_.Separator));
     }
     if (Result_.Skipped > 0) summary += QLatin1Char(' ') + LeftOut(Result_.Skipped, kvtml);
     return summary;
