@@ -199,6 +199,8 @@ void ImportDialog::StartReading()
     Stop_ = stop;
     ++Underway;
     QThread* reader = QThread::create([result, stop, bytes = Bytes_, kind, first, second] {
+        // Memory running out comes back as a Problem: the thread must not
+        // end the program.
         *result = ParseImport(kind, bytes, first, second, stop.get());
         --Underway;
     });
