@@ -129,6 +129,7 @@ void PairTableView::CommitEdit()
 WordsWindow::WordsWindow(DesktopServices services, own::Places places, QWidget* parent)
     : QMainWindow(parent),
       Services_(services),
+      Editor_(Services_.Writer),
       Prompts_(services.Messages, this, tr("Vocora words")),
       Places_(std::move(places))
 {
@@ -428,33 +429,27 @@ void WordsWindow::ConnectFindBar()
 
 void WordsWindow::OpenFolder(const QString& folder)
 {
-    Editor_.OpenFolder(folder, Services_.Writer);
-    if (!Editor_.OpenFailure().isEmpty()) {
-        if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
-        Prompts_.Tell(Editor_.OpenFailure());
-        return;
-    }
-    ShowFolder(Editor_.Folder());
-    setWindowModified(false);
-    UpdateState();
-    UpdateNote();
-    Table_->setFocus();
-    Table_->setCurrentIndex(Editor_.Model().index(0, 0));
-    if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
+    Editor_.OpenFolder(folder);
+    ShowOpened(Editor_.Folder());
 }
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
-    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString(), Services_.Writer);
+    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
+    ShowOpened(QFileInfo(pathA).absolutePath());
+}
+
+void WordsWindow::ShowOpened(const QString& shown)
+{
     if (!Editor_.OpenFailure().isEmpty()) {
         if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
         Prompts_.Tell(Editor_.OpenFailure());
         return;
     }
-    ShowFolder(QFileInfo(pathA).absolutePath());
+    ShowFolder(shown);
     setWindowModified(false);
-    UpdateNote();
     UpdateState();
+    UpdateNote();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
     if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
@@ -468,7 +463,7 @@ bool WordsWindow::Save()
     if (!Editor_.IsModified() && !Editor_.SideChanged(ListSide::A) &&
         !Editor_.SideChanged(ListSide::B)) {
         // Not "nothing to save" when the files on disk are no longer these words.
-        if (Editor_.OfferReload(Prompts_, Services_.Writer)) {
+        if (Editor_.OfferReload(Prompts_)) {
             UpdateNote();
             UpdateState();
             return false;
@@ -477,7 +472,7 @@ bool WordsWindow::Save()
         return true;
     }
     if (SaveNeedsOwnFolder() && !MoveToOwnFolder(own::Moment::Saving)) return false;
-    const bool saved = Editor_.Save(Prompts_, Services_.Writer);
+    const bool saved = Editor_.Save(Prompts_);
     UpdateState();
     if (saved) statusBar()->showMessage(tr("Saved both files."), 4000);
     return saved;
@@ -780,8 +775,7 @@ bool WordsWindow::SaveAs()
         Prompts_.Tell(tr("Nothing was saved."));
         return false;
     }
-    if (!Editor_.SaveAs(a.toStdString(), b.toStdString(), dialog.AsUtf8(), Prompts_,
-                        Services_.Writer)) {
+    if (!Editor_.SaveAs(a.toStdString(), b.toStdString(), dialog.AsUtf8(), Prompts_)) {
         UpdateState();
         return false;
     }

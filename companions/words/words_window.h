@@ -126,10 +126,13 @@ private:
     // What config.cfg names now, and whether it should name the open files.
     QString NamingQuestion(const own::ConfigNaming& config) const;
     void ShowFolder(const QString& shown);
+    // After an open: the files, or why they were not opened, and what the
+    // open has to tell; `shown` is the folder the title names.
+    void ShowOpened(const QString& shown);
     std::vector<int> SelectedRows() const;
 
-    WordEditor Editor_;
     DesktopServices Services_;
+    WordEditor Editor_;
     // The message boxes, owned by this window.
     WindowMessages Prompts_;
     own::Places Places_;
