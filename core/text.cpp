@@ -64,36 +64,40 @@ constexpr std::uint64_t Goes(std::uint64_t from, std::uint64_t to)
     return to << from;
 }
 
+// The state a byte leads to from Accept: where a sequence it leads goes on.
+constexpr std::uint64_t LeadState(int byte)
+{
+    if (byte < 0x80) return Accept;
+    if (byte >= 0xC2 && byte <= 0xDF) return OneMore;
+    if (byte == 0xE0) return AfterE0;
+    if (byte == 0xED) return AfterED;
+    if (byte >= 0xE1 && byte <= 0xEF) return TwoMore;
+    if (byte == 0xF0) return AfterF0;
+    if (byte >= 0xF1 && byte <= 0xF3) return ThreeMore;
+    if (byte == 0xF4) return AfterF4;
+    return Error;
+}
+
+// The states a byte leads to from the middle of a sequence.
+constexpr std::uint64_t ContinuationStates(int byte)
+{
+    const auto within = [byte](int low, int high) { return byte >= low && byte <= high; };
+    const bool continuation = within(0x80, 0xBF);
+    return Goes(OneMore, continuation ? Accept : Error) |
+           Goes(TwoMore, continuation ? OneMore : Error) |
+           Goes(ThreeMore, continuation ? TwoMore : Error) |
+           Goes(AfterE0, within(0xA0, 0xBF) ? OneMore : Error) |
+           Goes(AfterED, within(0x80, 0x9F) ? OneMore : Error) |
+           Goes(AfterF0, within(0x90, 0xBF) ? TwoMore : Error) |
+           Goes(AfterF4, within(0x80, 0x8F) ? TwoMore : Error);
+}
+
 constexpr std::array<std::uint64_t, 256> MakeUtf8Transitions()
 {
     std::array<std::uint64_t, 256> table{};
     for (int byte = 0; byte < 256; ++byte) {
-        const bool continuation = byte >= 0x80 && byte <= 0xBF;
-        std::uint64_t lead = Error;
-        if (byte < 0x80)
-            lead = Accept;
-        else if (byte >= 0xC2 && byte <= 0xDF)
-            lead = OneMore;
-        else if (byte == 0xE0)
-            lead = AfterE0;
-        else if (byte == 0xED)
-            lead = AfterED;
-        else if (byte >= 0xE1 && byte <= 0xEF)
-            lead = TwoMore;
-        else if (byte == 0xF0)
-            lead = AfterF0;
-        else if (byte >= 0xF1 && byte <= 0xF3)
-            lead = ThreeMore;
-        else if (byte == 0xF4)
-            lead = AfterF4;
         table[static_cast<std::size_t>(byte)] =
-            Goes(Error, Error) | Goes(Accept, lead) | Goes(OneMore, continuation ? Accept : Error) |
-            Goes(TwoMore, continuation ? OneMore : Error) |
-            Goes(ThreeMore, continuation ? TwoMore : Error) |
-            Goes(AfterE0, byte >= 0xA0 && byte <= 0xBF ? OneMore : Error) |
-            Goes(AfterED, byte >= 0x80 && byte <= 0x9F ? OneMore : Error) |
-            Goes(AfterF0, byte >= 0x90 && byte <= 0xBF ? TwoMore : Error) |
-            Goes(AfterF4, byte >= 0x80 && byte <= 0x8F ? TwoMore : Error);
+            Goes(Error, Error) | Goes(Accept, LeadState(byte)) | ContinuationStates(byte);
     }
     return table;
 }
@@ -160,6 +164,61 @@ bool IsContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
+// The length of the well-formed UTF-8 sequence that the byte at p, not
+// ASCII, leads, with `left` bytes from p to the end; 0 for an ill-formed one.
+int SequenceLength(const unsigned char* p, std::ptrdiff_t left)
+{
+    const unsigned char lead = *p;
+    if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && IsContinuation(p[1]) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2])) return 0;
+        if ((lead == 0xE0 && p[1] < 0xA0) || (lead == 0xED && p[1] > 0x9F)) return 0;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3]))
+            return 0;
+        if ((lead == 0xF0 && p[1] < 0x90) || (lead == 0xF4 && p[1] > 0x8F)) return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// Whether the well-formed sequence of `length` bytes at p is a code point in
+// form C whatever surrounds it; those past the Basic Multilingual Plane are
+// left to ICU.
+bool IsStableSequence(const unsigned char* p, int length, StableCodePoints& stable)
+{
+    // Below U+0300 when the lead is below 0xCC.
+    if (length == 2) return p[0] < 0xCC || stable.Holds((p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu));
+    if (length == 3)
+        return stable.Holds((p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu));
+    return false;
+}
+
+// The line of the text from begin to end that holds p, without its line end.
+std::string_view LineAround(const unsigned char* begin, const unsigned char* p,
+                            const unsigned char* end)
+{
+    const auto* lineStart = p;
+    while (lineStart > begin && lineStart[-1] != '\n') --lineStart;
+    const auto* newline =
+        static_cast<const unsigned char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    const auto* lineEnd = newline ? newline : end;
+    return {reinterpret_cast<const char*>(lineStart), static_cast<std::size_t>(lineEnd - lineStart)};
+}
+
+// A line end is a normalisation boundary: ICU judges a line whole, once its
+// every byte is known to be valid UTF-8.
+bool IsNfcLine(std::string_view line, const icu::Normalizer2& nfc)
+{
+    if (!IsValidUtf8(line)) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const bool normal = nfc.isNormalizedUTF8(
+        icu::StringPiece(line.data(), static_cast<int32_t>(line.size())), status);
+    return normal && U_SUCCESS(status);
+}
+
 // Valid UTF-8 in form C. Runs of ASCII and of code points below U+0300 are
 // passed over at memory speed; ICU judges each line that holds any other
 // code point that could change under form C. The UTF-8 rules are those of
@@ -173,51 +232,15 @@ bool IsNfcUtf8Chunk(std::string_view text, const icu::Normalizer2& nfc)
     while (p < end) {
         p = SkipAscii(p, end);
         if (p == end) break;
-        const unsigned char lead = *p;
-        const std::ptrdiff_t left = end - p;
-        std::uint32_t codePoint = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            if (left < 2 || !IsContinuation(p[1])) return false;
-            // Below U+0300 when the lead is below 0xCC.
-            if (lead < 0xCC) {
-                p += 2;
-                continue;
-            }
-            codePoint = (lead & 0x1Fu) << 6 | (p[1] & 0x3Fu);
-            if (stable.Holds(codePoint)) {
-                p += 2;
-                continue;
-            }
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            if (left < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2])) return false;
-            if ((lead == 0xE0 && p[1] < 0xA0) || (lead == 0xED && p[1] > 0x9F)) return false;
-            codePoint = (lead & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
-            if (stable.Holds(codePoint)) {
-                p += 3;
-                continue;
-            }
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3]))
-                return false;
-            if ((lead == 0xF0 && p[1] < 0x90) || (lead == 0xF4 && p[1] > 0x8F)) return false;
-        } else {
-            return false;
+        const int length = SequenceLength(p, end - p);
+        if (length == 0) return false;
+        if (IsStableSequence(p, length, stable)) {
+            p += length;
+            continue;
         }
-        // A line end is a normalisation boundary: the line is judged whole,
-        // once its every byte is known to be valid UTF-8.
-        const auto* lineStart = p;
-        while (lineStart > begin && lineStart[-1] != '\n') --lineStart;
-        const auto* newline = static_cast<const unsigned char*>(
-            std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        const auto* lineEnd = newline ? newline : end;
-        const std::string_view line(reinterpret_cast<const char*>(lineStart),
-                                    static_cast<std::size_t>(lineEnd - lineStart));
-        if (!IsValidUtf8(line)) return false;
-        UErrorCode status = U_ZERO_ERROR;
-        const bool normal = nfc.isNormalizedUTF8(
-            icu::StringPiece(line.data(), static_cast<int32_t>(line.size())), status);
-        if (!normal || U_FAILURE(status)) return false;
-        p = lineEnd;
+        const std::string_view line = LineAround(begin, p, end);
+        if (!IsNfcLine(line, nfc)) return false;
+        p = reinterpret_cast<const unsigned char*>(line.data() + line.size());
     }
     return true;
 }

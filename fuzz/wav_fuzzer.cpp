@@ -26,15 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         furthest = std::max(furthest, offset + n);
         return n;
     };
-    const vocora::WavHeaderResult header = vocora::ReadWavHeader(source, bytes.size());
-    const std::optional<vocora::WavSound> sound = vocora::ParseWav(bytes);
+    const vocora::Result<vocora::WavHeader> header = vocora::ReadWavHeader(source, bytes.size());
+    const vocora::Result<vocora::WavSound> sound = vocora::ParseWav(bytes);
 
-    Require(header.Header.has_value() == sound.has_value(),
-            "the header reader and the file reader agree on what plays");
-    Require(header.Header.has_value() != !header.Problem.empty(),
-            "a refusal says why, an accepted file says nothing");
+    Require(header.Ok() == sound.Ok(), "the header reader and the file reader agree on what plays");
+    Require(header || !header.Error().Text.empty(), "a refusal says why");
     if (!sound) return 0;
-    const vocora::WavHeader& head = *header.Header;
+    const vocora::WavHeader& head = *header;
     const QAudioFormat& format = sound->Format;
     Require(format.sampleRate() >= vocora::LowestSampleRate &&
                 format.sampleRate() <= vocora::HighestSampleRate,

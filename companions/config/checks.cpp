@@ -94,13 +94,13 @@ Result<double> WavSeconds(const fs::path& path)
         if (::fseeko(file.get(), offset, SEEK_SET) != 0) return -1;
         return static_cast<qint64>(std::fread(out, 1, static_cast<std::size_t>(count), file.get()));
     };
-    const WavHeaderResult read = ReadWavHeader(source, static_cast<qint64>(info.st_size));
-    if (!read.Header) return Fail(read.Problem);
-    if (read.Header->DataLength == 0)
+    const Result<WavHeader> header = ReadWavHeader(source, static_cast<qint64>(info.st_size));
+    if (!header) return Fail(header.Error());
+    if (header->DataLength == 0)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "The WAV sound holds no samples.")));
-    const QAudioFormat& format = read.Header->Format;
-    const double frames = static_cast<double>(read.Header->DataLength) /
-                          (read.Header->BytesPerSample * format.channelCount());
+    const QAudioFormat& format = header->Format;
+    const double frames = static_cast<double>(header->DataLength) /
+                          (header->BytesPerSample * format.channelCount());
     return frames / format.sampleRate();
 }
 

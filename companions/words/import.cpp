@@ -102,6 +102,32 @@ void CheckStop(const std::atomic<bool>* stop, std::size_t done)
         throw Stopped{};
 }
 
+// Reads a field that starts with a quote, from just after that quote, onto
+// `field`: up to the matching quote, a quote written as two, and whatever
+// stands between it and the next separator or line end. Gives the index
+// after the field.
+std::size_t ReadQuotedField(std::string_view text, std::size_t i, char separator,
+                            std::string& field)
+{
+    while (i < text.size()) {
+        if (text[i] != '"') {
+            field += text[i++];
+        } else if (i + 1 < text.size() && text[i + 1] == '"') {
+            field += '"';
+            i += 2;
+        } else {
+            ++i;
+            break;
+        }
+    }
+    // Spreadsheets put nothing between the closing quote and the
+    // separator; anything there is kept as part of the word.
+    while (i < text.size() && text[i] != separator && text[i] != '\n' && text[i] != '\r') {
+        field += text[i++];
+    }
+    return i;
+}
+
 // Gives `each` the records of separated text in turn, at most `limit` of
 // them (0: all): a field that starts with a quote runs to the matching
 // quote, may hold separators and line breaks, and writes a quote as two.
@@ -114,7 +140,6 @@ void ForEachRecord(std::string_view text, char separator, std::size_t limit, Eac
     Record record;
     std::string field;
     bool quotedField = false;
-    std::size_t i = 0;
     auto endField = [&] {
         record.push_back(quotedField ? CleanRowText(field) : Word(field));
         field.clear();
@@ -129,29 +154,14 @@ void ForEachRecord(std::string_view text, char separator, std::size_t limit, Eac
         }
         record.clear();
     };
+    std::size_t i = 0;
     while (i < text.size() && (limit == 0 || records < limit)) {
         const char c = text[i];
         if (c == '"' && TrimSpaces(field).empty() && !quotedField) {
-            quotedField = true;
+            // Spaces before the quote are not part of the word.
             field.clear();
-            ++i;
-            while (i < text.size()) {
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += text[i++];
-            }
-            // Spreadsheets put nothing between the closing quote and the
-            // separator; anything there is kept as part of the word.
-            while (i < text.size() && text[i] != separator && text[i] != '\n' && text[i] != '\r') {
-                field += text[i++];
-            }
+            quotedField = true;
+            i = ReadQuotedField(text, i + 1, separator, field);
             continue;
         }
         if (c == separator) {
@@ -317,62 +327,98 @@ QString InternalSubsetProblem()
 // (bytes of an 8-bit file or UTF-16 units). Qt's reader checks attributes
 // against each other, which takes minutes for a tag with 500,000 of them.
 template <typename Unit>
-std::optional<QString> TagProblem(const Unit* text, qsizetype size)
-{
-    auto at = [&](qsizetype i, char c) { return i < size && text[i] == static_cast<Unit>(c); };
-    auto skipTo = [&](qsizetype i, const char* end) {
-        const qsizetype length = static_cast<qsizetype>(std::strlen(end));
-        for (; i + length <= size; ++i) {
+class TagScan {
+public:
+    TagScan(const Unit* text, qsizetype size) : Text_(text), Size_(size) {}
+
+    std::optional<QString> FirstProblem() const
+    {
+        for (qsizetype i = 0; i < Size_; ++i) {
+            if (!At(i, '<')) continue;
+            if (At(i + 1, '!') && At(i + 2, '-') && At(i + 3, '-')) {
+                i = SkipPast(i + 4, "-->") - 1;
+            } else if (At(i + 1, '!') && At(i + 2, '[')) {
+                i = SkipPast(i + 3, "]]>") - 1;
+            } else if (At(i + 1, '?')) {
+                i = SkipPast(i + 2, "?>") - 1;
+            } else if (At(i + 1, '!')) {
+                i = DeclarationEnd(i + 2);
+                if (i < 0) return InternalSubsetProblem();
+            } else {
+                i = StartTagEnd(i + 1);
+                if (i < 0)
+                    return QObject::tr(
+                               "A tag has more than %1 attributes, more than any "
+                               "vocabulary file has, so the file is not read.")
+                        .arg(MostAttributes);
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool At(qsizetype i, char c) const { return i < Size_ && Text_[i] == static_cast<Unit>(c); }
+
+    bool IsQuote(qsizetype i) const { return At(i, '"') || At(i, '\''); }
+
+    // The index just after the first `end` from `i` on, or the end of the text.
+    qsizetype SkipPast(qsizetype i, const char* end) const
+    {
+        const auto length = static_cast<qsizetype>(std::strlen(end));
+        for (; i + length <= Size_; ++i) {
             qsizetype k = 0;
-            while (k < length && at(i + k, end[k])) ++k;
+            while (k < length && At(i + k, end[k])) ++k;
             if (k == length) return i + length;
         }
-        return size;
-    };
-    for (qsizetype i = 0; i < size; ++i) {
-        if (!at(i, '<')) continue;
-        if (at(i + 1, '!') && at(i + 2, '-') && at(i + 3, '-')) {
-            i = skipTo(i + 4, "-->") - 1;
-        } else if (at(i + 1, '!') && at(i + 2, '[')) {
-            i = skipTo(i + 3, "]]>") - 1;
-        } else if (at(i + 1, '?')) {
-            i = skipTo(i + 2, "?>") - 1;
-        } else if (at(i + 1, '!')) {
-            // <!DOCTYPE kvtml PUBLIC "..." "..."> names a DTD, which is never
-            // fetched; one with its own declarations in [...] may define
-            // entities, the one way a small file expands into gigabytes.
-            Unit quote = 0;
-            for (i += 2; i < size && (quote || !at(i, '>')); ++i) {
-                if (quote) {
-                    if (text[i] == quote) quote = 0;
-                } else if (at(i, '"') || at(i, '\'')) {
-                    quote = text[i];
-                } else if (at(i, '[')) {
-                    return InternalSubsetProblem();
-                }
-            }
-        } else {
-            int attributes = 0;
-            Unit quote = 0;
-            for (++i; i < size; ++i) {
-                const Unit c = text[i];
-                if (quote) {
-                    if (c == quote) quote = 0;
-                } else if (c == static_cast<Unit>('"') || c == static_cast<Unit>('\'')) {
-                    quote = c;
-                } else if (c == static_cast<Unit>('=')) {
-                    if (++attributes > MostAttributes)
-                        return QObject::tr(
-                                   "A tag has more than %1 attributes, more than any "
-                                   "vocabulary file has, so the file is not read.")
-                            .arg(MostAttributes);
-                } else if (c == static_cast<Unit>('>')) {
-                    break;
-                }
+        return Size_;
+    }
+
+    // From `i` inside a declaration such as <!DOCTYPE ...>, the index of its
+    // closing ">" (or the end of the text); -1 if it declares anything of its
+    // own. <!DOCTYPE kvtml PUBLIC "..." "..."> names a DTD, which is never
+    // fetched; one with its own declarations in [...] may define entities,
+    // the one way a small file expands into gigabytes.
+    qsizetype DeclarationEnd(qsizetype i) const
+    {
+        Unit quote = 0;
+        for (; i < Size_ && (quote || !At(i, '>')); ++i) {
+            if (quote) {
+                if (Text_[i] == quote) quote = 0;
+            } else if (IsQuote(i)) {
+                quote = Text_[i];
+            } else if (At(i, '[')) {
+                return -1;
             }
         }
+        return i;
     }
-    return std::nullopt;
+
+    // From `i` inside a start tag, the index of its closing ">" (or the end
+    // of the text); -1 once it has more attributes than MostAttributes.
+    qsizetype StartTagEnd(qsizetype i) const
+    {
+        int attributes = 0;
+        Unit quote = 0;
+        for (; i < Size_ && (quote || !At(i, '>')); ++i) {
+            if (quote) {
+                if (Text_[i] == quote) quote = 0;
+            } else if (IsQuote(i)) {
+                quote = Text_[i];
+            } else if (At(i, '=') && ++attributes > MostAttributes) {
+                return -1;
+            }
+        }
+        return i;
+    }
+
+    const Unit* Text_;
+    qsizetype Size_;
+};
+
+template <typename Unit>
+std::optional<QString> TagProblem(const Unit* text, qsizetype size)
+{
+    return TagScan<Unit>(text, size).FirstProblem();
 }
 
 // The encoding an 8-bit file's XML declaration names, lower case with "_"
@@ -481,134 +527,198 @@ QString ElementTextWithChildren(QXmlStreamReader& xml)
     return text;
 }
 
+// Reads a vocabulary file in one pass: its languages, and each entry's
+// words by language id, since the two languages to pair are chosen only
+// once the file has named them all.
+class KvtmlReader {
+public:
+    explicit KvtmlReader(const QByteArray& bytes) : Xml_(bytes) {}
+
+    // Reads to the end of the file or to its first error; false if `stop`
+    // was set on the way.
+    bool Read(const std::atomic<bool>* stop)
+    {
+        std::size_t tokens = 0;
+        while (!Xml_.atEnd() && !Xml_.hasError()) {
+            if (stop && ++tokens % StopCheckEvery == 0 && stop->load(std::memory_order_relaxed))
+                return false;
+            Xml_.readNext();
+            if (Xml_.tokenType() == QXmlStreamReader::DTD && !Xml_.entityDeclarations().isEmpty()) {
+                // Found before this by MarkupProblem; kept so no entity is ever expanded.
+                Xml_.raiseError(InternalSubsetProblem());
+            } else if (Xml_.isEndElement()) {
+                --Depth_;
+                if (Xml_.name() == QLatin1String("entries")) InEntries_ = false;
+            } else if (Xml_.isStartElement()) {
+                Enter();
+            }
+        }
+        return true;
+    }
+
+    // Why the file could not be read, as the user is told it.
+    std::optional<QString> Error() const
+    {
+        if (!Xml_.hasError()) return std::nullopt;
+        return QObject::tr("Line %1: %2").arg(Xml_.lineNumber()).arg(Xml_.errorString());
+    }
+
+    QStringList TakeLanguages() { return std::exchange(Languages_, {}); }
+
+    // Adds the pairs of the languages at `first` and `second`. An entry
+    // without both words is skipped, and so is every entry when the two are
+    // not two different languages of the file.
+    void AddPairs(int first, int second, ImportedFile& file) const
+    {
+        if (first < 0 || second < 0 || first >= Ids_.size() || second >= Ids_.size() ||
+            first == second) {
+            file.Skipped = static_cast<int>(Entries_.size());
+            return;
+        }
+        const QString idA = Ids_[first], idB = Ids_[second];
+        file.Pairs.Reserve(0, Entries_.size());
+        for (const auto& words : Entries_) {
+            const std::string a = Word(words.value(idA).toStdString());
+            const std::string b = Word(words.value(idB).toStdString());
+            if (a.empty() || b.empty()) {
+                ++file.Skipped;
+                continue;
+            }
+            file.Pairs.Add(a, b);
+        }
+    }
+
+private:
+    using Words = QHash<QString, QString>;
+
+    // A start tag: one of the file's languages, an entry of either form, or
+    // the list that holds the entries.
+    void Enter()
+    {
+        if (++Depth_ > MostNesting) {
+            Xml_.raiseError(QObject::tr("Elements are nested more than %1 deep.").arg(MostNesting));
+            return;
+        }
+        const QStringView name = Xml_.name();
+        // Lessons list entries again by id; only those under <entries> are words.
+        if (name == QLatin1String("entries"))
+            InEntries_ = true;
+        else if (name == QLatin1String("identifier"))
+            ReadIdentifier();
+        else if (name == QLatin1String("entry") && InEntries_)
+            Entries_.push_back(ReadEntry());
+        else if (name == QLatin1String("e"))
+            Entries_.push_back(ReadOlderEntry());
+    }
+
+    // <identifier id="0"><name>English</name><locale>en</locale>...
+    void ReadIdentifier()
+    {
+        const QString id = Xml_.attributes().value(QLatin1String("id")).toString();
+        QString language, locale;
+        while (Xml_.readNextStartElement()) {
+            if (Xml_.name() == QLatin1String("name"))
+                language = Taken(Xml_.readElementText());
+            else if (Xml_.name() == QLatin1String("locale"))
+                locale = Taken(Xml_.readElementText());
+            else
+                Xml_.skipCurrentElement();
+        }
+        --Depth_;  // the reads above ended at the identifier's end
+        Ids_.append(id);
+        const QString shown = !language.trimmed().isEmpty() ? language : locale;
+        Languages_.append(shown.trimmed().isEmpty() ? QObject::tr("Language %1").arg(Ids_.size())
+                                                    : shown.simplified());
+    }
+
+    // <entry id=".."><translation id="0"><text>house</text>...
+    Words ReadEntry()
+    {
+        Words words;
+        while (Xml_.readNextStartElement()) {
+            if (Xml_.name() != QLatin1String("translation")) {
+                Xml_.skipCurrentElement();
+                continue;
+            }
+            const QString id = Xml_.attributes().value(QLatin1String("id")).toString();
+            while (Xml_.readNextStartElement()) {
+                if (Xml_.name() == QLatin1String("text"))
+                    words.insert(id, Taken(Xml_.readElementText()));
+                else
+                    Xml_.skipCurrentElement();
+            }
+        }
+        --Depth_;
+        return words;
+    }
+
+    // The older form: <e><o l="en">house</o><t l="de">Haus</t></e>.
+    Words ReadOlderEntry()
+    {
+        Words words;
+        int translation = 0;
+        while (Xml_.readNextStartElement()) {
+            const bool original = Xml_.name() == QLatin1String("o");
+            if (!original && Xml_.name() != QLatin1String("t")) {
+                Xml_.skipCurrentElement();
+                continue;
+            }
+            const int position = original ? 0 : ++translation;
+            NameOlderLanguagesUpTo(position);
+            words.insert(QString::number(position), Taken(ElementTextWithChildren(Xml_)));
+        }
+        --Depth_;
+        return words;
+    }
+
+    // The older form numbers its languages by position; they are named by
+    // the first entry that has them.
+    void NameOlderLanguagesUpTo(int position)
+    {
+        const QString language = Xml_.attributes().value(QLatin1String("l")).toString();
+        while (Ids_.size() <= position) {
+            Ids_.append(QString::number(Ids_.size()));
+            Languages_.append(language.isEmpty() ? QObject::tr("Language %1").arg(Ids_.size())
+                                                 : language);
+        }
+    }
+
+    // Every word read goes through here: one word and all of them are capped.
+    QString Taken(QString text)
+    {
+        TextRead_ += text.size();
+        if (text.size() > LongestWord)
+            Xml_.raiseError(QObject::tr("A word is longer than %1 characters.").arg(LongestWord));
+        else if (TextRead_ > MostText)
+            Xml_.raiseError(
+                QObject::tr("The file holds more than %1 MB of text.").arg(MostText >> 20));
+        return text;
+    }
+
+    QXmlStreamReader Xml_;
+    qsizetype TextRead_ = 0;
+    int Depth_ = 0;
+    bool InEntries_ = false;
+    // Language ids in file order, and the names shown for them.
+    QStringList Ids_;
+    QStringList Languages_;
+    std::vector<Words> Entries_;
+};
+
 }  // namespace
 
 Result<ImportedFile> ParseKvtml(const QByteArray& bytes, int first, int second,
                                 const std::atomic<bool>* stop)
 {
-    ImportedFile result;
     if (const std::optional<QString> problem = MarkupProblem(bytes))
         return Fail(problem->toStdString());
-    QXmlStreamReader xml(bytes);
-    qsizetype textRead = 0;
-    // Every word read goes through here: one word and all of them are capped.
-    auto taken = [&](QString text) {
-        textRead += text.size();
-        if (text.size() > LongestWord)
-            xml.raiseError(QObject::tr("A word is longer than %1 characters.").arg(LongestWord));
-        else if (textRead > MostText)
-            xml.raiseError(
-                QObject::tr("The file holds more than %1 MB of text.").arg(MostText >> 20));
-        return text;
-    };
-    int depth = 0;
-    // Language ids in file order; an entry's words by language id.
-    QStringList ids;
-    std::vector<QHash<QString, QString>> entries;
-    // Lessons list entries again by id; only those under <entries> are words.
-    bool inEntries = false;
-    std::size_t tokens = 0;
-    while (!xml.atEnd() && !xml.hasError()) {
-        if (stop && ++tokens % StopCheckEvery == 0 && stop->load(std::memory_order_relaxed))
-            return StoppedReading();
-        xml.readNext();
-        if (xml.tokenType() == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty()) {
-            // Found before this by MarkupProblem; kept so no entity is ever expanded.
-            xml.raiseError(InternalSubsetProblem());
-            break;
-        }
-        if (xml.isEndElement()) {
-            --depth;
-            if (xml.name() == QLatin1String("entries")) inEntries = false;
-        }
-        if (!xml.isStartElement()) continue;
-        if (++depth > MostNesting) {
-            xml.raiseError(QObject::tr("Elements are nested more than %1 deep.").arg(MostNesting));
-            break;
-        }
-        const QStringView name = xml.name();
-        if (name == QLatin1String("entries")) {
-            inEntries = true;
-        } else if (name == QLatin1String("identifier")) {
-            // <identifier id="0"><name>English</name><locale>en</locale>...
-            const QString id = xml.attributes().value(QLatin1String("id")).toString();
-            QString language, locale;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("name"))
-                    language = taken(xml.readElementText());
-                else if (xml.name() == QLatin1String("locale"))
-                    locale = taken(xml.readElementText());
-                else
-                    xml.skipCurrentElement();
-            }
-            --depth;  // the reads above ended at the identifier's end
-            ids.append(id);
-            const QString shown = !language.trimmed().isEmpty() ? language : locale;
-            result.Languages.append(shown.trimmed().isEmpty()
-                                        ? QObject::tr("Language %1").arg(ids.size())
-                                        : shown.simplified());
-        } else if (name == QLatin1String("entry") && inEntries) {
-            // <entry id=".."><translation id="0"><text>house</text>...
-            QHash<QString, QString> words;
-            while (xml.readNextStartElement()) {
-                if (xml.name() != QLatin1String("translation")) {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                const QString id = xml.attributes().value(QLatin1String("id")).toString();
-                while (xml.readNextStartElement()) {
-                    if (xml.name() == QLatin1String("text"))
-                        words.insert(id, taken(xml.readElementText()));
-                    else
-                        xml.skipCurrentElement();
-                }
-            }
-            --depth;
-            entries.push_back(std::move(words));
-        } else if (name == QLatin1String("e")) {
-            // The older form: <e><o l="en">house</o><t l="de">Haus</t></e>.
-            QHash<QString, QString> words;
-            int translation = 0;
-            while (xml.readNextStartElement()) {
-                const bool original = xml.name() == QLatin1String("o");
-                if (!original && xml.name() != QLatin1String("t")) {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                const int position = original ? 0 : ++translation;
-                const QString language = xml.attributes().value(QLatin1String("l")).toString();
-                const QString id = QString::number(position);
-                // The languages are named by the first entry that has them.
-                while (ids.size() <= position) {
-                    ids.append(QString::number(ids.size()));
-                    result.Languages.append(
-                        language.isEmpty() ? QObject::tr("Language %1").arg(ids.size()) : language);
-                }
-                words.insert(id, taken(ElementTextWithChildren(xml)));
-            }
-            --depth;
-            entries.push_back(std::move(words));
-        }
-    }
-    if (xml.hasError())
-        return Fail(
-            QObject::tr("Line %1: %2").arg(xml.lineNumber()).arg(xml.errorString()).toStdString());
-    if (first < 0 || second < 0 || first >= ids.size() || second >= ids.size() || first == second) {
-        result.Skipped = static_cast<int>(entries.size());
-        return result;
-    }
-    const QString idA = ids[first], idB = ids[second];
-    result.Pairs.Reserve(0, entries.size());
-    for (const auto& words : entries) {
-        const std::string a = Word(words.value(idA).toStdString());
-        const std::string b = Word(words.value(idB).toStdString());
-        if (a.empty() || b.empty()) {
-            ++result.Skipped;
-            continue;
-        }
-        result.Pairs.Add(a, b);
-    }
-    return result;
+    KvtmlReader reader(bytes);
+    if (!reader.Read(stop)) return StoppedReading();
+    if (const std::optional<QString> error = reader.Error()) return Fail(error->toStdString());
+    ImportedFile file;
+    file.Languages = reader.TakeLanguages();
+    reader.AddPairs(first, second, file);
+    return file;
 }
 
 Result<ImportedFile> ParseImport(ImportKind kind, const QByteArray& bytes, int first, int second,

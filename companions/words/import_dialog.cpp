@@ -1,5 +1,6 @@
 #include "import_dialog.h"
 
+#include "dialog_buttons.h"
 #include "shown_text.h"
 
 #include <QCheckBox>
@@ -62,6 +63,21 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     setObjectName(QStringLiteral("importDialog"));
     resize(560, 480);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(MakeChoices(path));
+    layout->addWidget(MakePreview(), 1);
+    MakeOutcome(*layout);
+
+    connect(KindBox_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
+    connect(FirstLanguage_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
+    connect(SecondLanguage_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
+    connect(Heading_, &QCheckBox::toggled, this, &ImportDialog::Reparse);
+
+    Reparse();
+}
+
+QFormLayout* ImportDialog::MakeChoices(const QString& path)
+{
     auto* fileLabel = new QLabel(QDir::toNativeSeparators(path), this);
     fileLabel->setTextFormat(Qt::PlainText);
     fileLabel->setWordWrap(true);
@@ -95,7 +111,11 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     form->addRow(tr("Read as:"), KindBox_);
     form->addRow(LanguagesLabel_, languages);
     form->addRow(QString(), Heading_);
+    return form;
+}
 
+QTableView* ImportDialog::MakePreview()
+{
     Table_ = new QTableView(this);
     Table_->setObjectName(QStringLiteral("previewTable"));
     Table_->setModel(&Preview_);
@@ -104,7 +124,11 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     Table_->verticalHeader()->setDefaultSectionSize(Table_->fontMetrics().height() + 8);
     Table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table_->setAlternatingRowColors(true);
+    return Table_;
+}
 
+void ImportDialog::MakeOutcome(QVBoxLayout& layout)
+{
     Summary_ = new QLabel(this);
     Summary_->setObjectName(QStringLiteral("summaryLabel"));
     Summary_->setTextFormat(Qt::PlainText);
@@ -116,25 +140,12 @@ ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* paren
     Replace_ = new QRadioButton(tr("Replace all pairs of the table"), this);
     Replace_->setObjectName(QStringLiteral("replaceRadio"));
 
-    Buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Buttons_->button(QDialogButtonBox::Ok)->setText(tr("Import"));
+    Buttons_ = OkCancelButtons(*this, tr("Import"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(Table_, 1);
-    layout->addWidget(Summary_);
-    layout->addWidget(Append_);
-    layout->addWidget(Replace_);
-    layout->addWidget(Buttons_);
-
-    connect(KindBox_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
-    connect(FirstLanguage_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
-    connect(SecondLanguage_, &QComboBox::currentIndexChanged, this, &ImportDialog::Reparse);
-    connect(Heading_, &QCheckBox::toggled, this, &ImportDialog::Reparse);
-    connect(Buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(Buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    Reparse();
+    layout.addWidget(Summary_);
+    layout.addWidget(Append_);
+    layout.addWidget(Replace_);
+    layout.addWidget(Buttons_);
 }
 
 ImportDialog::~ImportDialog()
@@ -188,6 +199,8 @@ void ImportDialog::StartReading()
     Stop_ = stop;
     ++Underway;
     QThread* reader = QThread::create([result, stop, bytes = Bytes_, kind, first, second] {
+        // Memory running out comes back as a Problem: the thread must not
+        // end the program.
         *result = ParseImport(kind, bytes, first, second, stop.get());
         --Underway;
     });
@@ -223,20 +236,12 @@ void ImportDialog::Show(vocora::Result<ImportedFile> read, ImportKind kind, int 
 {
     const bool kvtml = kind == ImportKind::Kvtml;
     Reading_ = false;
-    const QString problem = read ? QString() : QString::fromStdString(read.Error().Text);
+    const std::optional<QString> problem =
+        read ? std::nullopt : std::optional(QString::fromStdString(read.Error().Text));
     Result_ = read ? std::move(*read) : ImportedFile{};
-    if (kvtml && FirstLanguage_->count() != Result_.Languages.size()) {
-        // A new list of languages: offer them, the first two chosen, and
-        // read the pairs of those two.
-        const QSignalBlocker blockFirst(FirstLanguage_), blockSecond(SecondLanguage_);
-        FirstLanguage_->clear();
-        SecondLanguage_->clear();
-        FirstLanguage_->addItems(Result_.Languages);
-        SecondLanguage_->addItems(Result_.Languages);
-        FirstLanguage_->setCurrentIndex(Result_.Languages.isEmpty() ? -1 : 0);
-        SecondLanguage_->setCurrentIndex(Result_.Languages.size() > 1 ? 1 : -1);
-        if (first != 0 || second != 1) return Reparse();
-    }
+    // Offered anew, the languages are the first two, and the pairs are to
+    // be read of those.
+    if (kvtml && OfferLanguages() && (first != 0 || second != 1)) return Reparse();
     Heading_->setVisible(!kvtml);
     if (!kvtml && Heading_->isChecked() && !Result_.Pairs.empty()) {
         Result_.Pairs.RemoveFirst();
@@ -246,47 +251,71 @@ void ImportDialog::Show(vocora::Result<ImportedFile> read, ImportKind kind, int 
     AndLabel_->setVisible(kvtml);
     SecondLanguage_->setVisible(kvtml);
     Preview_.SetPairs(&Result_.Pairs);
-
-    QString summary;
-    if (!problem.isEmpty()) {
-        summary = tr("This file cannot be read as a vocabulary file: %1").arg(problem);
-    } else if (kvtml && Result_.Languages.size() == 1) {
-        // Most vocabulary files of single-language word games are such.
-        summary = tr("This file has one language: %1. Vocora pairs the words of two "
-                     "languages, so there is nothing to import.")
-                      .arg(Result_.Languages.front());
-    } else if (kvtml && Result_.Languages.isEmpty()) {
-        summary = tr("This file names no languages, so there is nothing to import.");
-    } else if (kvtml && first == second) {
-        summary = tr("Choose two different languages.");
-    } else {
-        const int pairs = static_cast<int>(Result_.Pairs.size());
-        summary = pairs == 1 ? tr("1 pair to import.") : tr("%n pairs to import.", nullptr, pairs);
-        if (kind == ImportKind::Delimited) {
-            const QString separator = Result_.Separator == '\t'  ? tr("tab")
-                                      : Result_.Separator == ';' ? tr("semicolon")
-                                      : Result_.Separator == ','
-                                          ? tr("comma")
-                                          : QString(QChar(Result_.Separator));
-            summary += QLatin1Char(' ') + tr("Fields separated by %1.").arg(separator);
-        }
-        if (Result_.Skipped > 0) {
-            QString left;
-            const int skipped = Result_.Skipped;
-            if (kvtml) {
-                left = skipped == 1
-                           ? tr("1 entry without both words is left out.")
-                           : tr("%n entries without both words are left out.", nullptr, skipped);
-            } else {
-                left = skipped == 1
-                           ? tr("1 line without two words is left out.")
-                           : tr("%n lines without two words are left out.", nullptr, skipped);
-            }
-            summary += QLatin1Char(' ') + left;
-        }
-    }
-    Summary_->setText(summary);
+    Summary_->setText(Summary(problem, kind, first == second));
     Buttons_->button(QDialogButtonBox::Ok)->setEnabled(!Result_.Pairs.empty());
+}
+
+bool ImportDialog::OfferLanguages()
+{
+    if (FirstLanguage_->count() == Result_.Languages.size()) return false;
+    const QSignalBlocker blockFirst(FirstLanguage_), blockSecond(SecondLanguage_);
+    FirstLanguage_->clear();
+    SecondLanguage_->clear();
+    FirstLanguage_->addItems(Result_.Languages);
+    SecondLanguage_->addItems(Result_.Languages);
+    FirstLanguage_->setCurrentIndex(Result_.Languages.isEmpty() ? -1 : 0);
+    SecondLanguage_->setCurrentIndex(Result_.Languages.size() > 1 ? 1 : -1);
+    return true;
+}
+
+QString ImportDialog::Summary(const std::optional<QString>& problem, ImportKind kind,
+                              bool sameLanguages) const
+{
+    const bool kvtml = kind == ImportKind::Kvtml;
+    if (problem) return tr("This file cannot be read as a vocabulary file: %1").arg(*problem);
+    if (kvtml && Result_.Languages.size() == 1) {
+        // Most vocabulary files of single-language word games are such.
+        return tr("This file has one language: %1. Vocora pairs the words of two "
+                  "languages, so there is nothing to import.")
+            .arg(Result_.Languages.front());
+    }
+    if (kvtml && Result_.Languages.isEmpty())
+        return tr("This file names no languages, so there is nothing to import.");
+    if (kvtml && sameLanguages) return tr("Choose two different languages.");
+
+    const int pairs = static_cast<int>(Result_.Pairs.size());
+    QString summary =
+        pairs == 1 ? tr("1 pair to import.") : tr("%n pairs to import.", nullptr, pairs);
+    if (kind == ImportKind::Delimited) {
+        summary +=
+            QLatin1Char(' ') + tr("Fields separated by %1.").arg(SeparatorName(Result_.Separator));
+    }
+    if (Result_.Skipped > 0) summary += QLatin1Char(' ') + LeftOut(Result_.Skipped, kvtml);
+    return summary;
+}
+
+QString ImportDialog::SeparatorName(char separator)
+{
+    switch (separator) {
+        case '\t':
+            return tr("tab");
+        case ';':
+            return tr("semicolon");
+        case ',':
+            return tr("comma");
+        default:
+            return QString(QChar(separator));
+    }
+}
+
+QString ImportDialog::LeftOut(int skipped, bool entries)
+{
+    if (entries) {
+        return skipped == 1 ? tr("1 entry without both words is left out.")
+                            : tr("%n entries without both words are left out.", nullptr, skipped);
+    }
+    return skipped == 1 ? tr("1 line without two words is left out.")
+                        : tr("%n lines without two words are left out.", nullptr, skipped);
 }
 
 }  // namespace vocora::words

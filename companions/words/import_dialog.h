@@ -9,15 +9,18 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "import.h"
 
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QFormLayout;
 class QLabel;
 class QRadioButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace vocora::words {
 
@@ -59,6 +62,21 @@ private:
     void Reparse();
     void StartReading();
     void Show(vocora::Result<ImportedFile> read, ImportKind kind, int first, int second);
+    // Offers the languages of the last reading, the first two chosen, if
+    // they are not those offered already; true if they were new.
+    bool OfferLanguages();
+    // What the summary line says of the last reading: why there is nothing
+    // to import, or how many pairs there are and how they were read.
+    QString Summary(const std::optional<QString>& problem, ImportKind kind,
+                    bool sameLanguages) const;
+    static QString SeparatorName(char separator);
+    // The records left out: `entries` of a vocabulary file, otherwise lines.
+    static QString LeftOut(int skipped, bool entries);
+
+    QFormLayout* MakeChoices(const QString& path);
+    QTableView* MakePreview();
+    // The summary line, how the pairs go into the table, Import and Cancel.
+    void MakeOutcome(QVBoxLayout& layout);
 
     QByteArray Bytes_;
     ImportedFile Result_;

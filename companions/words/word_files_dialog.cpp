@@ -1,7 +1,6 @@
 #include "word_files_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "dialog_buttons.h"
 
 namespace vocora::words {
 
@@ -49,9 +50,8 @@ WordFilesDialog::WordFilesDialog(Purpose purpose, const QString& folder, const Q
         form->addRow(QString(), Utf8_);
     }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = OkCancelButtons(*this, saveAs ? tr("Save") : tr("Create"));
     Ok_ = buttons->button(QDialogButtonBox::Ok);
-    Ok_->setText(saveAs ? tr("Save") : tr("Create"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -62,8 +62,6 @@ WordFilesDialog::WordFilesDialog(Purpose purpose, const QString& folder, const Q
     connect(Folder_, &QLineEdit::textChanged, this, &WordFilesDialog::UpdateOk);
     connect(NameA_, &QLineEdit::textChanged, this, &WordFilesDialog::UpdateOk);
     connect(NameB_, &QLineEdit::textChanged, this, &WordFilesDialog::UpdateOk);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     UpdateOk();
     resize(520, sizeHint().height());
 }

@@ -76,8 +76,8 @@ void DemoTest::soundsArePlayable()
     for (const char* name : {"right.wav", "wrong.wav"}) {
         QFile file(Demo.filePath(QString::fromLatin1(name)));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const std::optional<vocora::WavSound> sound = vocora::ParseWav(file.readAll());
-        QVERIFY2(sound.has_value(), name);
+        const vocora::Result<vocora::WavSound> sound = vocora::ParseWav(file.readAll());
+        QVERIFY2(sound, name);
         const qint64 milliseconds = sound->Format.durationForBytes(sound->Samples.size()) / 1000;
         QVERIFY2(milliseconds > 100 && milliseconds < 1000, name);
     }

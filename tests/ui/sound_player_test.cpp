@@ -114,8 +114,8 @@ void SoundPlayerTest::readsWavFiles()
     QFETCH(int, channels);
     QFETCH(int, rate);
     QFETCH(int, bytes);
-    const std::optional<vocora::WavSound> sound = ParseWav(wav);
-    QVERIFY(sound.has_value());
+    const vocora::Result<vocora::WavSound> sound = ParseWav(wav);
+    QVERIFY(sound);
     QCOMPARE(sound->Format.sampleFormat(), format);
     QCOMPARE(sound->Format.channelCount(), channels);
     QCOMPARE(sound->Format.sampleRate(), rate);
@@ -147,7 +147,7 @@ void SoundPlayerTest::rejectsWhatCannotBePlayed_data()
 void SoundPlayerTest::rejectsWhatCannotBePlayed()
 {
     QFETCH(QByteArray, wav);
-    QVERIFY(!ParseWav(wav).has_value());
+    QVERIFY(!ParseWav(wav));
 }
 
 void SoundPlayerTest::startupChimeIsTheExpectedSound()
@@ -157,8 +157,8 @@ void SoundPlayerTest::startupChimeIsTheExpectedSound()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QCOMPARE(bytes.left(4), QByteArray("RIFF"));
-    const std::optional<vocora::WavSound> sound = ParseWav(bytes);
-    QVERIFY(sound.has_value());
+    const vocora::Result<vocora::WavSound> sound = ParseWav(bytes);
+    QVERIFY(sound);
     QCOMPARE(sound->Format.sampleFormat(), QAudioFormat::Int16);
     QCOMPARE(sound->Format.channelCount(), 1);
     QCOMPARE(sound->Format.sampleRate(), 22050);
@@ -180,10 +180,10 @@ void SoundPlayerTest::headerReadsNeverTouchTheSamples()
         return n;
     };
     wav.replace(wav.size() - 4, 4, QByteArray("\x00\xE1\xF5\x05", 4));  // 100,000,000
-    const vocora::WavHeaderResult read = vocora::ReadWavHeader(source, size);
-    QVERIFY2(read.Header.has_value(), read.Problem.c_str());
-    QCOMPARE(read.Header->DataOffset, qint64{wav.size()});
-    QCOMPARE(read.Header->DataLength, qint64{100'000'000});
+    const vocora::Result<vocora::WavHeader> header = vocora::ReadWavHeader(source, size);
+    QVERIFY2(header, header ? "" : header.Error().Text.c_str());
+    QCOMPARE(header->DataOffset, qint64{wav.size()});
+    QCOMPARE(header->DataLength, qint64{100'000'000});
     QVERIFY2(bytesRead <= 64, qPrintable(QString::number(bytesRead)));
     QCOMPARE(furthest, qint64{wav.size()});
 }

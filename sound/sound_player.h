@@ -10,8 +10,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+
+#include "result.h"
 
 class QAudioSink;
 
@@ -53,20 +54,16 @@ struct WavHeader {
 // Reads `count` bytes at `offset` into `out`, giving how many it read.
 using ByteSource = std::function<qint64(qint64 offset, char* out, qint64 count)>;
 
-struct WavHeaderResult {
-    std::optional<WavHeader> Header;
-    // Why the file is not a WAV sound that can be played, when Header is empty.
-    std::string Problem;
-};
-
 // Reads only the chunk headers and the format chunk of a WAV file of `size`
-// bytes, never its samples, so checking a large file costs a few reads.
-WavHeaderResult ReadWavHeader(const ByteSource& source, qint64 size);
+// bytes, never its samples, so checking a large file costs a few reads. A
+// file that is not a WAV sound that can be played gives the problem, in the
+// user's language.
+Result<WavHeader> ReadWavHeader(const ByteSource& source, qint64 size);
 
 // PCM at 8, 16, 24 or 32 bits and 32-bit float, plain or extensible headers,
 // at a rate from LowestSampleRate to HighestSampleRate. 24-bit samples come
-// back widened to 32 bits. Nothing for anything else.
-std::optional<WavSound> ParseWav(const QByteArray& bytes);
+// back widened to 32 bits. Anything else gives ReadWavHeader's problem.
+Result<WavSound> ParseWav(const QByteArray& bytes);
 
 class AudioOutput;
 

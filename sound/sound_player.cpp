@@ -22,10 +22,10 @@ namespace {
 // the sound itself.
 constexpr int TailSilenceMs = 400;
 
-std::optional<QByteArray> ReadBytes(const std::string& path)
+Result<QByteArray> ReadBytes(const std::string& path)
 {
     const Result<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return Fail(bytes.Error());
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
 
@@ -194,7 +194,7 @@ WavPlayer::~WavPlayer()
 void WavPlayer::PlayFile(const std::string& path)
 {
     Stop();
-    const std::optional<QByteArray> bytes = ReadBytes(path);
+    const Result<QByteArray> bytes = ReadBytes(path);
     if (!bytes) return Fail();
     PlayWav(*bytes);
 }
@@ -210,7 +210,7 @@ void WavPlayer::PlayResource(const QString& resource)
 void WavPlayer::PlayWav(const QByteArray& bytes)
 {
     Stop();
-    std::optional<WavSound> sound = ParseWav(bytes);
+    Result<WavSound> sound = ParseWav(bytes);
     if (!sound) return Fail();
     // Looked up for every cue, so that a sound server that went away and
     // came back is used again. Qt's connection to the server belongs to the
