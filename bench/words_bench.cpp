@@ -72,7 +72,7 @@ public:
 
 void BM_OpenBothFiles(benchmark::State& state)
 {
-    WordEditor editor;
+    WordEditor editor(vocora::RealAtomicWriter());
     for (auto _ : state) {
         editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
         benchmark::DoNotOptimize(editor.Model().Count());
@@ -96,7 +96,7 @@ BENCHMARK(BM_OpenInTheWindow)->Unit(benchmark::kMillisecond);
 
 void BM_FindLastWord(benchmark::State& state)
 {
-    WordEditor editor;
+    WordEditor editor(vocora::RealAtomicWriter());
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     // Found only in the last pair: the search reads every cell.
     const QString needle =
@@ -110,7 +110,7 @@ BENCHMARK(BM_FindLastWord)->Arg(0)->Arg(1)->ArgName("umlaut")->Unit(benchmark::k
 
 void BM_SortByListA(benchmark::State& state)
 {
-    WordEditor editor;
+    WordEditor editor(vocora::RealAtomicWriter());
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     for (auto _ : state) {
         benchmark::DoNotOptimize(SortOrder(editor.Model(), ListSide::A));
@@ -137,10 +137,10 @@ BENCHMARK(BM_SortInTheWindow)->Unit(benchmark::kMillisecond);
 
 void BM_SaveBothFiles(benchmark::State& state)
 {
-    WordEditor editor;
     SilentPrompts silent;
     const vocora::WindowMessages prompts(silent, nullptr, {});
     vocora::AtomicWriter writer;
+    WordEditor editor(writer);
     editor.OpenFiles(BenchFiles().A(), BenchFiles().B());
     // Counted across repetitions: each opens the files the last one saved,
     // and a word it had written already would leave nothing to save.
@@ -151,7 +151,7 @@ void BM_SaveBothFiles(benchmark::State& state)
         const QString word = QStringLiteral("changed %1").arg(++round);
         editor.Model().setData(editor.Model().index(Pairs / 2, 0), word);
         editor.Model().setData(editor.Model().index(Pairs / 2, 1), word);
-        if (!editor.Save(prompts, writer)) state.SkipWithError("save failed");
+        if (!editor.Save(prompts)) state.SkipWithError("save failed");
     }
 }
 BENCHMARK(BM_SaveBothFiles)->Unit(benchmark::kMillisecond);

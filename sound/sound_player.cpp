@@ -9,7 +9,6 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <optional>
 
 #include "file_read.h"
 
@@ -23,10 +22,10 @@ namespace {
 // the sound itself.
 constexpr int TailSilenceMs = 400;
 
-std::optional<QByteArray> ReadBytes(const std::string& path)
+Result<QByteArray> ReadBytes(const std::string& path)
 {
     const Result<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return Fail(bytes.Error());
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
 
@@ -195,7 +194,7 @@ WavPlayer::~WavPlayer()
 void WavPlayer::PlayFile(const std::string& path)
 {
     Stop();
-    const std::optional<QByteArray> bytes = ReadBytes(path);
+    const Result<QByteArray> bytes = ReadBytes(path);
     if (!bytes) return Fail();
     PlayWav(*bytes);
 }

@@ -5,11 +5,9 @@
 #include <QPushButton>
 
 #include "message_box.h"
-#include "qt_text.h"
 #include "resources.h"
 #include "settings.h"
 #include "shown_message.h"
-#include "shown_text.h"
 #include "sound_player.h"
 #include "ui_test_dialog.h"
 
@@ -51,17 +49,10 @@ void CTestDlg::OnOK()
 
 void CTestDlg::UpdateData(bool take)
 {
-    if (take) {
-        Values_.AnswerText = Ui_->answerEdit->text().toStdString();
-        // The field shows a long question cut short; unless the user
-        // changed it, the question stays the whole row.
-        if (Ui_->questionEdit->text() != ShownQuestion_)
-            Values_.QuestionText = Ui_->questionEdit->text().toStdString();
-    } else {
-        Ui_->answerEdit->setText(FromUtf8(Values_.AnswerText));
-        ShownQuestion_ = ShownText(Values_.QuestionText);
-        Ui_->questionEdit->setText(ShownQuestion_);
-    }
+    if (take)
+        Fields_.Take(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
+    else
+        Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
 }
 
 void CTestDlg::Message(const MessageText& text, std::string_view caption)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "question_fields.h"
 #include "random.h"
 #include "test_run.h"
 #include "word_list_model.h"
@@ -52,8 +53,7 @@ private:
     WordListModel ListA_;
     WordListModel ListB_;
     TestValues Values_;
-    // What the question field was last given, a long question cut short.
-    QString ShownQuestion_;
+    QuestionFields Fields_;
 };
 
 }  // namespace vocora

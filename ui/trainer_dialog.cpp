@@ -181,18 +181,12 @@ void CTrainerDlg::OnMouseMove(QMouseEvent* event)
 void CTrainerDlg::UpdateData(bool take)
 {
     if (take) {
-        // The field shows a long question cut short; unless the user
-        // changed it, the question stays the whole row.
-        if (Ui_->questionEdit->text() != ShownQuestion_)
-            Values_.QuestionText = Ui_->questionEdit->text().toStdString();
-        Values_.AnswerText = Ui_->answerEdit->text().toStdString();
+        Fields_.Take(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
         TakeInteger(Ui_->wrongCountEdit, Values_.WrongCount);
         TakeInteger(Ui_->rightCountEdit, Values_.RightCount);
         return;
     }
-    ShownQuestion_ = ShownText(Values_.QuestionText);
-    Ui_->questionEdit->setText(ShownQuestion_);
-    Ui_->answerEdit->setText(FromUtf8(Values_.AnswerText));
+    Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
     Ui_->wrongCountEdit->setText(QString::number(Values_.WrongCount));
     Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));
 }

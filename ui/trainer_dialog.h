@@ -12,6 +12,7 @@
 
 #include "list_picks.h"
 #include "practice.h"
+#include "question_fields.h"
 #include "random.h"
 #include "window_skin.h"
 #include "word_list_model.h"
@@ -105,8 +106,7 @@ private:
     ListHints* HintsA_ = nullptr;
     ListHints* HintsB_ = nullptr;
     TrainerValues Values_;
-    // What the question field was last given, a long question cut short.
-    QString ShownQuestion_;
+    QuestionFields Fields_;
     QIcon Icon_;
     SkinPainter Skin_;
     WindowDragger Dragger_{*this};

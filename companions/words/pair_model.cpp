@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QLocale>
-#include <QUndoStack>
 
 #include <unicode/coll.h>
 #include <unicode/unistr.h>
@@ -15,13 +14,12 @@
 #include <string_view>
 
 #include "line_chunks.h"
-#include "pair_commands.h"
 #include "shown_text.h"
 #include "word_file.h"
 
 namespace vocora::words {
 
-PairModel::PairModel(QUndoStack& undo, QObject* parent) : QAbstractTableModel(parent), Undo_(undo)
+PairModel::PairModel(QObject* parent) : QAbstractTableModel(parent)
 {
     Headers_[0] = tr("List A");
     Headers_[1] = tr("List B");
@@ -85,7 +83,7 @@ bool PairModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (present && Text(index.row(), side) == text) return false;
     // Moving through a missing cell with Tab leaves it missing.
     if (!present && text.empty()) return false;
-    Undo_.push(new EditCellCommand(*this, index.row(), side, std::move(text)));
+    emit EditAsked(index.row(), side, text);
     return true;
 }
 
@@ -217,7 +215,6 @@ void PairModel::OpenRows(std::shared_ptr<const RowStore> a, std::shared_ptr<cons
 {
     const int countA = a ? a->Count() : 0, countB = b ? b->Count() : 0;
     std::vector<PairCells> cells(static_cast<std::size_t>(std::max(countA, countB)));
-    Undo_.clear();
     beginResetModel();
     Pool_.Reset(std::move(a), std::move(b));
     for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
@@ -445,22 +442,31 @@ void InSlices(std::size_t count, std::size_t parts, const Part& part)
     RunParts(parts, [&](std::size_t i) { part(i, count * i / parts, count * (i + 1) / parts); });
 }
 
-}  // namespace
+// The sort keys of one side's words, made on `parts` threads, each with its
+// own copy of the collator, into one buffer per thread; a missing cell gets
+// an empty key. The keys view the buffers, so these stay where they were made.
+class SortKeys {
+public:
+    SortKeys(const PairModel& model, ListSide side, std::size_t parts);
+    SortKeys(const SortKeys&) = delete;
+    SortKeys& operator=(const SortKeys&) = delete;
 
-std::vector<int> SortOrder(const PairModel& model, ListSide side)
+    std::string_view operator[](int row) const { return Keys_[static_cast<std::size_t>(row)]; }
+
+private:
+    std::vector<std::string> Buffers_;
+    std::vector<std::string_view> Keys_;
+};
+
+SortKeys::SortKeys(const PairModel& model, ListSide side, std::size_t parts)
+    : Buffers_(parts), Keys_(static_cast<std::size_t>(model.Count()))
 {
     const std::unique_ptr<icu::Collator> collator = WordCollator();
-    const auto count = static_cast<std::size_t>(model.Count());
-    // The sort keys are the slow part: they are made on several threads, each
-    // with its own copy of the collator, into one buffer per thread.
-    constexpr std::size_t RowsPerThread = 20000;
-    const std::size_t parts =
-        std::clamp<std::size_t>(count / RowsPerThread, 1, std::min<std::size_t>(UsableCpus(), 16));
-    std::vector<std::string> buffers(parts);
+    const std::size_t count = Keys_.size();
     std::vector<std::pair<std::uint32_t, std::uint32_t>> places(count);
     InSlices(count, parts, [&](std::size_t part, std::size_t first, std::size_t end) {
         const std::unique_ptr<icu::Collator> own(collator->clone());
-        std::string& buffer = buffers[part];
+        std::string& buffer = Buffers_[part];
         std::vector<uint8_t> key(256);
         for (std::size_t i = first; i < end; ++i) {
             places[i] = {static_cast<std::uint32_t>(buffer.size()), 0};
@@ -479,21 +485,20 @@ std::vector<int> SortOrder(const PairModel& model, ListSide side)
             places[i].second = static_cast<std::uint32_t>(length);
         }
     });
-    std::vector<std::string_view> keys(count);
+    // Only now that no buffer grows any more can a key view its bytes.
     for (std::size_t part = 0; part < parts; ++part) {
+        const std::string_view buffer = Buffers_[part];
         for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i)
-            keys[i] = std::string_view(buffers[part]).substr(places[i].first, places[i].second);
+            Keys_[i] = buffer.substr(places[i].first, places[i].second);
     }
-    const auto before = [&](int a, int b) {
-        const bool presentA = model.Present(a, side);
-        const bool presentB = model.Present(b, side);
-        if (presentA != presentB) return presentA;
-        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
-    };
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    // Each slice sorted on its own thread, then neighbours merged; merging
-    // neighbours keeps ties in their order, as one stable sort would.
+}
+
+// Sorts `order` by `before`: each of `parts` slices on its own thread, then
+// neighbours merged, which keeps ties in their order as one stable sort would.
+template <typename Before>
+void SortInSlices(std::vector<int>& order, std::size_t parts, const Before& before)
+{
+    const std::size_t count = order.size();
     InSlices(count, parts, [&](std::size_t, std::size_t first, std::size_t end) {
         std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first),
                          order.begin() + static_cast<std::ptrdiff_t>(end), before);
@@ -513,6 +518,27 @@ std::vector<int> SortOrder(const PairModel& model, ListSide side)
         if (merged.back() != bounds.back()) merged.push_back(bounds.back());
         bounds = std::move(merged);
     }
+}
+
+}  // namespace
+
+std::vector<int> SortOrder(const PairModel& model, ListSide side)
+{
+    const auto count = static_cast<std::size_t>(model.Count());
+    // The sort keys are the slow part, so they are made on several threads.
+    constexpr std::size_t RowsPerThread = 20000;
+    const std::size_t parts =
+        std::clamp<std::size_t>(count / RowsPerThread, 1, std::min<std::size_t>(UsableCpus(), 16));
+    const SortKeys keys(model, side, parts);
+    const auto before = [&](int a, int b) {
+        const bool presentA = model.Present(a, side);
+        const bool presentB = model.Present(b, side);
+        if (presentA != presentB) return presentA;
+        return keys[a] < keys[b];
+    };
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    SortInSlices(order, parts, before);
     return order;
 }
 

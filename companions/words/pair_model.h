@@ -2,8 +2,9 @@
 // column 1 list B, row n the pair of line n. A row that one file lacks (the
 // files were of different length) has that cell missing; it is written to
 // neither file until the user types a word into it. The views edit through
-// setData, which goes to the undo stack; the undo commands change the rows
-// through the plain operations below. A row is two word ids in the model's
+// setData, which only asks for the edit: whoever keeps the undo stack pushes
+// the command for it, and the undo commands change the rows through the
+// plain operations below. A row is two word ids in the model's
 // pool: the words of the files stay in the store they were read into.
 #pragma once
 
@@ -21,8 +22,6 @@
 #include "row_store.h"
 #include "window.h"
 #include "word_pool.h"
-
-class QUndoStack;
 
 namespace vocora::words {
 
@@ -119,7 +118,7 @@ struct PairCells {
 class PairModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit PairModel(QUndoStack& undo, QObject* parent = nullptr);
+    explicit PairModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -160,8 +159,8 @@ public:
 
     // Shows the rows of two files as pairs, without copying a word; the
     // longer file's extra rows get a missing cell on the other side. The
-    // undo stack is cleared, since its commands are of the rows before.
-    // When memory runs out, throws with the model and the stack unchanged.
+    // commands of an undo stack are of the rows before: its keeper clears
+    // it. When memory runs out, throws with the model unchanged.
     void OpenRows(std::shared_ptr<const RowStore> a, std::shared_ptr<const RowStore> b);
     // The same for pairs given as words.
     void ResetPairs(const std::vector<WordPair>& pairs);
@@ -197,12 +196,14 @@ public:
 signals:
     // A row's completeness changed, or rows came or went.
     void PairingChanged();
+    // The view changed a cell's word to `text` (cleaned as a row is); the
+    // cell is unchanged until the command that sets it is done.
+    void EditAsked(int row, vocora::ListSide side, const std::string& text);
 
 private:
     const PairCells& Cells(int row) const { return Cells_[static_cast<std::size_t>(row)]; }
     bool Unpaired(int row) const;
 
-    QUndoStack& Undo_;
     WordPool Pool_;
     std::vector<PairCells> Cells_;
     QString Headers_[2];

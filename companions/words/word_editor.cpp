@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "file_read.h"
 #include "own_folder.h"
+#include "pair_commands.h"
 #include "settings.h"
 #include "shown_text.h"
 
@@ -78,11 +81,16 @@ QString NoMemoryText(const std::string& pathA, const std::string& pathB)
 
 }  // namespace
 
-WordEditor::WordEditor() : Model_(Undo_)
+WordEditor::WordEditor(AtomicWriter& writer) : Writer_(writer)
 {
+    // The model asks; the edit becomes a step that can be undone here.
+    QObject::connect(&Model_, &PairModel::EditAsked, &Undo_,
+                     [this](int row, ListSide side, const std::string& text) {
+                         Undo_.push(new EditCellCommand(Model_, row, side, text));
+                     });
 }
 
-bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
+bool WordEditor::OpenFolder(const QString& folder)
 {
     const QDir dir(folder);
     const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
@@ -91,7 +99,7 @@ bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
     const QString before = Folder_;
     Folder_ = dir.absolutePath();
     if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
-        OpenFiles({}, {}, writer);
+        OpenFiles({}, {});
         return false;
     }
     auto resolve = [&](const std::string& path) {
@@ -99,7 +107,7 @@ bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
                    ? path
                    : dir.filePath(QString::fromStdString(path)).toStdString();
     };
-    if (!OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB), writer)) {
+    if (!OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB))) {
         // The files shown are still those of the folder before.
         Folder_ = before;
         return false;
@@ -108,13 +116,13 @@ bool WordEditor::OpenFolder(const QString& folder, AtomicWriter& writer)
     return true;
 }
 
-bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, AtomicWriter& writer)
+bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     OpenFailure_.clear();
     // Before anything is read: a save cut short between its two renames
     // would otherwise show one file new and the other old.
     const std::string paths[] = {pathA, pathB};
-    const std::optional<std::string> recovered = RecoveryText(writer.Recover(paths));
+    const std::optional<std::string> recovered = RecoveryText(Writer_.Recover(paths));
     RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
     OpenNote_ = RecoveryNote_;
     std::array<WordFile, 2> files;
@@ -125,6 +133,8 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB, A
         files[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
         // Pairs the rows, and only then forgets what the table showed.
         Model_.OpenRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
+        // Its steps are of the rows before.
+        Undo_.clear();
     } catch (const std::bad_alloc&) {
         OpenFailure_ = NoMemoryText(pathA, pathB);
     } catch (const std::length_error&) {
@@ -173,15 +183,15 @@ QStringList WordEditor::LockFiles()
     return others;
 }
 
-bool WordEditor::Reload(AtomicWriter& writer)
+bool WordEditor::Reload()
 {
-    if (FromConfig_) return OpenFolder(Folder_, writer);
+    if (FromConfig_) return OpenFolder(Folder_);
     const std::string a = Files_[ColumnOf(ListSide::A)].Path;
     const std::string b = Files_[ColumnOf(ListSide::B)].Path;
-    return OpenFiles(a, b, writer);
+    return OpenFiles(a, b);
 }
 
-bool WordEditor::OfferReload(const WindowMessages& prompts, AtomicWriter& writer)
+bool WordEditor::OfferReload(const WindowMessages& prompts)
 {
     QStringList changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
@@ -196,7 +206,7 @@ bool WordEditor::OfferReload(const WindowMessages& prompts, AtomicWriter& writer
                                "opened."))
                 .arg(changed.join(QObject::tr(" and "))) +
             QObject::tr(" Open both files again as they are now?"))) {
-        Reload(writer);
+        Reload();
         if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
     }
     return true;
@@ -269,6 +279,96 @@ QString WordEditor::FileNote() const
     return notes.join(QLatin1Char(' '));
 }
 
+namespace {
+
+SaveStep Ask(QString question, QString onNo = {})
+{
+    return SaveStep{SaveStep::Kind::Ask, std::move(question), std::move(onNo)};
+}
+
+// A side is written when its rows are not the file's, or when it must be
+// written whole; a file nobody changed is not rewritten, and neither is a
+// missing file that would only be created empty.
+bool Written(const SaveInput& input, ListSide side)
+{
+    return !SameRows(input.Rows[ColumnOf(side)], RowsOf(input.Files[ColumnOf(side)])) ||
+           input.MustWrite[ColumnOf(side)];
+}
+
+// A file not rewritten must still be the one its pairs were read from:
+// another program's change to it alone would put the files out of step.
+// Then the save offers to read both again instead.
+std::optional<SaveStep> OutOfStep(const SaveInput& input)
+{
+    for (const ListSide side : {ListSide::A, ListSide::B}) {
+        const WordFile& file = input.Files[ColumnOf(side)];
+        if (Written(input, side) || input.OnDisk[ColumnOf(side)] == file.Stamp) continue;
+        const WordFile& other = input.Files[ColumnOf(OtherSide(side))];
+        return SaveStep{
+            SaveStep::Kind::Reload,
+            QObject::tr("%1 was changed by another program since it was opened, so saving %2 "
+                        "alone would put the two files out of step. Nothing was saved.")
+                    .arg(Name(file.Path), Name(other.Path)) +
+                QStringLiteral("\n\n") + ReloadQuestion(),
+            {}};
+    }
+    return std::nullopt;
+}
+
+SaveStep UnpairedQuestion(int unpaired)
+{
+    return Ask(unpaired == 1
+                   ? QObject::tr("1 row has a word on one side only, so the two files will not "
+                                 "be in step. Save anyway?")
+                   : QObject::tr("%n rows have a word on one side only, so the two files will not "
+                                 "be in step. Save anyway?",
+                                 nullptr, unpaired));
+}
+
+// Why the file cannot take the rows at all; empty when it can.
+QString WriteRefusal(const WordFile& file)
+{
+    if (file.Unreadable && PathTooLong(file.Path)) {
+        return QObject::tr("%1: the path is longer than the system allows, so it "
+                           "cannot be saved. Nothing was saved.")
+            .arg(QString::fromStdString(file.Path));
+    }
+    if (file.Unreadable) {
+        return QObject::tr("%1 is there but cannot be read, so it is not replaced. "
+                           "Nothing was saved.")
+            .arg(QString::fromStdString(file.Path));
+    }
+    return {};
+}
+
+// The bytes of one side's file, and the questions before they replace it:
+// whether to replace a file another program changed, and whether to write
+// it in UTF-8 when its own encoding cannot hold a word.
+PlannedWrite PlanWrite(ListSide side, const WordFile& file, const RowTexts& rows,
+                       const FileStamp& onDisk, std::vector<SaveStep>& steps)
+{
+    const QString nothingSaved = QObject::tr("Nothing was saved.");
+    if (onDisk != file.Stamp) steps.push_back(Ask(ChangedQuestion(file, onDisk), nothingSaved));
+    FileBytes bytes = PrepareFileBytes(rows, file.Format);
+    if (bytes.NeedsUtf8) {
+        steps.push_back(
+            Ask(QObject::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
+                            "Save %1 as UTF-8 instead?")
+                    .arg(Name(file.Path),
+                         QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
+                         ShownText(bytes.Offender)),
+                nothingSaved));
+        FileFormat utf8 = file.Format;
+        utf8.Encoding = TextEncoding::Utf8;
+        bytes = PrepareFileBytes(rows, utf8);
+    }
+    // The file must stay as it was when the plan was made, which is when
+    // the user saw it or agreed to replace it.
+    return PlannedWrite{side, std::move(bytes), onDisk};
+}
+
+}  // namespace
+
 SavePlan PlanSave(SaveInput input)
 {
     SavePlan plan;
@@ -277,76 +377,23 @@ SavePlan PlanSave(SaveInput input)
         plan.Writes.clear();
         return plan;
     };
-    auto ask = [&plan](QString question, QString onNo) {
-        plan.Steps.push_back(SaveStep{SaveStep::Kind::Ask, std::move(question), std::move(onNo)});
-    };
-    const QString nothingSaved = QObject::tr("Nothing was saved.");
-
     if (input.Files[0].Path.empty() || input.Files[1].Path.empty()) return refuse({});
     if (input.SameFile) {
         return refuse(
             QObject::tr("Both lists are the same file, so a save of one would change "
                         "the other. Nothing was saved."));
     }
-    // A file not rewritten must still be the one its pairs were read from:
-    // another program's change to it alone would put the files out of step.
-    for (const ListSide side : {ListSide::A, ListSide::B}) {
-        const WordFile& file = input.Files[ColumnOf(side)];
-        const bool written =
-            !SameRows(input.Rows[ColumnOf(side)], RowsOf(file)) || input.MustWrite[ColumnOf(side)];
-        if (written || input.OnDisk[ColumnOf(side)] == file.Stamp) continue;
-        const WordFile& other = input.Files[ColumnOf(OtherSide(side))];
-        plan.Steps.push_back(SaveStep{
-            SaveStep::Kind::Reload,
-            QObject::tr("%1 was changed by another program since it was opened, so saving %2 "
-                        "alone would put the two files out of step. Nothing was saved.")
-                    .arg(Name(file.Path), Name(other.Path)) +
-                QStringLiteral("\n\n") + ReloadQuestion(),
-            {}});
+    if (std::optional<SaveStep> reload = OutOfStep(input)) {
+        plan.Steps.push_back(std::move(*reload));
         return plan;
     }
-    if (input.Unpaired > 0) {
-        ask(input.Unpaired == 1
-                ? QObject::tr("1 row has a word on one side only, so the two files will not "
-                              "be in step. Save anyway?")
-                : QObject::tr("%n rows have a word on one side only, so the two files will not "
-                              "be in step. Save anyway?",
-                              nullptr, input.Unpaired),
-            {});
-    }
+    if (input.Unpaired > 0) plan.Steps.push_back(UnpairedQuestion(input.Unpaired));
     for (const ListSide side : {ListSide::A, ListSide::B}) {
+        if (!Written(input, side)) continue;
         const WordFile& file = input.Files[ColumnOf(side)];
-        const RowTexts& rows = input.Rows[ColumnOf(side)];
-        // A file nobody changed is not rewritten; neither is a missing file
-        // that would only be created empty.
-        if (SameRows(rows, RowsOf(file)) && !input.MustWrite[ColumnOf(side)]) continue;
-        if (file.Unreadable && PathTooLong(file.Path)) {
-            return refuse(QObject::tr("%1: the path is longer than the system allows, so it "
-                                      "cannot be saved. Nothing was saved.")
-                              .arg(QString::fromStdString(file.Path)));
-        }
-        if (file.Unreadable) {
-            return refuse(QObject::tr("%1 is there but cannot be read, so it is not replaced. "
-                                      "Nothing was saved.")
-                              .arg(QString::fromStdString(file.Path)));
-        }
-        const FileStamp& onDisk = input.OnDisk[ColumnOf(side)];
-        if (onDisk != file.Stamp) ask(ChangedQuestion(file, onDisk), nothingSaved);
-        FileBytes bytes = PrepareFileBytes(rows, file.Format);
-        if (bytes.NeedsUtf8) {
-            ask(QObject::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
-                            "Save %1 as UTF-8 instead?")
-                    .arg(Name(file.Path),
-                         QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
-                         ShownText(bytes.Offender)),
-                nothingSaved);
-            FileFormat utf8 = file.Format;
-            utf8.Encoding = TextEncoding::Utf8;
-            bytes = PrepareFileBytes(rows, utf8);
-        }
-        // The file must stay as it was when the plan was made, which is
-        // when the user saw it or agreed to replace it.
-        plan.Writes.push_back(PlannedWrite{side, std::move(bytes), onDisk});
+        if (QString why = WriteRefusal(file); !why.isEmpty()) return refuse(std::move(why));
+        plan.Writes.push_back(PlanWrite(side, file, input.Rows[ColumnOf(side)],
+                                        input.OnDisk[ColumnOf(side)], plan.Steps));
     }
     return plan;
 }
@@ -362,21 +409,21 @@ SavePlan WordEditor::PlanSave() const
     return words::PlanSave(std::move(input));
 }
 
-bool WordEditor::Save(const WindowMessages& prompts, AtomicWriter& writer)
+bool WordEditor::Save(const WindowMessages& prompts)
 {
-    return CommitSave(PlanSave(), prompts, writer);
+    return CommitSave(PlanSave(), prompts);
 }
 
-bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, AtomicWriter& writer)
+bool WordEditor::TakeSteps(const std::vector<SaveStep>& steps, const WindowMessages& prompts)
 {
-    for (const SaveStep& step : plan.Steps) {
+    for (const SaveStep& step : steps) {
         if (step.What == SaveStep::Kind::Refuse) {
             if (!step.Text.isEmpty()) prompts.Tell(step.Text);
             return false;
         }
         if (step.What == SaveStep::Kind::Reload) {
             if (prompts.Confirm(step.Text)) {
-                Reload(writer);
+                Reload();
                 // Whoever reads the files again knows another editor has them.
                 if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
             }
@@ -387,41 +434,51 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
             return false;
         }
     }
-    std::vector<FileToWrite> files;
-    std::array<bool, 2> written = {false, false};
-    // The bytes go to the writer, not a copy: a plan is written once.
-    for (PlannedWrite& write : plan.Writes) {
-        files.push_back(FileToWrite{Files_[ColumnOf(write.Which)].Path,
-                                    std::move(write.Bytes.Bytes), write.Expected});
-        written[ColumnOf(write.Which)] = true;
-    }
-    // The file not rewritten is checked with the others, just before the
-    // first rename.
+    return true;
+}
+
+namespace {
+
+// The files a plan leaves as they are, checked with the written ones just
+// before the first rename; none when nothing is written.
+std::vector<FileToKeep> FilesKept(const SavePlan& plan, const std::array<WordFile, 2>& files)
+{
     std::vector<FileToKeep> kept;
+    if (plan.Writes.empty()) return kept;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        const WordFile& file = Files_[ColumnOf(side)];
-        if (!written[ColumnOf(side)] && !files.empty())
-            kept.push_back(FileToKeep{file.Path, file.Stamp});
+        const bool written =
+            std::any_of(plan.Writes.begin(), plan.Writes.end(),
+                        [side](const PlannedWrite& write) { return write.Which == side; });
+        const WordFile& file = files[ColumnOf(side)];
+        if (!written) kept.push_back(FileToKeep{file.Path, file.Stamp});
     }
-    const Result<void, WriteError> result = writer.WriteFiles(files, kept);
+    return kept;
+}
+
+// What the user is told when a save of `count` files stopped, by how far it came.
+QString WriteFailureText(const WriteError& error, std::size_t count)
+{
+    const QString reason = QString::fromStdString(error.Text());
+    if (error.When == WriteError::Kind::NothingReplaced)
+        return QObject::tr("Nothing was saved.\n\n%1").arg(reason);
     // A rename that failed after another had replaced its file puts that
     // one back: then, as when nothing could be staged, both files are old.
-    if (!result && result.Error().When == WriteError::Kind::NothingReplaced) {
-        prompts.Tell(QObject::tr("Nothing was saved.\n\n%1")
-                         .arg(QString::fromStdString(result.Error().Text())));
-        return false;
+    if (error.Replaced == 0) {
+        return (count > 1 ? QObject::tr("Nothing was saved: a file could not be replaced after "
+                                        "the other was, so that one was put back, and both "
+                                        "files are as they were.")
+                          : QObject::tr("Nothing was saved.")) +
+               QStringLiteral("\n\n") + reason;
     }
-    if (!result && result.Error().Replaced == 0) {
-        prompts.Tell(
-            (files.size() > 1
-                 ? QObject::tr("Nothing was saved: a file could not be replaced after the other "
-                               "was, so that one was put back, and both files are as they were.")
-                 : QObject::tr("Nothing was saved.")) +
-            QStringLiteral("\n\n") + QString::fromStdString(result.Error().Text()));
-        return false;
-    }
-    // All of them when the save went through.
-    const std::size_t replaced = result ? plan.Writes.size() : result.Error().Replaced;
+    // The file that was replaced keeps its new rows; the edits stay
+    // unsaved, so the next save writes what is still missing.
+    return QObject::tr("The files were not both saved.\n\n%1").arg(reason);
+}
+
+}  // namespace
+
+void WordEditor::AdoptWritten(SavePlan& plan, std::size_t replaced)
+{
     for (std::size_t i = 0; i < replaced; ++i) {
         PlannedWrite& write = plan.Writes[i];
         WordFile& file = Files_[ColumnOf(write.Which)];
@@ -433,11 +490,22 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
         // The hold was on the file replaced; it goes on with the new one.
         Locks_[ColumnOf(write.Which)].Take(file.Path);
     }
+}
+
+bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
+{
+    if (!TakeSteps(plan.Steps, prompts)) return false;
+    std::vector<FileToWrite> files;
+    // The bytes go to the writer, not a copy: a plan is written once.
+    for (PlannedWrite& write : plan.Writes) {
+        files.push_back(FileToWrite{Files_[ColumnOf(write.Which)].Path,
+                                    std::move(write.Bytes.Bytes), write.Expected});
+    }
+    const Result<void, WriteError> result = Writer_.WriteFiles(files, FilesKept(plan, Files_));
+    // All of them when the save went through.
+    AdoptWritten(plan, result ? plan.Writes.size() : result.Error().Replaced);
     if (!result) {
-        // The file that was replaced keeps its new rows; the edits stay
-        // unsaved, so the next save writes what is still missing.
-        prompts.Tell(QObject::tr("The files were not both saved.\n\n%1")
-                         .arg(QString::fromStdString(result.Error().Text())));
+        prompts.Tell(WriteFailureText(result.Error(), files.size()));
         return false;
     }
     Undo_.setClean();
@@ -445,7 +513,7 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts, Atomic
 }
 
 bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
-                        const WindowMessages& prompts, AtomicWriter& writer)
+                        const WindowMessages& prompts)
 {
     const std::array<WordFile, 2> before = Files_;
     const std::array<bool, 2> mustWriteBefore = MustWrite_;
@@ -462,7 +530,7 @@ bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool
         Files_[ColumnOf(side)] = std::move(target);
     }
     MustWrite_ = {true, true};
-    if (!Save(prompts, writer)) {
+    if (!Save(prompts)) {
         Files_ = before;
         MustWrite_ = mustWriteBefore;
         return false;

@@ -61,19 +61,20 @@ SavePlan PlanSave(SaveInput input);
 
 class WordEditor {
 public:
-    WordEditor();
+    // Saves go through `writer`, and so does the recovery before an open:
+    // the window's, from the DesktopServices it is given.
+    explicit WordEditor(AtomicWriter& writer);
 
     // Opens the two files named by "config.cfg" in `folder`; relative paths
     // are taken from that folder, as Vocora started there takes them.
     // False when the folder has no readable "config.cfg" naming two files.
     // A save of the files that a killed program left half done is first
-    // finished through `writer`; OpenNote then says so, as it says when
+    // finished; OpenNote then says so, as it says when
     // another editor has the files open.
     // False too when the files are too large for the memory left; the
     // editor then keeps what it had, and OpenFailure says why.
-    bool OpenFolder(const QString& folder, AtomicWriter& writer = RealAtomicWriter());
-    bool OpenFiles(const std::string& pathA, const std::string& pathB,
-                   AtomicWriter& writer = RealAtomicWriter());
+    bool OpenFolder(const QString& folder);
+    bool OpenFiles(const std::string& pathA, const std::string& pathB);
     // What the user should know after the last open: an interrupted save it
     // finished, files another editor has open; empty when nothing.
     const QString& OpenNote() const { return OpenNote_; }
@@ -110,23 +111,23 @@ public:
     // in step and before changing a file's encoding; writes nothing when
     // the user declines or when a file cannot be staged. True when both
     // files hold the table's rows afterwards.
-    bool Save(const WindowMessages& prompts, AtomicWriter& writer);
+    bool Save(const WindowMessages& prompts);
     SavePlan PlanSave() const;
     // Takes the plan's steps with the user and writes its files.
-    bool CommitSave(SavePlan plan, const WindowMessages& prompts, AtomicWriter& writer);
+    bool CommitSave(SavePlan plan, const WindowMessages& prompts);
     // When a file was changed on disk since it was read, says so and offers
     // to read both again; true when one had changed. For a save with
     // nothing to write.
-    bool OfferReload(const WindowMessages& prompts, AtomicWriter& writer);
+    bool OfferReload(const WindowMessages& prompts);
     // Reads the files open again, as the open did; the edits are dropped.
-    bool Reload(AtomicWriter& writer);
+    bool Reload();
 
     // Writes the table's rows into two other files, each in its file's
     // encoding and line ends, or both in UTF-8, and goes on with those.
     // The same questions as Save; on failure the editor stays with the
     // files it had.
     bool SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
-                const WindowMessages& prompts, AtomicWriter& writer);
+                const WindowMessages& prompts);
     // Goes on with the table as it is in two files that were just made
     // empty; the next save writes the rows into them.
     void AdoptNewFiles(const std::string& pathA, const std::string& pathB);
@@ -139,7 +140,14 @@ public:
 private:
     // Takes the holds on the files open; the names of those another editor holds.
     QStringList LockFiles();
+    // Takes a plan's steps with the user: true when every one passed; a
+    // refusal, a no, or an offer to read the files again ends the save.
+    bool TakeSteps(const std::vector<SaveStep>& steps, const WindowMessages& prompts);
+    // The first `replaced` files of the plan hold their new bytes: the
+    // editor goes on with those.
+    void AdoptWritten(SavePlan& plan, std::size_t replaced);
 
+    AtomicWriter& Writer_;
     QUndoStack Undo_;
     PairModel Model_;
     QString Folder_;

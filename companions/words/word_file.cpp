@@ -32,9 +32,10 @@ public:
         }
     }
 
-    std::optional<std::string> Encode(std::string_view utf8)
+    // The bytes, or a Problem with no text when the code page lacks a character.
+    Result<std::string> Encode(std::string_view utf8)
     {
-        if (!Converter_) return std::nullopt;
+        if (!Converter_) return Fail(Problem{});
         ucnv_resetFromUnicode(Converter_.get());
         const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
             icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
@@ -43,7 +44,7 @@ public:
         const int32_t length =
             ucnv_fromUChars(Converter_.get(), bytes.data(), static_cast<int32_t>(bytes.size()),
                             text.getBuffer(), text.length(), &status);
-        if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
+        if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) return Fail(Problem{});
         bytes.resize(static_cast<std::size_t>(length));
         return bytes;
     }
@@ -67,7 +68,7 @@ std::string Windows1252Offender(const RowTexts& rows)
     Windows1252 encoder;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (Ascii(rows[i])) continue;
-        const std::optional<std::string> bytes = encoder.Encode(rows[i]);
+        const Result<std::string> bytes = encoder.Encode(rows[i]);
         if (!bytes || IsValidUtf8(*bytes) || (i == 0 && HasByteOrderMark(*bytes))) {
             return std::string(rows[i]);
         }
@@ -118,7 +119,7 @@ std::shared_ptr<const RowStore> ReadBack(const std::string& bytes, const RowText
 
 }  // namespace
 
-std::optional<std::string> EncodeRows(const RowTexts& rows, const FileFormat& format)
+Result<std::string> EncodeRows(const RowTexts& rows, const FileFormat& format)
 {
     const std::string_view end = format.Ends == LineEnd::CrLf ? "\r\n" : "\n";
     std::size_t size = 0;
@@ -146,7 +147,7 @@ std::optional<std::string> EncodeRows(const RowTexts& rows, const FileFormat& fo
         case TextEncoding::Windows1252:
             return Windows1252().Encode(text);
     }
-    return std::nullopt;
+    return Fail(Problem{});
 }
 
 std::vector<std::string> ReadRows(std::string bytes)
@@ -158,7 +159,7 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format)
 {
     FileBytes result;
     result.Format = format;
-    std::optional<std::string> bytes = EncodeRows(rows, format);
+    Result<std::string> bytes = EncodeRows(rows, format);
     if (bytes) result.Rows = ReadBack(*bytes, rows);
     if (result.Rows) {
         result.Bytes = std::move(*bytes);
@@ -172,6 +173,7 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format)
     // Only a first row that starts with U+FEFF fails here: without a byte
     // order mark of its own it would be taken for one and dropped.
     result.Format.Encoding = TextEncoding::Utf8Bom;
+    // UTF-8 holds every row.
     result.Bytes = *EncodeRows(rows, result.Format);
     result.Rows = std::make_shared<const RowStore>(DecodeWordRows(result.Bytes));
     return result;

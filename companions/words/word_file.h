@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "atomic_writer.h"
+#include "result.h"
 #include "row_store.h"
 #include "word_list.h"
 
@@ -20,10 +20,11 @@ namespace vocora::words {
 // The rows of a file, viewed where they are kept.
 using RowTexts = std::vector<std::string_view>;
 
-// The bytes of the rows in the format, or nothing when a row holds a
-// character the encoding cannot represent. A last row that is empty always
-// gets its line end, or it would be lost when the file is read again.
-std::optional<std::string> EncodeRows(const RowTexts& rows, const FileFormat& format);
+// The bytes of the rows in the format, or a Problem with no text when a row
+// holds a character the encoding cannot represent: the caller asks its own
+// question about that row. A last row that is empty always gets its line
+// end, or it would be lost when the file is read again.
+Result<std::string> EncodeRows(const RowTexts& rows, const FileFormat& format);
 
 // The rows as Vocora reads them from the bytes.
 std::vector<std::string> ReadRows(std::string bytes);

@@ -130,6 +130,7 @@ void PairTableView::CommitEdit()
 WordsWindow::WordsWindow(DesktopServices services, own::Places places, QWidget* parent)
     : QMainWindow(parent),
       Services_(services),
+      Editor_(Services_.Writer),
       Prompts_(services.Messages, this, tr("Vocora words")),
       Places_(std::move(places))
 {
@@ -244,41 +245,60 @@ void WordsWindow::MakeStatusBar()
     statusBar()->addPermanentWidget(FormatLabel_);
 }
 
+QAction* WordsWindow::NewAction(const QString& text, const char* name,
+                                const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    return action;
+}
+
 void WordsWindow::MakeActions()
 {
-    QStyle* look = style();
-    auto make = [this](const QString& text, const char* name,
-                       const QList<QKeySequence>& keys = {}) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        return action;
-    };
-    Actions& a = Actions_;
+    MakeFileActions();
+    MakeUndoActions();
+    MakePairActions();
+    MakeFindActions();
+    // The table's own actions, also its context menu.
+    const Actions& a = Actions_;
+    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table_->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown, a.InsertWord, a.RemoveWord});
+}
 
-    a.OpenFolder = make(tr("Open &Folder..."), "openFolderAction",
-                        KeysFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+void WordsWindow::MakeFileActions()
+{
+    QStyle* look = style();
+    Actions& a = Actions_;
+    a.OpenFolder = NewAction(tr("Open &Folder..."), "openFolderAction",
+                             KeysFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     a.OpenFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
-    a.OpenFiles = make(tr("Open Word &Files..."), "openFilesAction");
-    a.NewFiles = make(tr("&New Word Files..."), "newFilesAction",
-                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
+    a.OpenFiles = NewAction(tr("Open Word &Files..."), "openFilesAction");
+    a.NewFiles = NewAction(tr("&New Word Files..."), "newFilesAction",
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
     a.NewFiles->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    a.Save = make(tr("&Save"), "saveAction",
-                  KeysFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
-    a.SaveAs = make(tr("Save &As..."), "saveAsAction",
-                    KeysFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    a.Save = NewAction(tr("&Save"), "saveAction",
+                       KeysFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    a.SaveAs =
+        NewAction(tr("Save &As..."), "saveAsAction",
+                  KeysFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     a.Save->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    a.SaveAndStart = make(tr("Save and start &Vocora"), "saveAndStartAction",
-                          {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    a.SaveAndStart = NewAction(tr("Save and start &Vocora"), "saveAndStartAction",
+                               {QKeySequence(Qt::CTRL | Qt::Key_R)});
     a.SaveAndStart->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
-    a.Import = make(tr("&Import..."), "importAction", {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    a.Import = NewAction(tr("&Import..."), "importAction", {QKeySequence(Qt::CTRL | Qt::Key_I)});
     a.Import->setIcon(look->standardIcon(QStyle::SP_FileDialogStart));
     a.Import->setIconText(tr("Import"));
-    a.Export = make(tr("&Export as Tab-Separated..."), "exportAction",
-                    {QKeySequence(Qt::CTRL | Qt::Key_E)});
-    a.Quit = make(tr("&Quit"), "quitAction",
-                  KeysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    a.Export = NewAction(tr("&Export as Tab-Separated..."), "exportAction",
+                         {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    a.Quit = NewAction(tr("&Quit"), "quitAction",
+                       KeysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+}
 
+void WordsWindow::MakeUndoActions()
+{
+    QStyle* look = style();
+    Actions& a = Actions_;
     a.Undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
     a.Undo->setObjectName(QStringLiteral("undoAction"));
     a.Undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
@@ -291,42 +311,49 @@ void WordsWindow::MakeActions()
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     a.Redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
     a.Redo->setIconText(tr("Redo"));
+}
 
-    a.Add = make(tr("&Add Pair"), "addAction");
+void WordsWindow::MakePairActions()
+{
+    QStyle* look = style();
+    Actions& a = Actions_;
+    a.Add = NewAction(tr("&Add Pair"), "addAction");
     a.Add->setIconText(tr("Add"));
     a.Add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
     a.Add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
-    a.Remove = make(tr("&Remove Pairs"), "removeAction", {QKeySequence(Qt::Key_Delete)});
+    a.Remove = NewAction(tr("&Remove Pairs"), "removeAction", {QKeySequence(Qt::Key_Delete)});
     a.Remove->setIconText(tr("Remove"));
     a.Remove->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     // Delete belongs to the cell editor while a word is being typed.
     a.Remove->setShortcutContext(Qt::WidgetShortcut);
-    a.MoveUp = make(tr("Move &Up"), "moveUpAction", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    a.MoveUp = NewAction(tr("Move &Up"), "moveUpAction", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
     a.MoveUp->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     a.MoveUp->setIconText(tr("Up"));
-    a.MoveDown = make(tr("Move &Down"), "moveDownAction", {QKeySequence(Qt::CTRL | Qt::Key_Down)});
+    a.MoveDown =
+        NewAction(tr("Move &Down"), "moveDownAction", {QKeySequence(Qt::CTRL | Qt::Key_Down)});
     a.MoveDown->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
     a.MoveDown->setIconText(tr("Down"));
     // For a list that lost or gained a line: only the current word's list moves.
-    a.InsertWord = make(tr("&Insert Word, Move List Down"), "insertWordAction",
-                        {QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    a.InsertWord = NewAction(tr("&Insert Word, Move List Down"), "insertWordAction",
+                             {QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     a.InsertWord->setShortcutContext(Qt::WidgetShortcut);
-    a.RemoveWord = make(tr("Remove &Word, Move List Up"), "removeWordAction",
-                        {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
+    a.RemoveWord = NewAction(tr("Remove &Word, Move List Up"), "removeWordAction",
+                             {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
     a.RemoveWord->setShortcutContext(Qt::WidgetShortcut);
-    a.SortA = make(tr("Sort by List &A"), "sortAAction");
-    a.SortB = make(tr("Sort by List &B"), "sortBAction");
-    a.Find = make(tr("&Find..."), "findAction",
-                  KeysFor(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
-    a.FindNext = make(tr("Find &Next"), "findNextAction",
-                      KeysFor(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
-    a.FindPrevious =
-        make(tr("Find &Previous"), "findPreviousAction",
-             KeysFor(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
+    a.SortA = NewAction(tr("Sort by List &A"), "sortAAction");
+    a.SortB = NewAction(tr("Sort by List &B"), "sortBAction");
+}
 
-    // The table's own actions, also its context menu.
-    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Table_->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown, a.InsertWord, a.RemoveWord});
+void WordsWindow::MakeFindActions()
+{
+    Actions& a = Actions_;
+    a.Find = NewAction(tr("&Find..."), "findAction",
+                       KeysFor(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
+    a.FindNext = NewAction(tr("Find &Next"), "findNextAction",
+                           KeysFor(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
+    a.FindPrevious =
+        NewAction(tr("Find &Previous"), "findPreviousAction",
+                  KeysFor(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
 }
 
 void WordsWindow::AddMenus()
@@ -429,33 +456,27 @@ void WordsWindow::ConnectFindBar()
 
 void WordsWindow::OpenFolder(const QString& folder)
 {
-    Editor_.OpenFolder(folder, Services_.Writer);
-    if (!Editor_.OpenFailure().isEmpty()) {
-        if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
-        Prompts_.Tell(Editor_.OpenFailure());
-        return;
-    }
-    ShowFolder(Editor_.Folder());
-    setWindowModified(false);
-    UpdateState();
-    UpdateNote();
-    Table_->setFocus();
-    Table_->setCurrentIndex(Editor_.Model().index(0, 0));
-    if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
+    Editor_.OpenFolder(folder);
+    ShowOpened(Editor_.Folder());
 }
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
-    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString(), Services_.Writer);
+    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
+    ShowOpened(QFileInfo(pathA).absolutePath());
+}
+
+void WordsWindow::ShowOpened(const QString& shown)
+{
     if (!Editor_.OpenFailure().isEmpty()) {
         if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
         Prompts_.Tell(Editor_.OpenFailure());
         return;
     }
-    ShowFolder(QFileInfo(pathA).absolutePath());
+    ShowFolder(shown);
     setWindowModified(false);
-    UpdateNote();
     UpdateState();
+    UpdateNote();
     Table_->setFocus();
     Table_->setCurrentIndex(Editor_.Model().index(0, 0));
     if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
@@ -469,7 +490,7 @@ bool WordsWindow::Save()
     if (!Editor_.IsModified() && !Editor_.SideChanged(ListSide::A) &&
         !Editor_.SideChanged(ListSide::B)) {
         // Not "nothing to save" when the files on disk are no longer these words.
-        if (Editor_.OfferReload(Prompts_, Services_.Writer)) {
+        if (Editor_.OfferReload(Prompts_)) {
             UpdateNote();
             UpdateState();
             return false;
@@ -478,7 +499,7 @@ bool WordsWindow::Save()
         return true;
     }
     if (SaveNeedsOwnFolder() && !MoveToOwnFolder(own::Moment::Saving)) return false;
-    const bool saved = Editor_.Save(Prompts_, Services_.Writer);
+    const bool saved = Editor_.Save(Prompts_);
     UpdateState();
     if (saved) statusBar()->showMessage(tr("Saved both files."), 4000);
     return saved;
@@ -781,8 +802,7 @@ bool WordsWindow::SaveAs()
         Prompts_.Tell(tr("Nothing was saved."));
         return false;
     }
-    if (!Editor_.SaveAs(a.toStdString(), b.toStdString(), dialog.AsUtf8(), Prompts_,
-                        Services_.Writer)) {
+    if (!Editor_.SaveAs(a.toStdString(), b.toStdString(), dialog.AsUtf8(), Prompts_)) {
         UpdateState();
         return false;
     }

@@ -5,6 +5,8 @@
 // desktop and the disk.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QTableView>
 
@@ -101,6 +103,13 @@ private:
     QWidget* MakeFindBar(QWidget* central);
     void MakeStatusBar();
     void MakeActions();
+    QAction* NewAction(const QString& text, const char* name,
+                       const QList<QKeySequence>& keys = {});
+    // The actions of the File menu, of undo and redo, on the pairs, and of finding.
+    void MakeFileActions();
+    void MakeUndoActions();
+    void MakePairActions();
+    void MakeFindActions();
     void AddMenus();
     void AddToolBar();
     void ConnectActions();
@@ -126,10 +135,13 @@ private:
     // What config.cfg names now, and whether it should name the open files.
     QString NamingQuestion(const own::ConfigNaming& config) const;
     void ShowFolder(const QString& shown);
+    // After an open: the files, or why they were not opened, and what the
+    // open has to tell; `shown` is the folder the title names.
+    void ShowOpened(const QString& shown);
     std::vector<int> SelectedRows() const;
 
-    WordEditor Editor_;
     DesktopServices Services_;
+    WordEditor Editor_;
     // The message boxes, owned by this window.
     WindowMessages Prompts_;
     own::Places Places_;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "practice.h"
-#include "random.h"
+#include "scripted_random.h"
 #include "test_run.h"
 #include "word_list.h"
 
@@ -86,25 +86,6 @@ public:
     bool OkEnabled = false;
 
     void SetOkEnabled(bool enabled) override { OkEnabled = enabled; }
-};
-
-// Gives the numbers it was handed, in turn, then repeats the last one.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<std::uint64_t> numbers) : Numbers_(std::move(numbers)) {}
-    void Seed() override { ++Seeds; }
-    std::uint64_t Next() override
-    {
-        const std::uint64_t value =
-            Numbers_.empty() ? 0 : Numbers_[std::min(Next_, Numbers_.size() - 1)];
-        ++Next_;
-        return value;
-    }
-    int Seeds = 0;
-
-private:
-    std::vector<std::uint64_t> Numbers_;
-    std::size_t Next_ = 0;
 };
 
 }  // namespace vocora::testing

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "desktop_fakes.h"
-#include "random.h"
+#include "scripted_random.h"
 #include "shell.h"
 #include "sound_player.h"
 #include "trainer_dialog.h"
@@ -47,32 +47,19 @@ private:
     CallLog& Log_;
 };
 
-// Gives the numbers it is told, 0 when they run out.
-class FixedRandom final : public RandomSource {
-public:
-    explicit FixedRandom(CallLog& log) : Log_(log) {}
-    void Seed() override { Log_.Add(QStringLiteral("seed")); }
-    std::uint64_t Next() override
-    {
-        if (Numbers.empty()) return 0;
-        const std::uint64_t next = Numbers.front();
-        Numbers.erase(Numbers.begin());
-        return next;
-    }
-    std::vector<std::uint64_t> Numbers;
-
-private:
-    CallLog& Log_;
-};
-
 // All services of a main window, recording into one log.
 struct RecordingServices {
+    RecordingServices() = default;
+    // The fakes hold on to this one's log.
+    RecordingServices(const RecordingServices&) = delete;
+    RecordingServices& operator=(const RecordingServices&) = delete;
+
     CallLog Log;
     ScriptedMessages Messages{Log};
     RecordingSounds Sounds{Log};
     RecordingFiles Files{Log};
     RecordingStarter Programs{Log};
-    FixedRandom Random{Log};
+    ScriptedRandom Random{{}, [this] { Log.Add(QStringLiteral("seed")); }};
 
     TrainerServices Services()
     {

@@ -16,7 +16,8 @@ TEST(NewWordFile, GetsCrLf)
     const vocora::words::WordFile file =
         vocora::words::OpenWordFile(vocora::PathText(dir.Path() / "new.txt"));
     ASSERT_FALSE(file.Exists);
-    EXPECT_EQ(vocora::words::EncodeRows({"house", "tree"}, file.Format), "house\r\ntree\r\n");
+    EXPECT_EQ(vocora::words::EncodeRows({"house", "tree"}, file.Format).ValueOr(std::string()),
+              "house\r\ntree\r\n");
 }
 
 TEST(ExistingWordFile, KeepsItsLineEnds)
@@ -25,7 +26,8 @@ TEST(ExistingWordFile, KeepsItsLineEnds)
     const std::string path = dir.Write("old.txt", "house\ntree\n");
     const vocora::words::WordFile file = vocora::words::OpenWordFile(path);
     ASSERT_TRUE(file.Exists);
-    EXPECT_EQ(vocora::words::EncodeRows({"house", "tree"}, file.Format), "house\ntree\n");
+    EXPECT_EQ(vocora::words::EncodeRows({"house", "tree"}, file.Format).ValueOr(std::string()),
+              "house\ntree\n");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pair_model.h"
+#include "word_editor.h"
 #include "pair_print.h"
 #include "shown_text.h"
 #include "stored_rows.h"
@@ -37,8 +38,7 @@ class UndoRedoTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST(PairModelTest, LongWordIsShownCutAndEditedWhole)
 {
-    QUndoStack undo;
-    PairModel model(undo);
+    PairModel model;
     const std::string word(10 << 20, 'x');
     model.ResetPairs({WordPair{word, "kurz"}});
     const QString shown = model.data(model.index(0, 0), Qt::DisplayRole).toString();
@@ -50,10 +50,19 @@ TEST(PairModelTest, LongWordIsShownCutAndEditedWhole)
     EXPECT_EQ(model.Pairs().front().A, word);
 }
 
+// The editor keeps the undo stack that the model's edits go to.
+struct EditedPairs {
+    AtomicWriter Writer;
+    WordEditor Editor{Writer};
+    PairModel& Model = Editor.Model();
+    QUndoStack& Undo = Editor.Undo();
+};
+
 TEST_P(UndoRedoTest, RedoGivesTheEditAndUndoTheRowsBefore)
 {
-    QUndoStack undo;
-    PairModel model(undo);
+    EditedPairs edited;
+    PairModel& model = edited.Model;
+    QUndoStack& undo = edited.Undo;
     model.ResetPairs(Start);
     GetParam().Edit(model, undo);
     ASSERT_EQ(undo.count(), 1);
@@ -192,7 +201,7 @@ class ShiftUndoTest : public ::testing::TestWithParam<ShiftCase> {};
 TEST_P(ShiftUndoTest, UndoGivesBackTheRowsBefore)
 {
     QUndoStack undo;
-    PairModel model(undo);
+    PairModel model;
     model.ResetPairs(GetParam().Before);
     undo.push(GetParam().Command(model));
     EXPECT_THAT(model.Pairs(), ElementsAreArray(GetParam().After));
@@ -247,8 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PairModelTest, UnchangedWordMakesNoUndoStep)
 {
-    QUndoStack undo;
-    PairModel model(undo);
+    EditedPairs edited;
+    PairModel& model = edited.Model;
+    const QUndoStack& undo = edited.Undo;
     model.ResetPairs(Start);
     EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("Haus"), Qt::EditRole));
     // Tabbing through a missing cell leaves it missing.
@@ -258,8 +268,7 @@ TEST(PairModelTest, UnchangedWordMakesNoUndoStep)
 
 TEST(PairModelTest, SideRowsLeaveMissingCellsOut)
 {
-    QUndoStack undo;
-    PairModel model(undo);
+    PairModel model;
     model.OpenRows(StoreOf({"a", "b", "c"}), StoreOf({"x"}));
     EXPECT_EQ(model.UnpairedCount(), 2);
     EXPECT_THAT(model.SideRows(ListSide::A), ElementsAreArray({"a", "b", "c"}));
@@ -277,8 +286,7 @@ class SideIsTest : public ::testing::TestWithParam<SideIsCase> {};
 // Side A of the rows a, (missing), c, with side B longer.
 TEST_P(SideIsTest, ComparesThePresentCellsOfOneSide)
 {
-    QUndoStack undo;
-    PairModel model(undo);
+    PairModel model;
     model.ResetPairs({{"a", "x"}, {"", "y", false, true}, {"c", "z"}, {"", "w", false, true}});
     RowStore rows;
     for (const std::string& row : GetParam().Rows) rows.Append(row);
@@ -297,8 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::vector<int> SortedByA(const std::vector<WordPair>& pairs)
 {
-    QUndoStack undo;
-    PairModel model(undo);
+    PairModel model;
     model.ResetPairs(pairs);
     return SortOrder(model, ListSide::A);
 }
@@ -345,8 +352,7 @@ class FindTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindTest, FindsTheNextCell)
 {
-    QUndoStack undo;
-    PairModel model(undo);
+    PairModel model;
     model.ResetPairs({{"Haus", "house"},
                       {"\xC3\x84pfel", "apple"},
                       {"Baum", "tree"},

@@ -123,11 +123,11 @@ protected:
 
     testing::TempDir Dir;
     std::string PathA, PathB;
-    WordEditor Editor;
-    bool Save() { return Editor.Save(WindowMessages(Prompts, nullptr, {}), Writer); }
+    TestWriter Writer;
+    WordEditor Editor{Writer};
+    bool Save() { return Editor.Save(WindowMessages(Prompts, nullptr, {})); }
 
     testing::ScriptedMessages Prompts;
-    TestWriter Writer;
 };
 
 TEST_F(WordEditorTest, OpensTheFilesThatConfigNames)
@@ -429,7 +429,7 @@ TEST_F(WordEditorTest, SecondEditorIsToldAndItsSaveNeverPutsTheFilesOutOfStep)
 {
     Open("one\ntwo\nthree\n", "eins\nzwei\ndrei\n");
     EXPECT_TRUE(Editor.OpenNote().isEmpty());
-    WordEditor second;
+    WordEditor second(Writer);
     second.OpenFiles(PathA, PathB);
     EXPECT_THAT(second.OpenNote().toStdString(),
                 ::testing::HasSubstr("a.txt and b.txt are open in another words.exe"));
@@ -442,7 +442,7 @@ TEST_F(WordEditorTest, SecondEditorIsToldAndItsSaveNeverPutsTheFilesOutOfStep)
     ASSERT_TRUE(second.Model().setData(second.Model().index(2, 0), QStringLiteral("drei!")));
     const WindowMessages prompts(Prompts, nullptr, {});
     Prompts.Yes = false;
-    EXPECT_FALSE(second.Save(prompts, Writer));
+    EXPECT_FALSE(second.Save(prompts));
     EXPECT_EQ(Bytes(PathA), "two\nthree\n");
     EXPECT_EQ(Bytes(PathB), "zwei\ndrei\n");
     ASSERT_EQ(Prompts.Asked.size(), 1);
@@ -454,7 +454,7 @@ TEST_F(WordEditorTest, SecondEditorIsToldAndItsSaveNeverPutsTheFilesOutOfStep)
     EXPECT_EQ(second.Model().SideRows(ListSide::A)[2], "drei!");
 
     Prompts.Yes = true;
-    EXPECT_FALSE(second.Save(prompts, Writer));
+    EXPECT_FALSE(second.Save(prompts));
     EXPECT_FALSE(second.IsModified());
     EXPECT_THAT(second.Model().Pairs(),
                 ElementsAreArray({WordPair{"two", "zwei"}, WordPair{"three", "drei"}}));
@@ -465,7 +465,7 @@ TEST_F(WordEditorTest, HoldOnTheFilesEndsWithTheEditorAndWithAKilledOne)
 {
     Open("one\n", "eins\n");
     Editor.OpenFiles({}, {});
-    WordEditor after;
+    WordEditor after(Writer);
     after.OpenFiles(PathA, PathB);
     EXPECT_TRUE(after.OpenNote().isEmpty()) << after.OpenNote().toStdString();
     after.OpenFiles({}, {});
@@ -473,14 +473,14 @@ TEST_F(WordEditorTest, HoldOnTheFilesEndsWithTheEditorAndWithAKilledOne)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        WordEditor killed;
+        WordEditor killed(Writer);
         killed.OpenFiles(PathA, PathB);
         std::_Exit(killed.OpenNote().isEmpty() ? 9 : 8);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
-    WordEditor next;
+    WordEditor next(Writer);
     next.OpenFiles(PathA, PathB);
     EXPECT_TRUE(next.OpenNote().isEmpty()) << next.OpenNote().toStdString();
 }
@@ -508,16 +508,16 @@ TEST_F(WordEditorTest, NothingToSaveButAFileChangedOnDiskOffersToReadItAgain)
 {
     Open("a\n", "x\n");
     const WindowMessages prompts(Prompts, nullptr, {});
-    EXPECT_FALSE(Editor.OfferReload(prompts, Writer));
+    EXPECT_FALSE(Editor.OfferReload(prompts));
     EXPECT_THAT(Prompts.Asked, IsEmpty());
     Dir.Write("b.txt", "y\nz\n");
     fs::last_write_time(PathB, fs::last_write_time(PathB) + std::chrono::seconds(2));
-    EXPECT_TRUE(Editor.OfferReload(prompts, Writer));
+    EXPECT_TRUE(Editor.OfferReload(prompts));
     ASSERT_EQ(Prompts.Asked.size(), 1);
     EXPECT_THAT(Prompts.Asked[0].toStdString(),
                 ::testing::HasSubstr("b.txt was changed on disk by another program"));
     EXPECT_THAT(Editor.Model().SideRows(ListSide::B), ElementsAreArray({"y", "z"}));
-    EXPECT_FALSE(Editor.OfferReload(prompts, Writer));
+    EXPECT_FALSE(Editor.OfferReload(prompts));
 }
 
 TEST_F(WordEditorTest, BothListsFromOneFileAreNeverSaved)

@@ -171,6 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   TextEncoding::Utf16Le}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(EncodeRowsTest, ALetterTheCodePageLacksIsAProblemAndNoBytes)
+{
+    FileFormat format;
+    format.Encoding = TextEncoding::Windows1252;
+    const Result<std::string> held = EncodeRows({"caf\xC3\xA9"}, format);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(*held, "caf\xE9\n");
+    const Result<std::string> lacked = EncodeRows({"caf\xC3\xA9", "\xC5\x82"}, format);
+    ASSERT_FALSE(lacked);
+    // The caller asks about the row in its own words.
+    EXPECT_EQ(lacked.Error(), Problem{});
+}
+
 TEST(OpenWordFileTest, MissingFileOpensEmpty)
 {
     testing::TempDir dir;

@@ -890,8 +890,7 @@ void WordsWindowTest::writeProtectedWordFileIsNamedAndKept()
                                                std::filesystem::perms::others_read);
     PairModel& model = window.Editor().Model();
     model.setData(model.index(0, 1), QStringLiteral("home"));
-    QVERIFY(!window.Editor().Save(vocora::WindowMessages(prompts, &window, QString()),
-                                  vocora::RealAtomicWriter()));
+    QVERIFY(!window.Editor().Save(vocora::WindowMessages(prompts, &window, QString())));
     QCOMPARE(prompts.Told.size(), 1);
     QVERIFY2(prompts.Told[0].contains(QString::fromStdString(folder.B) +
                                       QLatin1String(": is write-protected")),
