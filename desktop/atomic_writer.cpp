@@ -1,3 +1,6 @@
+// The atomic writer's file operations on POSIX systems, beneath the save
+// protocol of atomic_writer_common.cpp: open file description locks, fsync
+// of each file and its folder, rename(2) and link(2).
 #include "atomic_writer.h"
 #include "atomic_writer_common.h"
 #include "qt_text.h"
@@ -519,19 +522,6 @@ void AtomicWriter::Discard(StagedFile& staged)
     if (!staged.Temporary.empty()) ::unlink(staged.Temporary.c_str());
     staged.Temporary.clear();
     CloseQuietly(staged.Descriptor);
-}
-
-EditLock::EditLock(EditLock&& other) noexcept : Descriptor_(std::exchange(other.Descriptor_, -1))
-{
-}
-
-EditLock& EditLock::operator=(EditLock&& other) noexcept
-{
-    if (this != &other) {
-        Release();
-        Descriptor_ = std::exchange(other.Descriptor_, -1);
-    }
-    return *this;
 }
 
 bool EditLock::Take(const std::string& path)

@@ -1,7 +1,7 @@
 // The save protocol as every system runs it: a set of files is staged,
 // checked, noted and then renamed in order; a recovery reads the notes a
 // killed save left and finishes its renames. The file operations beneath
-// are each system's own.
+// are each system's own; so is an editor's hold, though not how it moves.
 #include "atomic_writer_common.h"
 
 #include <QCoreApplication>
@@ -392,6 +392,19 @@ Result<void, WriteError> AtomicWriter::FinishRenames(const std::vector<Move>& re
         finished.push_back(to);
     }
     return {};
+}
+
+EditLock::EditLock(EditLock&& other) noexcept : Descriptor_(std::exchange(other.Descriptor_, -1))
+{
+}
+
+EditLock& EditLock::operator=(EditLock&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        Descriptor_ = std::exchange(other.Descriptor_, -1);
+    }
+    return *this;
 }
 
 }  // namespace vocora

@@ -1,5 +1,6 @@
-// The atomic writer on Windows: the save protocol of atomic_writer.cpp, with
-// the same notes and staged names, on the wide (UTF-16) file API.
+// The atomic writer's file operations on Windows: the save protocol of
+// atomic_writer_common.cpp, with the same notes and staged names, on the
+// wide (UTF-16) file API.
 //
 // - Bytes are flushed with FlushFileBuffers, and a staged file takes its
 //   target's name with MoveFileExW(MOVEFILE_REPLACE_EXISTING |
@@ -564,19 +565,6 @@ void AtomicWriter::Discard(StagedFile& staged)
     CloseQuietly(staged.Descriptor);
     if (!staged.Temporary.empty()) Remove(staged.Temporary);
     staged.Temporary.clear();
-}
-
-EditLock::EditLock(EditLock&& other) noexcept : Descriptor_(std::exchange(other.Descriptor_, -1))
-{
-}
-
-EditLock& EditLock::operator=(EditLock&& other) noexcept
-{
-    if (this != &other) {
-        Release();
-        Descriptor_ = std::exchange(other.Descriptor_, -1);
-    }
-    return *this;
 }
 
 bool EditLock::Take(const std::string&)

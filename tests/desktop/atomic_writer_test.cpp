@@ -213,7 +213,8 @@ TEST(AtomicWriter, NewFileIsMadeOnlyWhereNothingIs)
 struct PairCase {
     const char* Name;
     // What happens to b.txt: "stage" fails its staging, "changed" changes it
-    // on disk after it was read, "commit" fails its rename.
+    // on disk after it was read, "commit" fails its rename, "put back" fails
+    // it and then the rename that would give a.txt its old file again.
     std::string Fault;
     bool Staged;
     std::size_t Replaced;
@@ -225,18 +226,33 @@ void PrintTo(const PairCase& c, std::ostream* out)
     *out << c.Name;
 }
 
-// Fails the rename of one named file.
+// Fails the rename of one named file, and, when told, every rename after it.
 class FailingCommitWriter : public AtomicWriter {
 public:
     std::string FailCommitOf;
+    bool FailPutBack = false;
     Result<void, WriteError> Commit(StagedFile& staged) override
     {
         if (fs::path(staged.Target).filename() == FailCommitOf) {
             Discard(staged);
+            Failed_ = true;
             return Fail(WriteError{staged.Target, "cannot be replaced", "injected"});
         }
         return AtomicWriter::Commit(staged);
     }
+
+protected:
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        if (Failed_ && FailPutBack) {
+            errno = EIO;
+            return false;
+        }
+        return AtomicWriter::Rename(from, to);
+    }
+
+private:
+    bool Failed_ = false;
 };
 
 class PairWriteTest : public ::testing::TestWithParam<PairCase> {};
@@ -251,7 +267,8 @@ TEST_P(PairWriteTest, StagesBothBeforeReplacingEither)
     FailingCommitWriter writer;
     if (c.Fault == "stage") files[1].Path = (dir.Path() / "gone" / "b.txt").string();
     if (c.Fault == "changed") files[1].Expected->Size += 1;
-    if (c.Fault == "commit") writer.FailCommitOf = "b.txt";
+    if (c.Fault == "commit" || c.Fault == "put back") writer.FailCommitOf = "b.txt";
+    writer.FailPutBack = c.Fault == "put back";
 
     const Result<void, WriteError> result = writer.WriteFiles(files);
 
@@ -274,6 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"second_changed_on_disk_so_neither_changes", "changed", false, 0,
                                "was changed by another program"},
                       PairCase{"second_rename_fails_so_the_first_is_put_back", "commit", true, 0,
+                               "cannot be replaced"},
+                      PairCase{"first_cannot_be_put_back_so_it_stays_new", "put back", true, 1,
                                "cannot be replaced"}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.Name; });
 
