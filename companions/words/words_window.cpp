@@ -29,6 +29,7 @@
 #include <new>
 
 #include "import_dialog.h"
+#include "native_path.h"
 #include "own_folder.h"
 #include "pair_commands.h"
 #include "shown_text.h"
@@ -819,14 +820,11 @@ bool WordsWindow::NewWordFiles(bool keepTable)
             return false;
         }
     }
-    // Empty files are UTF-8 with LF line ends, the form a new word file gets.
-    if (const auto why = own::WriteNewFile(a.toStdString(), {})) {
-        Prompts_.Tell(tr("The word files were not made.\n\n%1").arg(QString::fromStdString(*why)));
-        return false;
-    }
-    if (const auto why = own::WriteNewFile(b.toStdString(), {})) {
-        QFile::remove(a);
-        Prompts_.Tell(tr("The word files were not made.\n\n%1").arg(QString::fromStdString(*why)));
+    if (const Result<void> made =
+            own::WriteNewWordFiles(NativePath(a.toStdString()), NativePath(b.toStdString()));
+        !made) {
+        Prompts_.Tell(tr("The word files were not made.\n\n%1")
+                          .arg(QString::fromStdString(made.Error().Text)));
         return false;
     }
     if (keepTable) {
@@ -902,7 +900,8 @@ QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
         config.Bytes ? tr("Should config.cfg name %1 and %2, so that Vocora shows them?")
                      : tr("Should a new config.cfg name %1 and %2, so that Vocora shows them?");
     return now + QStringLiteral("\n\n") +
-           question.arg(QString::fromStdString(config.ValueA), QString::fromStdString(config.ValueB));
+           question.arg(QString::fromStdString(config.ValueA),
+                        QString::fromStdString(config.ValueB));
 }
 
 void WordsWindow::AskToNameFilesInConfig()
