@@ -201,6 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TooLargeCase{"ManyShortRows", std::string(200000, '\n'), "a\n"}),
     [](const ::testing::TestParamInfo<TooLargeCase>& info) { return info.param.Name; });
 
+// The steps on the undo stack are of the rows before: once the files are
+// read again there is nothing to undo and nothing unsaved.
+TEST_F(WordEditorTest, OpeningForgetsTheStepsOfTheRowsBefore)
+{
+    Open("Haus\n", "house\n");
+    Edit(0, ListSide::B, "home");
+    ASSERT_TRUE(Editor.Undo().canUndo());
+    ASSERT_TRUE(Editor.Reload());
+    EXPECT_FALSE(Editor.Undo().canUndo());
+    EXPECT_FALSE(Editor.IsModified());
+    EXPECT_EQ(Editor.Model().Pair(0).B, "house");
+}
+
 TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
 {
     Open("Haus\r\nBaum\r\n", "house\ntree");
