@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "import.h"
 
@@ -17,12 +19,18 @@ using vocora::words::ParseImport;
 
 constexpr int Rows = 400'000;
 
+void Append(std::string& text, std::initializer_list<std::string_view> pieces)
+{
+    for (const std::string_view piece : pieces) text += piece;
+}
+
 QByteArray Delimited(char separator)
 {
     std::string text = "German,English\n";
     for (int i = 0; i < Rows; ++i) {
         const std::string n = std::to_string(i);
-        text += "Wort " + n + " grüße" + separator + "word " + n + " greeting\n";
+        Append(text,
+               {"Wort ", n, " grüße", std::string_view(&separator, 1), "word ", n, " greeting\n"});
     }
     return QByteArray::fromStdString(text);
 }
@@ -36,9 +44,9 @@ QByteArray Kvtml()
         "</identifiers>\n<entries>\n";
     for (int i = 0; i < Rows / 2; ++i) {
         const std::string n = std::to_string(i);
-        text += "<entry id=\"" + n + "\"><translation id=\"0\"><text>Wort " + n +
-                " grüße</text></translation><translation id=\"1\"><text>word " + n +
-                " greeting</text></translation></entry>\n";
+        Append(text, {"<entry id=\"", n, "\"><translation id=\"0\"><text>Wort ", n,
+                      " grüße</text></translation><translation id=\"1\"><text>word ", n,
+                      " greeting</text></translation></entry>\n"});
     }
     text += "</entries>\n</kvtml>\n";
     return QByteArray::fromStdString(text);
@@ -49,8 +57,8 @@ QByteArray OldKvtml()
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml>\n";
     for (int i = 0; i < Rows / 2; ++i) {
         const std::string n = std::to_string(i);
-        text += "<e><o l=\"de\">Wort " + n + " grüße</o><t l=\"en\">word " + n +
-                " greeting</t></e>\n";
+        Append(text, {"<e><o l=\"de\">Wort ", n, " grüße</o><t l=\"en\">word ", n,
+                      " greeting</t></e>\n"});
     }
     text += "</kvtml>\n";
     return QByteArray::fromStdString(text);

@@ -1,4 +1,5 @@
 #include "atomic_writer.h"
+#include "atomic_writer_common.h"
 #include "qt_text.h"
 
 #include <QCoreApplication>
@@ -12,34 +13,15 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <map>
-#include <random>
 #include <utility>
 #include <vector>
 
 namespace vocora {
 
-namespace {
-
-WriteError Describe(const std::string& path, const char* what, int code)
-{
-    return WriteError{path, what, code != 0 ? std::strerror(code) : std::string()};
-}
-
+using namespace saves;
 namespace fs = std::filesystem;
 
-// A note: a header, the save's id, how many notes the save wrote (one in
-// each folder it writes in), then the target and the staged file of each
-// file of the save in this folder, then an end mark, all ended by NUL
-// bytes, which no file name holds. It takes its name only once whole.
-constexpr std::string_view NoteHeader = "vocora save note 2";
-constexpr std::string_view NoteEnd = "end";
-// A note names a few plain file names; anything larger is no note.
-constexpr off_t LargestNote = 16 * 1024;
-
-constexpr std::string_view StagedMark = ".vocora-save-";
-constexpr std::size_t UniqueLength = 6;
-
+namespace {
 // A save locks this byte of its staged files and notes, an editor the one
 // before it of the files it has open. Both are locks of the open file, let
 // go when it is closed, so by the end of the program too.
@@ -70,68 +52,12 @@ bool HeldBySave(int descriptor)
     return !LockByte(descriptor, SaveByte, F_RDLCK) && Busy(errno);
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const std::string folder = fs::path(path).parent_path().string();
-    return folder.empty() ? "." : folder;
-}
-
-std::string NameOf(const std::string& path)
-{
-    return fs::path(path).filename().string();
-}
-
-// The file a save of `path` replaces: a link's target, so the link stays.
-std::string ResolvedTarget(const std::string& path)
-{
-    std::error_code code;
-    if (fs::is_symlink(path, code)) {
-        const fs::path resolved = fs::canonical(path, code);
-        if (!code) return resolved.string();
-    }
-    return path;
-}
-
-bool UniquePart(std::string_view text)
-{
-    return text.size() == UniqueLength && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-           });
-}
-
-// The target's name a staged file's name was made from, or nothing.
-std::string_view StagedTargetName(std::string_view name)
-{
-    if (name.size() < 2 + StagedMark.size() + UniqueLength || name.front() != '.') return {};
-    const std::size_t mark = name.size() - UniqueLength - StagedMark.size();
-    if (!UniquePart(name.substr(mark + StagedMark.size())) ||
-        name.substr(mark, StagedMark.size()) != StagedMark)
-        return {};
-    return name.substr(1, mark - 1);
-}
-
 // Staged files are named ".NAME.vocora-save-XXXXXX" beside their target NAME.
 std::string StagedPattern(const std::string& target)
 {
     return (fs::path(FolderOf(target)) /
             ("." + NameOf(target) + std::string(StagedMark) + std::string(UniqueLength, 'X')))
         .string();
-}
-
-std::string RandomUnique()
-{
-    static constexpr char Letters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string unique;
-    for (std::size_t i = 0; i < UniqueLength; ++i) unique += Letters[random() % 62];
-    return unique;
-}
-
-// A plain name of a file in the folder itself: no folder part, no "." or "..".
-bool PlainName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 // Whether the descriptor is still the file at `path`, not one removed and
@@ -166,104 +92,6 @@ int MakeLockedFile(std::string& pattern)
     return -1;
 }
 
-void CloseQuietly(int& descriptor)
-{
-    if (descriptor >= 0) ::close(descriptor);
-    descriptor = -1;
-}
-
-// A note read, or why it is no note, or nothing there.
-struct NoteRead {
-    enum class State { Missing, Busy, NotANote, Read } What = State::Missing;
-    std::string Path;
-    std::string Why;
-    std::vector<std::string> Fields;
-    // Open and locked shared while the recovery uses it.
-    int Descriptor = -1;
-};
-
-// Reads a note without following a link, blocking on a FIFO or reading
-// more than a note can be.
-NoteRead ReadNote(const std::string& path)
-{
-    NoteRead note;
-    note.Path = path;
-    auto notANote = [&note](std::string why) {
-        note.What = NoteRead::State::NotANote;
-        note.Why = std::move(why);
-        CloseQuietly(note.Descriptor);
-        return std::move(note);
-    };
-    note.Descriptor =
-        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (note.Descriptor < 0) {
-        // A name longer than the system allows cannot be there: no save
-        // wrote such a note, and the file it is of says so itself.
-        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return note;
-        if (errno == ELOOP)
-            return notANote(QT_TRANSLATE_NOOP("AtomicWriter", "is a link, not a note of a save"));
-        return notANote(ToUtf8(QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
-                                   .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    }
-    struct stat file {};
-    if (::fstat(note.Descriptor, &file) != 0 || !S_ISREG(file.st_mode))
-        return notANote(
-            QT_TRANSLATE_NOOP("AtomicWriter", "is not a regular file, so no note of a save"));
-    if (file.st_size > LargestNote)
-        return notANote(
-            QT_TRANSLATE_NOOP("AtomicWriter", "is larger than a note of a save can be"));
-    if (HeldBySave(note.Descriptor)) {
-        note.What = NoteRead::State::Busy;
-        CloseQuietly(note.Descriptor);
-        return note;
-    }
-    std::string bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(note.Descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > static_cast<std::size_t>(LargestNote))
-            return notANote(
-                QT_TRANSLATE_NOOP("AtomicWriter", "is larger than a note of a save can be"));
-    }
-    for (std::size_t at = 0, end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
-        note.Fields.push_back(bytes.substr(at, end - at));
-    const std::vector<std::string>& fields = note.Fields;
-    if (fields.size() < 6 || fields.size() % 2 != 0 || fields.front() != NoteHeader ||
-        fields.back() != NoteEnd || fields[2].empty() ||
-        fields[2].find_first_not_of("0123456789") != std::string::npos || fields[2].size() > 3)
-        return notANote(
-            QT_TRANSLATE_NOOP("AtomicWriter", "is not a note of a save of this program"));
-    note.What = NoteRead::State::Read;
-    return note;
-}
-
-// Removes the staged files in `folder` (of `target` alone, when named) that
-// no running save holds.
-void RemoveUnusedStaged(const std::string& folder, std::string_view target,
-                        std::vector<std::string>& removed)
-{
-    std::error_code code;
-    for (fs::directory_iterator entry(folder, code), end; !code && entry != end;
-         entry.increment(code)) {
-        const std::string name = entry->path().filename().string();
-        const std::string_view of = StagedTargetName(name);
-        if (of.empty() || (!target.empty() && of != target)) continue;
-        const std::string candidate = entry->path().string();
-        int descriptor =
-            ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (descriptor < 0) continue;
-        struct stat staged {};
-        if (::fstat(descriptor, &staged) == 0 && S_ISREG(staged.st_mode) &&
-            !HeldBySave(descriptor) && StillAt(descriptor, candidate) &&
-            ::unlink(candidate.c_str()) == 0)
-            removed.push_back(candidate);
-        CloseQuietly(descriptor);
-    }
-}
-
 mode_t NewFileMode()
 {
     // umask can only be read by setting it; saves run on the one GUI thread.
@@ -286,8 +114,158 @@ int ReplaceRefusal(const std::string& target)
         return EPERM;
     return 0;
 }
+}  // namespace
+
+namespace saves {
+
+std::string FolderOf(const std::string& path)
+{
+    const std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+std::string NameOf(const std::string& path)
+{
+    return fs::path(path).filename().string();
+}
+
+// The file a save of `path` replaces: a link's target, so the link stays.
+std::string ResolvedTarget(const std::string& path)
+{
+    std::error_code code;
+    if (fs::is_symlink(path, code)) {
+        const fs::path resolved = fs::canonical(path, code);
+        if (!code) return resolved.string();
+    }
+    return path;
+}
+
+std::string InFolder(const std::string& folder, const std::string& name)
+{
+    return (fs::path(folder) / name).string();
+}
+
+// A plain name of a file in the folder itself: no folder part, no "." or "..".
+bool PlainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+FileKind KindOf(const std::string& path)
+{
+    struct stat file {};
+    if (::lstat(path.c_str(), &file) != 0) return FileKind::Missing;
+    return S_ISREG(file.st_mode) ? FileKind::Plain : FileKind::Other;
+}
+
+Result<void, WriteError> MayReplace(const std::string& target)
+{
+    if (const int refusal = ReplaceRefusal(target)) {
+        return Fail(
+            WriteError{target,
+                       QT_TRANSLATE_NOOP("AtomicWriter",
+                                         "belongs to another user in a folder where only "
+                                         "owners may replace files, so it was not replaced"),
+                       std::strerror(refusal)});
+    }
+    return {};
+}
+
+void CloseQuietly(int& descriptor)
+{
+    if (descriptor >= 0) ::close(descriptor);
+    descriptor = -1;
+}
+
+namespace {
+
+// The bytes of an open note, or nothing when there are more than a note
+// can hold.
+std::optional<std::string> ReadUpTo(int descriptor, std::size_t most)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > most) return std::nullopt;
+    }
+}
 
 }  // namespace
+
+NoteRead ReadNote(const std::string& path)
+{
+    NoteRead note;
+    note.Path = path;
+    note.Descriptor =
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (note.Descriptor < 0) {
+        // A name longer than the system allows cannot be there: no save
+        // wrote such a note, and the file it is of says so itself.
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return note;
+        if (errno == ELOOP)
+            return NotANote(std::move(note),
+                            QT_TRANSLATE_NOOP("AtomicWriter", "is a link, not a note of a save"));
+        return NotANote(std::move(note),
+                        ToUtf8(QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
+                                   .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    }
+    struct stat file {};
+    if (::fstat(note.Descriptor, &file) != 0 || !S_ISREG(file.st_mode))
+        return NotANote(
+            std::move(note),
+            QT_TRANSLATE_NOOP("AtomicWriter", "is not a regular file, so no note of a save"));
+    const char* const tooLarge =
+        QT_TRANSLATE_NOOP("AtomicWriter", "is larger than a note of a save can be");
+    if (static_cast<std::uintmax_t>(file.st_size) > LargestNote)
+        return NotANote(std::move(note), tooLarge);
+    if (HeldBySave(note.Descriptor)) {
+        note.What = NoteRead::State::Busy;
+        CloseQuietly(note.Descriptor);
+        return note;
+    }
+    const std::optional<std::string> bytes = ReadUpTo(note.Descriptor, LargestNote);
+    if (!bytes) return NotANote(std::move(note), tooLarge);
+    return WithFields(std::move(note), *bytes);
+}
+
+void RemoveNote(NoteRead& note)
+{
+    if (StillAt(note.Descriptor, note.Path) && ::unlink(note.Path.c_str()) == 0) {
+        const int folder = ::open(FolderOf(note.Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+    }
+}
+
+void RemoveUnusedStaged(const std::string& folder, std::string_view target,
+                        std::vector<std::string>& removed)
+{
+    std::error_code code;
+    for (fs::directory_iterator entry(folder, code), end; !code && entry != end;
+         entry.increment(code)) {
+        const std::string name = entry->path().filename().string();
+        const std::string_view of = StagedTargetName(name);
+        if (of.empty() || (!target.empty() && of != target)) continue;
+        const std::string candidate = entry->path().string();
+        int descriptor =
+            ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (descriptor < 0) continue;
+        struct stat staged {};
+        if (::fstat(descriptor, &staged) == 0 && S_ISREG(staged.st_mode) &&
+            !HeldBySave(descriptor) && StillAt(descriptor, candidate) &&
+            ::unlink(candidate.c_str()) == 0)
+            removed.push_back(candidate);
+        CloseQuietly(descriptor);
+    }
+}
+
+}  // namespace saves
 
 FileStamp StampOf(const std::string& path)
 {
@@ -304,106 +282,6 @@ FileStamp StampOf(const std::string& path)
     stamp.Device = file.st_dev;
     stamp.Inode = file.st_ino;
     return stamp;
-}
-
-std::string IntentPathFor(const std::string& target)
-{
-    return (fs::path(FolderOf(target)) / ("." + NameOf(target) + ".saving")).string();
-}
-
-bool IsStagedName(std::string_view name)
-{
-    return !StagedTargetName(name).empty();
-}
-
-Result<void, WriteError> AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
-                                                  std::span<const FileToKeep> kept)
-{
-    if (files.empty()) return {};
-    // A rename that the folder would refuse is found before anything is
-    // written, not after the first file was replaced.
-    for (const FileToWrite& file : files) {
-        const std::string target = ResolvedTarget(file.Path);
-        if (const int refusal = ReplaceRefusal(target)) {
-            return Fail(WriteError{target,
-                                   QT_TRANSLATE_NOOP("AtomicWriter",
-                                                     "belongs to another user in a folder where "
-                                                     "only owners may replace files, so it was "
-                                                     "not replaced"),
-                                   std::strerror(refusal)});
-        }
-    }
-    std::vector<StagedFile> staged(files.size());
-    std::vector<KeptOld> olds(files.size());
-    auto discardAll = [&] {
-        for (StagedFile& file : staged) Discard(file);
-    };
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        Result<StagedFile, WriteError> one = Stage(files[i].Path, files[i].Bytes);
-        if (!one) {
-            discardAll();
-            return Fail(std::move(one).Error());
-        }
-        staged[i] = *std::move(one);
-    }
-    // Checked once every file is staged, just before the first rename, so
-    // the time in which another program's change can be lost is short.
-    auto changed = [](const std::string& path, const FileStamp& expected) {
-        return StampOf(path) != expected;
-    };
-    for (const FileToWrite& file : files) {
-        if (file.Expected && changed(file.Path, *file.Expected)) {
-            discardAll();
-            return Fail(WriteError{
-                file.Path, QT_TRANSLATE_NOOP("AtomicWriter", "was changed by another program"), {}});
-        }
-    }
-    for (const FileToKeep& file : kept) {
-        if (changed(file.Path, file.Expected)) {
-            discardAll();
-            return Fail(WriteError{
-                file.Path, QT_TRANSLATE_NOOP("AtomicWriter", "was changed by another program"), {}});
-        }
-    }
-    // From here on a kill leaves the notes, and the next Recover finishes
-    // the renames: the files end all old or all new, never crossed.
-    Result<std::vector<HeldNote>, WriteError> written = WriteNotes(staged);
-    if (!written) {
-        discardAll();
-        return Fail(std::move(written).Error());
-    }
-    std::vector<HeldNote>& notes = *written;
-    for (std::size_t i = 0; i < files.size(); ++i) olds[i] = KeepOld(staged[i].Target);
-    std::size_t replaced = 0;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        Result<void, WriteError> committed = Commit(staged[i]);
-        if (committed) {
-            ++replaced;
-            continue;
-        }
-        // Puts back the files already replaced, last first, so that both
-        // are old again rather than one new and one old.
-        while (replaced > 0) {
-            KeptOld& old = olds[replaced - 1];
-            const std::string& target = staged[replaced - 1].Target;
-            const bool back =
-                old.Path.empty() ? ::unlink(target.c_str()) == 0 : Rename(old.Path, target);
-            if (!back) break;
-            if (!old.Path.empty()) old.Path.clear();
-            SyncFolder(FolderOf(target));
-            --replaced;
-        }
-        discardAll();
-        RemoveNotes(notes);
-        for (KeptOld& old : olds) ReleaseOld(old, true);
-        WriteError error = std::move(committed).Error();
-        error.When = WriteError::Kind::RenameFailed;
-        error.Replaced = replaced;
-        return Fail(std::move(error));
-    }
-    RemoveNotes(notes);
-    for (KeptOld& old : olds) ReleaseOld(old, true);
-    return {};
 }
 
 AtomicWriter::KeptOld AtomicWriter::KeepOld(const std::string& target)
@@ -441,41 +319,9 @@ void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
     CloseQuietly(old.Descriptor);
 }
 
-Result<std::vector<AtomicWriter::HeldNote>, WriteError> AtomicWriter::WriteNotes(
-    const std::vector<StagedFile>& staged)
+bool AtomicWriter::RestoreOld(KeptOld& old, const std::string& target)
 {
-    std::vector<HeldNote> notes;
-    // One note in each folder, naming only that folder's files.
-    std::vector<std::string> folders;
-    for (const StagedFile& file : staged) {
-        if (std::find(folders.begin(), folders.end(), FolderOf(file.Target)) == folders.end())
-            folders.push_back(FolderOf(file.Target));
-    }
-    const std::string id = RandomUnique() + RandomUnique();
-    for (const std::string& folder : folders) {
-        std::string bytes(NoteHeader);
-        bytes += '\0' + id + '\0' + std::to_string(folders.size()) + '\0';
-        std::string first;
-        for (const StagedFile& file : staged) {
-            if (FolderOf(file.Target) != folder) continue;
-            if (first.empty()) first = file.Target;
-            bytes += NameOf(file.Target) + '\0';
-            bytes += NameOf(file.Temporary) + '\0';
-        }
-        bytes += NoteEnd;
-        bytes += '\0';
-        Result<HeldNote, WriteError> note = WriteNote(IntentPathFor(first), bytes);
-        if (!note) {
-            RemoveNotes(notes);
-            return Fail(WriteError{
-                first,
-                QT_TRANSLATE_NOOP("AtomicWriter",
-                                  "cannot be saved: the save's note beside it cannot be written"),
-                note.Error().Reason});
-        }
-        notes.push_back(*std::move(note));
-    }
-    return notes;
+    return old.Path.empty() ? ::unlink(target.c_str()) == 0 : Rename(old.Path, target);
 }
 
 Result<AtomicWriter::HeldNote, WriteError> AtomicWriter::WriteNote(const std::string& path,
@@ -515,134 +361,7 @@ void AtomicWriter::RemoveNotes(std::vector<HeldNote>& notes)
     notes.clear();
 }
 
-Recovery AtomicWriter::Recover(std::span<const std::string> paths)
-{
-    Recovery recovery;
-    std::vector<std::string> folders;
-    std::vector<std::string> notePaths;
-    for (const std::string& path : paths) {
-        if (path.empty()) continue;
-        const std::string target = ResolvedTarget(path);
-        if (std::find(folders.begin(), folders.end(), FolderOf(target)) == folders.end())
-            folders.push_back(FolderOf(target));
-        if (std::find(notePaths.begin(), notePaths.end(), IntentPathFor(target)) == notePaths.end())
-            notePaths.push_back(IntentPathFor(target));
-    }
-    // Notes first: they name staged files that are still to be renamed.
-    std::vector<NoteRead> notes;
-    for (const std::string& path : notePaths) {
-        NoteRead note = ReadNote(path);
-        if (note.What == NoteRead::State::NotANote)
-            recovery.LeftAlone.push_back(WriteError{note.Path, note.Why, {}});
-        // A note locked by its save: that save is still running.
-        if (note.What == NoteRead::State::Read) notes.push_back(std::move(note));
-    }
-    // The notes of one save, one per folder it wrote in. A save with a note
-    // missing was killed before its first rename or after its last one.
-    std::map<std::string, std::vector<NoteRead*>> saves;
-    for (NoteRead& note : notes) saves[note.Fields[1]].push_back(&note);
-    auto removeNote = [](NoteRead& note) {
-        if (StillAt(note.Descriptor, note.Path) && ::unlink(note.Path.c_str()) == 0) {
-            const int folder =
-                ::open(FolderOf(note.Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (folder >= 0) {
-                ::fsync(folder);
-                ::close(folder);
-            }
-        }
-    };
-    for (auto& [id, saveNotes] : saves) {
-        const std::size_t count = std::stoul(saveNotes.front()->Fields[2]);
-        bool whole = saveNotes.size() == count;
-        for (const NoteRead* note : saveNotes)
-            whole = whole && note->Fields[2] == saveNotes.front()->Fields[2];
-        struct Move {
-            std::string From, To;
-        };
-        std::vector<Move> renames;
-        std::optional<WriteError> refusal;
-        for (const NoteRead* note : saveNotes) {
-            const std::string folder = FolderOf(note->Path);
-            for (std::size_t i = 3; i + 1 < note->Fields.size() && !refusal; i += 2) {
-                const std::string& name = note->Fields[i];
-                const std::string& temporary = note->Fields[i + 1];
-                auto refuse = [&](const std::string& why) {
-                    refusal = WriteError{
-                        note->Path,
-                        QT_TRANSLATE_NOOP(
-                            "AtomicWriter",
-                            "names files a save cannot have made, so nothing was renamed"),
-                        why};
-                };
-                if (!PlainName(name) || !PlainName(temporary)) {
-                    refuse(
-                        ToUtf8(QCoreApplication::translate(
-                                   "AtomicWriter", "\"%1\" is not the name of a file in its folder")
-                                   .arg(QString::fromStdString(name))));
-                    break;
-                }
-                // Only a file's own staged file is ever renamed onto it.
-                if (StagedTargetName(temporary) != name) {
-                    refuse(ToUtf8(
-                        QCoreApplication::translate("AtomicWriter",
-                                                    "\"%1\" is not a staged file of \"%2\"")
-                            .arg(QString::fromStdString(temporary), QString::fromStdString(name))));
-                    break;
-                }
-                const std::string from = (fs::path(folder) / temporary).string();
-                const std::string to = (fs::path(folder) / name).string();
-                struct stat staged {
-                }, target{};
-                if (::lstat(from.c_str(), &staged) != 0) continue;  // renamed before the end
-                if (!S_ISREG(staged.st_mode)) {
-                    refuse(ToUtf8(
-                        QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
-                            .arg(QString::fromStdString(temporary))));
-                    break;
-                }
-                if (::lstat(to.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-                    refuse(ToUtf8(
-                        QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
-                            .arg(QString::fromStdString(name))));
-                    break;
-                }
-                renames.push_back({from, to});
-            }
-        }
-        if (refusal) {
-            if (!recovery.Error) recovery.Error = std::move(refusal);
-            continue;  // the notes stay, for someone to look at
-        }
-        if (whole) {
-            for (const auto& [from, to] : renames) {
-                if (!Rename(from, to)) {
-                    // Another program starting at the same time finished it.
-                    if (errno == ENOENT) continue;
-                    recovery.Error = Describe(
-                        to, QT_TRANSLATE_NOOP("AtomicWriter", "cannot be replaced"), errno);
-                    for (NoteRead& note : notes) CloseQuietly(note.Descriptor);
-                    return recovery;
-                }
-                SyncFolder(FolderOf(to));
-                recovery.Finished.push_back(to);
-            }
-        }
-        for (NoteRead* note : saveNotes) removeNote(*note);
-    }
-    for (NoteRead& note : notes) CloseQuietly(note.Descriptor);
-    // Whatever staged files are left belong to no save any more.
-    for (const std::string& folder : folders) RemoveUnusedStaged(folder, {}, recovery.Removed);
-    return recovery;
-}
-
-Result<void, WriteError> AtomicWriter::WriteFile(const std::string& path, std::string_view bytes)
-{
-    const FileToWrite file{path, std::string(bytes), std::nullopt};
-    return WriteFiles(std::span(&file, 1));
-}
-
-Result<void, WriteError> AtomicWriter::WriteNewFile(const std::string& path,
-                                                    std::string_view bytes)
+Result<void, WriteError> AtomicWriter::WriteNewFile(const std::string& path, std::string_view bytes)
 {
     struct stat there {};
     // A link to nowhere is there too: the file it names is not made.
@@ -708,8 +427,7 @@ bool AtomicWriter::Sync(int descriptor)
     return ::fsync(descriptor) == 0;
 }
 
-Result<StagedFile, WriteError> AtomicWriter::Stage(const std::string& path,
-                                                   std::string_view bytes)
+Result<StagedFile, WriteError> AtomicWriter::Stage(const std::string& path, std::string_view bytes)
 {
     std::error_code code;
     // A file that is a link stays a link: the file it points to is the one

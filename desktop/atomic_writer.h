@@ -40,6 +40,10 @@
 
 namespace vocora {
 
+namespace saves {
+struct Move;
+}
+
 // What a file on disk was at one moment, to notice another program's change.
 struct FileStamp {
     bool Exists = false;
@@ -185,10 +189,24 @@ private:
         std::string Path;
         int Descriptor = -1;
     };
+    // The protocol, the same on every system (atomic_writer_common.cpp).
     Result<std::vector<HeldNote>, WriteError> WriteNotes(const std::vector<StagedFile>& staged);
+    // Renames the staged files in order, the notes written.
+    Result<void, WriteError> ReplaceAll(std::vector<StagedFile>& staged,
+                                        std::vector<HeldNote>& notes);
+    // Puts back the first `replaced` files after a rename failed; how many
+    // still hold their new bytes.
+    std::size_t PutBack(const std::vector<StagedFile>& staged, std::vector<KeptOld>& olds,
+                        std::size_t replaced);
+    Result<void, WriteError> FinishRenames(const std::vector<saves::Move>& renames,
+                                           std::vector<std::string>& finished);
+
+    // Each system's own steps.
     Result<HeldNote, WriteError> WriteNote(const std::string& path, const std::string& bytes);
     void RemoveNotes(std::vector<HeldNote>& notes);
     KeptOld KeepOld(const std::string& target);
+    // Gives the target its old file again, or removes a target that was new.
+    bool RestoreOld(KeptOld& old, const std::string& target);
     void ReleaseOld(KeptOld& old, bool remove);
 };
 

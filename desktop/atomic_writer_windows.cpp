@@ -34,28 +34,15 @@
 #include <QString>
 
 #include "atomic_writer.h"
+#include "atomic_writer_common.h"
 #include "native_path.h"
 
 namespace vocora {
 
-namespace {
-
+using namespace saves;
 namespace fs = std::filesystem;
 
-WriteError Describe(const std::string& path, const char* what, int code)
-{
-    return WriteError{path, what, code != 0 ? std::strerror(code) : std::string()};
-}
-
-// The note of a save, as on POSIX: a header, the save's id, how many notes
-// it wrote, then name and staged name of each file in this folder, then an
-// end mark, all ended by NUL bytes.
-constexpr std::string_view NoteHeader = "vocora save note 2";
-constexpr std::string_view NoteEnd = "end";
-constexpr std::uint64_t LargestNote = 16 * 1024;
-
-constexpr std::string_view StagedMark = ".vocora-save-";
-constexpr std::size_t UniqueLength = 6;
+namespace {
 
 // The save's locked byte, far past any end of file.
 constexpr std::uint64_t SaveByte = (std::uint64_t{1} << 62) + 1;
@@ -86,12 +73,6 @@ int OpenShared(const std::string& path, DWORD access, DWORD disposition)
     const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY);
     if (descriptor < 0) ::CloseHandle(file);
     return descriptor;
-}
-
-void CloseQuietly(int& descriptor)
-{
-    if (descriptor >= 0) ::_close(descriptor);
-    descriptor = -1;
 }
 
 bool Remove(const std::string& path)
@@ -237,6 +218,40 @@ bool StillAt(int descriptor, const std::string& path)
     return held && there && held->Index == there->Index;
 }
 
+std::string StagedName(const std::string& target)
+{
+    return InFolder(FolderOf(target),
+                    "." + NameOf(target) + std::string(StagedMark) + RandomUnique());
+}
+
+// A new staged file beside `target`, locked for the save; -1 with errno set.
+int MakeLockedFile(const std::string& target, std::string& path)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = StagedName(target);
+        const int descriptor = OpenShared(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+        if (descriptor < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        if (LockByte(descriptor, SaveByte, true)) return descriptor;
+        ::_close(descriptor);
+        Remove(path);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+namespace saves {
+
+void CloseQuietly(int& descriptor)
+{
+    if (descriptor >= 0) ::_close(descriptor);
+    descriptor = -1;
+}
+
 std::string FolderOf(const std::string& path)
 {
     const std::string folder = PathText(NativePath(path).parent_path());
@@ -264,96 +279,44 @@ std::string ResolvedTarget(const std::string& path)
     return path;
 }
 
-bool UniquePart(std::string_view text)
-{
-    return text.size() == UniqueLength && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-           });
-}
-
-std::string_view StagedTargetName(std::string_view name)
-{
-    if (name.size() < 2 + StagedMark.size() + UniqueLength || name.front() != '.') return {};
-    const std::size_t mark = name.size() - UniqueLength - StagedMark.size();
-    if (!UniquePart(name.substr(mark + StagedMark.size())) ||
-        name.substr(mark, StagedMark.size()) != StagedMark)
-        return {};
-    return name.substr(1, mark - 1);
-}
-
-std::string RandomUnique()
-{
-    static constexpr char Letters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string unique;
-    for (std::size_t i = 0; i < UniqueLength; ++i) unique += Letters[random() % 62];
-    return unique;
-}
-
-std::string StagedName(const std::string& target)
-{
-    return InFolder(FolderOf(target),
-                    "." + NameOf(target) + std::string(StagedMark) + RandomUnique());
-}
-
 bool PlainName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("/\\:") == std::string::npos;
 }
 
-// A new staged file beside `target`, locked for the save; -1 with errno set.
-int MakeLockedFile(const std::string& target, std::string& path)
+FileKind KindOf(const std::string& path)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path = StagedName(target);
-        const int descriptor = OpenShared(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
-        if (descriptor < 0) {
-            if (errno == EEXIST) continue;
-            return -1;
-        }
-        if (LockByte(descriptor, SaveByte, true)) return descriptor;
-        ::_close(descriptor);
-        Remove(path);
-    }
-    errno = EEXIST;
-    return -1;
+    if (!Exists(path)) return FileKind::Missing;
+    return IsPlainFile(path) ? FileKind::Plain : FileKind::Other;
 }
 
-struct NoteRead {
-    enum class State { Missing, Busy, NotANote, Read } What = State::Missing;
-    std::string Path;
-    std::string Why;
-    std::vector<std::string> Fields;
-    int Descriptor = -1;
-};
+Result<void, WriteError> MayReplace(const std::string&)
+{
+    // A file held by another program is found when it is staged.
+    return {};
+}
 
 NoteRead ReadNote(const std::string& path)
 {
     NoteRead note;
     note.Path = path;
-    auto notANote = [&note](std::string why) {
-        note.What = NoteRead::State::NotANote;
-        note.Why = std::move(why);
-        CloseQuietly(note.Descriptor);
-        return std::move(note);
-    };
     const DWORD attributes = ::GetFileAttributesW(WideText(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return note;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return notANote("is a link, not a note of a save");
+        return NotANote(std::move(note), "is a link, not a note of a save");
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return notANote("is not a regular file, so no note of a save");
+        return NotANote(std::move(note), "is not a regular file, so no note of a save");
     note.Descriptor = OpenShared(path, GENERIC_READ, OPEN_EXISTING);
     if (note.Descriptor < 0)
-        return notANote(QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
+        return NotANote(std::move(note),
+                        QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
                             .arg(QString::fromLocal8Bit(std::strerror(errno)))
                             .toStdString());
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(HandleOf(note.Descriptor), &size) ||
         static_cast<std::uint64_t>(size.QuadPart) > LargestNote)
-        return notANote("is larger than a note of a save can be");
+        return NotANote(std::move(note), "is larger than a note of a save can be");
     if (HeldBySave(note.Descriptor)) {
         note.What = NoteRead::State::Busy;
         CloseQuietly(note.Descriptor);
@@ -363,17 +326,19 @@ NoteRead ReadNote(const std::string& path)
     char buffer[4096];
     for (int got; (got = ::_read(note.Descriptor, buffer, sizeof buffer)) > 0;) {
         bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > LargestNote) return notANote("is larger than a note of a save can be");
+        if (bytes.size() > LargestNote)
+            return NotANote(std::move(note), "is larger than a note of a save can be");
     }
-    for (std::size_t at = 0, end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
-        note.Fields.push_back(bytes.substr(at, end - at));
-    const std::vector<std::string>& fields = note.Fields;
-    if (fields.size() < 6 || fields.size() % 2 != 0 || fields.front() != NoteHeader ||
-        fields.back() != NoteEnd || fields[2].empty() ||
-        fields[2].find_first_not_of("0123456789") != std::string::npos || fields[2].size() > 3)
-        return notANote("is not a note of a save of this program");
-    note.What = NoteRead::State::Read;
-    return note;
+    return WithFields(std::move(note), bytes);
+}
+
+void RemoveNote(NoteRead& note)
+{
+    // Closed first, as Windows keeps the name of a file removed while a
+    // handle is open.
+    const bool same = StillAt(note.Descriptor, note.Path);
+    CloseQuietly(note.Descriptor);
+    if (same) Remove(note.Path);
 }
 
 void RemoveUnusedStaged(const std::string& folder, std::string_view target,
@@ -395,38 +360,7 @@ void RemoveUnusedStaged(const std::string& folder, std::string_view target,
     }
 }
 
-// The notes of a running save, held open and locked until they are removed.
-struct Note {
-    std::string Path;
-    int Descriptor = -1;
-};
-
-void DropNotes(std::vector<Note>& notes)
-{
-    for (Note& note : notes) {
-        // Only the note this save wrote; closed first, as Windows keeps the
-        // name of a file removed while a handle is open.
-        const bool same = StillAt(note.Descriptor, note.Path);
-        CloseQuietly(note.Descriptor);
-        if (same) Remove(note.Path);
-    }
-    notes.clear();
-}
-
-// The old file of a target, linked under a staged name during the renames.
-struct Old {
-    std::string Path;
-    int Descriptor = -1;
-};
-
-void LetGoOld(Old& old, bool remove)
-{
-    if (remove && !old.Path.empty()) Remove(old.Path);
-    old.Path.clear();
-    CloseQuietly(old.Descriptor);
-}
-
-}  // namespace
+}  // namespace saves
 
 FileStamp StampOf(const std::string& path)
 {
@@ -455,252 +389,70 @@ FileStamp StampOf(const std::string& path)
     return stamp;
 }
 
-std::string IntentPathFor(const std::string& target)
+AtomicWriter::KeptOld AtomicWriter::KeepOld(const std::string& target)
 {
-    return InFolder(FolderOf(target), "." + NameOf(target) + ".saving");
+    KeptOld old;
+    if (!IsPlainFile(target)) return old;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = StagedName(target);
+        if (!Link(target, name)) {
+            if (errno == EEXIST) continue;
+            return old;  // no hard links here: the save goes on without a way back
+        }
+        // Not held open: Windows will not replace a file while a handle
+        // to it is open, whatever its sharing.
+        old.Path = std::move(name);
+        return old;
+    }
+    return old;
 }
 
-bool IsStagedName(std::string_view name)
+bool AtomicWriter::RestoreOld(KeptOld& old, const std::string& target)
 {
-    return !StagedTargetName(name).empty();
+    CloseQuietly(old.Descriptor);
+    return old.Path.empty() ? Remove(target) : Rename(old.Path, target);
 }
 
-Result<void, WriteError> AtomicWriter::WriteFiles(std::span<const FileToWrite> files,
-                                                  std::span<const FileToKeep> kept)
+void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
 {
-    if (files.empty()) return {};
-    std::vector<StagedFile> staged(files.size());
-    std::vector<Old> olds(files.size());
-    std::vector<Note> notes;
-    auto discardAll = [&] {
-        for (StagedFile& file : staged) Discard(file);
-    };
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        Result<StagedFile, WriteError> one = Stage(files[i].Path, files[i].Bytes);
-        if (!one) {
-            discardAll();
-            return Fail(std::move(one).Error());
-        }
-        staged[i] = *std::move(one);
-    }
-    auto changed = [](const std::string& path, const FileStamp& expected) {
-        return StampOf(path) != expected;
-    };
-    for (const FileToWrite& file : files) {
-        if (file.Expected && changed(file.Path, *file.Expected)) {
-            discardAll();
-            return Fail(WriteError{file.Path, "was changed by another program", {}});
-        }
-    }
-    for (const FileToKeep& file : kept) {
-        if (changed(file.Path, file.Expected)) {
-            discardAll();
-            return Fail(WriteError{file.Path, "was changed by another program", {}});
-        }
-    }
-
-    // One note in each folder, naming only that folder's files.
-    std::vector<std::string> folders;
-    for (const StagedFile& file : staged) {
-        if (std::find(folders.begin(), folders.end(), FolderOf(file.Target)) == folders.end())
-            folders.push_back(FolderOf(file.Target));
-    }
-    const std::string id = RandomUnique() + RandomUnique();
-    for (const std::string& folder : folders) {
-        std::string bytes(NoteHeader);
-        bytes += '\0' + id + '\0' + std::to_string(folders.size()) + '\0';
-        std::string first;
-        for (const StagedFile& file : staged) {
-            if (FolderOf(file.Target) != folder) continue;
-            if (first.empty()) first = file.Target;
-            bytes += NameOf(file.Target) + '\0';
-            bytes += NameOf(file.Temporary) + '\0';
-        }
-        bytes += NoteEnd;
-        bytes += '\0';
-        // Written whole under a staged name and locked before it takes the
-        // note's name, so no one reads it half written.
-        Note note;
-        std::string temporary;
-        note.Descriptor = MakeLockedFile(IntentPathFor(first), temporary);
-        bool done =
-            note.Descriptor >= 0 && WriteAll(note.Descriptor, bytes) && Sync(note.Descriptor);
-        done = done &&
-               ::MoveFileExW(WideText(temporary).c_str(), WideText(IntentPathFor(first)).c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        if (!done) {
-            if (note.Descriptor >= 0) Remove(temporary);
-            CloseQuietly(note.Descriptor);
-            DropNotes(notes);
-            discardAll();
-            return Fail(WriteError{
-                first, "cannot be saved: the save's note beside it cannot be written", {}});
-        }
-        note.Path = IntentPathFor(first);
-        notes.push_back(std::move(note));
-    }
-
-    // The old files stay reachable under staged names until all are renamed.
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string& target = staged[i].Target;
-        if (!IsPlainFile(target)) continue;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = StagedName(target);
-            if (!Link(target, name)) {
-                if (errno == EEXIST) continue;
-                break;  // no hard links here: the save goes on without a way back
-            }
-            // Not held open: Windows will not replace a file while a handle
-            // to it is open, whatever its sharing.
-            olds[i] = Old{std::move(name), -1};
-            break;
-        }
-    }
-    std::size_t replaced = 0;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        Result<void, WriteError> committed = Commit(staged[i]);
-        if (committed) {
-            ++replaced;
-            continue;
-        }
-        // Puts back the files already replaced, last first.
-        while (replaced > 0) {
-            Old& old = olds[replaced - 1];
-            const std::string& target = staged[replaced - 1].Target;
-            CloseQuietly(old.Descriptor);
-            const bool back = old.Path.empty() ? Remove(target) : Rename(old.Path, target);
-            if (!back) break;
-            old.Path.clear();
-            --replaced;
-        }
-        discardAll();
-        DropNotes(notes);
-        for (Old& old : olds) LetGoOld(old, true);
-        WriteError error = std::move(committed).Error();
-        error.When = WriteError::Kind::RenameFailed;
-        error.Replaced = replaced;
-        return Fail(std::move(error));
-    }
-    DropNotes(notes);
-    for (Old& old : olds) LetGoOld(old, true);
-    return {};
+    if (remove && !old.Path.empty()) Remove(old.Path);
+    old.Path.clear();
+    CloseQuietly(old.Descriptor);
 }
 
-Recovery AtomicWriter::Recover(std::span<const std::string> paths)
+Result<AtomicWriter::HeldNote, WriteError> AtomicWriter::WriteNote(const std::string& path,
+                                                                   const std::string& bytes)
 {
-    Recovery recovery;
-    std::vector<std::string> folders;
-    std::vector<std::string> notePaths;
-    for (const std::string& path : paths) {
-        if (path.empty()) continue;
-        const std::string target = ResolvedTarget(path);
-        if (std::find(folders.begin(), folders.end(), FolderOf(target)) == folders.end())
-            folders.push_back(FolderOf(target));
-        if (std::find(notePaths.begin(), notePaths.end(), IntentPathFor(target)) == notePaths.end())
-            notePaths.push_back(IntentPathFor(target));
+    // Written whole under a staged name and locked before it takes the
+    // note's name, so no one reads it half written.
+    std::string temporary;
+    int descriptor = MakeLockedFile(path, temporary);
+    bool done = descriptor >= 0 && WriteAll(descriptor, bytes) && Sync(descriptor);
+    done = done && ::MoveFileExW(WideText(temporary).c_str(), WideText(path).c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!done) {
+        if (descriptor >= 0) Remove(temporary);
+        CloseQuietly(descriptor);
+        return Fail(WriteError{path, "cannot be written", {}});
     }
-    std::vector<NoteRead> notes;
-    for (const std::string& path : notePaths) {
-        NoteRead note = ReadNote(path);
-        if (note.What == NoteRead::State::NotANote)
-            recovery.LeftAlone.push_back(WriteError{note.Path, note.Why, {}});
-        if (note.What == NoteRead::State::Read) notes.push_back(std::move(note));
-    }
-    std::map<std::string, std::vector<NoteRead*>> saves;
-    for (NoteRead& note : notes) saves[note.Fields[1]].push_back(&note);
-    auto removeNote = [](NoteRead& note) {
+    return HeldNote{path, descriptor};
+}
+
+void AtomicWriter::RemoveNotes(std::vector<HeldNote>& notes)
+{
+    for (HeldNote& note : notes) {
+        // Only the note this save wrote; closed first, as Windows keeps the
+        // name of a file removed while a handle is open.
         const bool same = StillAt(note.Descriptor, note.Path);
         CloseQuietly(note.Descriptor);
         if (same) Remove(note.Path);
-    };
-    for (auto& [id, saveNotes] : saves) {
-        const std::size_t count = std::stoul(saveNotes.front()->Fields[2]);
-        bool whole = saveNotes.size() == count;
-        for (const NoteRead* note : saveNotes)
-            whole = whole && note->Fields[2] == saveNotes.front()->Fields[2];
-        struct Move {
-            std::string From, To;
-        };
-        std::vector<Move> renames;
-        std::optional<WriteError> refusal;
-        for (const NoteRead* note : saveNotes) {
-            const std::string folder = FolderOf(note->Path);
-            for (std::size_t i = 3; i + 1 < note->Fields.size() && !refusal; i += 2) {
-                const std::string& name = note->Fields[i];
-                const std::string& temporary = note->Fields[i + 1];
-                auto refuse = [&](const std::string& why) {
-                    refusal = WriteError{note->Path,
-                                         "names files a save cannot have made, so nothing was "
-                                         "renamed",
-                                         why};
-                };
-                if (!PlainName(name) || !PlainName(temporary)) {
-                    refuse(QCoreApplication::translate(
-                               "AtomicWriter", "\"%1\" is not the name of a file in its folder")
-                               .arg(QString::fromStdString(name))
-                               .toStdString());
-                    break;
-                }
-                if (StagedTargetName(temporary) != name) {
-                    refuse(QCoreApplication::translate("AtomicWriter",
-                                                       "\"%1\" is not a staged file of \"%2\"")
-                               .arg(QString::fromStdString(temporary), QString::fromStdString(name))
-                               .toStdString());
-                    break;
-                }
-                const std::string from = InFolder(folder, temporary);
-                const std::string to = InFolder(folder, name);
-                if (!Exists(from)) continue;  // renamed before the end
-                if (!IsPlainFile(from)) {
-                    refuse(
-                        QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
-                            .arg(QString::fromStdString(temporary))
-                            .toStdString());
-                    break;
-                }
-                if (Exists(to) && !IsPlainFile(to)) {
-                    refuse(
-                        QCoreApplication::translate("AtomicWriter", "\"%1\" is not a regular file")
-                            .arg(QString::fromStdString(name))
-                            .toStdString());
-                    break;
-                }
-                renames.push_back({from, to});
-            }
-        }
-        if (refusal) {
-            if (!recovery.Error) recovery.Error = std::move(refusal);
-            continue;
-        }
-        if (whole) {
-            for (const auto& [from, to] : renames) {
-                if (!Rename(from, to)) {
-                    if (errno == ENOENT) continue;
-                    recovery.Error = Describe(to, "cannot be replaced", errno);
-                    for (NoteRead& note : notes) CloseQuietly(note.Descriptor);
-                    return recovery;
-                }
-                recovery.Finished.push_back(to);
-            }
-        }
-        for (NoteRead* note : saveNotes) removeNote(*note);
     }
-    for (NoteRead& note : notes) CloseQuietly(note.Descriptor);
-    for (const std::string& folder : folders) RemoveUnusedStaged(folder, {}, recovery.Removed);
-    return recovery;
+    notes.clear();
 }
 
-Result<void, WriteError> AtomicWriter::WriteFile(const std::string& path, std::string_view bytes)
+Result<void, WriteError> AtomicWriter::WriteNewFile(const std::string& path, std::string_view bytes)
 {
-    const FileToWrite file{path, std::string(bytes), std::nullopt};
-    return WriteFiles(std::span(&file, 1));
-}
-
-Result<void, WriteError> AtomicWriter::WriteNewFile(const std::string& path,
-                                                    std::string_view bytes)
-{
-    if (Exists(path))
-        return Fail(WriteError{path, "is there already, so it was not replaced", {}});
+    if (Exists(path)) return Fail(WriteError{path, "is there already, so it was not replaced", {}});
     std::vector<std::string> removed;
     RemoveUnusedStaged(FolderOf(path), NameOf(path), removed);
     Result<StagedFile, WriteError> made = Stage(path, bytes);
@@ -736,8 +488,7 @@ bool AtomicWriter::Sync(int descriptor)
     return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle) != 0;
 }
 
-Result<StagedFile, WriteError> AtomicWriter::Stage(const std::string& path,
-                                                   std::string_view bytes)
+Result<StagedFile, WriteError> AtomicWriter::Stage(const std::string& path, std::string_view bytes)
 {
     const std::string target = ResolvedTarget(path);
     const DWORD attributes = ::GetFileAttributesW(WideText(target).c_str());

@@ -14,8 +14,8 @@
 namespace {
 
 using vocora::fuzz::Require;
-using vocora::words::ImportKind;
 using vocora::words::ImportedFile;
+using vocora::words::ImportKind;
 
 bool OneLine(const std::string& word)
 {

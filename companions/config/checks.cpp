@@ -97,10 +97,11 @@ Result<double> WavSeconds(const fs::path& path)
     const Result<WavHeader> header = ReadWavHeader(source, static_cast<qint64>(info.st_size));
     if (!header) return Fail(header.Error());
     if (header->DataLength == 0)
-        return Fail(ToUtf8(QCoreApplication::translate("Checks", "The WAV sound holds no samples.")));
+        return Fail(
+            ToUtf8(QCoreApplication::translate("Checks", "The WAV sound holds no samples.")));
     const QAudioFormat& format = header->Format;
-    const double frames = static_cast<double>(header->DataLength) /
-                          (header->BytesPerSample * format.channelCount());
+    const double frames =
+        static_cast<double>(header->DataLength) / (header->BytesPerSample * format.channelCount());
     return frames / format.sampleRate();
 }
 

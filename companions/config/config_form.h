@@ -125,9 +125,11 @@ private:
     void Refresh();
     void ShowCheck(const Row& row, const Check& check);
     void ShowStatus(const QString& text, Verdict level);
+    // How a save's first steps ended: not saved (the user was told why),
+    // saved with nothing left to write, or on to planning the write.
+    enum class Outcome { Failed, Saved, GoOn };
     // The first look of a save, before anything is read: whether there is
     // anything to save, and whether it must go to the own folder.
-    enum class Outcome { Failed, Saved, GoOn };
     Outcome FirstLook();
     // A save from a folder that cannot be written goes on in the own folder.
     Outcome GoToOwnFolderToSave();

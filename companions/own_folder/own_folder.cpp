@@ -105,8 +105,8 @@ void PlanValue(OwnCopy& plan, const fs::path& source, const fs::path& sourceFold
     // the folder to no file.
     std::error_code error;
     const bool regular = fs::is_regular_file(from, error);
-    if (!LiesInside(sourceFolder, regular ? Canonical(from)
-                                          : Canonical(from.parent_path()) / from.filename())) {
+    if (!LiesInside(sourceFolder,
+                    regular ? Canonical(from) : Canonical(from.parent_path()) / from.filename())) {
         if (!fs::path(value).is_absolute()) value = fs::absolute(from).lexically_normal().string();
         return;
     }
@@ -123,6 +123,23 @@ void PlanValue(OwnCopy& plan, const fs::path& source, const fs::path& sourceFold
     }
     // A value that already names the copy keeps its bytes.
     if (!(inside && to == preferred)) value = to.lexically_relative(plan.Folder).generic_string();
+}
+
+// Copies one planned file, which must not be there yet, making its folder.
+Result<void> CopyOne(const CopiedFile& file)
+{
+    const Result<CopySource> source = LookAtSource(file.From);
+    if (!source) return Fail(source.Error());
+    const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
+    if (!bytes)
+        return Fail(PathText(file.From) + ": " +
+                    QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
+    std::error_code error;
+    fs::create_directories(file.To.parent_path(), error);
+    if (error)
+        return Fail(Why(file.To.parent_path(), QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
+                        error.value()));
+    return WriteCopy(*source, file.To, *bytes);
 }
 
 }  // namespace
@@ -192,45 +209,51 @@ config::Composed ConfigForCopy(const OwnCopy& plan, const std::optional<std::str
         sourceConfig ? std::optional<std::string_view>(*sourceConfig) : std::nullopt, plan.Values);
 }
 
-std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes)
+Result<void> WriteNewFile(const fs::path& path, std::string_view bytes)
 {
-    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(path.string(), bytes);
+    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(PathText(path), bytes);
         !written)
-        return written.Error().Text();
-    return std::nullopt;
+        return Fail(written.Error().Text());
+    return Done();
 }
 
-std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
+Result<void> WriteNewWordFiles(const fs::path& a, const fs::path& b)
+{
+    // Empty files are UTF-8 with LF line ends, the form a new word file gets.
+    if (Result<void> first = WriteNewFile(a, {}); !first) return first;
+    Result<void> second = WriteNewFile(b, {});
+    if (!second) {
+        std::error_code ignored;
+        fs::remove(a, ignored);
+    }
+    return second;
+}
+
+Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
 {
     std::error_code error;
     fs::create_directories(plan.Folder, error);
     if (error)
-        return Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error.value());
+        return Fail(
+            Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error.value()));
     std::vector<fs::path> made;
-    auto undo = [&made](std::string why) {
+    // A failure takes back every copy made, so no half copy is left.
+    auto undo = [&made](Result<void> failed) {
         std::error_code ignored;
         for (const fs::path& file : made) fs::remove(file, ignored);
-        return why;
+        return failed;
     };
     for (const CopiedFile& file : plan.Files) {
         if (file.AlreadyThere) continue;
-        CopySource source;
-        if (std::optional<std::string> why = LookAtSource(file.From, source)) return undo(*why);
-        const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
-        if (!bytes)
-            return undo(PathText(file.From) + ": " +
-                        QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
-        fs::create_directories(file.To.parent_path(), error);
-        if (error)
-            return undo(Why(file.To.parent_path(), QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
-                            error.value()));
-        if (std::optional<std::string> why = WriteCopy(source, file.To, *bytes)) return undo(*why);
+        if (Result<void> copied = CopyOne(file); !copied) return undo(std::move(copied));
         made.push_back(file.To);
     }
     if (!plan.ConfigThere) {
-        if (auto why = WriteNewFile(plan.Folder / SettingsFileName, configBytes)) return undo(*why);
+        if (Result<void> written = WriteNewFile(plan.Folder / SettingsFileName, configBytes);
+            !written)
+            return undo(std::move(written));
     }
-    return std::nullopt;
+    return Done();
 }
 
 bool NamesWordFiles(const fs::path& folder, const Settings& values, const fs::path& a,
@@ -251,7 +274,8 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
             return Fail(config::Refusal{
                 field,
                 file->empty()
-                    ? QCoreApplication::translate("OwnFolder", "No word file is named.").toStdString()
+                    ? QCoreApplication::translate("OwnFolder", "No word file is named.")
+                          .toStdString()
                     : QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
                           .arg(QString::fromStdString(file->string()))
                           .toStdString()});

@@ -106,12 +106,17 @@ config::Composed ConfigForCopy(const OwnCopy& plan, const std::optional<std::str
 // exists) and then, unless the folder has one, writes config.cfg with
 // `configBytes`. On failure it removes what it made and says why, in words
 // for the user.
-std::optional<std::string> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes);
+Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes);
 
 // Writes a file that must not exist yet: the bytes go to a new file beside
 // it and are synced before it takes the name, which fails when a file of
-// that name has come meanwhile. Why not, or nothing.
-std::optional<std::string> WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+// that name has come meanwhile. The problem says why not, in words for the
+// user.
+Result<void> WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Makes two new, empty word files, neither of which may exist yet; when the
+// second cannot be made, the first is taken back.
+Result<void> WriteNewWordFiles(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Whether config.cfg's values, read in `folder`, name these two word files.
 bool NamesWordFiles(const std::filesystem::path& folder, const Settings& values,

@@ -96,10 +96,10 @@ bool MakeCopy(const WindowMessages& ask, const OwnCopy& plan,
                  nothingSaved);
         return false;
     }
-    if (const auto why = MakeOwnCopy(plan, *config)) {
+    if (const Result<void> made = MakeOwnCopy(plan, *config); !made) {
         ask.Tell(QCoreApplication::translate("OwnFolder",
                                              "Your own Vocora folder could not be made: %1.")
-                     .arg(QString::fromStdString(*why)) +
+                     .arg(QString::fromStdString(made.Error().Text)) +
                  nothingSaved);
         return false;
     }

@@ -62,25 +62,23 @@ bool CanWriteIn(const fs::path& folder)
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-std::optional<std::string> LookAtSource(const fs::path& from, CopySource& source)
+Result<CopySource> LookAtSource(const fs::path& from)
 {
     struct stat file {};
     if (::stat(from.c_str(), &file) != 0)
-        return from.string() + ": " +
-               QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() + ": " +
-               std::strerror(errno);
-    source.Mode = file.st_mode;
-    source.Group = file.st_gid;
-    return std::nullopt;
+        return Fail(from.string() + ": " +
+                    QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() +
+                    ": " + std::strerror(errno));
+    return CopySource{file.st_mode, file.st_gid};
 }
 
-std::optional<std::string> WriteCopy(const CopySource& source, const fs::path& to,
-                                     std::string_view bytes)
+Result<void> WriteCopy(const CopySource& source, const fs::path& to, std::string_view bytes)
 {
-    if (const Result<void, WriteError> written = CopyWriter(source).WriteNewFile(to.string(), bytes);
+    if (const Result<void, WriteError> written =
+            CopyWriter(source).WriteNewFile(to.string(), bytes);
         !written)
-        return written.Error().Text();
-    return std::nullopt;
+        return Fail(written.Error().Text());
+    return Done();
 }
 
 }  // namespace vocora::own

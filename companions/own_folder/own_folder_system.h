@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "result.h"
+
 namespace vocora::own {
 
 // What a copy is made from, beyond its bytes: on POSIX its permissions.
@@ -16,11 +18,11 @@ struct CopySource {
     std::uint32_t Group = 0;
 };
 
-// Looks at the file a copy is made of; a message when it cannot be read.
-std::optional<std::string> LookAtSource(const std::filesystem::path& from, CopySource& source);
+// Looks at the file a copy is made of; the problem says why it cannot be read.
+Result<CopySource> LookAtSource(const std::filesystem::path& from);
 
-// Writes the copy, which must not be there yet; a message when it fails.
-std::optional<std::string> WriteCopy(const CopySource& source, const std::filesystem::path& to,
-                                     std::string_view bytes);
+// Writes the copy, which must not be there yet; the problem says why it failed.
+Result<void> WriteCopy(const CopySource& source, const std::filesystem::path& to,
+                       std::string_view bytes);
 
 }  // namespace vocora::own

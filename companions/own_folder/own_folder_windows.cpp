@@ -38,23 +38,22 @@ bool CanWriteIn(const std::filesystem::path& folder)
     return made;
 }
 
-std::optional<std::string> LookAtSource(const std::filesystem::path& from, CopySource&)
+Result<CopySource> LookAtSource(const std::filesystem::path& from)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
-        return PathText(from) + ": " +
-               QCoreApplication::translate("OwnFolder", "cannot be read").toStdString();
-    return std::nullopt;
+        return Fail(PathText(from) + ": " +
+                    QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
+    return CopySource{};
 }
 
 // A copy gets the permissions Windows gives any new file in its folder.
-std::optional<std::string> WriteCopy(const CopySource&, const std::filesystem::path& to,
-                                     std::string_view bytes)
+Result<void> WriteCopy(const CopySource&, const std::filesystem::path& to, std::string_view bytes)
 {
     if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(PathText(to), bytes);
         !written)
-        return written.Error().Text();
-    return std::nullopt;
+        return Fail(written.Error().Text());
+    return Done();
 }
 
 }  // namespace vocora::own

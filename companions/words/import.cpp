@@ -173,7 +173,8 @@ void ForEachRecord(std::string_view text, char separator, std::size_t limit, Eac
         }
         ++i;
     }
-    if ((limit == 0 || records < limit) && (!field.empty() || !record.empty() || quotedField)) endRecord();
+    if ((limit == 0 || records < limit) && (!field.empty() || !record.empty() || quotedField))
+        endRecord();
 }
 
 char DetectSeparator(std::string_view text)
@@ -542,8 +543,7 @@ public:
             if (stop && ++tokens % StopCheckEvery == 0 && stop->load(std::memory_order_relaxed))
                 return false;
             Xml_.readNext();
-            if (Xml_.tokenType() == QXmlStreamReader::DTD &&
-                !Xml_.entityDeclarations().isEmpty()) {
+            if (Xml_.tokenType() == QXmlStreamReader::DTD && !Xml_.entityDeclarations().isEmpty()) {
                 // Found before this by MarkupProblem; kept so no entity is ever expanded.
                 Xml_.raiseError(InternalSubsetProblem());
             } else if (Xml_.isEndElement()) {

@@ -199,6 +199,8 @@ void ImportDialog::StartReading()
     Stop_ = stop;
     ++Underway;
     QThread* reader = QThread::create([result, stop, bytes = Bytes_, kind, first, second] {
+        // Memory running out comes back as a Problem: the thread must not
+        // end the program.
         *result = ParseImport(kind, bytes, first, second, stop.get());
         --Underway;
     });
@@ -282,10 +284,11 @@ QString ImportDialog::Summary(const std::optional<QString>& problem, ImportKind 
     if (kvtml && sameLanguages) return tr("Choose two different languages.");
 
     const int pairs = static_cast<int>(Result_.Pairs.size());
-    QString summary = pairs == 1 ? tr("1 pair to import.") : tr("%n pairs to import.", nullptr, pairs);
+    QString summary =
+        pairs == 1 ? tr("1 pair to import.") : tr("%n pairs to import.", nullptr, pairs);
     if (kind == ImportKind::Delimited) {
-        summary += QLatin1Char(' ') +
-                   tr("Fields separated by %1.").arg(SeparatorName(Result_.Separator));
+        summary +=
+            QLatin1Char(' ') + tr("Fields separated by %1.").arg(SeparatorName(Result_.Separator));
     }
     if (Result_.Skipped > 0) summary += QLatin1Char(' ') + LeftOut(Result_.Skipped, kvtml);
     return summary;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -413,9 +414,9 @@ bool WordEditor::Save(const WindowMessages& prompts)
     return CommitSave(PlanSave(), prompts);
 }
 
-bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
+bool WordEditor::TakeSteps(const std::vector<SaveStep>& steps, const WindowMessages& prompts)
 {
-    for (const SaveStep& step : plan.Steps) {
+    for (const SaveStep& step : steps) {
         if (step.What == SaveStep::Kind::Refuse) {
             if (!step.Text.isEmpty()) prompts.Tell(step.Text);
             return false;
@@ -433,41 +434,51 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
             return false;
         }
     }
-    std::vector<FileToWrite> files;
-    std::array<bool, 2> written = {false, false};
-    // The bytes go to the writer, not a copy: a plan is written once.
-    for (PlannedWrite& write : plan.Writes) {
-        files.push_back(FileToWrite{Files_[ColumnOf(write.Which)].Path,
-                                    std::move(write.Bytes.Bytes), write.Expected});
-        written[ColumnOf(write.Which)] = true;
-    }
-    // The file not rewritten is checked with the others, just before the
-    // first rename.
+    return true;
+}
+
+namespace {
+
+// The files a plan leaves as they are, checked with the written ones just
+// before the first rename; none when nothing is written.
+std::vector<FileToKeep> FilesKept(const SavePlan& plan, const std::array<WordFile, 2>& files)
+{
     std::vector<FileToKeep> kept;
+    if (plan.Writes.empty()) return kept;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        const WordFile& file = Files_[ColumnOf(side)];
-        if (!written[ColumnOf(side)] && !files.empty())
-            kept.push_back(FileToKeep{file.Path, file.Stamp});
+        const bool written =
+            std::any_of(plan.Writes.begin(), plan.Writes.end(),
+                        [side](const PlannedWrite& write) { return write.Which == side; });
+        const WordFile& file = files[ColumnOf(side)];
+        if (!written) kept.push_back(FileToKeep{file.Path, file.Stamp});
     }
-    const Result<void, WriteError> result = Writer_.WriteFiles(files, kept);
+    return kept;
+}
+
+// What the user is told when a save of `count` files stopped, by how far it came.
+QString WriteFailureText(const WriteError& error, std::size_t count)
+{
+    const QString reason = QString::fromStdString(error.Text());
+    if (error.When == WriteError::Kind::NothingReplaced)
+        return QObject::tr("Nothing was saved.\n\n%1").arg(reason);
     // A rename that failed after another had replaced its file puts that
     // one back: then, as when nothing could be staged, both files are old.
-    if (!result && result.Error().When == WriteError::Kind::NothingReplaced) {
-        prompts.Tell(QObject::tr("Nothing was saved.\n\n%1")
-                         .arg(QString::fromStdString(result.Error().Text())));
-        return false;
+    if (error.Replaced == 0) {
+        return (count > 1 ? QObject::tr("Nothing was saved: a file could not be replaced after "
+                                        "the other was, so that one was put back, and both "
+                                        "files are as they were.")
+                          : QObject::tr("Nothing was saved.")) +
+               QStringLiteral("\n\n") + reason;
     }
-    if (!result && result.Error().Replaced == 0) {
-        prompts.Tell(
-            (files.size() > 1
-                 ? QObject::tr("Nothing was saved: a file could not be replaced after the other "
-                               "was, so that one was put back, and both files are as they were.")
-                 : QObject::tr("Nothing was saved.")) +
-            QStringLiteral("\n\n") + QString::fromStdString(result.Error().Text()));
-        return false;
-    }
-    // All of them when the save went through.
-    const std::size_t replaced = result ? plan.Writes.size() : result.Error().Replaced;
+    // The file that was replaced keeps its new rows; the edits stay
+    // unsaved, so the next save writes what is still missing.
+    return QObject::tr("The files were not both saved.\n\n%1").arg(reason);
+}
+
+}  // namespace
+
+void WordEditor::AdoptWritten(SavePlan& plan, std::size_t replaced)
+{
     for (std::size_t i = 0; i < replaced; ++i) {
         PlannedWrite& write = plan.Writes[i];
         WordFile& file = Files_[ColumnOf(write.Which)];
@@ -479,11 +490,22 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
         // The hold was on the file replaced; it goes on with the new one.
         Locks_[ColumnOf(write.Which)].Take(file.Path);
     }
+}
+
+bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
+{
+    if (!TakeSteps(plan.Steps, prompts)) return false;
+    std::vector<FileToWrite> files;
+    // The bytes go to the writer, not a copy: a plan is written once.
+    for (PlannedWrite& write : plan.Writes) {
+        files.push_back(FileToWrite{Files_[ColumnOf(write.Which)].Path,
+                                    std::move(write.Bytes.Bytes), write.Expected});
+    }
+    const Result<void, WriteError> result = Writer_.WriteFiles(files, FilesKept(plan, Files_));
+    // All of them when the save went through.
+    AdoptWritten(plan, result ? plan.Writes.size() : result.Error().Replaced);
     if (!result) {
-        // The file that was replaced keeps its new rows; the edits stay
-        // unsaved, so the next save writes what is still missing.
-        prompts.Tell(QObject::tr("The files were not both saved.\n\n%1")
-                         .arg(QString::fromStdString(result.Error().Text())));
+        prompts.Tell(WriteFailureText(result.Error(), files.size()));
         return false;
     }
     Undo_.setClean();

@@ -140,6 +140,12 @@ public:
 private:
     // Takes the holds on the files open; the names of those another editor holds.
     QStringList LockFiles();
+    // Takes a plan's steps with the user: true when every one passed; a
+    // refusal, a no, or an offer to read the files again ends the save.
+    bool TakeSteps(const std::vector<SaveStep>& steps, const WindowMessages& prompts);
+    // The first `replaced` files of the plan hold their new bytes: the
+    // editor goes on with those.
+    void AdoptWritten(SavePlan& plan, std::size_t replaced);
 
     AtomicWriter& Writer_;
     QUndoStack Undo_;

@@ -30,6 +30,7 @@
 
 #include "file_read.h"
 #include "import_dialog.h"
+#include "native_path.h"
 #include "own_folder.h"
 #include "pair_commands.h"
 #include "shown_text.h"
@@ -244,41 +245,60 @@ void WordsWindow::MakeStatusBar()
     statusBar()->addPermanentWidget(FormatLabel_);
 }
 
+QAction* WordsWindow::NewAction(const QString& text, const char* name,
+                                const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    return action;
+}
+
 void WordsWindow::MakeActions()
 {
-    QStyle* look = style();
-    auto make = [this](const QString& text, const char* name,
-                       const QList<QKeySequence>& keys = {}) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        return action;
-    };
-    Actions& a = Actions_;
+    MakeFileActions();
+    MakeUndoActions();
+    MakePairActions();
+    MakeFindActions();
+    // The table's own actions, also its context menu.
+    const Actions& a = Actions_;
+    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table_->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown, a.InsertWord, a.RemoveWord});
+}
 
-    a.OpenFolder = make(tr("Open &Folder..."), "openFolderAction",
-                        KeysFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+void WordsWindow::MakeFileActions()
+{
+    QStyle* look = style();
+    Actions& a = Actions_;
+    a.OpenFolder = NewAction(tr("Open &Folder..."), "openFolderAction",
+                             KeysFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     a.OpenFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
-    a.OpenFiles = make(tr("Open Word &Files..."), "openFilesAction");
-    a.NewFiles = make(tr("&New Word Files..."), "newFilesAction",
-                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
+    a.OpenFiles = NewAction(tr("Open Word &Files..."), "openFilesAction");
+    a.NewFiles = NewAction(tr("&New Word Files..."), "newFilesAction",
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
     a.NewFiles->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    a.Save = make(tr("&Save"), "saveAction",
-                  KeysFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
-    a.SaveAs = make(tr("Save &As..."), "saveAsAction",
-                    KeysFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    a.Save = NewAction(tr("&Save"), "saveAction",
+                       KeysFor(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    a.SaveAs =
+        NewAction(tr("Save &As..."), "saveAsAction",
+                  KeysFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     a.Save->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    a.SaveAndStart = make(tr("Save and start &Vocora"), "saveAndStartAction",
-                          {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    a.SaveAndStart = NewAction(tr("Save and start &Vocora"), "saveAndStartAction",
+                               {QKeySequence(Qt::CTRL | Qt::Key_R)});
     a.SaveAndStart->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
-    a.Import = make(tr("&Import..."), "importAction", {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    a.Import = NewAction(tr("&Import..."), "importAction", {QKeySequence(Qt::CTRL | Qt::Key_I)});
     a.Import->setIcon(look->standardIcon(QStyle::SP_FileDialogStart));
     a.Import->setIconText(tr("Import"));
-    a.Export = make(tr("&Export as Tab-Separated..."), "exportAction",
-                    {QKeySequence(Qt::CTRL | Qt::Key_E)});
-    a.Quit = make(tr("&Quit"), "quitAction",
-                  KeysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    a.Export = NewAction(tr("&Export as Tab-Separated..."), "exportAction",
+                         {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    a.Quit = NewAction(tr("&Quit"), "quitAction",
+                       KeysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+}
 
+void WordsWindow::MakeUndoActions()
+{
+    QStyle* look = style();
+    Actions& a = Actions_;
     a.Undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
     a.Undo->setObjectName(QStringLiteral("undoAction"));
     a.Undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
@@ -291,42 +311,49 @@ void WordsWindow::MakeActions()
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     a.Redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
     a.Redo->setIconText(tr("Redo"));
+}
 
-    a.Add = make(tr("&Add Pair"), "addAction");
+void WordsWindow::MakePairActions()
+{
+    QStyle* look = style();
+    Actions& a = Actions_;
+    a.Add = NewAction(tr("&Add Pair"), "addAction");
     a.Add->setIconText(tr("Add"));
     a.Add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
     a.Add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
-    a.Remove = make(tr("&Remove Pairs"), "removeAction", {QKeySequence(Qt::Key_Delete)});
+    a.Remove = NewAction(tr("&Remove Pairs"), "removeAction", {QKeySequence(Qt::Key_Delete)});
     a.Remove->setIconText(tr("Remove"));
     a.Remove->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     // Delete belongs to the cell editor while a word is being typed.
     a.Remove->setShortcutContext(Qt::WidgetShortcut);
-    a.MoveUp = make(tr("Move &Up"), "moveUpAction", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    a.MoveUp = NewAction(tr("Move &Up"), "moveUpAction", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
     a.MoveUp->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     a.MoveUp->setIconText(tr("Up"));
-    a.MoveDown = make(tr("Move &Down"), "moveDownAction", {QKeySequence(Qt::CTRL | Qt::Key_Down)});
+    a.MoveDown =
+        NewAction(tr("Move &Down"), "moveDownAction", {QKeySequence(Qt::CTRL | Qt::Key_Down)});
     a.MoveDown->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
     a.MoveDown->setIconText(tr("Down"));
     // For a list that lost or gained a line: only the current word's list moves.
-    a.InsertWord = make(tr("&Insert Word, Move List Down"), "insertWordAction",
-                        {QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    a.InsertWord = NewAction(tr("&Insert Word, Move List Down"), "insertWordAction",
+                             {QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     a.InsertWord->setShortcutContext(Qt::WidgetShortcut);
-    a.RemoveWord = make(tr("Remove &Word, Move List Up"), "removeWordAction",
-                        {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
+    a.RemoveWord = NewAction(tr("Remove &Word, Move List Up"), "removeWordAction",
+                             {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
     a.RemoveWord->setShortcutContext(Qt::WidgetShortcut);
-    a.SortA = make(tr("Sort by List &A"), "sortAAction");
-    a.SortB = make(tr("Sort by List &B"), "sortBAction");
-    a.Find = make(tr("&Find..."), "findAction",
-                  KeysFor(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
-    a.FindNext = make(tr("Find &Next"), "findNextAction",
-                      KeysFor(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
-    a.FindPrevious =
-        make(tr("Find &Previous"), "findPreviousAction",
-             KeysFor(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
+    a.SortA = NewAction(tr("Sort by List &A"), "sortAAction");
+    a.SortB = NewAction(tr("Sort by List &B"), "sortBAction");
+}
 
-    // The table's own actions, also its context menu.
-    Table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Table_->addActions({a.Add, a.Remove, a.MoveUp, a.MoveDown, a.InsertWord, a.RemoveWord});
+void WordsWindow::MakeFindActions()
+{
+    Actions& a = Actions_;
+    a.Find = NewAction(tr("&Find..."), "findAction",
+                       KeysFor(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
+    a.FindNext = NewAction(tr("Find &Next"), "findNextAction",
+                           KeysFor(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
+    a.FindPrevious =
+        NewAction(tr("Find &Previous"), "findPreviousAction",
+                  KeysFor(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
 }
 
 void WordsWindow::AddMenus()
@@ -803,14 +830,11 @@ bool WordsWindow::NewWordFiles(bool keepTable)
             return false;
         }
     }
-    // Empty files are UTF-8 with LF line ends, the form a new word file gets.
-    if (const auto why = own::WriteNewFile(a.toStdString(), {})) {
-        Prompts_.Tell(tr("The word files were not made.\n\n%1").arg(QString::fromStdString(*why)));
-        return false;
-    }
-    if (const auto why = own::WriteNewFile(b.toStdString(), {})) {
-        QFile::remove(a);
-        Prompts_.Tell(tr("The word files were not made.\n\n%1").arg(QString::fromStdString(*why)));
+    if (const Result<void> made =
+            own::WriteNewWordFiles(NativePath(a.toStdString()), NativePath(b.toStdString()));
+        !made) {
+        Prompts_.Tell(tr("The word files were not made.\n\n%1")
+                          .arg(QString::fromStdString(made.Error().Text)));
         return false;
     }
     if (keepTable) {
@@ -886,7 +910,8 @@ QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
         config.Bytes ? tr("Should config.cfg name %1 and %2, so that Vocora shows them?")
                      : tr("Should a new config.cfg name %1 and %2, so that Vocora shows them?");
     return now + QStringLiteral("\n\n") +
-           question.arg(QString::fromStdString(config.ValueA), QString::fromStdString(config.ValueB));
+           question.arg(QString::fromStdString(config.ValueA),
+                        QString::fromStdString(config.ValueB));
 }
 
 void WordsWindow::AskToNameFilesInConfig()

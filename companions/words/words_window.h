@@ -5,6 +5,8 @@
 // desktop and the disk.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QTableView>
 
@@ -101,6 +103,13 @@ private:
     QWidget* MakeFindBar(QWidget* central);
     void MakeStatusBar();
     void MakeActions();
+    QAction* NewAction(const QString& text, const char* name,
+                       const QList<QKeySequence>& keys = {});
+    // The actions of the File menu, of undo and redo, on the pairs, and of finding.
+    void MakeFileActions();
+    void MakeUndoActions();
+    void MakePairActions();
+    void MakeFindActions();
     void AddMenus();
     void AddToolBar();
     void ConnectActions();

@@ -50,8 +50,7 @@ TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
     ASSERT_EQ(plan.Steps.size(), c.Steps.size());
     for (std::size_t i = 0; i < c.Steps.size(); ++i) {
         EXPECT_EQ(plan.Steps[i].What == SaveStep::Kind::Ask ? '?' : '!', c.Steps[i].first) << i;
-        EXPECT_THAT(plan.Steps[i].Text.toStdString(), ::testing::HasSubstr(c.Steps[i].second))
-            << i;
+        EXPECT_THAT(plan.Steps[i].Text.toStdString(), ::testing::HasSubstr(c.Steps[i].second)) << i;
     }
     if (!c.Steps.empty() && c.Steps.back().first == '!') return;
     EXPECT_EQ(plan.Values, c.Saved);

@@ -214,9 +214,9 @@ TEST_P(CopyModeTest, ACopyIsNeverReadableByMoreThanItsSource)
         GTEST_SKIP() << "only root gives a file to another group";
     ASSERT_EQ(::chmod(source.c_str(), GetParam().Source), 0);
     const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
-    const std::optional<std::string> why = MakeOwnCopy(plan, DemoConfig);
+    const Result<void> made = MakeOwnCopy(plan, DemoConfig);
     ::umask(mask);
-    ASSERT_EQ(why, std::nullopt) << *why;
+    ASSERT_TRUE(made) << made.Error().Text;
     struct stat copy {};
     ASSERT_EQ(::stat((demo.Own() / "right.wav").c_str(), &copy), 0);
     // The user may always change the copy; no one else gets more than before.
@@ -239,7 +239,7 @@ TEST(MakeOwnCopyTest, CopiesTheFilesThenWritesConfig)
 {
     Demo demo;
     const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
-    ASSERT_EQ(MakeOwnCopy(plan, DemoConfig), std::nullopt);
+    ASSERT_TRUE(MakeOwnCopy(plan, DemoConfig));
     for (const char* name : {"config.cfg", "english.txt", "german.txt", "right.wav", "wrong.wav"})
         EXPECT_EQ(Contents(demo.Own() / name), Contents(demo.Source() / name)) << name;
     // The copies are the user's to change, whatever the source's modes were.
@@ -255,7 +255,7 @@ TEST(MakeOwnCopyTest, OverwritesNothingThatIsThere)
     Put(demo.Own() / "german.txt", "meine eigenen Wörter\n");
     Put(demo.Own() / "config.cfg", "mine\n");
     const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
-    ASSERT_EQ(MakeOwnCopy(plan, "not written\n"), std::nullopt);
+    ASSERT_TRUE(MakeOwnCopy(plan, "not written\n"));
     EXPECT_EQ(Contents(demo.Own() / "config.cfg"), "mine\n");
     EXPECT_EQ(Contents(demo.Own() / "german.txt"), "meine eigenen Wörter\n");
     EXPECT_EQ(Contents(demo.Own() / "german 2.txt"), "Haus\nBaum\n");
@@ -267,9 +267,9 @@ TEST(MakeOwnCopyTest, AFailureLeavesNoConfigAndNoHalfCopy)
     const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
     // Gone between the plan and the copy, as when another program removed it.
     fs::remove(demo.Source() / "wrong.wav");
-    const std::optional<std::string> why = MakeOwnCopy(plan, DemoConfig);
-    ASSERT_TRUE(why);
-    EXPECT_NE(why->find("wrong.wav"), std::string::npos) << *why;
+    const Result<void> made = MakeOwnCopy(plan, DemoConfig);
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.Error().Text.find("wrong.wav"), std::string::npos) << made.Error().Text;
     EXPECT_FALSE(fs::exists(demo.Own() / "config.cfg"));
     EXPECT_FALSE(fs::exists(demo.Own() / "english.txt"));
     EXPECT_TRUE(fs::is_empty(demo.Own()));
@@ -278,15 +278,32 @@ TEST(MakeOwnCopyTest, AFailureLeavesNoConfigAndNoHalfCopy)
 TEST(WriteNewFileTest, WritesOnlyWhereNothingIs)
 {
     testing::TempDir dir;
-    EXPECT_EQ(WriteNewFile(dir.Path() / "new.txt", "one\n"), std::nullopt);
+    EXPECT_TRUE(WriteNewFile(dir.Path() / "new.txt", "one\n"));
     EXPECT_EQ(Contents(dir.Path() / "new.txt"), "one\n");
-    const std::optional<std::string> why = WriteNewFile(dir.Path() / "new.txt", "two\n");
-    ASSERT_TRUE(why);
-    EXPECT_NE(why->find("is there already"), std::string::npos) << *why;
+    const Result<void> again = WriteNewFile(dir.Path() / "new.txt", "two\n");
+    ASSERT_FALSE(again);
+    EXPECT_NE(again.Error().Text.find("is there already"), std::string::npos) << again.Error().Text;
     EXPECT_EQ(Contents(dir.Path() / "new.txt"), "one\n");
-    EXPECT_TRUE(WriteNewFile(dir.Path() / "missing" / "new.txt", "x"));
+    EXPECT_FALSE(WriteNewFile(dir.Path() / "missing" / "new.txt", "x"));
     // No staged file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(WriteNewWordFilesTest, MakesBothOrNeither)
+{
+    testing::TempDir dir;
+    ASSERT_TRUE(WriteNewWordFiles(dir.Path() / "a.txt", dir.Path() / "b.txt"));
+    EXPECT_EQ(Contents(dir.Path() / "a.txt"), "");
+    EXPECT_EQ(Contents(dir.Path() / "b.txt"), "");
+    // The second is there already: the first, made new, is taken back.
+    const Result<void> made = WriteNewWordFiles(dir.Path() / "c.txt", dir.Path() / "b.txt");
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.Error().Text.find("b.txt"), std::string::npos) << made.Error().Text;
+    EXPECT_FALSE(fs::exists(dir.Path() / "c.txt"));
+    // The first is there already: it is not the one to take back.
+    EXPECT_FALSE(WriteNewWordFiles(dir.Path() / "a.txt", dir.Path() / "d.txt"));
+    EXPECT_TRUE(fs::exists(dir.Path() / "a.txt"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "d.txt"));
 }
 
 struct NameCase {
@@ -415,18 +432,18 @@ TEST_P(ReadFolderToCopyTest, TheOpenFilesGoAlongWhereConfigDoesNotNameThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, ReadFolderToCopyTest,
-    ::testing::Values(
-        CopyValuesCase{"files_from_config_keep_its_values", DemoConfig, true, true, "english.txt",
-                       "german.txt"},
-        CopyValuesCase{"files_picked_by_hand_go_along", DemoConfig, true, false, "es.txt",
-                       "en.txt"},
-        CopyValuesCase{"a_config_that_names_none_takes_the_open_files",
-                       "Vocora settings\nWord file A:\nWord file B:\nRight sound:right.wav\n",
-                       true, true, "es.txt", "en.txt"},
-        CopyValuesCase{"no_config_takes_the_open_files", std::nullopt, true, true, "es.txt",
-                       "en.txt"},
-        CopyValuesCase{"no_files_open_keeps_the_config", DemoConfig, false, false, "english.txt",
-                       "german.txt"}),
+    ::testing::Values(CopyValuesCase{"files_from_config_keep_its_values", DemoConfig, true, true,
+                                     "english.txt", "german.txt"},
+                      CopyValuesCase{"files_picked_by_hand_go_along", DemoConfig, true, false,
+                                     "es.txt", "en.txt"},
+                      CopyValuesCase{
+                          "a_config_that_names_none_takes_the_open_files",
+                          "Vocora settings\nWord file A:\nWord file B:\nRight sound:right.wav\n",
+                          true, true, "es.txt", "en.txt"},
+                      CopyValuesCase{"no_config_takes_the_open_files", std::nullopt, true, true,
+                                     "es.txt", "en.txt"},
+                      CopyValuesCase{"no_files_open_keeps_the_config", DemoConfig, false, false,
+                                     "english.txt", "german.txt"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(

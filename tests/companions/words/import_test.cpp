@@ -115,7 +115,7 @@ TEST(KvtmlTest, NamesTheLanguagesInFileOrder)
     const auto result = ParseKvtml(Fixture("three.kvtml"));
     ASSERT_TRUE(result) << result.Error().Text;
     EXPECT_EQ(result->Languages, QStringList({QStringLiteral("English"), QStringLiteral("Deutsch"),
-                                             QStringLiteral("Fran\u00E7ais")}));
+                                              QStringLiteral("Fran\u00E7ais")}));
 }
 
 TEST(KvtmlTest, ReadsTheOlderForm)
@@ -369,8 +369,8 @@ TEST(KvtmlTest, OlderFormKeepsTheTextOfElementsInsideAWord)
         "e</i> Haus</t></e></kvtml>");
     ASSERT_TRUE(result) << result.Error().Text;
     EXPECT_THAT(result->Pairs, ElementsAreArray({WordPair{"the big house",
-                                                         "das gro\xC3\x9F"
-                                                         "e Haus"}}));
+                                                          "das gro\xC3\x9F"
+                                                          "e Haus"}}));
 }
 
 struct DelimitedCase {

@@ -1,0 +1,129 @@
+// What a recovery makes of the notes of one killed save, without touching
+// a disk: the kinds of the files the notes name are given by each case.
+#include "atomic_writer_common.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vocora::saves {
+namespace {
+
+struct NoteOf {
+    std::string Folder;
+    std::string Count;
+    // Target name, then staged name, of each file.
+    std::vector<std::string> Files;
+};
+
+struct PlanCase {
+    const char* Name;
+    std::vector<NoteOf> Notes;
+    // What is at a path; a path not named is a plain file.
+    std::map<std::string, FileKind> Kinds;
+    std::vector<Move> Moves;
+    // The refusal's reason, when the notes are refused.
+    std::string Refused;
+};
+
+void PrintTo(const PlanCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const std::string StagedA = ".a.txt.vocora-save-AAAAAA";
+const std::string StagedB = ".b.txt.vocora-save-BBBBBB";
+
+class RecoveryPlanTest : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(RecoveryPlanTest, FinishesOnlyWhatASaveCanHaveStaged)
+{
+    const PlanCase& c = GetParam();
+    std::vector<NoteRead> notes;
+    for (const NoteOf& of : c.Notes) {
+        NoteRead note;
+        note.Path = of.Folder + "/.a.txt.saving";
+        note.What = NoteRead::State::Read;
+        note.Fields = {std::string(NoteHeader), "id", of.Count};
+        note.Fields.insert(note.Fields.end(), of.Files.begin(), of.Files.end());
+        note.Fields.emplace_back(NoteEnd);
+        notes.push_back(std::move(note));
+    }
+    std::vector<NoteRead*> save;
+    for (NoteRead& note : notes) save.push_back(&note);
+    const KindProbe kindOf = [&c](const std::string& path) {
+        const auto known = c.Kinds.find(path);
+        return known == c.Kinds.end() ? FileKind::Plain : known->second;
+    };
+
+    const Result<std::vector<Move>, WriteError> plan = PlanFinish(save, kindOf);
+
+    if (c.Refused.empty()) {
+        ASSERT_TRUE(plan) << plan.Error().Reason;
+        EXPECT_EQ(*plan, c.Moves);
+        return;
+    }
+    ASSERT_FALSE(plan);
+    EXPECT_EQ(plan.Error().Path, notes.front().Path);
+    EXPECT_EQ(plan.Error().What, "names files a save cannot have made, so nothing was renamed");
+    EXPECT_NE(plan.Error().Reason.find(c.Refused), std::string::npos) << plan.Error().Reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecoveryPlanTest,
+    ::testing::Values(PlanCase{"whole_save_renames_each_staged_file_onto_its_target",
+                               {{"/w", "1", {"a.txt", StagedA, "b.txt", StagedB}}},
+                               {},
+                               {{"/w/" + StagedA, "/w/a.txt"}, {"/w/" + StagedB, "/w/b.txt"}},
+                               ""},
+                      PlanCase{"save_in_two_folders_renames_in_both",
+                               {{"/w", "2", {"a.txt", StagedA}}, {"/v", "2", {"b.txt", StagedB}}},
+                               {},
+                               {{"/w/" + StagedA, "/w/a.txt"}, {"/v/" + StagedB, "/v/b.txt"}},
+                               ""},
+                      PlanCase{"staged_file_renamed_before_the_kill_is_left_out",
+                               {{"/w", "1", {"a.txt", StagedA, "b.txt", StagedB}}},
+                               {{"/w/" + StagedA, FileKind::Missing}},
+                               {{"/w/" + StagedB, "/w/b.txt"}},
+                               ""},
+                      PlanCase{"missing_target_is_made",
+                               {{"/w", "1", {"a.txt", StagedA}}},
+                               {{"/w/a.txt", FileKind::Missing}},
+                               {{"/w/" + StagedA, "/w/a.txt"}},
+                               ""},
+                      PlanCase{"save_with_a_note_missing_renames_nothing",
+                               {{"/w", "2", {"a.txt", StagedA}}},
+                               {},
+                               {},
+                               ""},
+                      PlanCase{"notes_that_disagree_on_their_count_rename_nothing",
+                               {{"/w", "2", {"a.txt", StagedA}}, {"/v", "3", {"b.txt", StagedB}}},
+                               {},
+                               {},
+                               ""},
+                      PlanCase{"name_with_a_folder_part_is_refused",
+                               {{"/w", "1", {"../a.txt", StagedA}}},
+                               {},
+                               {},
+                               "is not the name of a file in its folder"},
+                      PlanCase{"staged_file_of_another_target_is_refused",
+                               {{"/w", "1", {"a.txt", StagedB}}},
+                               {},
+                               {},
+                               "is not a staged file of"},
+                      PlanCase{"staged_file_that_is_no_regular_file_is_refused",
+                               {{"/w", "1", {"a.txt", StagedA}}},
+                               {{"/w/" + StagedA, FileKind::Other}},
+                               {},
+                               "\"" + StagedA + "\" is not a regular file"},
+                      PlanCase{"target_that_is_no_regular_file_is_refused_even_in_a_broken_save",
+                               {{"/w", "2", {"a.txt", StagedA}}},
+                               {{"/w/a.txt", FileKind::Other}},
+                               {},
+                               "\"a.txt\" is not a regular file"}),
+    [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace vocora::saves

@@ -1,0 +1,55 @@
+// The own folder on Windows: a user's folder may be named in any script,
+// whatever the ANSI code page holds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "own_folder.h"
+#include "temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vocora::testing::Contents;
+using vocora::testing::TempDir;
+
+void Put(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(OwnCopy, IsMadeInAFolderNamedInAnyScript)
+{
+    TempDir dir;
+    const fs::path source = dir.Path() / L"demo";
+    fs::create_directories(source);
+    const std::string config =
+        "Vocora settings\r\nWord file A:english.txt\r\nWord file B:german.txt\r\n";
+    Put(source / L"config.cfg", config);
+    Put(source / L"english.txt", "house\r\n");
+    Put(source / L"german.txt", "Haus\r\n");
+    const fs::path own = dir.Path() / L"\u042e\u043b\u044f" / L"Vocora";
+
+    const vocora::own::OwnCopy plan =
+        vocora::own::PlanOwnCopy(source, vocora::config::LoadValues(config), own);
+    const vocora::Result<void> made = vocora::own::MakeOwnCopy(plan, config);
+
+    ASSERT_TRUE(made) << made.Error().Text;
+    EXPECT_EQ(Contents(own / L"config.cfg"), config);
+    EXPECT_EQ(Contents(own / L"german.txt"), "Haus\r\n");
+}
+
+TEST(NewWordFiles, AreMadeUnderNamesInAnyScript)
+{
+    TempDir dir;
+    const fs::path a = dir.Path() / L"\u0441\u043b\u043e\u0432\u0430.txt";
+    const fs::path b = dir.Path() / L"\u5358\u8a9e.txt";
+    const vocora::Result<void> made = vocora::own::WriteNewWordFiles(a, b);
+    ASSERT_TRUE(made) << made.Error().Text;
+    EXPECT_TRUE(fs::exists(a));
+    EXPECT_TRUE(fs::exists(b));
+}
+
+}  // namespace
