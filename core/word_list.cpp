@@ -77,10 +77,10 @@ DecodedWordFile DecodeWordFile(ByteBuffer fileBytes)
     return file;
 }
 
-std::optional<RowStore> ReadWordFile(const std::string& path)
+Result<RowStore> ReadWordFile(const std::string& path)
 {
     Result<ByteBuffer> read = ReadFileBytes(path);
-    if (!read) return std::nullopt;
+    if (!read) return Fail(std::move(read).Error());
     std::string text;
     {
         ByteBuffer bytes = *std::move(read);
@@ -94,7 +94,7 @@ std::optional<RowStore> ReadWordFile(const std::string& path)
 
 bool LoadWordFile(const std::string& path, WordList& list)
 {
-    std::optional<RowStore> rows = ReadWordFile(path);
+    Result<RowStore> rows = ReadWordFile(path);
     if (!rows) return false;
     if (!rows->Empty()) list.AppendRows(std::move(*rows));
     return true;

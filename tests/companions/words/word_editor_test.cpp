@@ -45,7 +45,7 @@ std::string Bytes(const std::string& path)
 
 std::vector<std::string> CoreRows(const std::string& path)
 {
-    const std::optional<RowStore> store = ReadWordFile(path);
+    const Result<RowStore> store = ReadWordFile(path);
     std::vector<std::string> rows;
     if (store) {
         for (int i = 0; i < store->Count(); ++i) rows.emplace_back(store->Text(i));
