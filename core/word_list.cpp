@@ -85,7 +85,8 @@ Result<RowStore> ReadWordFile(const std::string& path)
     {
         ByteBuffer bytes = *std::move(read);
         const std::string_view view(bytes.data(), bytes.size());
-        if (!HasByteOrderMark(view) && IsNfcUtf8(view)) return RowStore::FromLines(std::move(bytes));
+        if (!HasByteOrderMark(view) && IsNfcUtf8(view))
+            return RowStore::FromLines(std::move(bytes));
         // The raw bytes go before the decoding makes its own copies.
         text.assign(view);
     }
