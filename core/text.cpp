@@ -205,7 +205,8 @@ std::string_view LineAround(const unsigned char* begin, const unsigned char* p,
     const auto* newline =
         static_cast<const unsigned char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
     const auto* lineEnd = newline ? newline : end;
-    return {reinterpret_cast<const char*>(lineStart), static_cast<std::size_t>(lineEnd - lineStart)};
+    return {reinterpret_cast<const char*>(lineStart),
+            static_cast<std::size_t>(lineEnd - lineStart)};
 }
 
 // A line end is a normalisation boundary: ICU judges a line whole, once its

@@ -77,15 +77,16 @@ DecodedWordFile DecodeWordFile(ByteBuffer fileBytes)
     return file;
 }
 
-std::optional<RowStore> ReadWordFile(const std::string& path)
+Result<RowStore> ReadWordFile(const std::string& path)
 {
     Result<ByteBuffer> read = ReadFileBytes(path);
-    if (!read) return std::nullopt;
+    if (!read) return Fail(std::move(read).Error());
     std::string text;
     {
         ByteBuffer bytes = *std::move(read);
         const std::string_view view(bytes.data(), bytes.size());
-        if (!HasByteOrderMark(view) && IsNfcUtf8(view)) return RowStore::FromLines(std::move(bytes));
+        if (!HasByteOrderMark(view) && IsNfcUtf8(view))
+            return RowStore::FromLines(std::move(bytes));
         // The raw bytes go before the decoding makes its own copies.
         text.assign(view);
     }
@@ -94,7 +95,7 @@ std::optional<RowStore> ReadWordFile(const std::string& path)
 
 bool LoadWordFile(const std::string& path, WordList& list)
 {
-    std::optional<RowStore> rows = ReadWordFile(path);
+    Result<RowStore> rows = ReadWordFile(path);
     if (!rows) return false;
     if (!rows->Empty()) list.AppendRows(std::move(*rows));
     return true;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "random.h"
+#include "result.h"
 #include "row_store.h"
 #include "text.h"
 
@@ -85,8 +86,8 @@ DecodedWordFile DecodeWordFile(std::string fileBytes);
 // The same, taking the buffer of ReadFileBytes over where it can.
 DecodedWordFile DecodeWordFile(ByteBuffer fileBytes);
 
-// The rows of a word file, or nothing when it cannot be read.
-std::optional<RowStore> ReadWordFile(const std::string& path);
+// The rows of a word file, or the reader's problem when it cannot be read.
+Result<RowStore> ReadWordFile(const std::string& path);
 
 // Appends the rows of a word file to the list; a file that cannot be read
 // leaves the list as it was. Returns whether the file was read.

@@ -40,7 +40,6 @@ QByteArray Widen24(const QByteArray& samples)
     return wide;
 }
 
-
 // What a file's format chunk says, before it is checked.
 struct FormatChunk {
     quint16 Tag = 0;
@@ -96,7 +95,8 @@ Result<FormatChunk> ReadFormatChunk(const ByteSource& source, qint64 at, qint64 
     char body[40] = {};
     const qint64 wanted = std::min<qint64>(available, sizeof body);
     if (available < 16 || source(at, body, wanted) != wanted)
-        return Refuse(QT_TRANSLATE_NOOP("WavFile", "Not a WAV sound: its format chunk is cut short."));
+        return Refuse(
+            QT_TRANSLATE_NOOP("WavFile", "Not a WAV sound: its format chunk is cut short."));
     FormatChunk format;
     format.Tag = Read16(body);
     format.Channels = Read16(body + 2);
@@ -173,8 +173,8 @@ Result<StoredFormat> StoredFormatOf(const FormatChunk& format)
     for (const StoredFormat& stored : PlayableFormats) {
         if (stored.Tag == format.Tag && stored.Bits == format.Bits) return stored;
     }
-    return Refuse(QT_TRANSLATE_NOOP("WavFile",
-                                    "A compressed or unusual WAV format, which Vocora cannot play."));
+    return Refuse(QT_TRANSLATE_NOOP(
+        "WavFile", "A compressed or unusual WAV format, which Vocora cannot play."));
 }
 
 }  // namespace

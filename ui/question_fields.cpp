@@ -7,8 +7,8 @@
 
 namespace vocora {
 
-void QuestionFields::Show(QLineEdit& question, QLineEdit& answer,
-                          const std::string& questionText, const std::string& answerText)
+void QuestionFields::Show(QLineEdit& question, QLineEdit& answer, const std::string& questionText,
+                          const std::string& answerText)
 {
     ShownQuestion_ = ShownText(questionText);
     question.setText(ShownQuestion_);

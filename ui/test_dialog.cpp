@@ -50,9 +50,11 @@ void CTestDlg::OnOK()
 void CTestDlg::UpdateData(bool take)
 {
     if (take)
-        Fields_.Take(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
+        Fields_.Take(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText,
+                     Values_.AnswerText);
     else
-        Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
+        Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText,
+                     Values_.AnswerText);
 }
 
 void CTestDlg::Message(const MessageText& text, std::string_view caption)

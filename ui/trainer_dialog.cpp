@@ -181,7 +181,8 @@ void CTrainerDlg::OnMouseMove(QMouseEvent* event)
 void CTrainerDlg::UpdateData(bool take)
 {
     if (take) {
-        Fields_.Take(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
+        Fields_.Take(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText,
+                     Values_.AnswerText);
         TakeInteger(Ui_->wrongCountEdit, Values_.WrongCount);
         TakeInteger(Ui_->rightCountEdit, Values_.RightCount);
         return;

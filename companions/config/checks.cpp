@@ -121,7 +121,7 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
     WordFileCheck result;
     if (Result<void> open = CanOpen(path); !open) {
         result.Result = {Verdict::Problem, Explained(open.Error().Text, value)};
-    } else if (std::optional<RowStore> rows = ReadWordFile(path.string())) {
+    } else if (Result<RowStore> rows = ReadWordFile(path.string())) {
         result.Rows = rows->Count();
         result.Result =
             rows->Empty()

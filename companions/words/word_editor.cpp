@@ -127,7 +127,8 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
     OpenNote_ = RecoveryNote_;
     std::array<WordFile, 2> files;
     // Files too large for the memory left end the open, not the program:
-    // the editor goes on with what it showed.
+    // the editor goes on with what it showed. The readers below let the
+    // failure rise to here, the one place words.exe's open catches it.
     try {
         files[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
         files[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
@@ -329,13 +330,15 @@ SaveStep UnpairedQuestion(int unpaired)
 QString WriteRefusal(const WordFile& file)
 {
     if (file.Unreadable && PathTooLong(file.Path)) {
-        return QObject::tr("%1: the path is longer than the system allows, so it "
-                           "cannot be saved. Nothing was saved.")
+        return QObject::tr(
+                   "%1: the path is longer than the system allows, so it "
+                   "cannot be saved. Nothing was saved.")
             .arg(QString::fromStdString(file.Path));
     }
     if (file.Unreadable) {
-        return QObject::tr("%1 is there but cannot be read, so it is not replaced. "
-                           "Nothing was saved.")
+        return QObject::tr(
+                   "%1 is there but cannot be read, so it is not replaced. "
+                   "Nothing was saved.")
             .arg(QString::fromStdString(file.Path));
     }
     return {};

@@ -1,5 +1,8 @@
 #include "word_file.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <cerrno>
 
 #include <unicode/ucnv.h>
@@ -9,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "file_read.h"
 #include "text.h"
@@ -202,6 +206,29 @@ WordFile OpenWordFile(const std::string& path)
     file.Format = decoded.Format;
     file.Rows = std::make_shared<const RowStore>(std::move(decoded.Rows));
     return file;
+}
+
+Result<QByteArray> ReadImportFile(const QString& path)
+{
+    // Told by the window, so translated as its texts.
+    const QString shown = QDir::toNativeSeparators(path);
+    try {
+        const Result<std::string> read = ReadWholeFile(path.toStdString());
+        if (!read) {
+            return Fail(
+                QCoreApplication::translate("vocora::words::WordsWindow", "%1 cannot be read.")
+                    .arg(shown)
+                    .toStdString());
+        }
+        return QByteArray::fromStdString(*read);
+    } catch (const std::bad_alloc&) {
+        return Fail(QCoreApplication::translate(
+                        "vocora::words::WordsWindow",
+                        "%1 is too large for the memory left, so it was not imported.")
+                        .arg(shown)
+                        .toStdString(),
+                    Problem::Kind::NoMemory);
+    }
 }
 
 std::string CleanRowText(std::string_view text)

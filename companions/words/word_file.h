@@ -4,6 +4,9 @@
 // encoding and line ends it came with.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,6 +73,12 @@ bool PathTooLong(const std::string& path);
 // Reads the file through vocora_core; a file that cannot be read gives no
 // rows and Exists false.
 WordFile OpenWordFile(const std::string& path);
+
+// The bytes of a file to import, read as word files are: only a regular
+// file, and not one of absurd size. The Problem, in words for the user,
+// says whether it could not be read or was too large for the memory left;
+// the window only tells it.
+Result<QByteArray> ReadImportFile(const QString& path);
 
 // Text typed or imported for a row: line breaks become spaces, since a row
 // is one line, and the text is put into normalisation form C as Vocora

@@ -28,7 +28,6 @@
 #include <memory>
 #include <new>
 
-#include "file_read.h"
 #include "import_dialog.h"
 #include "native_path.h"
 #include "own_folder.h"
@@ -517,18 +516,9 @@ void WordsWindow::SaveAndStartVocora()
 
 void WordsWindow::ImportFile(const QString& path)
 {
-    // Read as word files are: only a regular file, and not one of absurd size.
-    QByteArray bytes;
-    try {
-        const Result<std::string> read = ReadWholeFile(path.toStdString());
-        if (!read) {
-            Prompts_.Tell(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
-            return;
-        }
-        bytes = QByteArray::fromStdString(*read);
-    } catch (const std::bad_alloc&) {
-        Prompts_.Tell(tr("%1 is too large for the memory left, so it was not imported.")
-                          .arg(QDir::toNativeSeparators(path)));
+    Result<QByteArray> bytes = ReadImportFile(path);
+    if (!bytes) {
+        Prompts_.Tell(QString::fromStdString(bytes.Error().Text));
         return;
     }
     // With no files open the pairs need somewhere to go first.
@@ -538,7 +528,7 @@ void WordsWindow::ImportFile(const QString& path)
     {
         // The dialog, and the file's bytes it keeps, go before the pairs are
         // put into the table.
-        ImportDialog dialog(path, std::move(bytes), this);
+        ImportDialog dialog(path, *std::move(bytes), this);
         if (!Prompts_.Run(dialog) || dialog.Result().Pairs.empty()) return;
         pairs = dialog.TakePairs();
         replaceAll = dialog.ReplacesAll();

@@ -103,8 +103,7 @@ private:
     QWidget* MakeFindBar(QWidget* central);
     void MakeStatusBar();
     void MakeActions();
-    QAction* NewAction(const QString& text, const char* name,
-                       const QList<QKeySequence>& keys = {});
+    QAction* NewAction(const QString& text, const char* name, const QList<QKeySequence>& keys = {});
     // The actions of the File menu, of undo and redo, on the pairs, and of finding.
     void MakeFileActions();
     void MakeUndoActions();

@@ -45,7 +45,7 @@ std::string Bytes(const std::string& path)
 
 std::vector<std::string> CoreRows(const std::string& path)
 {
-    const std::optional<RowStore> store = ReadWordFile(path);
+    const Result<RowStore> store = ReadWordFile(path);
     std::vector<std::string> rows;
     if (store) {
         for (int i = 0; i < store->Count(); ++i) rows.emplace_back(store->Text(i));
@@ -200,6 +200,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // Small files, but too many rows for the table to hold.
                       TooLargeCase{"ManyShortRows", std::string(200000, '\n'), "a\n"}),
     [](const ::testing::TestParamInfo<TooLargeCase>& info) { return info.param.Name; });
+
+// The steps on the undo stack are of the rows before: once the files are
+// read again there is nothing to undo and nothing unsaved.
+TEST_F(WordEditorTest, OpeningForgetsTheStepsOfTheRowsBefore)
+{
+    Open("Haus\n", "house\n");
+    Edit(0, ListSide::B, "home");
+    ASSERT_TRUE(Editor.Undo().canUndo());
+    ASSERT_TRUE(Editor.Reload());
+    EXPECT_FALSE(Editor.Undo().canUndo());
+    EXPECT_FALSE(Editor.IsModified());
+    EXPECT_EQ(Editor.Model().Pair(0).B, "house");
+}
 
 TEST_F(WordEditorTest, UnchangedFilesAreNotRewritten)
 {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_limit.h"
 #include "stored_rows.h"
 #include "temp_dir.h"
 #include "word_list.h"
@@ -182,6 +183,30 @@ TEST(EncodeRowsTest, ALetterTheCodePageLacksIsAProblemAndNoBytes)
     ASSERT_FALSE(lacked);
     // The caller asks about the row in its own words.
     EXPECT_EQ(lacked.Error(), Problem{});
+}
+
+// The window only tells what the reading says: that the file cannot be
+// read, or that it is too large for the memory left, which is then a
+// Problem of its own kind rather than an exception.
+TEST(ReadImportFileTest, TellsWhyAFileIsNotImported)
+{
+    testing::TempDir dir;
+    const Result<QByteArray> small =
+        ReadImportFile(QString::fromStdString(dir.Write("a.csv", "x;y\n")));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(*small, QByteArray("x;y\n"));
+
+    const Result<QByteArray> folder = ReadImportFile(QString::fromStdString(dir.Path().string()));
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.Error().What, Problem::Kind::Failed);
+    EXPECT_THAT(folder.Error().Text, ::testing::HasSubstr("cannot be read"));
+
+    const QString big = QString::fromStdString(dir.Write("big.csv", std::string(2 << 20, 'x')));
+    const AllocationLimit limit(1 << 20);
+    const Result<QByteArray> tooLarge = ReadImportFile(big);
+    ASSERT_FALSE(tooLarge);
+    EXPECT_EQ(tooLarge.Error().What, Problem::Kind::NoMemory);
+    EXPECT_THAT(tooLarge.Error().Text, ::testing::HasSubstr("too large for the memory left"));
 }
 
 TEST(OpenWordFileTest, MissingFileOpensEmpty)
