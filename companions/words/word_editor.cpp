@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "file_read.h"
 #include "own_folder.h"
 #include "pair_commands.h"
+#include "qt_text.h"
 #include "settings.h"
 #include "shown_text.h"
 
@@ -70,13 +72,12 @@ QString ReloadQuestion()
         "the last save would be lost; without that they stay here, unsaved.");
 }
 
-QString NoMemoryText(const std::string& pathA, const std::string& pathB)
+std::string NoMemoryText(const std::string& pathA, const std::string& pathB)
 {
-    return QObject::tr(
-               "%1 and %2 are too large for the memory left, so they were not opened. "
-               "The words shown are unchanged.")
-        .arg(QDir::toNativeSeparators(QString::fromStdString(pathA)),
-             QDir::toNativeSeparators(QString::fromStdString(pathB)));
+    return ToUtf8(QObject::tr("%1 and %2 are too large for the memory left, so they were not "
+                              "opened. The words shown are unchanged.")
+                      .arg(QDir::toNativeSeparators(QString::fromStdString(pathA)),
+                           QDir::toNativeSeparators(QString::fromStdString(pathB))));
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ WordEditor::WordEditor(AtomicWriter& writer) : Writer_(writer)
                      });
 }
 
-bool WordEditor::OpenFolder(const QString& folder)
+Result<void> WordEditor::OpenFolder(const QString& folder)
 {
     const QDir dir(folder);
     const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
@@ -99,26 +100,27 @@ bool WordEditor::OpenFolder(const QString& folder)
     const QString before = Folder_;
     Folder_ = dir.absolutePath();
     if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
-        OpenFiles({}, {});
-        return false;
+        // An empty table, and nothing to tell: the window offers to choose.
+        static_cast<void>(OpenFiles({}, {}));
+        return Fail(Problem{});
     }
     auto resolve = [&](const std::string& path) {
         return QDir::isAbsolutePath(QString::fromStdString(path))
                    ? path
                    : dir.filePath(QString::fromStdString(path)).toStdString();
     };
-    if (!OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB))) {
+    Result<void> opened = OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB));
+    if (!opened) {
         // The files shown are still those of the folder before.
         Folder_ = before;
-        return false;
+        return opened;
     }
     FromConfig_ = true;
-    return true;
+    return Done();
 }
 
-bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
+Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
-    OpenFailure_.clear();
     // Before anything is read: a save cut short between its two renames
     // would otherwise show one file new and the other old.
     const std::string paths[] = {pathA, pathB};
@@ -137,11 +139,10 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
         // Its steps are of the rows before.
         Undo_.clear();
     } catch (const std::bad_alloc&) {
-        OpenFailure_ = NoMemoryText(pathA, pathB);
+        return Fail(NoMemoryText(pathA, pathB), Problem::Kind::NoMemory);
     } catch (const std::length_error&) {
-        OpenFailure_ = NoMemoryText(pathA, pathB);
+        return Fail(NoMemoryText(pathA, pathB), Problem::Kind::NoMemory);
     }
-    if (!OpenFailure_.isEmpty()) return false;
     FromConfig_ = false;
     MustWrite_ = {false, false};
     Files_ = std::move(files);
@@ -168,7 +169,7 @@ bool WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
                 "file was changed since it read them, and if one was, it saves nothing "
                 "and offers to read them again.");
     }
-    return true;
+    return Done();
 }
 
 QStringList WordEditor::LockFiles()
@@ -184,7 +185,7 @@ QStringList WordEditor::LockFiles()
     return others;
 }
 
-bool WordEditor::Reload()
+Result<void> WordEditor::Reload()
 {
     if (FromConfig_) return OpenFolder(Folder_);
     const std::string a = Files_[ColumnOf(ListSide::A)].Path;
@@ -207,10 +208,37 @@ bool WordEditor::OfferReload(const WindowMessages& prompts)
                                "opened."))
                 .arg(changed.join(QObject::tr(" and "))) +
             QObject::tr(" Open both files again as they are now?"))) {
-        Reload();
-        if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
+        TellReload(prompts);
     }
     return true;
+}
+
+Result<void> WordEditor::Sort(ListSide side)
+{
+    if (Model_.Count() < 2) return Done();
+    // The order is worked out before any row moves, so running out of
+    // memory for it leaves the table as it was.
+    std::unique_ptr<SortPairsCommand> sort;
+    try {
+        sort = std::make_unique<SortPairsCommand>(Model_, side);
+    } catch (const std::bad_alloc&) {
+        return Fail(ToUtf8(QCoreApplication::translate(
+                               "vocora::words::WordsWindow",
+                               "There is not enough memory left to sort %1 pairs; they keep "
+                               "their order.")
+                               .arg(Model_.Count())),
+                    Problem::Kind::NoMemory);
+    }
+    Undo_.push(sort.release());
+    return Done();
+}
+
+void WordEditor::TellReload(const WindowMessages& prompts)
+{
+    const Result<void> reloaded = Reload();
+    // The recovery before the reading may have finished a save: say so.
+    if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
+    if (!reloaded && !reloaded.Error().Text.empty()) prompts.Tell(FromUtf8(reloaded.Error().Text));
 }
 
 bool WordEditor::SideChanged(ListSide side) const
@@ -426,9 +454,7 @@ bool WordEditor::TakeSteps(const std::vector<SaveStep>& steps, const WindowMessa
         }
         if (step.What == SaveStep::Kind::Reload) {
             if (prompts.Confirm(step.Text)) {
-                Reload();
-                // Whoever reads the files again knows another editor has them.
-                if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
+                TellReload(prompts);
             }
             return false;
         }

@@ -13,6 +13,7 @@
 
 #include "desktop_services.h"
 #include "pair_model.h"
+#include "result.h"
 #include "word_file.h"
 
 namespace vocora::words {
@@ -67,19 +68,18 @@ public:
 
     // Opens the two files named by "config.cfg" in `folder`; relative paths
     // are taken from that folder, as Vocora started there takes them.
-    // False when the folder has no readable "config.cfg" naming two files.
+    // Fails in silence (a Problem with no text) when the folder has no
+    // readable "config.cfg" naming two files: the table is then empty.
     // A save of the files that a killed program left half done is first
     // finished; OpenNote then says so, as it says when
     // another editor has the files open.
-    // False too when the files are too large for the memory left; the
-    // editor then keeps what it had, and OpenFailure says why.
-    bool OpenFolder(const QString& folder);
-    bool OpenFiles(const std::string& pathA, const std::string& pathB);
+    // Fails with a NoMemory Problem that says why when the files are too
+    // large for the memory left; the editor then keeps what it had.
+    Result<void> OpenFolder(const QString& folder);
+    Result<void> OpenFiles(const std::string& pathA, const std::string& pathB);
     // What the user should know after the last open: an interrupted save it
     // finished, files another editor has open; empty when nothing.
     const QString& OpenNote() const { return OpenNote_; }
-    // Why the last open left the files shown as they were; empty when it opened them.
-    const QString& OpenFailure() const { return OpenFailure_; }
 
     PairModel& Model() { return Model_; }
     QUndoStack& Undo() { return Undo_; }
@@ -120,7 +120,14 @@ public:
     // nothing to write.
     bool OfferReload(const WindowMessages& prompts);
     // Reads the files open again, as the open did; the edits are dropped.
-    bool Reload();
+    Result<void> Reload();
+    // Sorts the pairs by the words of `side`, as one step that can be
+    // undone. Fails with a NoMemory Problem, the pairs in their order, when
+    // the memory left cannot hold the new order.
+    Result<void> Sort(ListSide side);
+    // Reloads, then tells what the reading found: a save it finished, or
+    // why the files could not be read again.
+    void TellReload(const WindowMessages& prompts);
 
     // Writes the table's rows into two other files, each in its file's
     // encoding and line ends, or both in UTF-8, and goes on with those.
@@ -158,7 +165,6 @@ private:
     QString RecoveryNote_;
     // Held while the files are open, so that another editor opening them is told.
     std::array<EditLock, 2> Locks_;
-    QString OpenFailure_;
     // A side whose file must be written whole at the next save, whatever
     // it holds: the file was named by Save As.
     std::array<bool, 2> MustWrite_ = {false, false};

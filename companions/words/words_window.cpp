@@ -32,6 +32,7 @@
 #include "native_path.h"
 #include "own_folder.h"
 #include "pair_commands.h"
+#include "qt_text.h"
 #include "shown_text.h"
 #include "standard_keys.h"
 #include "word_files_dialog.h"
@@ -455,21 +456,23 @@ void WordsWindow::ConnectFindBar()
 
 void WordsWindow::OpenFolder(const QString& folder)
 {
-    Editor_.OpenFolder(folder);
-    ShowOpened(Editor_.Folder());
+    const Result<void> opened = Editor_.OpenFolder(folder);
+    ShowOpened(opened, Editor_.Folder());
 }
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
-    Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
-    ShowOpened(QFileInfo(pathA).absolutePath());
+    const Result<void> opened = Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
+    ShowOpened(opened, QFileInfo(pathA).absolutePath());
 }
 
-void WordsWindow::ShowOpened(const QString& shown)
+void WordsWindow::ShowOpened(const Result<void>& opened, const QString& shown)
 {
-    if (!Editor_.OpenFailure().isEmpty()) {
+    // A folder without two word files still shows, empty; only files too
+    // large to read leave the table as it was.
+    if (!opened && opened.Error().What == Problem::Kind::NoMemory) {
         if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
-        Prompts_.Tell(Editor_.OpenFailure());
+        Prompts_.Tell(FromUtf8(opened.Error().Text));
         return;
     }
     ShowFolder(shown);
@@ -643,19 +646,9 @@ void WordsWindow::ShiftCurrentList(int direction)
 
 void WordsWindow::SortBy(ListSide side)
 {
-    PairModel& model = Editor_.Model();
-    if (model.Count() < 2) return;
-    // The order is worked out before any row moves, so running out of
-    // memory for it leaves the table as it was.
-    std::unique_ptr<SortPairsCommand> sort;
-    try {
-        sort = std::make_unique<SortPairsCommand>(model, side);
-    } catch (const std::bad_alloc&) {
-        Prompts_.Tell(tr("There is not enough memory left to sort %1 pairs; they keep their order.")
-                          .arg(model.Count()));
-        return;
+    if (const Result<void> sorted = Editor_.Sort(side); !sorted) {
+        Prompts_.Tell(FromUtf8(sorted.Error().Text));
     }
-    Editor_.Undo().push(sort.release());
 }
 
 void WordsWindow::ShowFind()

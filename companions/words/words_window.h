@@ -136,7 +136,7 @@ private:
     void ShowFolder(const QString& shown);
     // After an open: the files, or why they were not opened, and what the
     // open has to tell; `shown` is the folder the title names.
-    void ShowOpened(const QString& shown);
+    void ShowOpened(const Result<void>& opened, const QString& shown);
     std::vector<int> SelectedRows() const;
 
     DesktopServices Services_;

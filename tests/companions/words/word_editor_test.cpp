@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -108,7 +109,7 @@ protected:
     {
         PathA = Dir.Write("a.txt", a);
         PathB = Dir.Write("b.txt", b);
-        Editor.OpenFiles(PathA, PathB);
+        EXPECT_TRUE(Editor.OpenFiles(PathA, PathB));
     }
     void Edit(int row, ListSide side, const char* text)
     {
@@ -170,13 +171,16 @@ TEST_P(TooLargeToOpenTest, IsRefusedAndTheEditorGoesOnWithWhatItHad)
     Dir.Write("big/b.txt", GetParam().B);
     Dir.Write("big/config.cfg", "Vocora\nWordFileA:  a.txt\nWordFileB:  b.txt\n");
     const std::size_t refusedBefore = AllocationLimit::Refused();
+    std::optional<Result<void>> opened;
     {
         const AllocationLimit limit(1 << 20);
-        EXPECT_FALSE(Editor.OpenFolder(QString::fromStdString((Dir.Path() / "big").string())));
+        opened = Editor.OpenFolder(QString::fromStdString((Dir.Path() / "big").string()));
     }
+    ASSERT_FALSE(*opened);
     EXPECT_GT(AllocationLimit::Refused(), refusedBefore);
-    EXPECT_THAT(Editor.OpenFailure().toStdString(), ::testing::HasSubstr("too large"));
-    EXPECT_THAT(Editor.OpenFailure().toStdString(), ::testing::HasSubstr("big"));
+    EXPECT_EQ(opened->Error().What, Problem::Kind::NoMemory);
+    EXPECT_THAT(opened->Error().Text, ::testing::HasSubstr("too large"));
+    EXPECT_THAT(opened->Error().Text, ::testing::HasSubstr("big"));
     EXPECT_EQ(Editor.Folder(), folder);
     EXPECT_EQ(Editor.File(ListSide::A).Path, PathA);
     EXPECT_THAT(Editor.Model().Pairs(),
@@ -185,9 +189,8 @@ TEST_P(TooLargeToOpenTest, IsRefusedAndTheEditorGoesOnWithWhatItHad)
     ASSERT_TRUE(Save());
     EXPECT_THAT(CoreRows(PathB), ElementsAreArray({"house", "oak"}));
 
-    // Without the limit the same folder opens, and the note is gone.
+    // Without the limit the same folder opens.
     ASSERT_TRUE(Editor.OpenFolder(QString::fromStdString((Dir.Path() / "big").string())));
-    EXPECT_TRUE(Editor.OpenFailure().isEmpty());
     EXPECT_EQ(Editor.Model().Count(),
               std::max(CoreRows((Dir.Path() / "big/a.txt").string()).size(),
                        CoreRows((Dir.Path() / "big/b.txt").string()).size()));
@@ -200,6 +203,35 @@ INSTANTIATE_TEST_SUITE_P(
                       // Small files, but too many rows for the table to hold.
                       TooLargeCase{"ManyShortRows", std::string(200000, '\n'), "a\n"}),
     [](const ::testing::TestParamInfo<TooLargeCase>& info) { return info.param.Name; });
+
+// The new order is worked out before any row moves: without the memory for
+// it the pairs keep their order, the user learns why, and there is no step
+// to undo.
+TEST_F(WordEditorTest, SortWithoutTheMemoryForItKeepsTheOrder)
+{
+    std::string a;
+    std::string b;
+    for (int i = 999; i >= 0; --i) {
+        a += "w" + std::to_string(i) + "\n";
+        b += std::to_string(i) + "\n";
+    }
+    Open(a, b);
+    const std::vector<WordPair> before = Editor.Model().Pairs();
+    std::optional<Result<void>> sorted;
+    {
+        const AllocationLimit limit(1024);
+        sorted = Editor.Sort(ListSide::A);
+    }
+    ASSERT_FALSE(*sorted);
+    EXPECT_EQ(sorted->Error().What, Problem::Kind::NoMemory);
+    EXPECT_THAT(sorted->Error().Text, ::testing::HasSubstr("1000 pairs"));
+    EXPECT_EQ(Editor.Model().Pairs(), before);
+    EXPECT_FALSE(Editor.Undo().canUndo());
+
+    ASSERT_TRUE(Editor.Sort(ListSide::A));
+    EXPECT_NE(Editor.Model().Pairs(), before);
+    EXPECT_TRUE(Editor.Undo().canUndo());
+}
 
 // The steps on the undo stack are of the rows before: once the files are
 // read again there is nothing to undo and nothing unsaved.
@@ -321,7 +353,7 @@ TEST_F(WordEditorTest, SavingKeepsPermissionsAndLinks)
     fs::permissions(PathA, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const fs::path link = Dir.Path() / "link.txt";
     fs::create_symlink(PathB, link);
-    Editor.OpenFiles(PathA, link.string());
+    EXPECT_TRUE(Editor.OpenFiles(PathA, link.string()));
     Edit(0, ListSide::A, "b");
     Edit(0, ListSide::B, "y");
     ASSERT_TRUE(Save());
@@ -367,7 +399,7 @@ TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
     fs::create_directory(Dir.Path() / "a.txt");
     PathA = (Dir.Path() / "a.txt").string();
     PathB = (Dir.Path() / "b.txt").string();
-    Editor.OpenFiles(PathA, PathB);
+    EXPECT_TRUE(Editor.OpenFiles(PathA, PathB));
     EXPECT_TRUE(Editor.File(ListSide::A).Unreadable);
     EXPECT_THAT(Editor.FileNote().toStdString(), ::testing::HasSubstr("cannot be read"));
     Editor.Undo().push(
@@ -443,7 +475,7 @@ TEST_F(WordEditorTest, SecondEditorIsToldAndItsSaveNeverPutsTheFilesOutOfStep)
     Open("one\ntwo\nthree\n", "eins\nzwei\ndrei\n");
     EXPECT_TRUE(Editor.OpenNote().isEmpty());
     WordEditor second(Writer);
-    second.OpenFiles(PathA, PathB);
+    EXPECT_TRUE(second.OpenFiles(PathA, PathB));
     EXPECT_THAT(second.OpenNote().toStdString(),
                 ::testing::HasSubstr("a.txt and b.txt are open in another words.exe"));
 
@@ -477,24 +509,24 @@ TEST_F(WordEditorTest, SecondEditorIsToldAndItsSaveNeverPutsTheFilesOutOfStep)
 TEST_F(WordEditorTest, HoldOnTheFilesEndsWithTheEditorAndWithAKilledOne)
 {
     Open("one\n", "eins\n");
-    Editor.OpenFiles({}, {});
+    EXPECT_TRUE(Editor.OpenFiles({}, {}));
     WordEditor after(Writer);
-    after.OpenFiles(PathA, PathB);
+    EXPECT_TRUE(after.OpenFiles(PathA, PathB));
     EXPECT_TRUE(after.OpenNote().isEmpty()) << after.OpenNote().toStdString();
-    after.OpenFiles({}, {});
+    EXPECT_TRUE(after.OpenFiles({}, {}));
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         WordEditor killed(Writer);
-        killed.OpenFiles(PathA, PathB);
+        EXPECT_TRUE(killed.OpenFiles(PathA, PathB));
         std::_Exit(killed.OpenNote().isEmpty() ? 9 : 8);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
     WordEditor next(Writer);
-    next.OpenFiles(PathA, PathB);
+    EXPECT_TRUE(next.OpenFiles(PathA, PathB));
     EXPECT_TRUE(next.OpenNote().isEmpty()) << next.OpenNote().toStdString();
 }
 
@@ -533,11 +565,28 @@ TEST_F(WordEditorTest, NothingToSaveButAFileChangedOnDiskOffersToReadItAgain)
     EXPECT_FALSE(Editor.OfferReload(prompts));
 }
 
+// A reading again that the memory left cannot hold keeps the words shown
+// and says so, rather than leaving the user to wonder why nothing changed.
+TEST_F(WordEditorTest, ReadingAgainWithoutTheMemoryForItSaysWhy)
+{
+    Open("a\n", "x\n");
+    const WindowMessages prompts(Prompts, nullptr, {});
+    Dir.Write("b.txt", std::string(2 << 20, 'y') + "\n");
+    fs::last_write_time(PathB, fs::last_write_time(PathB) + std::chrono::seconds(2));
+    {
+        const AllocationLimit limit(1 << 20);
+        EXPECT_TRUE(Editor.OfferReload(prompts));
+    }
+    ASSERT_EQ(Prompts.Told.size(), 1);
+    EXPECT_THAT(Prompts.Told[0].toStdString(), ::testing::HasSubstr("too large"));
+    EXPECT_THAT(Editor.Model().SideRows(ListSide::B), ElementsAreArray({"x"}));
+}
+
 TEST_F(WordEditorTest, BothListsFromOneFileAreNeverSaved)
 {
     PathA = Dir.Write("a.txt", "one\ntwo\n");
     fs::create_directory(Dir.Path() / "sub");
-    Editor.OpenFiles(PathA, (Dir.Path() / "sub" / ".." / "a.txt").string());
+    EXPECT_TRUE(Editor.OpenFiles(PathA, (Dir.Path() / "sub" / ".." / "a.txt").string()));
     EXPECT_TRUE(Editor.SameFile());
     EXPECT_FALSE(Editor.FileNote().isEmpty());
     Edit(0, ListSide::B, "eins");
