@@ -19,10 +19,12 @@ run:
 	@$(MAKE) --no-print-directory build
 	cd demo && $(abspath $(BUILD))/ui/vocora
 
-# The tree is free of warnings, and the tests keep it so. The tests run in a
-# session of their own, so that nothing of the caller's desktop reaches them.
+# The tree is free of warnings and of clang-tidy's findings, and the tests
+# keep it so. The tests run in a session of their own, so that nothing of the
+# caller's desktop reaches them.
 test: WERROR = ON
 test: build
+	bash scripts/tidy $(BUILD)
 	bash scripts/test-session ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 	bash scripts/test-session bash scripts/sanitize
 	bash scripts/test-session bash scripts/fuzz 30
@@ -54,4 +56,5 @@ windows:
 
 # The Windows build's tests, run under Wine.
 test-windows: windows
+	bash scripts/tidy --windows "$(WINDOWS_BUILD)"
 	bash scripts/windows-test "$(WINDOWS_BUILD)"

@@ -517,7 +517,7 @@ private:
 TEST(AtomicWriterDeathTest, CopyKilledAtItsThirdLinkIsCleanedUpAtTheNextStart)
 {
     TempDir dir;
-    const fs::path own = dir.Path();
+    const fs::path& own = dir.Path();
     auto copy = [&own] {
         KilledAtLink writer;
         writer.KillAt = 3;
@@ -630,10 +630,14 @@ TEST(AtomicWriter, StagedFilesTakeTheOneFormCleanUpRemoves)
 std::string Note(const std::vector<std::pair<std::string, std::string>>& files,
                  const std::string& count = "1")
 {
-    std::string note = std::string("vocora save note 2") + '\0' + "0123456789ab" + '\0' + count +
-                       '\0';
-    for (const auto& [target, staged] : files) note += target + '\0' + staged + '\0';
-    return note + "end" + '\0';
+    // Each field ends in a NUL.
+    std::string note;
+    for (const std::string& field : {std::string("vocora save note 2"),
+                                     std::string("0123456789ab"), count}) {
+        note.append(field).push_back('\0');
+    }
+    for (const auto& [target, staged] : files) note.append(target + '\0').append(staged + '\0');
+    return note.append("end").append(1, '\0');
 }
 
 TEST(AtomicWriter, RecoverRenamesOnlyAFilesOwnStagedFile)
