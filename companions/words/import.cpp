@@ -373,12 +373,11 @@ private:
         return Size_;
     }
 
-    // From `i` inside a declaration such as <!DOCTYPE ...>, the index of its
-    // closing ">" (or the end of the text); -1 if it declares anything of its
-    // own. <!DOCTYPE kvtml PUBLIC "..." "..."> names a DTD, which is never
-    // fetched; one with its own declarations in [...] may define entities,
-    // the one way a small file expands into gigabytes.
-    qsizetype DeclarationEnd(qsizetype i) const
+    // From `i` inside a tag or declaration, the index of its closing ">"
+    // outside quotes (or the end of the text); -1 once `refuses` says so of
+    // a character outside quotes.
+    template <typename Refuses>
+    qsizetype TagEnd(qsizetype i, Refuses refuses) const
     {
         Unit quote = 0;
         for (; i < Size_ && (quote || !At(i, '>')); ++i) {
@@ -386,29 +385,28 @@ private:
                 if (Text_[i] == quote) quote = 0;
             } else if (IsQuote(i)) {
                 quote = Text_[i];
-            } else if (At(i, '[')) {
+            } else if (refuses(i)) {
                 return -1;
             }
         }
         return i;
     }
 
-    // From `i` inside a start tag, the index of its closing ">" (or the end
-    // of the text); -1 once it has more attributes than MostAttributes.
+    // Inside a declaration such as <!DOCTYPE ...>: -1 if it declares
+    // anything of its own. <!DOCTYPE kvtml PUBLIC "..." "..."> names a DTD,
+    // which is never fetched; one with its own declarations in [...] may
+    // define entities, the one way a small file expands into gigabytes.
+    qsizetype DeclarationEnd(qsizetype i) const
+    {
+        return TagEnd(i, [this](qsizetype at) { return At(at, '['); });
+    }
+
+    // Inside a start tag: -1 once it has more attributes than MostAttributes.
     qsizetype StartTagEnd(qsizetype i) const
     {
         int attributes = 0;
-        Unit quote = 0;
-        for (; i < Size_ && (quote || !At(i, '>')); ++i) {
-            if (quote) {
-                if (Text_[i] == quote) quote = 0;
-            } else if (IsQuote(i)) {
-                quote = Text_[i];
-            } else if (At(i, '=') && ++attributes > MostAttributes) {
-                return -1;
-            }
-        }
-        return i;
+        return TagEnd(i,
+                      [&](qsizetype at) { return At(at, '=') && ++attributes > MostAttributes; });
     }
 
     const Unit* Text_;
