@@ -182,9 +182,9 @@ void CloseQuietly(int& descriptor)
 
 namespace {
 
-// The bytes of an open note, or nothing when there are more than a note
-// can hold.
-std::optional<std::string> ReadUpTo(int descriptor, std::size_t most)
+// The bytes of an open note; it fails, with no text of its own since the
+// caller names the note, when there are more than `most`.
+Result<std::string> ReadUpTo(int descriptor, std::size_t most)
 {
     std::string bytes;
     char buffer[4096];
@@ -193,7 +193,7 @@ std::optional<std::string> ReadUpTo(int descriptor, std::size_t most)
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > most) return std::nullopt;
+        if (bytes.size() > most) return Fail(Problem{});
     }
 }
 
@@ -230,7 +230,7 @@ NoteRead ReadNote(const std::string& path)
         CloseQuietly(note.Descriptor);
         return note;
     }
-    const std::optional<std::string> bytes = ReadUpTo(note.Descriptor, LargestNote);
+    const Result<std::string> bytes = ReadUpTo(note.Descriptor, LargestNote);
     if (!bytes) return NotANote(std::move(note), tooLarge);
     return WithFields(std::move(note), *bytes);
 }
