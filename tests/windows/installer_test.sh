@@ -31,7 +31,7 @@ shortcut=$(find "$drive/users" -path '*Start Menu/Programs/Vocora.lnk' -print -q
 wine reg query "$key" >/dev/null 2>&1 || fail "no uninstall entry"
 
 # Starts Vocora from the shortcut, answers the first word of list A with
-# $1 and prints the message it gives, then ends Vocora with Esc.
+# $1 and prints the message it gives, then ends Vocora.
 answer_from_shortcut() {
     wine start /unix "$shortcut" >/dev/null 2>&1 &
     local window= box=
@@ -59,22 +59,16 @@ answer_from_shortcut() {
     xdotool key ctrl+c
     sleep 0.5
     xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true
-    xdotool key Return
+    # Ended by the system, not by a key: whether Esc ends Vocora is the demo
+    # test's question, and without a window manager Wine does not always give
+    # the focus back to the window once the box is gone.
+    wine taskkill /F /IM vocora.exe >/dev/null 2>&1 || true
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | grep -qx "$box" || break
+        xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 || return 0
         sleep 0.1
     done
-    # Esc until the window is gone: a key sent while the box was closing
-    # may reach the box.
-    for _ in 1 2 3; do
-        xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null || true
-        xdotool key --window "$window" Escape
-        for _ in $(seq 50); do
-            xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 || return 0
-            sleep 0.1
-        done
-    done
-    fail "Esc did not end Vocora"
+    fail "Vocora did not end: still shown are $(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null |
+        while read -r w; do xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p'; done | tr '\n' ' ')"
 }
 
 # The user's own folder is this test's to make: one that a failed run left
