@@ -174,22 +174,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "Startup file:   readme.txt\n"}),
     [](const ::testing::TestParamInfo<RoundTrip>& info) { return info.param.Name; });
 
-struct Refusal {
+struct RefusalCase {
     const char* Name;
     Field Which;
     std::string Value;
 };
 
-void PrintTo(const Refusal& c, std::ostream* out)
+void PrintTo(const RefusalCase& c, std::ostream* out)
 {
     *out << c.Name;
 }
 
-class RefusalTest : public ::testing::TestWithParam<Refusal> {};
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTest, ValueTheReaderCannotGiveBackIsRefused)
 {
-    const Refusal& c = GetParam();
+    const RefusalCase& c = GetParam();
     Settings values{"a", "b", "r", "w", "s"};
     FieldValue(values, c.Which) = c.Value;
     const Composed composed = ComposeConfig(Standard("\n"), values);
@@ -203,11 +203,11 @@ TEST_P(RefusalTest, ValueTheReaderCannotGiveBackIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusalTest,
-    ::testing::Values(Refusal{"line_feed_inside", Field::WordFileB, "one\ntwo.txt"},
-                      Refusal{"line_feed_at_the_end", Field::WordFileA, "a.txt\n"},
-                      Refusal{"carriage_return_at_the_end", Field::StartupFile, "s.txt\r"},
-                      Refusal{"nul_byte", Field::RightSound, std::string("r\0.wav", 6)}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
+    ::testing::Values(RefusalCase{"line_feed_inside", Field::WordFileB, "one\ntwo.txt"},
+                      RefusalCase{"line_feed_at_the_end", Field::WordFileA, "a.txt\n"},
+                      RefusalCase{"carriage_return_at_the_end", Field::StartupFile, "s.txt\r"},
+                      RefusalCase{"nul_byte", Field::RightSound, std::string("r\0.wav", 6)}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.Name; });
 
 TEST(CheckValue, OrdinaryPathsAreWritable)
 {
