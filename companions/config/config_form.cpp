@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "file_read.h"
+#include "qt_text.h"
 
 namespace vocora::config {
 
@@ -88,6 +89,15 @@ QString ColourOf(Verdict level)
 QString ValueProblemText(const std::string& text)
 {
     return QCoreApplication::translate("vocora::config", text.c_str());
+}
+
+// The cause of a failed write: the system's words where it gave some, else
+// the writer's own phrase in the user's language. Both are UTF-8, as every
+// text of the writer is.
+QString WhyNotWritten(const WriteError& error)
+{
+    if (!error.Reason.empty()) return FromUtf8(error.Reason);
+    return QCoreApplication::translate("AtomicWriter", error.What.c_str());
 }
 
 QString SymbolOf(Verdict level)
@@ -518,10 +528,8 @@ bool ConfigForm::CommitSave(SavePlan plan)
             Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
         !written) {
         const WriteError& error = written.Error();
-        const QString failure =
-            tr("%1 could not be saved: %2. The file on disk was not changed.")
-                .arg(QDir::toNativeSeparators(path),
-                     QString::fromLocal8Bit(error.Reason.empty() ? error.What : error.Reason));
+        const QString failure = tr("%1 could not be saved: %2. The file on disk was not changed.")
+                                    .arg(QDir::toNativeSeparators(path), WhyNotWritten(error));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;

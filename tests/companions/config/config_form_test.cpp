@@ -36,10 +36,12 @@ public:
     Result<StagedFile, WriteError> Stage(const std::string& path, std::string_view bytes) override
     {
         ++Writes;
-        if (Fails) return Fail(WriteError{path, "cannot be written", "No space left on device"});
+        if (Fails) return Fail(WriteError{path, "cannot be written", Reason});
         return AtomicWriter::Stage(path, bytes);
     }
     bool Fails = false;
+    // The system's words for the failure; none where the writer has only its own.
+    std::string Reason = "No space left on device";
     int Writes = 0;
 };
 
@@ -437,6 +439,22 @@ private slots:
         QCOMPARE(Contents(folder.File()), Config);
         QCOMPARE(folder.Starter.Started.size(), 0);
         QVERIFY(form.HasUnsavedChanges());
+    }
+
+    void aFailedSaveSaysWhyInTheUsersLanguage()
+    {
+        Folder folder;
+        folder.Writer.Fails = true;
+        folder.Writer.Reason.clear();
+        const BracketingCatalogue catalogue("AtomicWriter");
+        ConfigForm form(folder.Path(), folder.With());
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+
+        QVERIFY(!form.Save());
+
+        QCOMPARE(folder.Ask.Told.size(), 1);
+        QVERIFY2(folder.Ask.Told[0].contains(QStringLiteral(": [cannot be written]. ")),
+                 qPrintable(folder.Ask.Told[0]));
     }
 
     void playButtonPlaysTheSoundFromTheFolder()
