@@ -81,13 +81,16 @@ bool TakenInPlan(const OwnCopy& plan, const fs::path& to)
 
 // Where the copy of `from` goes: `preferred`, or the first numbered name
 // after it that is free; a file there with the same bytes is used as it is.
+// A name the system cannot look at (too long, or in a folder it may not
+// search) ends the search too, as every name after it would fail alike: the
+// copy is planned there and fails with the system's reason.
 CopiedFile PlaceCopy(const OwnCopy& plan, const fs::path& from, const fs::path& preferred)
 {
     std::error_code error;
     for (int number = 1;; ++number) {
         const fs::path candidate = NumberedName(preferred, number);
         if (TakenInPlan(plan, candidate)) continue;
-        if (!fs::exists(candidate, error) && !error) return {from, candidate, false};
+        if (!fs::exists(candidate, error) || error) return {from, candidate, false};
         if (fs::is_regular_file(candidate, error) && SameBytes(from, candidate))
             return {from, candidate, true};
     }

@@ -146,6 +146,26 @@ TEST(PlanOwnCopyTest, NeverTakesAFileWithOtherBytesButUsesAnEqualOne)
         EXPECT_EQ(file.AlreadyThere, file.To.filename() == "english.txt") << file.To;
 }
 
+TEST(PlanOwnCopyTest, ANameTheSystemCannotTakeEndsTheSearchAndTheCopySaysWhy)
+{
+    // The longest name a folder takes is there with other bytes, so every
+    // numbered name after it is too long to look at.
+    Demo demo;
+    const std::string longest = std::string(251, 'w') + ".txt";
+    Put(demo.Source() / longest, "house\n");
+    Put(demo.Own() / longest, "mine\n");
+    Settings values = demo.Values();
+    values.WordFileA = longest;
+    const OwnCopy plan = PlanOwnCopy(demo.Source(), values, demo.Own());
+    EXPECT_EQ(CopyOf(plan, demo.Source() / longest),
+              demo.Own() / (std::string(251, 'w') + " 2.txt"));
+    const Result<void> made = MakeOwnCopy(plan, DemoConfig);
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.Error().Text.find(" 2.txt"), std::string::npos) << made.Error().Text;
+    EXPECT_EQ(Contents(demo.Own() / longest), "mine\n");
+    EXPECT_FALSE(fs::exists(demo.Own() / "config.cfg"));
+}
+
 TEST(PlanOwnCopyTest, OnlyFilesInsideTheFolderAreCopied)
 {
     Demo demo;
