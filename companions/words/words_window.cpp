@@ -25,8 +25,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
-#include <new>
 
 #include "import_dialog.h"
 #include "native_path.h"
