@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "scripted_random.h"
 #include "temp_dir.h"
 #include "text.h"
 #include "unprivileged.h"
@@ -17,9 +18,10 @@
 namespace vocora {
 namespace {
 
+using testing::AsUnprivilegedUser;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using testing::AsUnprivilegedUser;
+using testing::ScriptedRandom;
 using testing::TempDir;
 
 std::vector<std::string> RowsOf(const RowStore& rows)
@@ -261,16 +263,6 @@ TEST(WordList, RemoveMovesLaterRowsUpAndKeepsTheSelectionOnItsRow)
     EXPECT_EQ(list.Text(5), "");
 }
 
-class FixedRandom final : public RandomSource {
-public:
-    explicit FixedRandom(std::uint64_t value) : Value_(value) {}
-    void Seed() override {}
-    std::uint64_t Next() override { return Value_; }
-
-private:
-    std::uint64_t Value_;
-};
-
 MemoryWordList ListOf(int rows)
 {
     MemoryWordList list;
@@ -293,7 +285,7 @@ TEST_P(DrawPairTest, DrawsAmongTheCompletePairs)
     const DrawCase& c = GetParam();
     const MemoryWordList questions = ListOf(c.QuestionRows);
     const MemoryWordList answers = ListOf(c.AnswerRows);
-    FixedRandom random(c.R);
+    ScriptedRandom random({c.R});
     const std::optional<PairDraw> draw = DrawPair(questions, answers, random);
     if (c.Row < 0) {
         EXPECT_FALSE(draw.has_value());
