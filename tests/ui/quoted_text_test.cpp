@@ -16,6 +16,7 @@
 #include "fake_services.h"
 #include "list_hints.h"
 #include "practice.h"
+#include "qt_text.h"
 #include "settings.h"
 #include "shown_text.h"
 #include "temp_dir.h"
@@ -41,11 +42,6 @@ QString LongPath(const QString& start)
     return path;
 }
 
-std::string Utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
 // Runs in a scratch folder that is the current one, as Vocora's is; shows
 // the message and returns its text as the message box was given it.
 using Provoke = std::function<QString(const TempDir& folder)>;
@@ -58,7 +54,7 @@ QString PracticeHint(const TempDir& folder)
 {
     folder.Write("config.cfg", TrainerConfig);
     folder.Write("a.txt", "house\n");
-    folder.Write("b.txt", Utf8(LongWord) + "\n");
+    folder.Write("b.txt", ToUtf8(LongWord) + "\n");
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     dialog.show();
@@ -78,7 +74,7 @@ QString PracticeHint(const TempDir& folder)
 
 QString UnreadableListName(const TempDir& folder)
 {
-    folder.Write("config.cfg", "Vocora\nWord file A:" + Utf8(LongWord) +
+    folder.Write("config.cfg", "Vocora\nWord file A:" + ToUtf8(LongWord) +
                                    "\nWord file B:b.txt\nRight sound:\nWrong sound:\n"
                                    "Startup file:   \n");
     folder.Write("b.txt", "Haus\n");
@@ -95,7 +91,7 @@ QString TestRunPartner(const TempDir& folder)
 {
     folder.Write("config.cfg", TrainerConfig);
     folder.Write("a.txt", "house\n");
-    folder.Write("b.txt", Utf8(LongWord) + "\n");
+    folder.Write("b.txt", ToUtf8(LongWord) + "\n");
     RecordingServices services;
     CTestDlg dialog(TestServices{services.Messages, services.Sounds, services.Random});
     dialog.show();
