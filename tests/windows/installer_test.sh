@@ -14,6 +14,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 setup=$(realpath "$1")
 wine() { bash "$here/../../scripts/windows/wine-run" "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/answer_first_word.sh
+source "$here/answer_first_word.sh"
 # The prefix's C: drive as Linux sees it.
 drive="$WINEPREFIX/drive_c"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora'
@@ -34,7 +36,8 @@ wine reg query "$key" >/dev/null 2>&1 || fail "no uninstall entry"
 # $1 and prints the message it gives, then ends Vocora.
 answer_from_shortcut() {
     wine start /unix "$shortcut" >/dev/null 2>&1 &
-    local window= box=
+    # What answer_first_word sets stays this call's.
+    local window='' box='' said=''
     for _ in $(seq 600); do
         window=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | head -n1 || true)
         [[ -n "$window" ]] && break
@@ -42,23 +45,8 @@ answer_from_shortcut() {
     done
     [[ -n "$window" ]] || fail "the shortcut started no Vocora window"
     sleep 1
-    xdotool mousemove --window "$window" 66 22 click 1
-    sleep 0.5
-    xdotool mousemove --window "$window" 309 78 click 1
-    sleep 0.3
-    xdotool type --delay 50 "$1"
-    xdotool key Return
-    for _ in $(seq 100); do
-        box=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | grep -vx "$window" | head -n1 || true)
-        [[ -n "$box" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$box" ]] || fail "the answer brought no message"
-    sleep 0.5
-    xdotool windowfocus "$box" 2>/dev/null || true
-    xdotool key ctrl+c
-    sleep 0.5
-    xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true
+    answer_first_word "$window" "$1"
+    printf '%s\n' "$said"
     # Ended by the system, not by a key: whether Esc ends Vocora is the demo
     # test's question, and without a window manager Wine does not always give
     # the focus back to the window once the box is gone.

@@ -15,6 +15,8 @@ work=$(mktemp -d)
 pid=
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/answer_first_word.sh
+source "$here/answer_first_word.sh"
 
 cp -r "$2" "$work/demo"
 cd "$work/demo"
@@ -45,25 +47,7 @@ echo "corner $corner, middle $middle"
 [[ "$middle" != "0,0,0" ]] || fail "the window's middle is not painted"
 
 # The first word of list A, "house", and its partner typed as the answer.
-# Places are the window's own, from its layout.
-xdotool mousemove --window "$window" 66 22 click 1
-sleep 0.5
-xdotool mousemove --window "$window" 309 78 click 1
-sleep 0.3
-xdotool type --delay 50 "Haus"
-xdotool key Return
-box=
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | grep -vx "$window" | head -n1 || true)
-    [[ -n "$box" ]] && break
-    sleep 0.1
-done
-[[ -n "$box" ]] || fail "the answer brought no message"
-sleep 0.5
-xdotool windowfocus "$box" 2>/dev/null || true
-xdotool key ctrl+c
-sleep 0.5
-said=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+answer_first_word "$window" Haus
 echo "the message said: $(echo "$said" | tr '\n' ' ')"
 grep -qx "Right" <<<"$said" || fail "the right answer was not judged \"Right\""
 xdotool key Return
