@@ -19,8 +19,6 @@ source "$here/answer_first_word.sh"
 # The prefix's C: drive as Linux sees it.
 drive="$WINEPREFIX/drive_c"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora'
-pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null' EXIT
 
 wine "$setup" /S /CurrentUser >/dev/null 2>&1 || fail "the installer failed"
 # A user's programs go to their own local application data.
@@ -63,7 +61,7 @@ answer_from_shortcut() {
 # would turn the demo's case into the own folder's.
 own=$(find "$drive/users" -path '*/AppData/Roaming' -print -quit)/Vocora
 rm -rf "$own"
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$own"' EXIT
+trap 'rm -rf "$own"' EXIT
 
 # Without a folder of the user's own: the installed demo, house = Haus.
 grep -qx Right <<<"$(answer_from_shortcut Haus)" || fail "the shortcut did not start Vocora in the demo"
