@@ -15,12 +15,14 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QString programs = QCoreApplication::applicationDirPath();
-    QString folder = programs + QStringLiteral("/demo");
+    std::filesystem::path folder =
+        vocora::own::InstalledDemoFolder(vocora::NativePath(programs.toStdString()));
     std::error_code error;
     if (const std::optional<std::filesystem::path> own = vocora::own::OwnFolderPath();
         own && std::filesystem::is_regular_file(*own / "config.cfg", error))
-        folder = QString::fromStdString(vocora::PathText(*own));
-    const bool started = QProcess::startDetached(programs + QStringLiteral("/vocora.exe"), {},
-                                                 QDir::toNativeSeparators(folder));
+        folder = *own;
+    const bool started = QProcess::startDetached(
+        programs + QStringLiteral("/vocora.exe"), {},
+        QDir::toNativeSeparators(QString::fromStdString(vocora::PathText(folder))));
     return started ? 0 : 1;
 }
