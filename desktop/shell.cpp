@@ -3,19 +3,20 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+
+#include "qt_text.h"
 
 namespace vocora {
 
 void DesktopFileOpener::OpenFile(const std::string& path)
 {
     if (path.empty()) return;
-    // The path stays the bytes the settings file holds; decodeName undoes
-    // the file system's own encoding of them.
-    const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    // Paths are UTF-8 in memory on every system (on Windows the settings
+    // reader makes them so), not the ANSI code page QFile::decodeName reads.
+    const QString file = FromUtf8(path);
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 

@@ -52,7 +52,7 @@ std::string SecondsText(double seconds)
 
 fs::path Resolve(const fs::path& folder, const std::string& value)
 {
-    const fs::path path(value);
+    const fs::path path = NativePath(value);
     return path.is_absolute() ? path : folder / path;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "file_read.h"
+#include "native_path.h"
 #include "qt_text.h"
 
 namespace vocora::config {
@@ -66,9 +67,11 @@ bool IsSound(Field field)
     return field == Field::RightSound || field == Field::WrongSound;
 }
 
+// Values and paths are UTF-8 in memory on every system; the file system's
+// own 8-bit encoding on Windows (the ANSI code page) cannot hold most names.
 std::filesystem::path NativePath(const QString& path)
 {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return vocora::NativePath(ToUtf8(path));
 }
 
 QString ColourOf(Verdict level)
@@ -251,17 +254,17 @@ void ConfigForm::LoadSaved()
     const std::filesystem::path path = NativePath(SettingsPath());
     // A save cut short leaves its staged file; it is finished or removed
     // before the file is read.
-    const std::string paths[] = {path.string()};
+    const std::string paths[] = {PathText(path)};
     if (const std::optional<std::string> note =
             RecoveryText(Services_.Desktop.Writer.Recover(paths)))
         Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption());
     std::error_code error;
-    SavedStamp_ = StampOf(path.string());
+    SavedStamp_ = StampOf(PathText(path));
     FileExists_ = std::filesystem::exists(path, error) || error;
     FileUnreadable_ = false;
     Saved_ = {};
     if (FileExists_) {
-        if (const Result<std::string> bytes = ReadWholeFile(path.string())) {
+        if (const Result<std::string> bytes = ReadWholeFile(PathText(path))) {
             Saved_ = LoadValues(*bytes);
         } else {
             FileUnreadable_ = true;
@@ -314,14 +317,14 @@ QString ConfigForm::SettingsPath() const
 void ConfigForm::SetValue(Row& row, const std::string& bytes)
 {
     row.Bytes = bytes;
-    row.Shown = QFile::decodeName(QByteArray::fromStdString(bytes));
+    row.Shown = FromUtf8(bytes);
     row.Edit->setText(row.Shown);
 }
 
 std::string ConfigForm::ValueOf(const Row& row) const
 {
     const QString text = row.Edit->text();
-    return text == row.Shown ? row.Bytes : QFile::encodeName(text).toStdString();
+    return text == row.Shown ? row.Bytes : ToUtf8(text);
 }
 
 Settings ConfigForm::CurrentValues() const
@@ -341,8 +344,7 @@ void ConfigForm::ChooseFile(Row& row)
     const std::string current = ValueOf(row);
     QString start = Folder_;
     if (!current.empty()) {
-        const QFileInfo file(QFile::decodeName(
-            QByteArray::fromStdString(Resolve(NativePath(Folder_), current).string())));
+        const QFileInfo file(FromUtf8(PathText(Resolve(NativePath(Folder_), current))));
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
@@ -358,7 +360,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sound.PlayFile(Resolve(NativePath(Folder_), value).string());
+    Services_.Sound.PlayFile(PathText(Resolve(NativePath(Folder_), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)
@@ -494,7 +496,7 @@ ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 
 SaveInput ConfigForm::ReadForSave() const
 {
-    const std::string path = NativePath(SettingsPath()).string();
+    const std::string path = PathText(NativePath(SettingsPath()));
     SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt};
     if (input.OnDisk.Exists) {
         if (Result<std::string> read = ReadWholeFile(path)) input.Bytes = *std::move(read);
@@ -523,7 +525,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
 
     // The writer checks the stamp once more right before the file is replaced.
     const QString path = SettingsPath();
-    const FileToWrite file{NativePath(path).string(), std::move(*plan.File), plan.Expected};
+    const FileToWrite file{PathText(NativePath(path)), std::move(*plan.File), plan.Expected};
     if (const Result<void, WriteError> written =
             Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
         !written) {
@@ -556,7 +558,7 @@ void ConfigForm::ShowSaved(const Settings& values)
         const std::string& saved = FieldValue(values, row.Which);
         if (saved != ValueOf(row)) SetValue(row, saved);
     }
-    SavedStamp_ = StampOf(NativePath(SettingsPath()).string());
+    SavedStamp_ = StampOf(PathText(NativePath(SettingsPath())));
     Saved_ = values;
     FileExists_ = true;
     // The saved bytes are now what each value was read with.
@@ -625,14 +627,14 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
     const std::filesystem::path folder = NativePath(Folder_);
     std::optional<std::string> config;
     if (FileExists_) {
-        if (Result<std::string> read = ReadWholeFile(NativePath(SettingsPath()).string()))
+        if (Result<std::string> read = ReadWholeFile(PathText(NativePath(SettingsPath()))))
             config = *std::move(read);
     }
     const std::optional<own::OwnCopy> copy =
         own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption()),
                             Services_.Places, folder, CurrentValues(), config, moment);
     if (!copy) return false;
-    Folder_ = QFile::decodeName(QByteArray::fromStdString(copy->Folder.string()));
+    Folder_ = FromUtf8(PathText(copy->Folder));
     OwnConfigWasThere_ = copy->ConfigThere;
     LoadSaved();
     if (moment == own::Moment::Opening && copy->ConfigThere) {
@@ -645,7 +647,7 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
     for (Row& row : Rows_) {
         const std::string& value = FieldValue(copy->Values, row.Which);
         if (value != ValueOf(row))
-            row.Edit->setText(QFile::decodeName(QByteArray::fromStdString(value)));
+            row.Edit->setText(FromUtf8(value));
     }
     Refresh();
     return true;

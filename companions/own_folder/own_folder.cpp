@@ -37,7 +37,7 @@ fs::path Canonical(const fs::path& path)
 // A relative value that stays inside its folder, in its plain form.
 std::optional<fs::path> InsidePart(const std::string& value)
 {
-    const fs::path path(value);
+    const fs::path path = NativePath(value);
     if (path.is_absolute() || path.has_root_name()) return std::nullopt;
     const fs::path normal = path.lexically_normal();
     if (normal.empty() || normal == "." || *normal.begin() == "..") return std::nullopt;
@@ -51,8 +51,8 @@ bool SameBytes(const fs::path& a, const fs::path& b)
     std::error_code error;
     const std::uintmax_t size = fs::file_size(a, error);
     if (!error && size != fs::file_size(b, error) && !error) return false;
-    const Result<std::string> first = ReadWholeFile(a.string());
-    const Result<std::string> second = ReadWholeFile(b.string());
+    const Result<std::string> first = ReadWholeFile(PathText(a));
+    const Result<std::string> second = ReadWholeFile(PathText(b));
     return first && second && *first == *second;
 }
 
@@ -69,8 +69,8 @@ fs::path NumberedName(const fs::path& path, int number)
 {
     if (number < 2) return path;
     const std::string name =
-        path.stem().string() + " " + std::to_string(number) + path.extension().string();
-    return path.parent_path() / name;
+        PathText(path.stem()) + " " + std::to_string(number) + PathText(path.extension());
+    return path.parent_path() / NativePath(name);
 }
 
 bool TakenInPlan(const OwnCopy& plan, const fs::path& to)
@@ -110,7 +110,8 @@ void PlanValue(OwnCopy& plan, const fs::path& source, const fs::path& sourceFold
     const bool regular = fs::is_regular_file(from, error);
     if (!LiesInside(sourceFolder,
                     regular ? Canonical(from) : Canonical(from.parent_path()) / from.filename())) {
-        if (!fs::path(value).is_absolute()) value = fs::absolute(from).lexically_normal().string();
+        if (!NativePath(value).is_absolute())
+            value = PathText(fs::absolute(from).lexically_normal());
         return;
     }
     if (!regular) return;
@@ -177,7 +178,7 @@ std::string ConfigValueFor(const fs::path& folder, const fs::path& file)
 
 fs::path ResolveValue(const fs::path& folder, const std::string& value)
 {
-    const fs::path path(value);
+    const fs::path path = NativePath(value);
     return path.is_absolute() ? path : folder / path;
 }
 

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "native_path.h"
+#include "qt_text.h"
+
 namespace vocora::own {
 
 namespace fs = std::filesystem;
@@ -13,7 +16,7 @@ namespace {
 
 QString Shown(const fs::path& path)
 {
-    return QDir::toNativeSeparators(QString::fromStdString(path.string()));
+    return QDir::toNativeSeparators(FromUtf8(PathText(path)));
 }
 
 // Said after a failure at a save, so the user knows the edits are only on screen.
@@ -118,7 +121,7 @@ Places Places::Here(const fs::path& programFolder)
 
 Places Places::OfThisProgram()
 {
-    return Here(QCoreApplication::applicationDirPath().toStdString());
+    return Here(NativePath(ToUtf8(QCoreApplication::applicationDirPath())));
 }
 
 bool IsInstalledDemo(const Places& places, const fs::path& folder)

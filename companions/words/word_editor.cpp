@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "file_read.h"
+#include "native_path.h"
 #include "own_folder.h"
 #include "pair_commands.h"
 #include "qt_text.h"
@@ -51,7 +52,7 @@ QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
 {
     if (onDisk.IsLink && !file.Stamp.IsLink) {
         std::error_code error;
-        const std::string target = std::filesystem::canonical(file.Path, error).string();
+        const std::string target = PathText(std::filesystem::canonical(NativePath(file.Path), error));
         const QString where = error ? QObject::tr("a file that is not there")
                                     : QDir::toNativeSeparators(QString::fromStdString(target));
         return QObject::tr(
@@ -276,8 +277,8 @@ bool WordEditor::SameFile() const
 {
     if (!HasFiles()) return false;
     std::error_code error;
-    return std::filesystem::weakly_canonical(Files_[ColumnOf(ListSide::A)].Path, error) ==
-           std::filesystem::weakly_canonical(Files_[ColumnOf(ListSide::B)].Path, error);
+    return std::filesystem::weakly_canonical(NativePath(Files_[ColumnOf(ListSide::A)].Path), error) ==
+           std::filesystem::weakly_canonical(NativePath(Files_[ColumnOf(ListSide::B)].Path), error);
 }
 
 QString WordEditor::FileNote() const
@@ -594,12 +595,12 @@ void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const s
 void WordEditor::CheckConfig()
 {
     namespace fs = std::filesystem;
-    const fs::path folder = Folder_.toStdString();
+    const fs::path folder = NativePath(Folder_.toStdString());
     Settings values;
-    ReadSettingsFile((folder / SettingsFileName).string(), values, 2);
-    FromConfig_ =
-        HasFiles() && own::NamesWordFiles(folder, values, Files_[ColumnOf(ListSide::A)].Path,
-                                          Files_[ColumnOf(ListSide::B)].Path);
+    ReadSettingsFile(PathText(folder / SettingsFileName), values, 2);
+    FromConfig_ = HasFiles() &&
+                  own::NamesWordFiles(folder, values, NativePath(Files_[ColumnOf(ListSide::A)].Path),
+                                      NativePath(Files_[ColumnOf(ListSide::B)].Path));
 }
 
 }  // namespace vocora::words

@@ -15,6 +15,7 @@
 #include <new>
 
 #include "file_read.h"
+#include "native_path.h"
 #include "text.h"
 #include "word_list.h"
 
@@ -186,7 +187,7 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format)
 bool PathTooLong(const std::string& path)
 {
     std::error_code error;
-    (void)std::filesystem::status(path, error);
+    (void)std::filesystem::status(NativePath(path), error);
     return error.value() == ENAMETOOLONG;
 }
 
@@ -198,7 +199,7 @@ WordFile OpenWordFile(const std::string& path)
     Result<ByteBuffer> bytes = ReadFileBytes(path);
     if (!bytes) {
         std::error_code error;
-        file.Unreadable = std::filesystem::exists(path, error) || error;
+        file.Unreadable = std::filesystem::exists(NativePath(path), error) || error;
         return file;
     }
     file.Exists = true;

@@ -831,36 +831,42 @@ bool WordsWindow::NewWordFiles(bool keepTable)
     return true;
 }
 
+std::filesystem::path WordsWindow::FolderPath() const
+{
+    return NativePath(Editor_.Folder().toStdString());
+}
+
 bool WordsWindow::SaveNeedsOwnFolder() const
 {
     std::vector<std::filesystem::path> changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        if (Editor_.SideChanged(side)) changed.emplace_back(Editor_.File(side).Path);
+        if (Editor_.SideChanged(side)) changed.push_back(NativePath(Editor_.File(side).Path));
     }
-    return own::SaveNeedsOwnFolder(Places_, Editor_.Folder().toStdString(), changed);
+    return own::SaveNeedsOwnFolder(Places_, FolderPath(), changed);
 }
 
 void WordsWindow::OfferOwnFolderForDemo()
 {
-    if (own::IsInstalledDemo(Places_, Editor_.Folder().toStdString()))
+    if (own::IsInstalledDemo(Places_, FolderPath()))
         MoveToOwnFolder(own::Moment::Opening);
 }
 
 bool WordsWindow::MoveToOwnFolder(own::Moment moment)
 {
-    const std::filesystem::path folder = Editor_.Folder().toStdString();
+    const std::filesystem::path folder = FolderPath();
     std::optional<own::OpenWordFiles> open;
     if (Editor_.HasFiles())
-        open = own::OpenWordFiles{Editor_.File(ListSide::A).Path, Editor_.File(ListSide::B).Path,
+        open = own::OpenWordFiles{NativePath(Editor_.File(ListSide::A).Path),
+                                  NativePath(Editor_.File(ListSide::B).Path),
                                   Editor_.FilesFromConfig()};
     const own::FolderToCopy source = own::ReadFolderToCopy(folder, open);
     const std::optional<own::OwnCopy> copy =
         own::OfferOwnFolder(Prompts_, Places_, folder, source.Values, source.Config, moment);
     if (!copy) return false;
-    const QString target = QString::fromStdString(copy->Folder.string());
+    const QString target = FromUtf8(PathText(copy->Folder));
     if (Editor_.HasFiles()) {
-        Editor_.MoveTo(target, own::ResolveValue(copy->Folder, copy->Values.WordFileA).string(),
-                       own::ResolveValue(copy->Folder, copy->Values.WordFileB).string());
+        Editor_.MoveTo(target, PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileA)),
+                       PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileB)));
     } else {
         Editor_.MoveTo(target, {}, {});
     }
@@ -899,8 +905,8 @@ void WordsWindow::AskToNameFilesInConfig()
 {
     if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
     const std::optional<own::ConfigNaming> config =
-        own::ReadForNaming(Editor_.Folder().toStdString(), Editor_.File(ListSide::A).Path,
-                           Editor_.File(ListSide::B).Path);
+        own::ReadForNaming(FolderPath(), NativePath(Editor_.File(ListSide::A).Path),
+                           NativePath(Editor_.File(ListSide::B).Path));
     if (!config || !Prompts_.Confirm(NamingQuestion(*config))) return;
     const Result<void, own::NamingFailure> named = own::NameWordFilesIn(*config, Services_.Writer);
     if (!named) {

@@ -41,6 +41,29 @@ TEST(OwnCopy, IsMadeInAFolderNamedInAnyScript)
     EXPECT_EQ(Contents(own / L"german.txt"), "Haus\r\n");
 }
 
+TEST(OwnCopy, FindsTheSameFileThereInAFolderNamedInAnyScript)
+{
+    // A copy made before is used as it is, not copied again as "german 2.txt".
+    TempDir dir;
+    const fs::path source = dir.Path() / L"demo";
+    const fs::path own = dir.Path() / L"\u042e\u043b\u044f" / L"Vocora";
+    fs::create_directories(source);
+    fs::create_directories(own);
+    const std::string config =
+        "Vocora settings\r\nWord file A:english.txt\r\nWord file B:\u0441\u043b\u043e\u0432\u0430.txt\r\n";
+    Put(source / L"english.txt", "house\r\n");
+    Put(source / L"\u0441\u043b\u043e\u0432\u0430.txt", "Haus\r\n");
+    Put(own / L"\u0441\u043b\u043e\u0432\u0430.txt", "Haus\r\n");
+
+    const vocora::own::OwnCopy plan =
+        vocora::own::PlanOwnCopy(source, vocora::config::LoadValues(config), own);
+
+    ASSERT_EQ(plan.Files.size(), 2u);
+    EXPECT_FALSE(plan.Files[0].AlreadyThere);
+    EXPECT_TRUE(plan.Files[1].AlreadyThere);
+    EXPECT_EQ(plan.Files[1].To, own / L"\u0441\u043b\u043e\u0432\u0430.txt");
+}
+
 TEST(NewWordFiles, AreMadeUnderNamesInAnyScript)
 {
     TempDir dir;
