@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include "file_read.h"
@@ -30,9 +31,7 @@ double MedianMs(int runs, Step step)
     return times[times.size() / 2];
 }
 
-}  // namespace
-
-int main()
+int Run()
 {
     const std::string path = vocora::bench::WordFile("vocora-bench-words.txt", 1'000'000, 1);
     constexpr int Runs = 7;
@@ -52,4 +51,18 @@ int main()
                 "(%.2f x the floor); %zu newlines, %zu rows; medians of %d\n",
                 floor, load, load / floor, newlines, rows, Runs);
     return rows == 1'000'000 && newlines == rows ? 0 : 1;
+}
+
+}  // namespace
+
+int main()
+{
+    // Making the 1,000,000-row file can run out of disk or memory; that is
+    // said, not left to end the run unexplained.
+    try {
+        return Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "windows_load_bench: %s\n", error.what());
+        return 1;
+    }
 }
