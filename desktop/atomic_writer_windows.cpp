@@ -25,8 +25,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <map>
-#include <random>
 #include <thread>
 #include <utility>
 #include <vector>

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <random>
 
-#include "atomic_writer.h"
 #include "native_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
@@ -50,10 +49,7 @@ Result<CopySource> LookAtSource(const std::filesystem::path& from)
 // A copy gets the permissions Windows gives any new file in its folder.
 Result<void> WriteCopy(const CopySource&, const std::filesystem::path& to, std::string_view bytes)
 {
-    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(PathText(to), bytes);
-        !written)
-        return Fail(written.Error().Text());
-    return Done();
+    return WriteNewFile(to, bytes);
 }
 
 }  // namespace vocora::own
