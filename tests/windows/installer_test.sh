@@ -33,13 +33,23 @@ wine reg query "$key" >/dev/null 2>&1 || fail "no uninstall entry"
 # Starts Vocora from the shortcut, answers the first word of list A with
 # $1 and prints the message it gives, then ends Vocora.
 answer_from_shortcut() {
-    wine start /unix "$shortcut" >/dev/null 2>&1 &
     # What answer_first_word sets stays this call's.
-    local window='' box='' said=''
-    for _ in $(seq 600); do
-        window=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | head -n1 || true)
+    local window='' box='' said='' try
+    # Wine's start was seen, about once in ten runs after a Vocora ended,
+    # to start nothing at all; a second start is what a user would do then.
+    # A Vocora that runs without its window is a failure, not a retry.
+    for try in 1 2; do
+        wine start /unix "$shortcut" >/dev/null 2>&1 &
+        for _ in $(seq 300); do
+            window=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | head -n1 || true)
+            [[ -n "$window" ]] && break
+            sleep 0.1
+        done
         [[ -n "$window" ]] && break
-        sleep 0.1
+        running=$(pgrep -af 'vocora(-start)?\.exe' || true)
+        [[ -z "$running" ]] ||
+            fail "the shortcut started Vocora, but it shows no window after 30 s: $running"
+        echo "the shortcut started nothing in 30 s (start $try of 2)" >&2
     done
     [[ -n "$window" ]] || fail "the shortcut started no Vocora window"
     sleep 1
@@ -49,8 +59,11 @@ answer_from_shortcut() {
     # test's question, and without a window manager Wine does not always give
     # the focus back to the window once the box is gone.
     wine taskkill /F /IM vocora.exe >/dev/null 2>&1 || true
+    # Gone from the screen and from the system, so the next start is the
+    # only Vocora there is.
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 || return 0
+        xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 ||
+            pgrep -f 'vocora\.exe' >/dev/null || return 0
         sleep 0.1
     done
     fail "Vocora did not end: still shown are $(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null |
