@@ -29,6 +29,13 @@ for _ in $(seq 600); do
 done
 [[ -n "$window" ]] || fail "no words window within a minute"
 sleep 1
+# Without a window manager Wine does not always take the keyboard when told
+# to; a click on the status bar, which takes no focus of its own, makes sure.
+geometry=$(xdotool getwindowgeometry --shell "$window")
+width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+xdotool mousemove --window "$window" $((width / 3)) $((height - 8)) click 1
+sleep 0.3
 xdotool windowfocus "$window" 2>/dev/null || true
 # The first cell has the focus: typing replaces its word.
 xdotool type --delay 50 "home"
