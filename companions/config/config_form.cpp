@@ -646,8 +646,7 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
     // The values name the copies now; a value that changed is an edit.
     for (Row& row : Rows_) {
         const std::string& value = FieldValue(copy->Values, row.Which);
-        if (value != ValueOf(row))
-            row.Edit->setText(FromUtf8(value));
+        if (value != ValueOf(row)) row.Edit->setText(FromUtf8(value));
     }
     Refresh();
     return true;

@@ -52,7 +52,8 @@ QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
 {
     if (onDisk.IsLink && !file.Stamp.IsLink) {
         std::error_code error;
-        const std::string target = PathText(std::filesystem::canonical(NativePath(file.Path), error));
+        const std::string target =
+            PathText(std::filesystem::canonical(NativePath(file.Path), error));
         const QString where = error ? QObject::tr("a file that is not there")
                                     : QDir::toNativeSeparators(QString::fromStdString(target));
         return QObject::tr(
@@ -277,7 +278,8 @@ bool WordEditor::SameFile() const
 {
     if (!HasFiles()) return false;
     std::error_code error;
-    return std::filesystem::weakly_canonical(NativePath(Files_[ColumnOf(ListSide::A)].Path), error) ==
+    return std::filesystem::weakly_canonical(NativePath(Files_[ColumnOf(ListSide::A)].Path),
+                                             error) ==
            std::filesystem::weakly_canonical(NativePath(Files_[ColumnOf(ListSide::B)].Path), error);
 }
 
@@ -598,9 +600,9 @@ void WordEditor::CheckConfig()
     const fs::path folder = NativePath(Folder_.toStdString());
     Settings values;
     ReadSettingsFile(PathText(folder / SettingsFileName), values, 2);
-    FromConfig_ = HasFiles() &&
-                  own::NamesWordFiles(folder, values, NativePath(Files_[ColumnOf(ListSide::A)].Path),
-                                      NativePath(Files_[ColumnOf(ListSide::B)].Path));
+    FromConfig_ = HasFiles() && own::NamesWordFiles(folder, values,
+                                                    NativePath(Files_[ColumnOf(ListSide::A)].Path),
+                                                    NativePath(Files_[ColumnOf(ListSide::B)].Path));
 }
 
 }  // namespace vocora::words

@@ -847,8 +847,7 @@ bool WordsWindow::SaveNeedsOwnFolder() const
 
 void WordsWindow::OfferOwnFolderForDemo()
 {
-    if (own::IsInstalledDemo(Places_, FolderPath()))
-        MoveToOwnFolder(own::Moment::Opening);
+    if (own::IsInstalledDemo(Places_, FolderPath())) MoveToOwnFolder(own::Moment::Opening);
 }
 
 bool WordsWindow::MoveToOwnFolder(own::Moment moment)

@@ -50,7 +50,9 @@ TEST(OwnCopy, FindsTheSameFileThereInAFolderNamedInAnyScript)
     fs::create_directories(source);
     fs::create_directories(own);
     const std::string config =
-        "Vocora settings\r\nWord file A:english.txt\r\nWord file B:\u0441\u043b\u043e\u0432\u0430.txt\r\n";
+        "Vocora settings\r\n"
+        "Word file A:english.txt\r\n"
+        "Word file B:\u0441\u043b\u043e\u0432\u0430.txt\r\n";
     Put(source / L"english.txt", "house\r\n");
     Put(source / L"\u0441\u043b\u043e\u0432\u0430.txt", "Haus\r\n");
     Put(own / L"\u0441\u043b\u043e\u0432\u0430.txt", "Haus\r\n");
