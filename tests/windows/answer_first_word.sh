@@ -7,10 +7,25 @@
 #   brings and $said to its text, copied with Ctrl+C as Windows lets one.
 #   Places are the window's own, from its layout. Without a box it calls
 #   the sourcing test's fail.
+#   A click that did not pick (seen once on a CI machine of two cores: the
+#   answer then met "Please select a language first") is made again, as a
+#   user would, until the first row shows the pick.
 answer_first_word() {
-    local window=$1
-    xdotool mousemove --window "$window" 66 22 click 1
+    local window=$1 before try
+    xdotool mousemove --window "$window" 66 22
+    # The row as the pointer over it shows it, so a hover is no pick.
     sleep 0.5
+    before=$(first_row_shown "$window")
+    for try in 1 2 3 4 5; do
+        # From the window's place now, should it have moved since.
+        xdotool mousemove --window "$window" 66 22 click 1
+        for _ in $(seq 10); do
+            sleep 0.2
+            [[ "$(first_row_shown "$window")" != "$before" ]] && break 2
+        done
+        echo "list A showed no pick 2 s after click $try" >&2
+        [[ $try -lt 5 ]] || fail "list A took none of five clicks"
+    done
     xdotool mousemove --window "$window" 309 78 click 1
     sleep 0.3
     xdotool type --delay 50 "$2"
@@ -28,4 +43,14 @@ answer_first_word() {
     sleep 0.5
     # shellcheck disable=SC2034 # the sourcing test reads it
     said=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+}
+
+# A digest of list A's first row on the screen, read from the window's
+# place now.
+first_row_shown() {
+    # Locals, so the geometry's names leave the caller's as they were.
+    # shellcheck disable=SC2034 # only X and Y are read
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "100x14+$((X + 28))+$((Y + 15))" rgb:- | md5sum
 }
