@@ -274,13 +274,22 @@ QString WordEditor::PairingNote() const
         .arg(b);
 }
 
+std::filesystem::path WordEditor::FolderPath() const
+{
+    return NativePath(Folder_.toStdString());
+}
+
+std::filesystem::path WordEditor::FilePath(ListSide side) const
+{
+    return NativePath(Files_[ColumnOf(side)].Path);
+}
+
 bool WordEditor::SameFile() const
 {
     if (!HasFiles()) return false;
     std::error_code error;
-    return std::filesystem::weakly_canonical(NativePath(Files_[ColumnOf(ListSide::A)].Path),
-                                             error) ==
-           std::filesystem::weakly_canonical(NativePath(Files_[ColumnOf(ListSide::B)].Path), error);
+    return std::filesystem::weakly_canonical(FilePath(ListSide::A), error) ==
+           std::filesystem::weakly_canonical(FilePath(ListSide::B), error);
 }
 
 QString WordEditor::FileNote() const
@@ -596,13 +605,11 @@ void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const s
 
 void WordEditor::CheckConfig()
 {
-    namespace fs = std::filesystem;
-    const fs::path folder = NativePath(Folder_.toStdString());
+    const std::filesystem::path folder = FolderPath();
     Settings values;
     ReadSettingsFile(PathText(folder / SettingsFileName), values, 2);
-    FromConfig_ = HasFiles() && own::NamesWordFiles(folder, values,
-                                                    NativePath(Files_[ColumnOf(ListSide::A)].Path),
-                                                    NativePath(Files_[ColumnOf(ListSide::B)].Path));
+    FromConfig_ = HasFiles() &&
+                  own::NamesWordFiles(folder, values, FilePath(ListSide::A), FilePath(ListSide::B));
 }
 
 }  // namespace vocora::words

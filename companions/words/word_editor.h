@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ public:
     QUndoStack& Undo() { return Undo_; }
     const WordFile& File(ListSide side) const { return Files_[ColumnOf(side)]; }
     const QString& Folder() const { return Folder_; }
+    // Folder() and a side's file as the file system takes them.
+    std::filesystem::path FolderPath() const;
+    std::filesystem::path FilePath(ListSide side) const;
     bool HasFiles() const
     {
         return !Files_[ColumnOf(ListSide::A)].Path.empty() &&

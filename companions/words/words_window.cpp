@@ -831,32 +831,26 @@ bool WordsWindow::NewWordFiles(bool keepTable)
     return true;
 }
 
-std::filesystem::path WordsWindow::FolderPath() const
-{
-    return NativePath(Editor_.Folder().toStdString());
-}
-
 bool WordsWindow::SaveNeedsOwnFolder() const
 {
     std::vector<std::filesystem::path> changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        if (Editor_.SideChanged(side)) changed.push_back(NativePath(Editor_.File(side).Path));
+        if (Editor_.SideChanged(side)) changed.push_back(Editor_.FilePath(side));
     }
-    return own::SaveNeedsOwnFolder(Places_, FolderPath(), changed);
+    return own::SaveNeedsOwnFolder(Places_, Editor_.FolderPath(), changed);
 }
 
 void WordsWindow::OfferOwnFolderForDemo()
 {
-    if (own::IsInstalledDemo(Places_, FolderPath())) MoveToOwnFolder(own::Moment::Opening);
+    if (own::IsInstalledDemo(Places_, Editor_.FolderPath())) MoveToOwnFolder(own::Moment::Opening);
 }
 
 bool WordsWindow::MoveToOwnFolder(own::Moment moment)
 {
-    const std::filesystem::path folder = FolderPath();
+    const std::filesystem::path folder = Editor_.FolderPath();
     std::optional<own::OpenWordFiles> open;
     if (Editor_.HasFiles())
-        open = own::OpenWordFiles{NativePath(Editor_.File(ListSide::A).Path),
-                                  NativePath(Editor_.File(ListSide::B).Path),
+        open = own::OpenWordFiles{Editor_.FilePath(ListSide::A), Editor_.FilePath(ListSide::B),
                                   Editor_.FilesFromConfig()};
     const own::FolderToCopy source = own::ReadFolderToCopy(folder, open);
     const std::optional<own::OwnCopy> copy =
@@ -903,9 +897,8 @@ QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
 void WordsWindow::AskToNameFilesInConfig()
 {
     if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
-    const std::optional<own::ConfigNaming> config =
-        own::ReadForNaming(FolderPath(), NativePath(Editor_.File(ListSide::A).Path),
-                           NativePath(Editor_.File(ListSide::B).Path));
+    const std::optional<own::ConfigNaming> config = own::ReadForNaming(
+        Editor_.FolderPath(), Editor_.FilePath(ListSide::A), Editor_.FilePath(ListSide::B));
     if (!config || !Prompts_.Confirm(NamingQuestion(*config))) return;
     const Result<void, own::NamingFailure> named = own::NameWordFilesIn(*config, Services_.Writer);
     if (!named) {

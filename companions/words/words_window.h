@@ -10,8 +10,6 @@
 #include <QMainWindow>
 #include <QTableView>
 
-#include <filesystem>
-
 #include "desktop_services.h"
 #include "own_folder_offer.h"
 #include "word_editor.h"
@@ -127,8 +125,6 @@ private:
     bool MaySetEditsAside();
     // A save here would go to the installed demo or to a folder that
     // cannot be written.
-    // The editor's folder as the file system takes it.
-    std::filesystem::path FolderPath() const;
     bool SaveNeedsOwnFolder() const;
     // Offers the own folder and goes on there; false when it did not.
     bool MoveToOwnFolder(own::Moment moment);
