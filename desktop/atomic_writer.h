@@ -82,6 +82,9 @@ struct WriteError {
 
     // "path: what: reason", for a message.
     std::string Text() const;
+    // Why, for a message that names the path itself: the system's words
+    // where it gave some, else the writer's phrase in the user's language.
+    std::string Cause() const;
 };
 
 struct FileToWrite {

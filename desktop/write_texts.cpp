@@ -56,4 +56,10 @@ std::string WriteError::Text() const
     return text;
 }
 
+std::string WriteError::Cause() const
+{
+    if (!Reason.empty()) return Reason;
+    return ToUtf8(QCoreApplication::translate("AtomicWriter", What.c_str()));
+}
+
 }  // namespace vocora

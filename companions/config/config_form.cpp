@@ -94,15 +94,6 @@ QString ValueProblemText(const std::string& text)
     return QCoreApplication::translate("vocora::config", text.c_str());
 }
 
-// The cause of a failed write: the system's words where it gave some, else
-// the writer's own phrase in the user's language. Both are UTF-8, as every
-// text of the writer is.
-QString WhyNotWritten(const WriteError& error)
-{
-    if (!error.Reason.empty()) return FromUtf8(error.Reason);
-    return QCoreApplication::translate("AtomicWriter", error.What.c_str());
-}
-
 QString SymbolOf(Verdict level)
 {
     switch (level) {
@@ -529,9 +520,9 @@ bool ConfigForm::CommitSave(SavePlan plan)
     if (const Result<void, WriteError> written =
             Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
         !written) {
-        const WriteError& error = written.Error();
-        const QString failure = tr("%1 could not be saved: %2. The file on disk was not changed.")
-                                    .arg(QDir::toNativeSeparators(path), WhyNotWritten(error));
+        const QString failure =
+            tr("%1 could not be saved: %2. The file on disk was not changed.")
+                .arg(QDir::toNativeSeparators(path), FromUtf8(written.Error().Cause()));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
