@@ -15,6 +15,13 @@ class QCoreApplication;
 
 namespace vocora {
 
+// The shipped catalogue for the first of the user's languages (BCP 47 tags,
+// as QLocale::uiLanguages gives them) that Vocora has one for, or "en". A
+// country's language falls back to the written form it reads: Portuguese
+// of any country to Brazilian Portuguese, Chinese to the simplified or the
+// traditional characters.
+QString CatalogueFor(const QStringList& uiLanguages, const QStringList& shipped);
+
 // The languages Vocora ships a catalogue for, English first.
 QStringList ShippedLanguages();
 

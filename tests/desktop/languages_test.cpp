@@ -32,6 +32,8 @@ private slots:
     void followsTheDesktopsLanguages_data();
     void followsTheDesktopsLanguages();
     void everyShippedLanguageHasItsCatalogue();
+    void countriesFallBackToTheWrittenFormTheyRead_data();
+    void countriesFallBackToTheWrittenFormTheyRead();
 };
 
 void LanguagesTest::followsTheDesktopsLanguages_data()
@@ -68,6 +70,15 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
                                            << "ألغِ";
     QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
                                                      << "Cancel";
+    QTest::newRow("portuguese_of_portugal_reads_brazilian")
+        << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR"
+        << "Cancelar";
+    QTest::newRow("chinese_of_singapore_reads_simplified")
+        << QStringList{"LANG=zh_SG.UTF-8"} << "zh_CN"
+        << "取消";
+    QTest::newRow("chinese_of_taiwan_is_not_given_simplified")
+        << QStringList{"LANG=zh_TW.UTF-8"} << "en"
+        << "Cancel";
 }
 
 void LanguagesTest::followsTheDesktopsLanguages()
@@ -98,6 +109,40 @@ void LanguagesTest::everyShippedLanguageHasItsCatalogue()
     QCOMPARE(shipped.size(), expected.size());
     for (const QString& language : expected)
         QVERIFY2(shipped.contains(language), qPrintable(language));
+}
+
+void LanguagesTest::countriesFallBackToTheWrittenFormTheyRead_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("shipped");
+    QTest::addColumn<QString>("language");
+    const QStringList today{"en", "de", "pt_BR", "zh_CN"};
+    const QStringList withTraditional{"en", "de", "pt_BR", "zh_CN", "zh_TW"};
+    QTest::newRow("nothing_is_english") << QStringList{} << today << "en";
+    QTest::newRow("c_is_skipped") << QStringList{"C", "de"} << today << "de";
+    QTest::newRow("country_of_a_bare_language") << QStringList{"de-AT"} << today << "de";
+    QTest::newRow("portugal") << QStringList{"pt-PT"} << today << "pt_BR";
+    QTest::newRow("bare_portuguese") << QStringList{"pt"} << today << "pt_BR";
+    QTest::newRow("brazil") << QStringList{"pt-BR"} << today << "pt_BR";
+    QTest::newRow("singapore") << QStringList{"zh-SG"} << today << "zh_CN";
+    QTest::newRow("malaysia") << QStringList{"zh-MY"} << today << "zh_CN";
+    QTest::newRow("script_tag") << QStringList{"zh-Hans"} << today << "zh_CN";
+    QTest::newRow("taiwan_without_traditional") << QStringList{"zh-TW"} << today << "en";
+    QTest::newRow("taiwan_then_german") << QStringList{"zh-TW", "de"} << today << "de";
+    QTest::newRow("taiwan") << QStringList{"zh-TW"} << withTraditional << "zh_TW";
+    QTest::newRow("hong_kong") << QStringList{"zh-HK"} << withTraditional << "zh_TW";
+    QTest::newRow("macao") << QStringList{"zh-MO"} << withTraditional << "zh_TW";
+    QTest::newRow("mainland") << QStringList{"zh-CN"} << withTraditional << "zh_CN";
+    QTest::newRow("english_first") << QStringList{"en-GB", "de"} << today << "en";
+    QTest::newRow("first_shipped_of_the_list") << QStringList{"eo", "fi", "de-CH"} << today << "de";
+}
+
+void LanguagesTest::countriesFallBackToTheWrittenFormTheyRead()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, shipped);
+    QFETCH(QString, language);
+    QCOMPARE(vocora::CatalogueFor(uiLanguages, shipped), language);
 }
 
 int main(int argc, char** argv)
