@@ -277,14 +277,6 @@
         <translation>لا يحتوي الملف على أي صفوف.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>عدد الصفوف %1، لكن عددها في ملف الكلمات B هو %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>عدد الصفوف %1، لكن عددها في ملف الكلمات A هو %2. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>لم يُختر أي صوت: سيُصدر Vocora صفيرًا بدلًا منه.</translation>
     </message>
@@ -303,6 +295,36 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>يُفتح عند بدء Vocora.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>صف واحد، لكن عدد الصفوف في ملف الكلمات B هو %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>عدد الصفوف %n، لكن عددها في ملف الكلمات B هو %1.</numerusform>
+            <numerusform>عدد الصفوف %n، لكن عددها في ملف الكلمات B هو %1.</numerusform>
+            <numerusform>%n صفان، لكن عدد الصفوف في ملف الكلمات B هو %1.</numerusform>
+            <numerusform>%n صفوف، لكن عدد الصفوف في ملف الكلمات B هو %1.</numerusform>
+            <numerusform>%n صفًا، لكن عدد الصفوف في ملف الكلمات B هو %1.</numerusform>
+            <numerusform>%n صف، لكن عدد الصفوف في ملف الكلمات B هو %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>صف واحد، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>عدد الصفوف %n، لكن عددها في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>عدد الصفوف %n، لكن عددها في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>%n صفان، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>%n صفوف، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>%n صفًا، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>%n صف، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

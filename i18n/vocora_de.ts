@@ -273,14 +273,6 @@
         <translation>Die Datei enthält keine Zeilen.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>%1 Zeilen, aber Wortdatei B hat %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>%1 Zeilen, aber Wortdatei A hat %2. Die Zeilen bilden Zeile für Zeile Paare, daher brauchen beide Dateien gleich viele.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>Kein Ton gewählt: Vocora piept stattdessen.</translation>
     </message>
@@ -299,6 +291,28 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Wird beim Start von Vocora geöffnet.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 Zeile, aber Wortdatei B hat %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n Zeile, aber Wortdatei B hat %1.</numerusform>
+            <numerusform>%n Zeilen, aber Wortdatei B hat %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 Zeile, aber Wortdatei A hat %1. Die Zeilen bilden Zeile für Zeile Paare, daher brauchen beide Dateien gleich viele.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n Zeile, aber Wortdatei A hat %1. Die Zeilen bilden Zeile für Zeile Paare, daher brauchen beide Dateien gleich viele.</numerusform>
+            <numerusform>%n Zeilen, aber Wortdatei A hat %1. Die Zeilen bilden Zeile für Zeile Paare, daher brauchen beide Dateien gleich viele.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

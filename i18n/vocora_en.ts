@@ -273,14 +273,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -299,6 +291,28 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -273,14 +273,6 @@
         <translation>El archivo no contiene filas.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>%1 filas, pero el archivo de palabras B tiene %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>%1 filas, pero el archivo de palabras A tiene %2. Las filas forman pares línea a línea, así que los dos archivos necesitan el mismo número.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>No se ha elegido ningún sonido: Vocora emite un pitido en su lugar.</translation>
     </message>
@@ -299,6 +291,28 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Se abre al iniciar Vocora.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 fila, pero el archivo de palabras B tiene %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n fila, pero el archivo de palabras B tiene %1.</numerusform>
+            <numerusform>%n filas, pero el archivo de palabras B tiene %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 fila, pero el archivo de palabras A tiene %1. Las filas forman pares línea a línea, así que los dos archivos necesitan el mismo número.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n fila, pero el archivo de palabras A tiene %1. Las filas forman pares línea a línea, así que los dos archivos necesitan el mismo número.</numerusform>
+            <numerusform>%n filas, pero el archivo de palabras A tiene %1. Las filas forman pares línea a línea, así que los dos archivos necesitan el mismo número.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

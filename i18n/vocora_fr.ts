@@ -273,14 +273,6 @@
         <translation>Le fichier ne contient aucune ligne.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>%1 lignes, mais le fichier de mots B en a %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>%1 lignes, mais le fichier de mots A en a %2. Les lignes forment des paires ligne à ligne&#xa0;: les deux fichiers doivent donc en avoir autant.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>Aucun son choisi&#xa0;: Vocora émet un bip à la place.</translation>
     </message>
@@ -299,6 +291,28 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>S’ouvre au démarrage de Vocora.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 ligne, mais le fichier de mots B en a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n ligne, mais le fichier de mots B en a %1.</numerusform>
+            <numerusform>%n lignes, mais le fichier de mots B en a %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 ligne, mais le fichier de mots A en a %1. Les lignes forment des paires ligne à ligne&#xa0;: les deux fichiers doivent donc en avoir autant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n ligne, mais le fichier de mots A en a %1. Les lignes forment des paires ligne à ligne&#xa0;: les deux fichiers doivent donc en avoir autant.</numerusform>
+            <numerusform>%n lignes, mais le fichier de mots A en a %1. Les lignes forment des paires ligne à ligne&#xa0;: les deux fichiers doivent donc en avoir autant.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

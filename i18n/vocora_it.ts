@@ -273,14 +273,6 @@
         <translation>Il file non contiene righe.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>%1 righe, ma il file di parole B ne ha %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>%1 righe, ma il file di parole A ne ha %2. Le righe formano coppie riga per riga, quindi entrambi i file devono averne lo stesso numero.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>Nessun suono scelto: Vocora emette invece un bip.</translation>
     </message>
@@ -299,6 +291,28 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Si apre all&apos;avvio di Vocora.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 riga, ma il file di parole B ne ha %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n riga, ma il file di parole B ne ha %1.</numerusform>
+            <numerusform>%n righe, ma il file di parole B ne ha %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 riga, ma il file di parole A ne ha %1. Le righe formano coppie riga per riga, quindi entrambi i file devono averne lo stesso numero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n riga, ma il file di parole A ne ha %1. Le righe formano coppie riga per riga, quindi entrambi i file devono averne lo stesso numero.</numerusform>
+            <numerusform>%n righe, ma il file di parole A ne ha %1. Le righe formano coppie riga per riga, quindi entrambi i file devono averne lo stesso numero.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -272,14 +272,6 @@
         <translation>このファイルには行がありません。</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>%1 行ありますが、単語ファイル B は %2 行です。</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>%1 行ありますが、単語ファイル A は %2 行です。同じ行どうしがペアになるため、両方のファイルの行数をそろえる必要があります。</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>サウンドが選択されていません。代わりに Vocora はビープ音を鳴らします。</translation>
     </message>
@@ -298,6 +290,26 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Vocora の起動時に開きます。</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 行ありますが、単語ファイル B は %1 行です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n 行ありますが、単語ファイル B は %1 行です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 行ありますが、単語ファイル A は %1 行です。同じ行どうしがペアになるため、両方のファイルの行数をそろえる必要があります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n 行ありますが、単語ファイル A は %1 行です。同じ行どうしがペアになるため、両方のファイルの行数をそろえる必要があります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -273,14 +273,6 @@
         <translation>Het bestand bevat geen regels.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>%1 regels, maar woordbestand B heeft er %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>%1 regels, maar woordbestand A heeft er %2. Regels met hetzelfde nummer vormen een paar, dus beide bestanden moeten evenveel regels hebben.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>Geen geluid gekozen: Vocora piept in plaats daarvan.</translation>
     </message>
@@ -299,6 +291,28 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Wordt geopend als Vocora start.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 regel, maar woordbestand B heeft er %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n regel, maar woordbestand B heeft er %1.</numerusform>
+            <numerusform>%n regels, maar woordbestand B heeft er %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 regel, maar woordbestand A heeft er %1. Regels met hetzelfde nummer vormen een paar, dus beide bestanden moeten evenveel regels hebben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n regel, maar woordbestand A heeft er %1. Regels met hetzelfde nummer vormen een paar, dus beide bestanden moeten evenveel regels hebben.</numerusform>
+            <numerusform>%n regels, maar woordbestand A heeft er %1. Regels met hetzelfde nummer vormen een paar, dus beide bestanden moeten evenveel regels hebben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -274,14 +274,6 @@
         <translation>Plik nie zawiera wierszy.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>Liczba wierszy: %1, a plik słów B ma ich %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>Liczba wierszy: %1, a plik słów A ma ich %2. Pary tworzą wiersze o tym samym numerze, więc oba pliki muszą mieć tyle samo wierszy.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>Nie wybrano dźwięku: zamiast niego Vocora wyda krótki sygnał.</translation>
     </message>
@@ -300,6 +292,30 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Otworzy się przy uruchomieniu programu Vocora.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 wiersz, a plik słów B ma ich %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n wiersz, a plik słów B ma ich %1.</numerusform>
+            <numerusform>%n wiersze, a plik słów B ma ich %1.</numerusform>
+            <numerusform>%n wierszy, a plik słów B ma ich %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 wiersz, a plik słów A ma ich %1. Pary tworzą wiersze o tym samym numerze, więc oba pliki muszą mieć tyle samo wierszy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n wiersz, a plik słów A ma ich %1. Pary tworzą wiersze o tym samym numerze, więc oba pliki muszą mieć tyle samo wierszy.</numerusform>
+            <numerusform>%n wiersze, a plik słów A ma ich %1. Pary tworzą wiersze o tym samym numerze, więc oba pliki muszą mieć tyle samo wierszy.</numerusform>
+            <numerusform>%n wierszy, a plik słów A ma ich %1. Pary tworzą wiersze o tym samym numerze, więc oba pliki muszą mieć tyle samo wierszy.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -273,14 +273,6 @@
         <translation>O arquivo não contém linhas.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>%1 linhas, mas o arquivo de palavras B tem %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>%1 linhas, mas o arquivo de palavras A tem %2. As linhas formam pares uma a uma, por isso os dois arquivos precisam do mesmo número de linhas.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>Nenhum som escolhido: o Vocora emite um bipe no lugar.</translation>
     </message>
@@ -299,6 +291,28 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>É aberto quando o Vocora inicia.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 linha, mas o arquivo de palavras B tem %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n linha, mas o arquivo de palavras B tem %1.</numerusform>
+            <numerusform>%n linhas, mas o arquivo de palavras B tem %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 linha, mas o arquivo de palavras A tem %1. As linhas formam pares uma a uma, por isso os dois arquivos precisam do mesmo número de linhas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n linha, mas o arquivo de palavras A tem %1. As linhas formam pares uma a uma, por isso os dois arquivos precisam do mesmo número de linhas.</numerusform>
+            <numerusform>%n linhas, mas o arquivo de palavras A tem %1. As linhas formam pares uma a uma, por isso os dois arquivos precisam do mesmo número de linhas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -274,14 +274,6 @@
         <translation>В файле нет строк.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>Строк: %1, а в файле слов B — %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>Строк: %1, а в файле слов A — %2. Строки образуют пары по номерам, поэтому в обоих файлах их должно быть поровну.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>Звук не выбран: вместо него Vocora подаёт звуковой сигнал.</translation>
     </message>
@@ -300,6 +292,30 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Открывается при запуске Vocora.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 строка, а в файле слов B — %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n строка, а в файле слов B — %1.</numerusform>
+            <numerusform>%n строки, а в файле слов B — %1.</numerusform>
+            <numerusform>%n строк, а в файле слов B — %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 строка, а в файле слов A — %1. Строки образуют пары по номерам, поэтому в обоих файлах их должно быть поровну.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n строка, а в файле слов A — %1. Строки образуют пары по номерам, поэтому в обоих файлах их должно быть поровну.</numerusform>
+            <numerusform>%n строки, а в файле слов A — %1. Строки образуют пары по номерам, поэтому в обоих файлах их должно быть поровну.</numerusform>
+            <numerusform>%n строк, а в файле слов A — %1. Строки образуют пары по номерам, поэтому в обоих файлах их должно быть поровну.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -272,14 +272,6 @@
         <translation>Dosyada hiç satır yok.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>%1 satır var, ama kelime dosyası B&apos;de %2 satır var.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>%1 satır var, ama kelime dosyası A&apos;da %2 satır var. Aynı numaralı satırlar bir çift oluşturur, bu yüzden iki dosyada da aynı sayıda satır olmalı.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>Ses seçilmedi: Vocora bunun yerine bip sesi çıkarır.</translation>
     </message>
@@ -298,6 +290,26 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Vocora başlarken açılır.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 satır var, ama kelime dosyası B&apos;de %1 satır var.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n satır var, ama kelime dosyası B&apos;de %1 satır var.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 satır var, ama kelime dosyası A&apos;da %1 satır var. Aynı numaralı satırlar bir çift oluşturur, bu yüzden iki dosyada da aynı sayıda satır olmalı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n satır var, ama kelime dosyası A&apos;da %1 satır var. Aynı numaralı satırlar bir çift oluşturur, bu yüzden iki dosyada da aynı sayıda satır olmalı.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -274,14 +274,6 @@
         <translation>У файлі немає рядків.</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>Рядків: %1, а у файлі слів B — %2.</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>Рядків: %1, а у файлі слів A — %2. Рядки утворюють пари за номерами, тому в обох файлах їх має бути порівну.</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>Звук не вибрано: замість нього Vocora подає звуковий сигнал.</translation>
     </message>
@@ -300,6 +292,30 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Відкривається під час запуску Vocora.</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>1 рядок, а у файлі слів B — %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>%n рядок, а у файлі слів B — %1.</numerusform>
+            <numerusform>%n рядки, а у файлі слів B — %1.</numerusform>
+            <numerusform>%n рядків, а у файлі слів B — %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>1 рядок, а у файлі слів A — %1. Рядки утворюють пари за номерами, тому в обох файлах їх має бути порівну.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>%n рядок, а у файлі слів A — %1. Рядки утворюють пари за номерами, тому в обох файлах їх має бути порівну.</numerusform>
+            <numerusform>%n рядки, а у файлі слів A — %1. Рядки утворюють пари за номерами, тому в обох файлах їх має бути порівну.</numerusform>
+            <numerusform>%n рядків, а у файлі слів A — %1. Рядки утворюють пари за номерами, тому в обох файлах їх має бути порівну.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -272,14 +272,6 @@
         <translation>此文件没有任何行。</translation>
     </message>
     <message>
-        <source>%1 rows, but word file B has %2.</source>
-        <translation>共 %1 行，但单词文件 B 有 %2 行。</translation>
-    </message>
-    <message>
-        <source>%1 rows, but word file A has %2. Rows pair by line, so both files need the same number.</source>
-        <translation>共 %1 行，但单词文件 A 有 %2 行。两个文件的同一行构成一个词对，因此两个文件的行数必须相同。</translation>
-    </message>
-    <message>
         <source>No sound chosen: Vocora beeps instead.</source>
         <translation>未选择声音：Vocora 将改为发出蜂鸣声。</translation>
     </message>
@@ -298,6 +290,26 @@
     <message>
         <source>Opens when Vocora starts.</source>
         <translation>Vocora 启动时将打开它。</translation>
+    </message>
+    <message>
+        <source>1 row, but word file B has %1.</source>
+        <translation>共 1 行，但单词文件 B 有 %1 行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file B has %1.</source>
+        <translation>
+            <numerusform>共 %n 行，但单词文件 B 有 %1 行。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>共 1 行，但单词文件 A 有 %1 行。两个文件的同一行构成一个词对，因此两个文件的行数必须相同。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
+        <translation>
+            <numerusform>共 %n 行，但单词文件 A 有 %1 行。两个文件的同一行构成一个词对，因此两个文件的行数必须相同。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,31 @@ std::string RowsText(int rows)
                      : ToUtf8(QCoreApplication::translate("Checks", "%n rows.", nullptr, rows));
 }
 
+enum class Side { A, B };
+
+// The rows of one file beside the other's; singular English has its own
+// text, as the source catalogue is empty.
+std::string MismatchText(int rows, int otherRows, Side side)
+{
+    QString text;
+    if (side == Side::A) {
+        text = rows == 1 ? QCoreApplication::translate("Checks", "1 row, but word file B has %1.")
+                         : QCoreApplication::translate("Checks", "%n rows, but word file B has %1.",
+                                                       nullptr, rows);
+    } else {
+        text = rows == 1 ? QCoreApplication::translate(
+                               "Checks",
+                               "1 row, but word file A has %1. Rows pair by line, so both files "
+                               "need the same number.")
+                         : QCoreApplication::translate(
+                               "Checks",
+                               "%n rows, but word file A has %1. Rows pair by line, so both files "
+                               "need the same number.",
+                               nullptr, rows);
+    }
+    return ToUtf8(text.arg(otherRows));
+}
+
 std::string SecondsText(double seconds)
 {
     return ToUtf8(QCoreApplication::translate("Checks", "WAV sound of %1 s.")
@@ -143,16 +168,8 @@ WordPairChecks CheckWordPair(const WordFileCheck& a, const WordFileCheck& b)
 {
     WordPairChecks checks{a.Result, b.Result};
     if (a.Rows && b.Rows && *a.Rows != *b.Rows && *a.Rows > 0 && *b.Rows > 0) {
-        checks.A = {Verdict::Problem,
-                    ToUtf8(QCoreApplication::translate("Checks", "%1 rows, but word file B has %2.")
-                               .arg(*a.Rows)
-                               .arg(*b.Rows))};
-        checks.B = {Verdict::Problem, ToUtf8(QCoreApplication::translate(
-                                                 "Checks",
-                                                 "%1 rows, but word file A has %2. Rows pair "
-                                                 "by line, so both files need the same number.")
-                                                 .arg(*b.Rows)
-                                                 .arg(*a.Rows))};
+        checks.A = {Verdict::Problem, MismatchText(*a.Rows, *b.Rows, Side::A)};
+        checks.B = {Verdict::Problem, MismatchText(*b.Rows, *a.Rows, Side::B)};
     }
     return checks;
 }

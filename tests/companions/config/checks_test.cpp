@@ -184,6 +184,28 @@ TEST(CheckWordPair, RowCountsThatDifferAreNamedWithBothCounts)
     EXPECT_EQ(same.B, (Check{Verdict::Fine, "3 rows."}));
 }
 
+TEST(CheckWordPair, OneRowIsSingular)
+{
+    TempDir dir;
+    dir.Write("english.txt", "one\n");
+    dir.Write("german.txt", "eins\nzwei\n");
+    WordFileChecker a;
+    WordFileChecker b;
+
+    const WordPairChecks differ =
+        CheckWordPair(a.Check(dir.Path(), "english.txt"), b.Check(dir.Path(), "german.txt"));
+    EXPECT_EQ(differ.A, (Check{Verdict::Problem, "1 row, but word file B has 2."}));
+    EXPECT_EQ(differ.B, (Check{Verdict::Problem,
+                               "2 rows, but word file A has 1. Rows pair by line, so both files "
+                               "need the same number."}));
+
+    const WordPairChecks reversed =
+        CheckWordPair(a.Check(dir.Path(), "german.txt"), b.Check(dir.Path(), "english.txt"));
+    EXPECT_EQ(reversed.B, (Check{Verdict::Problem,
+                                 "1 row, but word file A has 2. Rows pair by line, so both files "
+                                 "need the same number."}));
+}
+
 TEST(CheckWordPair, EachFileIsCheckedOnItsOwn)
 {
     TempDir dir;
