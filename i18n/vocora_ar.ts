@@ -1238,10 +1238,6 @@
         <translation>فتح &amp;مجلد...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>فتح م&amp;لفات كلمات...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>ملفات كلمات &amp;جديدة...</translation>
     </message>
@@ -1298,16 +1294,8 @@
         <translation>إضافة</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>&amp;حذف أزواج</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>نقل &amp;لأعلى</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1330,10 +1318,6 @@
         <translation>حذف &amp;كلمة مع رفع القائمة</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>فرز حسب القائمة &amp;A</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>فرز حسب القائمة &amp;B</translation>
     </message>
@@ -1343,11 +1327,7 @@
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation>بحث عن ال&amp;تالي</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>بحث عن الساب&amp;ق</translation>
+        <translation>بحث عن التال&amp;ي</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1534,6 +1514,38 @@
             <numerusform>%n زوجًا</numerusform>
             <numerusform>%n زوج</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>فتح م&amp;لفات كلمات...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>حفظ وتشغيل</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>حفظ وتشغيل Vocora</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>&amp;حذف أزواج</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>نقل &amp;لأعلى</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>فرز حسب القائمة &amp;A</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>بحث عن الساب&amp;ق</translation>
     </message>
 </context>
 </TS>

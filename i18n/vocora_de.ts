@@ -1206,10 +1206,6 @@
         <translation>&amp;Ordner öffnen...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>&amp;Wortdateien öffnen...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Neue Wortdateien...</translation>
     </message>
@@ -1266,16 +1262,8 @@
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>Paare &amp;entfernen</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Nach &amp;oben verschieben</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1298,10 +1286,6 @@
         <translation>Wort en&amp;tfernen, Liste nach oben schieben</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>Nach Liste &amp;A sortieren</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>Nach Liste &amp;B sortieren</translation>
     </message>
@@ -1312,10 +1296,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>&amp;Nächstes suchen</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>&amp;Vorheriges suchen</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1494,6 +1474,38 @@
             <numerusform>%n Paar</numerusform>
             <numerusform>%n Paare</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>&amp;Wortdateien öffnen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Speichern und starten</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Speichern und Vocora starten</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>Paare &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Nach &amp;oben verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>Nach Liste &amp;A sortieren</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorheriges suchen</translation>
     </message>
 </context>
 </TS>

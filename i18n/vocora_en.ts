@@ -1201,10 +1201,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1261,15 +1257,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1293,10 +1281,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1306,10 +1290,6 @@
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1483,6 +1463,38 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1206,10 +1206,6 @@
         <translation>Abrir ca&amp;rpeta...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>Abrir &amp;archivos de palabras...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Nuevos archivos de palabras...</translation>
     </message>
@@ -1266,16 +1262,8 @@
         <translation>Añadir</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>&amp;Eliminar pares</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>S&amp;ubir</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1298,10 +1286,6 @@
         <translation>Eliminar pa&amp;labra, subir la lista</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>Ordenar por la lista &amp;A</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>Ordenar por la lista &amp;B</translation>
     </message>
@@ -1312,10 +1296,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>Buscar si&amp;guiente</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Buscar an&amp;terior</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1494,6 +1474,38 @@
             <numerusform>%n par</numerusform>
             <numerusform>%n pares</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>Abrir &amp;archivos de palabras...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Guardar e iniciar</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Guardar e iniciar Vocora</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>&amp;Eliminar pares</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>Ordenar por la lista &amp;A</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Buscar an&amp;terior</translation>
     </message>
 </context>
 </TS>

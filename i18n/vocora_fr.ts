@@ -1206,10 +1206,6 @@
         <translation>Ouvrir un &amp;dossier...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>Ouvrir des &amp;fichiers de mots...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Nouveaux fichiers de mots...</translation>
     </message>
@@ -1266,16 +1262,8 @@
         <translation>Ajouter</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>&amp;Supprimer les paires</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1298,10 +1286,6 @@
         <translation>Supprimer le mo&amp;t, remonter la liste</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>Trier selon la liste &amp;A</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>Trier selon la liste &amp;B</translation>
     </message>
@@ -1312,10 +1296,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>Rechercher le s&amp;uivant</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Rechercher le &amp;précédent</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1494,6 +1474,38 @@
             <numerusform>%n paire</numerusform>
             <numerusform>%n paires</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>Ouvrir des &amp;fichiers de mots...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Enregistrer et lancer</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Enregistrer et lancer Vocora</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>&amp;Supprimer les paires</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>Trier selon la &amp;liste A</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Rechercher le &amp;précédent</translation>
     </message>
 </context>
 </TS>

@@ -1206,10 +1206,6 @@
         <translation>Apri ca&amp;rtella...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>Apri &amp;file di parole...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Nuovi file di parole...</translation>
     </message>
@@ -1266,16 +1262,8 @@
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>Ri&amp;muovi coppie</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Sposta &amp;su</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1298,10 +1286,6 @@
         <translation>Rimuovi &amp;parola, sposta su la lista</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>Ordina per lista &amp;A</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>Ordina per lista &amp;B</translation>
     </message>
@@ -1312,10 +1296,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>Trova s&amp;uccessivo</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Trova pr&amp;ecedente</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1494,6 +1474,38 @@
             <numerusform>%n coppia</numerusform>
             <numerusform>%n coppie</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>Apri &amp;file di parole...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Salva e avvia</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Salva e avvia Vocora</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>Ri&amp;muovi coppie</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>&amp;Ordina per lista A</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Trova pr&amp;ecedente</translation>
     </message>
 </context>
 </TS>

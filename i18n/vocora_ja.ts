@@ -1198,10 +1198,6 @@
         <translation>フォルダーを開く(&amp;F)...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>単語ファイルを開く(&amp;F)...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>新しい単語ファイル(&amp;N)...</translation>
     </message>
@@ -1258,16 +1254,8 @@
         <translation>追加</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>ペアを削除(&amp;R)</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>削除</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>上へ移動(&amp;U)</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1290,10 +1278,6 @@
         <translation>単語を削除してリストを上に詰める(&amp;W)</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>リスト A で並べ替え(&amp;A)</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>リスト B で並べ替え(&amp;B)</translation>
     </message>
@@ -1304,10 +1288,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>次を検索(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>前を検索(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1484,6 +1464,38 @@
         <translation>
             <numerusform>%n ペア</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>単語ファイルを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>保存して起動</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>保存して Vocora を起動</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>ペアを削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>上へ移動(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>リスト A で並べ替え(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>前を検索(&amp;V)</translation>
     </message>
 </context>
 </TS>

@@ -1206,10 +1206,6 @@
         <translation>&amp;Map openen...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>&amp;Woordbestanden openen...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Nieuwe woordbestanden...</translation>
     </message>
@@ -1266,16 +1262,8 @@
         <translation>Toevoegen</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>Paren &amp;verwijderen</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Om&amp;hoog verplaatsen</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1298,10 +1286,6 @@
         <translation>&amp;Woord verwijderen, lijst omhoog schuiven</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>Sorteren op lijst &amp;A</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>Sorteren op lijst &amp;B</translation>
     </message>
@@ -1312,10 +1296,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>Vol&amp;gende zoeken</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Vo&amp;rige zoeken</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1494,6 +1474,38 @@
             <numerusform>%n paar</numerusform>
             <numerusform>%n paren</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>&amp;Woordbestanden openen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Opslaan en starten</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Opslaan en Vocora starten</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>Paren &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Om&amp;hoog verplaatsen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>Sorteren op lijst &amp;A</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Vo&amp;rige zoeken</translation>
     </message>
 </context>
 </TS>

@@ -1214,10 +1214,6 @@
         <translation>Otwórz &amp;folder...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>Otwórz &amp;pliki słów...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Nowe pliki słów...</translation>
     </message>
@@ -1274,16 +1270,8 @@
         <translation>Dodaj</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>&amp;Usuń pary</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Przesuń w &amp;górę</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1306,10 +1294,6 @@
         <translation>Usuń &amp;słowo, przesuń listę w górę</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>Sortuj według listy &amp;A</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>Sortuj według listy &amp;B</translation>
     </message>
@@ -1320,10 +1304,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>Znajdź &amp;następne</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Znajdź p&amp;oprzednie</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1504,6 +1484,38 @@
             <numerusform>%n pary</numerusform>
             <numerusform>%n par</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>Otwórz &amp;pliki słów...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Zapisz i uruchom</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Zapisz i uruchom program Vocora</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>&amp;Usuń pary</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Przesuń w &amp;górę</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>Sortuj według listy &amp;A</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Znajdź p&amp;oprzednie</translation>
     </message>
 </context>
 </TS>

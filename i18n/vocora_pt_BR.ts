@@ -1206,10 +1206,6 @@
         <translation>Abrir &amp;pasta...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>Abrir arquivos de pa&amp;lavras...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Novos arquivos de palavras...</translation>
     </message>
@@ -1266,16 +1262,8 @@
         <translation>Adicionar</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>Re&amp;mover pares</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Mover para &amp;cima</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1298,10 +1286,6 @@
         <translation>Remover pala&amp;vra, subir a lista</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>Ordenar pela lista &amp;A</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>Ordenar pela lista &amp;B</translation>
     </message>
@@ -1312,10 +1296,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>Localizar pró&amp;xima</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Localizar an&amp;terior</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1494,6 +1474,38 @@
             <numerusform>%n par</numerusform>
             <numerusform>%n pares</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>Abrir arquivos de pa&amp;lavras...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Salvar e iniciar</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Salvar e iniciar o Vocora</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>Re&amp;mover pares</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Mover para &amp;cima</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>Ordenar pela lista &amp;A</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Localizar an&amp;terior</translation>
     </message>
 </context>
 </TS>

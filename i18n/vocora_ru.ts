@@ -1214,10 +1214,6 @@
         <translation>Открыть &amp;папку...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>Открыть &amp;файлы слов...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Новые файлы слов...</translation>
     </message>
@@ -1274,16 +1270,8 @@
         <translation>Добавить</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>&amp;Удалить пары</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Переместить &amp;вверх</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1306,10 +1294,6 @@
         <translation>Удалить с&amp;лово, сдвинуть список вверх</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>Сортировать по списку &amp;A</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>Сортировать по списку &amp;B</translation>
     </message>
@@ -1320,10 +1304,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>Найти &amp;следующее</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Найти пр&amp;едыдущее</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1504,6 +1484,38 @@
             <numerusform>%n пары</numerusform>
             <numerusform>%n пар</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>Открыть &amp;файлы слов...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Сохранить и запустить</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Сохранить и запустить Vocora</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>&amp;Удалить пары</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Переместить &amp;вверх</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>Сортировать по списку &amp;A</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Найти пр&amp;едыдущее</translation>
     </message>
 </context>
 </TS>

@@ -1198,10 +1198,6 @@
         <translation>Klasör &amp;Aç...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>Kelime &amp;Dosyalarını Aç...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Yeni Kelime Dosyaları...</translation>
     </message>
@@ -1258,16 +1254,8 @@
         <translation>Ekle</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>Çiftleri &amp;Kaldır</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Kaldır</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Yukarı &amp;Taşı</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1290,10 +1278,6 @@
         <translation>Ke&amp;limeyi Kaldır, Listeyi Yukarı Kaydır</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>&amp;A Listesine Göre Sırala</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>&amp;B Listesine Göre Sırala</translation>
     </message>
@@ -1304,10 +1288,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>So&amp;nrakini Bul</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Ön&amp;cekini Bul</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1484,6 +1464,38 @@
         <translation>
             <numerusform>%n çift</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>Kelime &amp;Dosyalarını Aç...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Kaydet ve başlat</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Kaydet ve Vocora&apos;yı başlat</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>Çiftleri &amp;Kaldır</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Yukarı &amp;Taşı</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>&amp;A Listesine Göre Sırala</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Ön&amp;cekini Bul</translation>
     </message>
 </context>
 </TS>

@@ -1214,10 +1214,6 @@
         <translation>Відкрити &amp;теку...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>Відкрити &amp;файли слів...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>&amp;Нові файли слів...</translation>
     </message>
@@ -1274,16 +1270,8 @@
         <translation>Додати</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>Вил&amp;учити пари</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Вилучити</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>Пересунути &amp;вгору</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1306,10 +1294,6 @@
         <translation>Вилучити с&amp;лово, зсунути список угору</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>Упорядкувати за списком &amp;A</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>Упорядкувати за списком &amp;B</translation>
     </message>
@@ -1320,10 +1304,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>Знайти &amp;наступне</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Знайти п&amp;опереднє</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1504,6 +1484,38 @@
             <numerusform>%n пари</numerusform>
             <numerusform>%n пар</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>Відкрити &amp;файли слів...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>Зберегти і запустити</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>Зберегти і запустити Vocora</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>Вил&amp;учити пари</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Пересунути &amp;вгору</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>Упорядкувати за списком &amp;A</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Знайти п&amp;опереднє</translation>
     </message>
 </context>
 </TS>

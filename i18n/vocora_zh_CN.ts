@@ -1198,10 +1198,6 @@
         <translation>打开文件夹(&amp;F)...</translation>
     </message>
     <message>
-        <source>Open Word &amp;Files...</source>
-        <translation>打开单词文件(&amp;F)...</translation>
-    </message>
-    <message>
         <source>&amp;New Word Files...</source>
         <translation>新建单词文件(&amp;N)...</translation>
     </message>
@@ -1258,16 +1254,8 @@
         <translation>添加</translation>
     </message>
     <message>
-        <source>&amp;Remove Pairs</source>
-        <translation>删除词对(&amp;R)</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <source>Move &amp;Up</source>
-        <translation>上移(&amp;U)</translation>
     </message>
     <message>
         <source>Up</source>
@@ -1290,10 +1278,6 @@
         <translation>删除单词，列表上移(&amp;W)</translation>
     </message>
     <message>
-        <source>Sort by List &amp;A</source>
-        <translation>按列表 A 排序(&amp;A)</translation>
-    </message>
-    <message>
         <source>Sort by List &amp;B</source>
         <translation>按列表 B 排序(&amp;B)</translation>
     </message>
@@ -1304,10 +1288,6 @@
     <message>
         <source>Find &amp;Next</source>
         <translation>查找下一个(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>查找上一个(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1484,6 +1464,38 @@
         <translation>
             <numerusform>%n 个词对</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Open Word Files...</source>
+        <translation>打开单词文件(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save and start</source>
+        <translation>保存并启动</translation>
+    </message>
+    <message>
+        <source>Save and start Vocora</source>
+        <translation>保存并启动 Vocora</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Pairs</source>
+        <translation>删除词对(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>上移(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by List A</source>
+        <translation>按列表 A 排序(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>查找上一个(&amp;V)</translation>
     </message>
 </context>
 </TS>

@@ -271,7 +271,7 @@ void WordsWindow::MakeFileActions()
     a.OpenFolder = NewAction(tr("Open &Folder..."), "openFolderAction",
                              KeysFor(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     a.OpenFolder->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
-    a.OpenFiles = NewAction(tr("Open Word &Files..."), "openFilesAction");
+    a.OpenFiles = NewAction(tr("&Open Word Files..."), "openFilesAction");
     a.NewFiles = NewAction(tr("&New Word Files..."), "newFilesAction",
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
     a.NewFiles->setIcon(look->standardIcon(QStyle::SP_FileIcon));
@@ -281,9 +281,14 @@ void WordsWindow::MakeFileActions()
         NewAction(tr("Save &As..."), "saveAsAction",
                   KeysFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     a.Save->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    // The toolbar's labels carry no menu letter, which some languages show
+    // as "(S)" after the word.
+    a.Save->setIconText(tr("Save"));
     a.SaveAndStart = NewAction(tr("Save and start &Vocora"), "saveAndStartAction",
                                {QKeySequence(Qt::CTRL | Qt::Key_R)});
     a.SaveAndStart->setIcon(look->standardIcon(QStyle::SP_MediaPlay));
+    a.SaveAndStart->setIconText(tr("Save and start"));
+    a.SaveAndStart->setToolTip(tr("Save and start Vocora"));
     a.Import = NewAction(tr("&Import..."), "importAction", {QKeySequence(Qt::CTRL | Qt::Key_I)});
     a.Import->setIcon(look->standardIcon(QStyle::SP_FileDialogStart));
     a.Import->setIconText(tr("Import"));
@@ -319,12 +324,12 @@ void WordsWindow::MakePairActions()
     a.Add->setIconText(tr("Add"));
     a.Add->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
     a.Add->setIcon(SymbolIcon(QStringLiteral("+"), palette().color(QPalette::Text)));
-    a.Remove = NewAction(tr("&Remove Pairs"), "removeAction", {QKeySequence(Qt::Key_Delete)});
+    a.Remove = NewAction(tr("Re&move Pairs"), "removeAction", {QKeySequence(Qt::Key_Delete)});
     a.Remove->setIconText(tr("Remove"));
     a.Remove->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     // Delete belongs to the cell editor while a word is being typed.
     a.Remove->setShortcutContext(Qt::WidgetShortcut);
-    a.MoveUp = NewAction(tr("Move &Up"), "moveUpAction", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    a.MoveUp = NewAction(tr("Move U&p"), "moveUpAction", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
     a.MoveUp->setIcon(look->standardIcon(QStyle::SP_ArrowUp));
     a.MoveUp->setIconText(tr("Up"));
     a.MoveDown =
@@ -338,7 +343,7 @@ void WordsWindow::MakePairActions()
     a.RemoveWord = NewAction(tr("Remove &Word, Move List Up"), "removeWordAction",
                              {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
     a.RemoveWord->setShortcutContext(Qt::WidgetShortcut);
-    a.SortA = NewAction(tr("Sort by List &A"), "sortAAction");
+    a.SortA = NewAction(tr("&Sort by List A"), "sortAAction");
     a.SortB = NewAction(tr("Sort by List &B"), "sortBAction");
 }
 
@@ -350,7 +355,7 @@ void WordsWindow::MakeFindActions()
     a.FindNext = NewAction(tr("Find &Next"), "findNextAction",
                            KeysFor(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
     a.FindPrevious =
-        NewAction(tr("Find &Previous"), "findPreviousAction",
+        NewAction(tr("Find Pre&vious"), "findPreviousAction",
                   KeysFor(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
 }
 
@@ -384,7 +389,9 @@ void WordsWindow::AddToolBar()
     QToolBar* tools = addToolBar(tr("Main"));
     tools->setObjectName(QStringLiteral("mainToolBar"));
     tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Labels under the icons, so that every button fits the first width in
+    // the languages whose words are long.
+    tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tools->addActions({a.Save, a.SaveAndStart});
     tools->addSeparator();
     tools->addActions({a.Undo, a.Redo});

@@ -26,6 +26,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <memory>
@@ -285,7 +287,11 @@ std::pair<int, int> ButtonRoom(QAbstractButton* button)
     QString shown = button->text();
     shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     int needed = button->fontMetrics().horizontalAdvance(shown);
-    if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+    auto* tool = qobject_cast<QToolButton*>(button);
+    if (tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        needed = std::max(needed, button->iconSize().width());
+    else if (!button->icon().isNull())
+        needed += button->iconSize().width() + 4;
     return {needed, room.width()};
 }
 
@@ -350,6 +356,43 @@ private:
     QTranslator Own_, Qt_;
 };
 
+// The letter a menu text underlines, lower case, or none.
+QChar MnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// Entries of one menu (or one menu bar) that underline a letter another
+// entry of it underlines too: Alt and that letter reach only the first.
+QStringList SharedMnemonics(const QList<QAction*>& actions, const QString& where)
+{
+    QStringList shared;
+    QHash<QChar, QString> seen;
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        if (action->menu())
+            shared << SharedMnemonics(action->menu()->actions(),
+                                      where + QLatin1Char('/') + action->text());
+        const QChar letter = MnemonicOf(action->text());
+        if (letter.isNull()) continue;
+        if (seen.contains(letter)) {
+            shared << QStringLiteral("%1: \"%2\" and \"%3\"")
+                          .arg(where, seen.value(letter), action->text());
+        } else {
+            seen.insert(letter, action->text());
+        }
+    }
+    return shared;
+}
+
 }  // namespace
 
 class WindowTextTest : public QObject {
@@ -359,6 +402,10 @@ private slots:
     void textsFitTheirControls_data();
     void textsFitTheirControls();
     void everyShownTextComesFromACatalogue();
+    void menuLettersDifferWithinEachMenu_data();
+    void menuLettersDifferWithinEachMenu();
+    void toolBarShowsEveryActionPlainly_data();
+    void toolBarShowsEveryActionPlainly();
 };
 
 void WindowTextTest::textsFitTheirControls_data()
@@ -420,6 +467,53 @@ void WindowTextTest::everyShownTextComesFromACatalogue()
     }
     QCoreApplication::removeTranslator(&pseudo);
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+void WindowTextTest::menuLettersDifferWithinEachMenu_data()
+{
+    textsFitTheirControls_data();
+}
+
+void WindowTextTest::menuLettersDifferWithinEachMenu()
+{
+    QFETCH(QString, language);
+    Language shown(language);
+    Gallery gallery;
+    QStringList shared;
+    for (QWidget* window : gallery.Windows()) {
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+            shared << SharedMnemonics(bar->actions(), Named(bar));
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+}
+
+void WindowTextTest::toolBarShowsEveryActionPlainly_data()
+{
+    textsFitTheirControls_data();
+}
+
+// At the window's first size every tool button is on the bar, none behind
+// its overflow arrow, and none shows a menu's underlined letter as "(S)".
+void WindowTextTest::toolBarShowsEveryActionPlainly()
+{
+    QFETCH(QString, language);
+    Language shown(language);
+    Gallery gallery;
+    auto* tools = gallery.Words->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+    QVERIFY(tools);
+    static const QRegularExpression mnemonic(QStringLiteral("&|\\(\\w\\)"));
+    QStringList faults;
+    for (QAction* action : tools->actions()) {
+        if (action->isSeparator()) continue;
+        auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(action));
+        if (!button || !button->isVisible() || !tools->rect().contains(button->geometry())) {
+            faults << action->objectName() + QStringLiteral(" is not on the bar");
+        } else if (button->text().contains(mnemonic)) {
+            faults << action->objectName() + QStringLiteral(" shows \"") + button->text() +
+                          QLatin1Char('"');
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(WindowTextTest)
