@@ -1,5 +1,6 @@
 #include "shown_text.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -61,6 +62,19 @@ QString ShownLines(const QString& text)
         line = Clipped(whole ? line : line.left(lineUnits), whole, MostMessageLineLetters);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString Isolated(const QString& value)
+{
+    if (!QGuiApplication::isRightToLeft()) return value;
+    // First strong isolate: the value's own first letter sets its direction.
+    return QStringLiteral("\u2068") + value + QStringLiteral("\u2069");
+}
+
+QString InReadingDirection(const QString& text)
+{
+    if (!QGuiApplication::isRightToLeft()) return text;
+    return QStringLiteral("\u2067") + text + QStringLiteral("\u2069");
 }
 
 }  // namespace vocora

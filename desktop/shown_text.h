@@ -28,4 +28,16 @@ constexpr qsizetype MostMessageLineLetters = 8 * MostShownLetters;
 // is longer, so that a long line does not cut off the lines after it.
 QString ShownLines(const QString& text);
 
+// In a right-to-left language, a value the text quotes (a path, a name, a
+// version) set apart from the sentence around it, so that it reads in its
+// own order: a path keeps its first slash first. The value as it is in a
+// left-to-right language.
+QString Isolated(const QString& value);
+
+// A sentence shown in a control whose places stay left to right in every
+// language (the main window and its dialogs): in a right-to-left language
+// it is set as one right-to-left run, so that it does not read from its
+// first Latin word on. The sentence as it is in a left-to-right language.
+QString InReadingDirection(const QString& text);
+
 }  // namespace vocora

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "resources.h"
+#include "shown_text.h"
 #include "ui_about_dialog.h"
 
 namespace vocora {
@@ -17,8 +18,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), Ui_(std::make_unique<Ui
     const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     Ui_->iconLabel->setPixmap(icon.pixmap(Ui_->iconLabel->size()));
-    Ui_->versionLabel->setText(tr("Vocora Version %1").arg(QStringLiteral(VOCORA_VERSION)));
-    Ui_->secondLabel->setText(tr("Word trainer"));
+    Ui_->versionLabel->setText(
+        InReadingDirection(tr("Vocora Version %1").arg(Isolated(QStringLiteral(VOCORA_VERSION)))));
+    Ui_->secondLabel->setText(InReadingDirection(tr("Word trainer")));
     connect(Ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -21,6 +21,7 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora::config {
 
@@ -261,7 +262,7 @@ void ConfigForm::LoadSaved()
             FileUnreadable_ = true;
         }
     }
-    FileLabel_->setText(tr("Settings file: ") + QDir::toNativeSeparators(SettingsPath()));
+    FileLabel_->setText(tr("Settings file: ") + Isolated(QDir::toNativeSeparators(SettingsPath())));
 }
 
 ConfigForm::~ConfigForm() = default;

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -26,6 +27,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -349,7 +351,9 @@ public:
     {
         QCoreApplication::removeTranslator(&Qt_);
         QCoreApplication::removeTranslator(&Own_);
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        // Back to following the catalogues, so that the next language's
+        // direction comes from its own.
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
     }
 
 private:
@@ -393,6 +397,31 @@ QStringList SharedMnemonics(const QList<QAction*>& actions, const QString& where
     return shared;
 }
 
+// Where each letter of a label's text lands on screen, from left to right:
+// the middle of each letter, as the label lays its one line out.
+QList<qreal> LetterPlaces(const QLabel* label)
+{
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setTextDirection(label->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    // A letter's glyphs, where the line put them; -1 for a mark that shows none.
+    QList<qreal> places;
+    for (int i = 0; i < text.size(); ++i) {
+        qreal place = -1;
+        for (const QGlyphRun& run : line.glyphRuns(i, 1)) {
+            if (!run.positions().isEmpty()) place = run.positions().constFirst().x();
+        }
+        places.append(place);
+    }
+    return places;
+}
+
 }  // namespace
 
 class WindowTextTest : public QObject {
@@ -406,6 +435,7 @@ private slots:
     void menuLettersDifferWithinEachMenu();
     void toolBarShowsEveryActionPlainly_data();
     void toolBarShowsEveryActionPlainly();
+    void latinInRightToLeftReadsInItsOwnOrder();
 };
 
 void WindowTextTest::textsFitTheirControls_data()
@@ -514,6 +544,37 @@ void WindowTextTest::toolBarShowsEveryActionPlainly()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// In Arabic the About line reads from the right: "Vocora", then the word for
+// version, then the version's digits in their own order; and config.exe's
+// path keeps its first slash first, at its left.
+void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder()
+{
+    Language shown(QStringLiteral("ar"));
+    Gallery gallery;
+    auto* version = gallery.About->findChild<QLabel*>(QStringLiteral("versionLabel"));
+    QVERIFY(version);
+    const QString line = version->text();
+    const QList<qreal> at = LetterPlaces(version);
+    const qsizetype name = line.indexOf(QLatin1String("Vocora"));
+    const qsizetype digits = line.indexOf(QRegularExpression(QStringLiteral("\\d")));
+    const qsizetype last = line.lastIndexOf(QRegularExpression(QStringLiteral("\\d")));
+    const qsizetype arabic = line.indexOf(QRegularExpression(QStringLiteral("\\p{Arabic}")));
+    QVERIFY(name >= 0 && digits > 0 && arabic > 0);
+    QVERIFY2(at[name] > at[arabic], qPrintable(line));
+    QVERIFY2(at[arabic] > at[digits], qPrintable(line));
+    QVERIFY2(at[digits] < at[last], qPrintable(line));
+
+    auto* file = gallery.Config->findChild<QLabel*>(QStringLiteral("fileLabel"));
+    QVERIFY(file);
+    const QString told = file->text();
+    const QList<qreal> places = LetterPlaces(file);
+    const qsizetype slash = told.indexOf(QLatin1Char('/'));
+    const qsizetype end = told.lastIndexOf(QLatin1String("config.cfg")) + 9;
+    QVERIFY(slash > 0 && end > slash);
+    QVERIFY2(places[slash] < places[slash + 1], qPrintable(told));
+    QVERIFY2(places[slash] < places[end], qPrintable(told));
 }
 
 QTEST_MAIN(WindowTextTest)
