@@ -96,14 +96,14 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>موافق</translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>OK</source>
-        <translation>موافق</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>موافق</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Right answers</source>
@@ -734,7 +734,7 @@
     <message>
         <source>Not good, you need MUCH more practice</source>
         <extracomment>The grade of a test under 10 %</extracomment>
-        <translation>ليس جيدًا، تحتاج إلى تدريب أكثر بكثير جدًا</translation>
+        <translation>ليس جيدًا، تحتاج إلى تدريب أكثر بكثير</translation>
     </message>
     <message>
         <source>Not good, you must practice more</source>

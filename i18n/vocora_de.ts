@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation>Neustart</translation>
+        <translation>Von vorn</translation>
     </message>
     <message>
         <source>a</source>

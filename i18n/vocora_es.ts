@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>Word trainer</source>
-        <translation>Vocabulario</translation>
+        <translation>Entrenar léxico</translation>
     </message>
 </context>
 <context>

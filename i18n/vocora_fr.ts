@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>Word trainer</source>
-        <translation>Vocabulaire</translation>
+        <translation>Exerciseur</translation>
     </message>
 </context>
 <context>

@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>Word trainer</source>
-        <translation>Vocabolario</translation>
+        <translation>Ripasso parole</translation>
     </message>
 </context>
 <context>

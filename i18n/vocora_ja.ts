@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Your answer</source>
-        <translation>あなたの答え</translation>
+        <translation>答え</translation>
     </message>
     <message>
         <source>Start!</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Your answer</source>
-        <translation>あなたの答え</translation>
+        <translation>答え</translation>
     </message>
     <message>
         <source>Hides or shows List A</source>

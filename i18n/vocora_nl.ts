@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Hide</source>
-        <translation>Verberg</translation>
+        <translation>Afdekken</translation>
     </message>
     <message>
         <source>Hides or shows List B</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation>Herstart</translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>a</source>
@@ -680,12 +680,12 @@
     <message>
         <source>Show</source>
         <extracomment>A button under a word list: shows the hidden list again</extracomment>
-        <translation>Toon</translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Hide</source>
         <extracomment>A button under a word list: hides it, so that the words cannot be read</extracomment>
-        <translation>Verberg</translation>
+        <translation>Afdekken</translation>
     </message>
     <message>
         <source>There are no word pairs to test. Check the word files in config.cfg.</source>
@@ -1183,7 +1183,7 @@
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation>Vocora Woorden</translation>
+        <translation>Vocora-woorden</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -1391,7 +1391,7 @@
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation>%1[*] - Vocora Woorden</translation>
+        <translation>%1[*] - Vocora-woorden</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>

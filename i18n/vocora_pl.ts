@@ -968,11 +968,11 @@
     </message>
     <message>
         <source>The settings have changes that are not saved.</source>
-        <translation>Ustawienia mają niezapisane zmiany.</translation>
+        <translation>Ustawienia zawierają zmiany, które nie zostały zachowane.</translation>
     </message>
     <message>
         <source>Save them to config.cfg before closing?</source>
-        <translation>Zapisać je w config.cfg przed zamknięciem?</translation>
+        <translation>Zachować je w config.cfg przed zamknięciem?</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1191,7 @@
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation>Vocora Słowa</translation>
+        <translation>Słowa Vocora</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -1363,7 +1363,7 @@
     </message>
     <message>
         <source>The word lists have unsaved changes. Save them?</source>
-        <translation>Listy słów mają niezapisane zmiany. Zapisać je?</translation>
+        <translation>Listy słów zawierają zmiany, które nie zostały zachowane. Zachować je?</translation>
     </message>
     <message>
         <source>Folder with config.cfg</source>
@@ -1399,7 +1399,7 @@
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation>%1[*] - Vocora Słowa</translation>
+        <translation>%1[*] - Słowa Vocora</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>

@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>Word trainer</source>
-        <translation>Vocabulário</translation>
+        <translation>Treinar palavras</translation>
     </message>
 </context>
 <context>
@@ -1183,7 +1183,7 @@
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation>Vocora Palavras</translation>
+        <translation>Palavras do Vocora</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -1391,7 +1391,7 @@
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation>%1[*] - Vocora Palavras</translation>
+        <translation>%1[*] - Palavras do Vocora</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>

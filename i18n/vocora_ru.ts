@@ -685,7 +685,7 @@
     <message>
         <source>Show</source>
         <extracomment>A button under a word list: shows the hidden list again</extracomment>
-        <translation>Открыть</translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Hide</source>

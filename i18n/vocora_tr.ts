@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Try me!</source>
-        <translation>Dene beni!</translation>
+        <translation>Kendini sına!</translation>
     </message>
     <message>
         <source>c</source>
@@ -1175,7 +1175,7 @@
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation>Vocora Kelimeler</translation>
+        <translation>Vocora Kelime Listeleri</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -1383,7 +1383,7 @@
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation>%1[*] - Vocora Kelimeler</translation>
+        <translation>%1[*] - Vocora Kelime Listeleri</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>

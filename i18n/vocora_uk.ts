@@ -96,14 +96,14 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>OK</source>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Right answers</source>
@@ -212,7 +212,7 @@
     <message>
         <source>wrong</source>
         <comment>the name under the count of wrong answers</comment>
-        <translation>хибно</translation>
+        <translation>помилки</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@
     <message>
         <source>Show</source>
         <extracomment>A button under a word list: shows the hidden list again</extracomment>
-        <translation>Відкрити</translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Hide</source>
