@@ -268,10 +268,11 @@ QString WordEditor::PairingNote() const
                             "line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out "
                             "of place.",
                             nullptr, unpaired);
-    return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString())
-        .arg(a)
-        .arg(Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString())
-        .arg(b);
+    // In one call: a name holding "%2" must not take the place of a marker.
+    return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                    QString::number(a),
+                    Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                    QString::number(b));
 }
 
 std::filesystem::path WordEditor::FolderPath() const
