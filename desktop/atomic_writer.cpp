@@ -286,17 +286,27 @@ FileStamp StampOf(const std::string& path)
     return stamp;
 }
 
-AtomicWriter::KeptOld AtomicWriter::KeepOld(const std::string& target)
+AtomicWriter::KeptOld AtomicWriter::KeepOld(const StagedFile& staged)
 {
     KeptOld old;
+    struct stat made {};
+    if (::fstat(staged.Descriptor, &made) == 0) {
+        old.StagedDevice = made.st_dev;
+        old.StagedInode = made.st_ino;
+    }
+    const std::string& target = staged.Target;
     struct stat file {};
-    if (::lstat(target.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return old;
+    if (::lstat(target.c_str(), &file) != 0) return old;
+    // From here on the target is not this save's to remove, whatever comes.
+    old.Existed = true;
+    if (!S_ISREG(file.st_mode)) return old;
     const std::string pattern = StagedPattern(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = pattern.substr(0, pattern.size() - UniqueLength) + RandomUnique();
         if (!Link(target, name)) {
             if (errno == EEXIST) continue;
-            return old;  // no hard links here: the save goes on without a way back
+            // No hard links here (exFAT, FAT): the old bytes are kept as a copy.
+            return CopyOld(target);
         }
         const int descriptor = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor >= 0 && (LockByte(descriptor, SaveByte, F_WRLCK) || !Busy(errno)) &&
@@ -314,6 +324,41 @@ AtomicWriter::KeptOld AtomicWriter::KeepOld(const std::string& target)
     return old;
 }
 
+AtomicWriter::KeptOld AtomicWriter::CopyOld(const std::string& target)
+{
+    KeptOld old;
+    old.Existed = true;
+    const int source = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (source < 0) return old;
+    std::string name = StagedPattern(target);
+    const int copy = MakeLockedFile(name);
+    bool whole = copy >= 0;
+    char buffer[65536];
+    while (whole) {
+        const ssize_t got = ::read(source, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            whole = got == 0;
+            break;
+        }
+        whole = WriteAll(copy, std::string_view(buffer, static_cast<std::size_t>(got)));
+    }
+    struct stat mode {};
+    if (whole && ::fstat(source, &mode) == 0) ::fchmod(copy, mode.st_mode & 07777);
+    whole = whole && Sync(copy);
+    ::close(source);
+    if (!whole) {
+        if (copy >= 0) {
+            ::unlink(name.c_str());
+            ::close(copy);
+        }
+        return old;
+    }
+    old.Path = std::move(name);
+    old.Descriptor = copy;
+    return old;
+}
+
 void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
 {
     if (remove && !old.Path.empty()) ::unlink(old.Path.c_str());
@@ -323,7 +368,13 @@ void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
 
 bool AtomicWriter::RestoreOld(KeptOld& old, const std::string& target)
 {
-    return old.Path.empty() ? ::unlink(target.c_str()) == 0 : Rename(old.Path, target);
+    if (!old.Path.empty()) return Rename(old.Path, target);
+    // A file that was there and could not be kept stays new: removing it
+    // would lose it outright.
+    if (old.Existed) return false;
+    struct stat there {};
+    return ::lstat(target.c_str(), &there) == 0 && there.st_dev == old.StagedDevice &&
+           there.st_ino == old.StagedInode && ::unlink(target.c_str()) == 0;
 }
 
 Result<AtomicWriter::HeldNote, WriteError> AtomicWriter::WriteNote(const std::string& path,

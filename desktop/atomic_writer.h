@@ -9,8 +9,10 @@
 // so a failure while writing leaves every file as it was. Before the first
 // rename a note in each folder of the save names, by plain file names in
 // that folder, every staged file and its target; the notes are removed once
-// all are renamed. The old files stay linked under staged names until every
-// new one is in place, so a rename that still fails puts the first back. A
+// all are renamed. The old files stay linked (where the file system has no
+// links, copied) under staged names until every new one is in place, so a
+// rename that still fails puts the first back; a put-back removes only a
+// file this save made, never one that was there before it. A
 // program killed between the renames leaves its notes, and Recover, called
 // before the files are next read, finishes those renames, so the files are
 // never left part old and part new. Recover also removes staged files no
@@ -69,7 +71,8 @@ struct WriteError {
         // notes could not be written: no file was replaced.
         NothingReplaced,
         // A rename failed. The files renamed before it are put back, so
-        // Replaced is 0 unless putting one back failed too.
+        // Replaced is 0 unless putting one back failed too; PutBack says
+        // how many were.
         RenameFailed,
     };
 
@@ -79,6 +82,9 @@ struct WriteError {
     Kind When = Kind::NothingReplaced;
     // How many of the files, in order, now hold their new bytes.
     std::size_t Replaced = 0;
+    // How many were replaced and then given their old bytes again, so
+    // that a message says "put back" only of a file that was.
+    std::size_t PutBack = 0;
 
     // "path: what: reason", for a message.
     std::string Text() const;
@@ -187,10 +193,17 @@ private:
         std::string Path;
         int Descriptor = -1;
     };
-    // The old file of a target, linked under a staged name during the renames.
+    // The old file of a target, linked (or, where the file system has no
+    // links, copied) under a staged name during the renames.
     struct KeptOld {
         std::string Path;
         int Descriptor = -1;
+        // Whether anything was at the target: only a target that was new,
+        // made by this save, may be removed to put it back.
+        bool Existed = false;
+        // The staged file that takes the target's name, which a put-back
+        // of a new target removes only if it is still that file.
+        std::uint64_t StagedDevice = 0, StagedInode = 0;
     };
     // The protocol, the same on every system (atomic_writer_common.cpp).
     Result<std::vector<HeldNote>, WriteError> WriteNotes(const std::vector<StagedFile>& staged);
@@ -207,8 +220,12 @@ private:
     // Each system's own steps.
     Result<HeldNote, WriteError> WriteNote(const std::string& path, const std::string& bytes);
     void RemoveNotes(std::vector<HeldNote>& notes);
-    KeptOld KeepOld(const std::string& target);
-    // Gives the target its old file again, or removes a target that was new.
+    KeptOld KeepOld(const StagedFile& staged);
+    // A copy of the old file under a staged name, where it cannot be linked.
+    KeptOld CopyOld(const std::string& target);
+    // Gives the target its old file again, or removes a target that was new
+    // and is still the file this save made; false, and the target as it
+    // is, when it can do neither.
     bool RestoreOld(KeptOld& old, const std::string& target);
     void ReleaseOld(KeptOld& old, bool remove);
 };

@@ -310,7 +310,7 @@ Result<void, WriteError> AtomicWriter::ReplaceAll(std::vector<StagedFile>& stage
 {
     // The old files stay reachable under staged names until all are renamed.
     std::vector<KeptOld> olds;
-    for (const StagedFile& file : staged) olds.push_back(KeepOld(file.Target));
+    for (const StagedFile& file : staged) olds.push_back(KeepOld(file));
     Result<void, WriteError> result;
     for (std::size_t i = 0; i < staged.size(); ++i) {
         Result<void, WriteError> committed = Commit(staged[i]);
@@ -318,6 +318,7 @@ Result<void, WriteError> AtomicWriter::ReplaceAll(std::vector<StagedFile>& stage
         WriteError error = std::move(committed).Error();
         error.When = WriteError::Kind::RenameFailed;
         error.Replaced = PutBack(staged, olds, i);
+        error.PutBack = i - error.Replaced;
         DiscardAll(*this, staged);
         result = Fail(std::move(error));
         break;

@@ -388,15 +388,21 @@ FileStamp StampOf(const std::string& path)
     return stamp;
 }
 
-AtomicWriter::KeptOld AtomicWriter::KeepOld(const std::string& target)
+AtomicWriter::KeptOld AtomicWriter::KeepOld(const StagedFile& staged)
 {
     KeptOld old;
+    if (const std::optional<Identity> made = IdentityOf(HandleOf(staged.Descriptor)))
+        old.StagedInode = made->Index;
+    const std::string& target = staged.Target;
+    // From here on a target that is there is not this save's to remove.
+    old.Existed = Exists(target);
     if (!IsPlainFile(target)) return old;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = StagedName(target);
         if (!Link(target, name)) {
             if (errno == EEXIST) continue;
-            return old;  // no hard links here: the save goes on without a way back
+            // No hard links here (FAT, exFAT): the old bytes are kept as a copy.
+            return CopyOld(target);
         }
         // Not held open: Windows will not replace a file while a handle
         // to it is open, whatever its sharing.
@@ -406,10 +412,33 @@ AtomicWriter::KeptOld AtomicWriter::KeepOld(const std::string& target)
     return old;
 }
 
+AtomicWriter::KeptOld AtomicWriter::CopyOld(const std::string& target)
+{
+    KeptOld old;
+    old.Existed = true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = StagedName(target);
+        if (::CopyFileW(WideText(target).c_str(), WideText(name).c_str(), TRUE)) {
+            old.Path = std::move(name);
+            return old;
+        }
+        if (ErrnoOf(::GetLastError()) != EEXIST) return old;
+    }
+    return old;
+}
+
 bool AtomicWriter::RestoreOld(KeptOld& old, const std::string& target)
 {
     CloseQuietly(old.Descriptor);
-    return old.Path.empty() ? Remove(target) : Rename(old.Path, target);
+    if (!old.Path.empty()) return Rename(old.Path, target);
+    // A file that was there and could not be kept stays new: removing it
+    // would lose it outright.
+    if (old.Existed) return false;
+    const int there = OpenShared(target, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+    if (there < 0) return false;
+    const std::optional<Identity> made = IdentityOf(HandleOf(there));
+    ::_close(there);
+    return made && made->Index == old.StagedInode && Remove(target);
 }
 
 void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)

@@ -370,6 +370,30 @@ void PairModel::Permute(const std::vector<int>& order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+namespace {
+
+// A text as Find compares it: case folded, with Turkish and Azerbaijani's
+// dotted capital I and dotless small i taken as i, since simple case folding
+// leaves both as they are, so that "izmir" finds "İZMİR" and "ırmak" finds
+// "IRMAK" whatever the desktop's language.
+QString FindKey(QString text)
+{
+    text.replace(QChar(0x0130), QLatin1Char('i')).replace(QChar(0x0131), QLatin1Char('i'));
+    return text.toCaseFolded();
+}
+
+// Whether UTF-8 text holds a letter beyond ASCII that folds to an ASCII one:
+// the long s, the Kelvin sign, and the dotted I and dotless i.
+bool HasLetterFoldingToAscii(std::string_view text)
+{
+    for (const std::string_view letter : {"\xC5\xBF", "\xE2\x84\xAA", "\xC4\xB0", "\xC4\xB1"}) {
+        if (text.find(letter) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool backwards) const
 {
     if (needle.isEmpty() || Cells_.empty()) return {};
@@ -381,6 +405,7 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
     const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const std::string lowered = needle.toLower().toStdString();
+    const QString key = FindKey(needle);
     auto matches = [&](std::string_view text) {
         if (ascii) {
             const auto hit = std::search(
@@ -388,15 +413,12 @@ QModelIndex PairModel::FindNext(const QString& needle, int row, int side, bool b
                     return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
                 });
             if (hit != text.end()) return true;
-            // Only the long s and the Kelvin sign fold to ASCII letters; text
-            // without them cannot match an ASCII word in any other way.
-            if (text.find("\xC5\xBF") == std::string_view::npos &&
-                text.find("\xE2\x84\xAA") == std::string_view::npos) {
-                return false;
-            }
+            // Text without a letter that folds to an ASCII one cannot match
+            // an ASCII word in any other way.
+            if (!HasLetterFoldingToAscii(text)) return false;
         }
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-            .contains(needle, Qt::CaseInsensitive);
+        return FindKey(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
+            .contains(key);
     };
     for (long long step = 1; step <= cells; ++step) {
         long long at = backwards ? start - step : start + step;

@@ -268,10 +268,11 @@ QString WordEditor::PairingNote() const
                             "line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out "
                             "of place.",
                             nullptr, unpaired);
-    return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString())
-        .arg(a)
-        .arg(Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString())
-        .arg(b);
+    // In one call: a name holding "%2" must not take the place of a marker.
+    return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                    QString::number(a),
+                    Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                    QString::number(b));
 }
 
 std::filesystem::path WordEditor::FolderPath() const
@@ -496,19 +497,20 @@ std::vector<FileToKeep> FilesKept(const SavePlan& plan, const std::array<WordFil
     return kept;
 }
 
-// What the user is told when a save of `count` files stopped, by how far it came.
-QString WriteFailureText(const WriteError& error, std::size_t count)
+// What the user is told when a save stopped, by how far it came.
+QString WriteFailureText(const WriteError& error)
 {
     const QString reason = QString::fromStdString(error.Text());
     if (error.When == WriteError::Kind::NothingReplaced)
         return QObject::tr("Nothing was saved.\n\n%1").arg(reason);
     // A rename that failed after another had replaced its file puts that
     // one back: then, as when nothing could be staged, both files are old.
+    // When the first rename failed there was nothing to put back.
     if (error.Replaced == 0) {
-        return (count > 1 ? QObject::tr("Nothing was saved: a file could not be replaced after "
-                                        "the other was, so that one was put back, and both "
-                                        "files are as they were.")
-                          : QObject::tr("Nothing was saved.")) +
+        return (error.PutBack > 0 ? QObject::tr("Nothing was saved: a file could not be replaced "
+                                                "after the other was, so that one was put back, "
+                                                "and both files are as they were.")
+                                  : QObject::tr("Nothing was saved.")) +
                QStringLiteral("\n\n") + reason;
     }
     // The file that was replaced keeps its new rows; the edits stay
@@ -546,7 +548,7 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
     // All of them when the save went through.
     AdoptWritten(plan, result ? plan.Writes.size() : result.Error().Replaced);
     if (!result) {
-        prompts.Tell(WriteFailureText(result.Error(), files.size()));
+        prompts.Tell(WriteFailureText(result.Error()));
         return false;
     }
     Undo_.setClean();

@@ -764,7 +764,11 @@ void WordsWindow::UpdateState()
 
 void WordsWindow::ShowFolder(const QString& shown)
 {
-    setWindowTitle(tr("%1[*] - Vocora words").arg(QDir::toNativeSeparators(shown)));
+    // Qt reads "[*]" as the place of the modified mark; one in the folder's
+    // name is doubled, which Qt shows as itself.
+    setWindowTitle(tr("%1[*] - Vocora words")
+                       .arg(QDir::toNativeSeparators(shown).replace(QStringLiteral("[*]"),
+                                                                    QStringLiteral("[*][*]"))));
 }
 
 bool WordsWindow::SaveAs()

@@ -209,15 +209,18 @@ TEST(AtomicWriter, NewFileIsMadeOnlyWhereNothingIs)
     EXPECT_EQ(EntriesIn(dir.Path()), 3) << "a staged file was left behind";
 }
 
-// A pair of files written together, with one step failing for the second.
+// A pair of files written together, with one step failing.
 struct PairCase {
     const char* Name;
-    // What happens to b.txt: "stage" fails its staging, "changed" changes it
+    // What happens: "stage" fails the staging of b.txt, "changed" changes it
     // on disk after it was read, "commit" fails its rename, "put back" fails
-    // it and then the rename that would give a.txt its old file again.
+    // it and then the rename that would give a.txt its old file again,
+    // "first commit" fails the rename of a.txt. "no links" makes links
+    // fail as on exFAT and FAT, "no links, full" the copy made instead.
     std::string Fault;
     bool Staged;
     std::size_t Replaced;
+    std::size_t PutBack;
     std::string What;
 };
 
@@ -226,11 +229,14 @@ void PrintTo(const PairCase& c, std::ostream* out)
     *out << c.Name;
 }
 
-// Fails the rename of one named file, and, when told, every rename after it.
+// Fails the rename of one named file, and, when told, every rename after it;
+// or has no hard links, and then, when told, no room for a copy either.
 class FailingCommitWriter : public AtomicWriter {
 public:
     std::string FailCommitOf;
     bool FailPutBack = false;
+    bool NoLinks = false;
+    bool FailCopy = false;
     Result<void, WriteError> Commit(StagedFile& staged) override
     {
         if (fs::path(staged.Target).filename() == FailCommitOf) {
@@ -250,9 +256,27 @@ protected:
         }
         return AtomicWriter::Rename(from, to);
     }
+    bool Link(const std::string& from, const std::string& to) override
+    {
+        if (!NoLinks) return AtomicWriter::Link(from, to);
+        LinkFailed_ = true;
+        errno = EPERM;
+        return false;
+    }
+    // Staging and the notes come before the first link; what is written
+    // after it is the copy of an old file.
+    bool WriteAll(int descriptor, std::string_view bytes) override
+    {
+        if (FailCopy && LinkFailed_) {
+            errno = ENOSPC;
+            return false;
+        }
+        return AtomicWriter::WriteAll(descriptor, bytes);
+    }
 
 private:
     bool Failed_ = false;
+    bool LinkFailed_ = false;
 };
 
 class PairWriteTest : public ::testing::TestWithParam<PairCase> {};
@@ -267,13 +291,17 @@ TEST_P(PairWriteTest, StagesBothBeforeReplacingEither)
     FailingCommitWriter writer;
     if (c.Fault == "stage") files[1].Path = (dir.Path() / "gone" / "b.txt").string();
     if (c.Fault == "changed") files[1].Expected->Size += 1;
-    if (c.Fault == "commit" || c.Fault == "put back") writer.FailCommitOf = "b.txt";
+    if (c.Fault != "stage" && c.Fault != "changed" && !c.Fault.empty())
+        writer.FailCommitOf = c.Fault == "first commit" ? "a.txt" : "b.txt";
     writer.FailPutBack = c.Fault == "put back";
+    writer.NoLinks = c.Fault.starts_with("no links");
+    writer.FailCopy = c.Fault == "no links, full";
 
     const Result<void, WriteError> result = writer.WriteFiles(files);
 
     EXPECT_EQ(result || result.Error().When == WriteError::Kind::RenameFailed, c.Staged);
     EXPECT_EQ(result ? files.size() : result.Error().Replaced, c.Replaced);
+    EXPECT_EQ(result ? 0 : result.Error().PutBack, c.PutBack);
     EXPECT_EQ(result.Ok(), c.What.empty());
     if (!result) {
         EXPECT_EQ(result.Error().What, c.What);
@@ -285,16 +313,63 @@ TEST_P(PairWriteTest, StagesBothBeforeReplacingEither)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PairWriteTest,
-    ::testing::Values(PairCase{"both_are_replaced", "", true, 2, ""},
-                      PairCase{"second_cannot_be_staged_so_neither_changes", "stage", false, 0,
-                               "cannot be written"},
-                      PairCase{"second_changed_on_disk_so_neither_changes", "changed", false, 0,
-                               "was changed by another program"},
-                      PairCase{"second_rename_fails_so_the_first_is_put_back", "commit", true, 0,
-                               "cannot be replaced"},
-                      PairCase{"first_cannot_be_put_back_so_it_stays_new", "put back", true, 1,
-                               "cannot be replaced"}),
+    ::testing::Values(
+        PairCase{"both_are_replaced", "", true, 2, 0, ""},
+        PairCase{"second_cannot_be_staged_so_neither_changes", "stage", false, 0, 0,
+                 "cannot be written"},
+        PairCase{"second_changed_on_disk_so_neither_changes", "changed", false, 0, 0,
+                 "was changed by another program"},
+        PairCase{"second_rename_fails_so_the_first_is_put_back", "commit", true, 0, 1,
+                 "cannot be replaced"},
+        PairCase{"first_cannot_be_put_back_so_it_stays_new", "put back", true, 1, 0,
+                 "cannot be replaced"},
+        PairCase{"first_rename_fails_so_nothing_is_put_back", "first commit", true, 0, 0,
+                 "cannot be replaced"},
+        PairCase{"without_hard_links_the_first_is_put_back_from_a_copy", "no links", true, 0, 1,
+                 "cannot be replaced"},
+        // Neither a link nor a copy: the first file keeps its new bytes
+        // rather than being removed as if the save had made it.
+        PairCase{"without_links_or_room_for_a_copy_the_first_stays_new", "no links, full", true,
+                 1, 0, "cannot be replaced"}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.Name; });
+
+TEST(AtomicWriter, PutBackRemovesANewFileOnlyWhileItIsTheOneTheSaveMade)
+{
+    // a.txt is new; the rename of b.txt fails, so the put-back takes a.txt
+    // away again, unless another program put a file there meanwhile.
+    for (const bool replacedMeanwhile : {false, true}) {
+        TempDir dir;
+        const std::string a = (dir.Path() / "a.txt").string();
+        const std::string b = dir.Write("b.txt", "old b\n");
+        const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)},
+                                             {b, "new b\n", StampOf(b)}};
+        class Writer : public FailingCommitWriter {
+        public:
+            bool Meanwhile = false;
+            Result<void, WriteError> Commit(StagedFile& staged) override
+            {
+                if (Meanwhile && fs::path(staged.Target).filename() == "b.txt") {
+                    const std::string other = staged.Target + ".other";
+                    std::ofstream(other) << "theirs\n";
+                    fs::rename(other, fs::path(staged.Target).parent_path() / "a.txt");
+                }
+                return FailingCommitWriter::Commit(staged);
+            }
+        } writer;
+        writer.FailCommitOf = "b.txt";
+        writer.Meanwhile = replacedMeanwhile;
+        const Result<void, WriteError> result = writer.WriteFiles(files);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(fs::exists(a), replacedMeanwhile) << replacedMeanwhile;
+        if (replacedMeanwhile) {
+            EXPECT_EQ(Contents(a), "theirs\n");
+            EXPECT_EQ(result.Error().Replaced, 1u);
+        } else {
+            EXPECT_EQ(result.Error().PutBack, 1u);
+        }
+        EXPECT_EQ(Contents(b), "old b\n");
+    }
+}
 
 // Runs in a child process that cannot bypass permissions: as root it becomes
 // the user nobody, since root may write into any folder.

@@ -358,7 +358,9 @@ TEST_P(FindTest, FindsTheNextCell)
                       {"Baum", "tree"},
                       {"solo",
                        "\xC5\xBFtra\xC3\x9F"
-                       "e"}});
+                       "e"},
+                      {"\xC4\xB0ZM\xC4\xB0R", "IRMAK"},
+                      {"\xC4\xB1rmak", "Izmir"}});
     const QModelIndex found = model.FindNext(QString::fromUtf8(GetParam().Needle), GetParam().Row,
                                              GetParam().ListSide, GetParam().Backwards);
     EXPECT_EQ(found.isValid() ? found.row() : -1, GetParam().FoundRow);
@@ -376,6 +378,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"wraps_round", "haus", 2, 1, false, 0, 0},
                       FindCase{"backwards", "e", 2, 0, true, 1, 1},
                       FindCase{"long_s_folds_to_s", "STRA", -1, 0, false, 3, 1},
+                      // Turkish: the dotted capital I and the dotless small i.
+                      FindCase{"dotted_capital_i_is_found_by_i", "izmir", -1, 0, false, 4, 0},
+                      FindCase{"dotless_i_finds_capital_i", "\xC4\xB1rmak", -1, 0, false, 4, 1},
+                      FindCase{"capital_i_finds_dotless_i", "IRMAK", 4, 1, false, 5, 0},
+                      FindCase{"dotted_capital_i_finds_i", "\xC4\xB0zmir", 4, 0, false, 5, 1},
                       FindCase{"empty_needle_finds_nothing", "", -1, 0, false, -1, 0},
                       FindCase{"absent_word", "zebra", -1, 0, false, -1, 0}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -447,6 +447,23 @@ TEST_F(WordEditorTest, SecondRenameFailingPutsTheFirstBackAndTheNextSaveComplete
     ExpectFilesShowTheTable();
 }
 
+TEST_F(WordEditorTest, FirstRenameFailingSaysNothingWasPutBack)
+{
+    Open("a\n", "x\n");
+    Edit(0, ListSide::A, "b");
+    Edit(0, ListSide::B, "y");
+    Writer.FailCommitOf = "a.txt";
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Bytes(PathA), "a\n");
+    EXPECT_EQ(Bytes(PathB), "x\n");
+    ASSERT_EQ(Prompts.Told.size(), 1);
+    const std::string told = Prompts.Told.back().toStdString();
+    EXPECT_THAT(told, ::testing::StartsWith("Nothing was saved.\n\n"));
+    EXPECT_THAT(told, ::testing::Not(::testing::HasSubstr("put back")));
+    EXPECT_THAT(told, ::testing::HasSubstr("a.txt"));
+    EXPECT_TRUE(Editor.IsModified());
+}
+
 TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
 {
     Open("a\n", "x\n");
