@@ -533,21 +533,6 @@
         <translation>%1 (%2، %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد صف واحد فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>
-            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صف فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صفان في كلٍّ منهما كلمة في جانب واحد فقط، وهما معلَّمان بالعلامة «!». اكتب الكلمتين الناقصتين، أو احذف هذين الصفين، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا توجد %n صفوف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صفًا في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ Ctrl+Insert أو Ctrl+Delete على أول كلمة في غير موضعها.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
         <translation>يوجد صف واحد فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</translation>
     </message>
@@ -629,6 +614,21 @@
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
         <translation>لم يتم حفظ أي شيء: تعذر استبدال أحد الملفين بعد استبدال الآخر، لذا أُعيد الآخر إلى ما كان عليه، وبقي الملفان كما كانا.</translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد صف واحد فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صف فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صفان في كلٍّ منهما كلمة في جانب واحد فقط، وهما معلَّمان بالعلامة «!». اكتب الكلمتين الناقصتين، أو احذف هذين الصفين، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا توجد %n صفوف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صفًا في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: عدد الكلمات في %1 هو %2 وفي %3 هو %4، لذا يوجد %n صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

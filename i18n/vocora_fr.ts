@@ -521,17 +521,6 @@
         <translation>%1 (%2, %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; 1 ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec Ctrl+Insert ou Ctrl+Delete sur le premier mot décalé.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>
-            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; %n ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec Ctrl+Insert ou Ctrl+Delete sur le premier mot décalé.</numerusform>
-            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; %n lignes n’ont donc de mot que d’un seul côté. Elles sont marquées d’un «&#xa0;!&#xa0;». Saisissez les mots manquants, supprimez ces lignes ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec Ctrl+Insert ou Ctrl+Delete sur le premier mot décalé.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
         <translation>1 ligne n’a de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</translation>
     </message>
@@ -609,6 +598,17 @@
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
         <translation>Rien n’a été enregistré&#xa0;: un fichier n’a pas pu être remplacé alors que l’autre l’avait été&#xa0;; celui-ci a donc été remis en place, et les deux fichiers sont tels qu’ils étaient.</translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; 1 ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; %n ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
+            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; %n lignes n’ont donc de mot que d’un seul côté. Elles sont marquées d’un «&#xa0;!&#xa0;». Saisissez les mots manquants, supprimez ces lignes ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

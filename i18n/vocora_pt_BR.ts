@@ -521,17 +521,6 @@
         <translation>%1 (%2, %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>As listas não estão alinhadas: %1 tem %2 palavras e %3 tem %4, então 1 linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova a linha ou, se uma lista perdeu ou ganhou uma linha, corrija com Ctrl+Insert ou Ctrl+Delete na primeira palavra fora do lugar.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>
-            <numerusform>As listas não estão alinhadas: %1 tem %2 palavras e %3 tem %4, então %n linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova essa linha ou, se uma lista perdeu ou ganhou uma linha, corrija com Ctrl+Insert ou Ctrl+Delete na primeira palavra fora do lugar.</numerusform>
-            <numerusform>As listas não estão alinhadas: %1 tem %2 palavras e %3 tem %4, então %n linhas têm palavra em um lado só. Elas estão marcadas com “!”. Digite as palavras que faltam, remova essas linhas ou, se uma lista perdeu ou ganhou uma linha, corrija com Ctrl+Insert ou Ctrl+Delete na primeira palavra fora do lugar.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
         <translation>1 linha tem palavra em um lado só, então os dois arquivos não ficarão alinhados. Salvar mesmo assim?</translation>
     </message>
@@ -609,6 +598,17 @@
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
         <translation>Nada foi salvo: um arquivo não pôde ser substituído depois que o outro já tinha sido, por isso o outro foi restaurado, e os dois arquivos estão como estavam.</translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>As listas não estão alinhadas: %1 tem %2 palavras e %3 tem %4, então 1 linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova a linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>As listas não estão alinhadas: %1 tem %2 palavras e %3 tem %4, então %n linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova essa linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
+            <numerusform>As listas não estão alinhadas: %1 tem %2 palavras e %3 tem %4, então %n linhas têm palavra em um lado só. Elas estão marcadas com “!”. Digite as palavras que faltam, remova essas linhas ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

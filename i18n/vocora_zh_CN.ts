@@ -518,16 +518,6 @@
         <translation>%1（%2，%3）</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>两个列表未对齐：%1 有 %2 个单词，%3 有 %4 个，因此有 1 行只有一侧有单词。该行标有“!”。请输入缺少的单词或删除该行；如果某个列表少了或多了一行，请在第一个错位的单词上按 Ctrl+Insert 或 Ctrl+Delete 进行修正。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>
-            <numerusform>两个列表未对齐：%1 有 %2 个单词，%3 有 %4 个，因此有 %n 行只有一侧有单词。这些行标有“!”。请输入缺少的单词或删除这些行；如果某个列表少了或多了一行，请在第一个错位的单词上按 Ctrl+Insert 或 Ctrl+Delete 进行修正。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
         <translation>有 1 行只有一侧有单词，两个文件将无法对齐。仍要保存吗？</translation>
     </message>
@@ -604,6 +594,16 @@
     <message>
         <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
         <translation>未保存任何内容：替换了一个文件后，另一个文件无法替换，因此已将前者恢复原状，两个文件均保持原样。</translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>两个列表未对齐：%1 有 %2 个单词，%3 有 %4 个，因此有 1 行只有一侧有单词。该行标有“!”。请输入缺少的单词或删除该行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>两个列表未对齐：%1 有 %2 个单词，%3 有 %4 个，因此有 %n 行只有一侧有单词。这些行标有“!”。请输入缺少的单词或删除这些行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -259,20 +259,21 @@ QString WordEditor::PairingNote() const
                             "The lists are not in step: %1 has %2 words and %3 has %4, so 1 row "
                             "has a word on one side only. It is marked with \"!\". Type the "
                             "missing word, remove the row, or where one list lost or gained a "
-                            "line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out "
-                            "of place.")
+                            "line, mend it with %5 or %6 on the first word out of place.")
                       : QObject::tr(
                             "The lists are not in step: %1 has %2 words and %3 has %4, so %n rows "
                             "have a word on one side only. They are marked with \"!\". Type the "
                             "missing words, remove those rows, or where one list lost or gained a "
-                            "line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out "
-                            "of place.",
+                            "line, mend it with %5 or %6 on the first word out of place.",
                             nullptr, unpaired);
+    // The keys named as the Edit menu shows them, in the user's language.
+    const QString insert = InsertWordKey().toString(QKeySequence::NativeText);
+    const QString remove = RemoveWordKey().toString(QKeySequence::NativeText);
     // In one call: a name holding "%2" must not take the place of a marker.
     return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                     QString::number(a),
                     Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
-                    QString::number(b));
+                    QString::number(b), insert, remove);
 }
 
 std::filesystem::path WordEditor::FolderPath() const

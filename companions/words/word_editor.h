@@ -3,6 +3,7 @@
 // in step. The window drives it; tests drive it directly.
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
@@ -18,6 +19,18 @@
 #include "word_file.h"
 
 namespace vocora::words {
+
+// The keys that put an empty word into one list or take one out of it,
+// moving only that list's later words: bound by the window and named in
+// the note on lists out of step.
+inline QKeySequence InsertWordKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Insert);
+}
+inline QKeySequence RemoveWordKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Delete);
+}
 
 // One step before a save writes anything, in the order they are taken: a
 // question the user must answer yes, a refusal that ends the save, or an

@@ -337,11 +337,11 @@ void WordsWindow::MakePairActions()
     a.MoveDown->setIcon(look->standardIcon(QStyle::SP_ArrowDown));
     a.MoveDown->setIconText(tr("Down"));
     // For a list that lost or gained a line: only the current word's list moves.
-    a.InsertWord = NewAction(tr("&Insert Word, Move List Down"), "insertWordAction",
-                             {QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    a.InsertWord =
+        NewAction(tr("&Insert Word, Move List Down"), "insertWordAction", {InsertWordKey()});
     a.InsertWord->setShortcutContext(Qt::WidgetShortcut);
-    a.RemoveWord = NewAction(tr("Remove &Word, Move List Up"), "removeWordAction",
-                             {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
+    a.RemoveWord =
+        NewAction(tr("Remove &Word, Move List Up"), "removeWordAction", {RemoveWordKey()});
     a.RemoveWord->setShortcutContext(Qt::WidgetShortcut);
     a.SortA = NewAction(tr("&Sort by List A"), "sortAAction");
     a.SortB = NewAction(tr("Sort by List &B"), "sortBAction");

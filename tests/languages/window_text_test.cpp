@@ -436,6 +436,7 @@ private slots:
     void toolBarShowsEveryActionPlainly_data();
     void toolBarShowsEveryActionPlainly();
     void latinInRightToLeftReadsInItsOwnOrder();
+    void keysInMessagesAreNamedAsTheMenuNamesThem();
 };
 
 void WindowTextTest::textsFitTheirControls_data()
@@ -575,6 +576,38 @@ void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder()
     QVERIFY(slash > 0 && end > slash);
     QVERIFY2(places[slash] < places[slash + 1], qPrintable(told));
     QVERIFY2(places[slash] < places[end], qPrintable(told));
+}
+
+// The note on lists out of step names the keys that mend them in the words
+// the Edit menu shows beside those entries, German ones in German.
+void WindowTextTest::keysInMessagesAreNamedAsTheMenuNamesThem()
+{
+    Language shown(QStringLiteral("de"));
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("a.txt"), "eins\nzwei\n");
+    write(QStringLiteral("b.txt"), "one\n");
+    write(QStringLiteral("config.cfg"),
+          "Vocora\nWordFileA = a.txt\nWordFileB = b.txt\n"
+          "RightSound= \nWrongSound= \nStartupFile   = \n");
+    RecordingServices services;
+    words::WordsWindow window(
+        DesktopServices{.Messages = services.Messages, .Programs = services.Programs});
+    window.OpenFolder(folder.path());
+    auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
+    QVERIFY(note);
+    QStringList keys;
+    for (const char* name : {"insertWordAction", "removeWordAction"}) {
+        auto* action = window.findChild<QAction*>(QLatin1String(name));
+        QVERIFY(action);
+        keys << action->shortcut().toString(QKeySequence::NativeText);
+    }
+    QCOMPARE(keys, (QStringList{QStringLiteral("Strg+Einfg"), QStringLiteral("Strg+Entf")}));
+    for (const QString& key : keys) QVERIFY2(note->text().contains(key), qPrintable(note->text()));
 }
 
 QTEST_MAIN(WindowTextTest)
