@@ -1,7 +1,7 @@
 # The two commands of the README. Everything else lives in CMake and scripts/.
 BUILD ?= build
 
-.PHONY: run test deps configure build fuzz
+.PHONY: run test deps configure build programs fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -9,14 +9,25 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja $(if $(WERROR),-DVOCORA_WARNINGS_AS_ERRORS=$(WERROR))
 
+# A build that stops (a compiler killed, Ctrl+C) keeps what it finished, and
+# the same command again goes on from there.
+RESUME = { echo "The build stopped; run 'make $(or $(AGAIN),$(MAKECMDGOALS),$@)' again to go on where it stopped." >&2; exit 1; }
+
 build: configure
-	cmake --build $(BUILD)
+	cmake --build $(BUILD) || $(RESUME)
+
+# The three programs and what they need, nothing of the tests, benchmarks
+# and fuzz targets, which only `make test` builds.
+PROGRAMS = vocora vocora_config_program words_exe
+
+programs: configure
+	cmake --build $(BUILD) --target $(PROGRAMS) || $(RESUME)
 
 # Starts Vocora on the demo's words. The display is checked first, so that a
 # terminal without a desktop learns it at once, not after a build.
 run:
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error no desktop to show Vocora on: neither DISPLAY nor WAYLAND_DISPLAY is set))
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory programs AGAIN=run
 	cd demo && $(abspath $(BUILD))/ui/vocora
 
 # The tree is free of warnings and of clang-tidy's findings, and the tests

@@ -4,7 +4,9 @@
 // the floor of a minimal Qt dialog built in the same tree. Every iteration starts the floor and
 // then the case, so that drifts of a shared machine hit both alike; floor_plus_ms is the median of
 // the differences and peak_MB the median peak resident memory of the case's process.
-// VOCORA_STARTUP_PROBE and VOCORA_WORDS_PROBE in the environment name other builds' probes.
+// VOCORA_STARTUP_PROBE and VOCORA_WORDS_PROBE in the environment name other builds' probes;
+// VOCORA_BEFORE_STARTUP_PROBE and VOCORA_BEFORE_WORDS_PROBE name an older build's, which then
+// start in every iteration too, after the case, for before_plus_ms and before_peak_MB.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/vocora_startup_bench
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -123,22 +125,47 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void Run(benchmark::State& state, const char* program, const std::string& folder)
+void Run(benchmark::State& state, const char* program, const std::string& folder,
+         const char* before = nullptr)
 {
-    std::vector<double> overFloor, peaks;
+    std::vector<double> overFloor, peaks, beforeOverFloor, beforePeaks;
+    bool oldFirst = false;
     for (auto _ : state) {
         const Start floor = StartToFirstPaint(VOCORA_FLOOR_PROBE, VOCORA_DEMO_FOLDER);
+        // The two builds take turns at starting right after the floor.
+        oldFirst = !oldFirst;
+        Start old{0, 0};
+        if (before && oldFirst) old = StartToFirstPaint(before, folder);
         const Start start = StartToFirstPaint(program, folder);
-        if (start.Seconds < 0 || floor.Seconds < 0) {
+        if (before && !oldFirst) old = StartToFirstPaint(before, folder);
+        if (start.Seconds < 0 || floor.Seconds < 0 || old.Seconds < 0) {
             state.SkipWithError("the program did not paint; is there an X server?");
             return;
         }
         state.SetIterationTime(start.Seconds);
         overFloor.push_back((start.Seconds - floor.Seconds) * 1000);
         peaks.push_back(start.PeakMegabytes);
+        beforeOverFloor.push_back((old.Seconds - floor.Seconds) * 1000);
+        beforePeaks.push_back(old.PeakMegabytes);
     }
     state.counters["floor_plus_ms"] = Median(overFloor);
     state.counters["peak_MB"] = Median(peaks);
+    if (before) {
+        state.counters["before_plus_ms"] = Median(beforeOverFloor);
+        state.counters["before_peak_MB"] = Median(beforePeaks);
+    }
+}
+
+const char* Before(const char* name)
+{
+    const char* given = std::getenv(name);
+    return given && *given ? given : nullptr;
+}
+
+void RunVocora(benchmark::State& state, const std::string& folder)
+{
+    Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), folder,
+        Before("VOCORA_BEFORE_STARTUP_PROBE"));
 }
 
 void MinimalDialog(benchmark::State& state)
@@ -148,19 +175,19 @@ void MinimalDialog(benchmark::State& state)
 
 void VocoraDemoLists(benchmark::State& state)
 {
-    Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), VOCORA_DEMO_FOLDER);
+    RunVocora(state, VOCORA_DEMO_FOLDER);
 }
 
 void Vocora100000Pairs(benchmark::State& state)
 {
     static const std::string folder = ListsFolder(100'000);
-    Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), folder);
+    RunVocora(state, folder);
 }
 
 void Vocora1000000Pairs(benchmark::State& state)
 {
     static const std::string folder = MillionPairsFolder();
-    Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), folder);
+    RunVocora(state, folder);
 }
 
 // Real pairs, written by bench/dictionary_pairs.py into this folder.
@@ -172,14 +199,15 @@ void VocoraDictionaryPairs(benchmark::State& state)
         state.SkipWithError("no dictionary pairs: run bench/dictionary_pairs.py first");
         return;
     }
-    Run(state, Probe("VOCORA_STARTUP_PROBE", VOCORA_STARTUP_PROBE), folder);
+    RunVocora(state, folder);
 }
 
 #ifdef VOCORA_WORDS_PROBE
 void Words1000000Pairs(benchmark::State& state)
 {
     static const std::string folder = MillionPairsFolder();
-    Run(state, Probe("VOCORA_WORDS_PROBE", VOCORA_WORDS_PROBE), folder);
+    Run(state, Probe("VOCORA_WORDS_PROBE", VOCORA_WORDS_PROBE), folder,
+        Before("VOCORA_BEFORE_WORDS_PROBE"));
 }
 #endif
 

@@ -27,22 +27,12 @@ RowStore RowStore::FromLines(ByteBuffer text)
         firstRow[index + 1] = CountNewlines(chunk) + (!chunk.empty() && chunk.back() != '\n');
     });
     for (std::size_t i = 0; i < chunks.size(); ++i) firstRow[i + 1] += firstRow[i];
-    rows.Starts_.resize(firstRow.back());
-    rows.Lengths_.resize(firstRow.back());
-    AdviseHugePages(rows.Starts_.data(), rows.Starts_.size() * sizeof(std::uint32_t));
-    AdviseHugePages(rows.Lengths_.data(), rows.Lengths_.size() * sizeof(std::uint32_t));
+    rows.Ends_.resize(firstRow.back());
+    AdviseHugePages(rows.Ends_.data(), rows.Ends_.size() * sizeof(std::uint32_t));
     ScanChunks(chunks, [&](std::size_t index, std::string_view chunk) {
-        const auto base = static_cast<std::uint32_t>(chunk.data() - all.data());
-        std::uint32_t* start = rows.Starts_.data() + firstRow[index];
-        std::uint32_t* length = rows.Lengths_.data() + firstRow[index];
-        std::size_t rowStart = 0;
-        const auto row = [&](std::size_t lineEnd) {
-            std::size_t rowEnd = lineEnd;
-            while (rowEnd > rowStart && chunk[rowEnd - 1] == '\r') --rowEnd;
-            *start++ = base + static_cast<std::uint32_t>(rowStart);
-            *length++ = static_cast<std::uint32_t>(rowEnd - rowStart);
-            rowStart = lineEnd + 1;
-        };
+        // A row ends just after its LF; its CRs are dropped when it is read.
+        const auto base = static_cast<std::uint32_t>(chunk.data() - all.data()) + 1;
+        std::uint32_t* end = rows.Ends_.data() + firstRow[index];
         std::size_t read = 0;
 #if defined(__SSE2__) || defined(_M_X64)
         // Sixteen bytes at a time, every line end in them taken from a bit
@@ -52,7 +42,7 @@ RowStore RowStore::FromLines(ByteBuffer text)
             auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk.data() + read)), newline)));
             for (; ends != 0; ends &= ends - 1)
-                row(read + static_cast<std::size_t>(std::countr_zero(ends)));
+                *end++ = base + static_cast<std::uint32_t>(read + static_cast<std::size_t>(std::countr_zero(ends)));
         }
 #endif
         while (read < chunk.size()) {
@@ -60,10 +50,11 @@ RowStore RowStore::FromLines(ByteBuffer text)
                 std::memchr(chunk.data() + read, '\n', chunk.size() - read));
             if (!found) break;
             read = static_cast<std::size_t>(found - chunk.data());
-            row(read++);
+            *end++ = base + static_cast<std::uint32_t>(read++);
         }
-        if (rowStart < chunk.size()) row(chunk.size());
+        if (!chunk.empty() && chunk.back() != '\n') *end = base - 1 + static_cast<std::uint32_t>(chunk.size());
     });
+    rows.LastRowOpen_ = !all.empty() && all.back() != '\n';
     rows.Bytes_ = std::move(text);
     return rows;
 }
@@ -86,25 +77,43 @@ std::string_view RowStore::Text(int row) const
 {
     if (row < 0 || row >= Count()) return {};
     const auto index = static_cast<std::size_t>(row);
-    return std::string_view(Bytes_.data() + Starts_[index], Lengths_[index]);
+    const std::size_t start = Start(index);
+    std::size_t end = Ends_[index];
+    bool lineEnd = true;
+    if (!LastRowOpen_ || index + 1 < Ends_.size()) lineEnd = Bytes_[--end] == '\n';
+    if (lineEnd)
+        while (end > start && Bytes_[end - 1] == '\r') --end;
+    return std::string_view(Bytes_.data() + start, end - start);
+}
+
+void RowStore::CloseLastRow()
+{
+    if (LastRowOpen_ && !Ends_.empty()) {
+        Bytes_.push_back('\n');
+        ++Ends_.back();
+    }
+    LastRowOpen_ = false;
 }
 
 void RowStore::Append(std::string_view text)
 {
-    CheckRoom(text.size());
-    Starts_.push_back(static_cast<std::uint32_t>(Bytes_.size()));
-    Lengths_.push_back(static_cast<std::uint32_t>(text.size()));
+    CheckRoom(text.size() + 2);
+    CloseLastRow();
     Bytes_.insert(Bytes_.end(), text.begin(), text.end());
+    Bytes_.push_back('\0');
+    Ends_.push_back(static_cast<std::uint32_t>(Bytes_.size()));
 }
 
 void RowStore::Append(const RowStore& rows)
 {
-    CheckRoom(rows.Bytes_.size());
+    if (rows.Empty()) return;
+    CheckRoom(rows.Bytes_.size() + 1);
+    CloseLastRow();
     const auto shift = static_cast<std::uint32_t>(Bytes_.size());
-    Starts_.reserve(Starts_.size() + rows.Starts_.size());
-    for (const std::uint32_t start : rows.Starts_) Starts_.push_back(start + shift);
-    Lengths_.insert(Lengths_.end(), rows.Lengths_.begin(), rows.Lengths_.end());
+    Ends_.reserve(Ends_.size() + rows.Ends_.size());
+    for (const std::uint32_t end : rows.Ends_) Ends_.push_back(end + shift);
     Bytes_.insert(Bytes_.end(), rows.Bytes_.begin(), rows.Bytes_.end());
+    LastRowOpen_ = rows.LastRowOpen_;
 }
 
 void RowStore::Append(RowStore&& rows)
@@ -118,39 +127,44 @@ void RowStore::Append(RowStore&& rows)
 
 void RowStore::Reserve(std::size_t bytes, std::size_t rows)
 {
-    Bytes_.reserve(Bytes_.size() + bytes);
-    Starts_.reserve(Starts_.size() + rows);
-    Lengths_.reserve(Lengths_.size() + rows);
+    // Each row brings its separator.
+    Bytes_.reserve(Bytes_.size() + bytes + rows + 1);
+    Ends_.reserve(Ends_.size() + rows);
 }
 
 void RowStore::Remove(int row)
 {
     if (row < 0 || row >= Count()) return;
-    // The row's bytes stay where they are; only its place goes.
-    const auto index = static_cast<std::ptrdiff_t>(row);
-    Starts_.erase(Starts_.begin() + index);
-    Lengths_.erase(Lengths_.begin() + index);
-    if (Starts_.empty()) Bytes_.clear();
+    const auto index = static_cast<std::size_t>(row);
+    const std::size_t start = Start(index);
+    const std::uint32_t length = Ends_[index] - static_cast<std::uint32_t>(start);
+    const std::size_t after = Bytes_.size() - Ends_[index];
+    if (after != 0) std::memmove(Bytes_.data() + start, Bytes_.data() + Ends_[index], after);
+    Bytes_.resize(Bytes_.size() - length);
+    for (std::size_t i = index; i + 1 < Ends_.size(); ++i) Ends_[i] = Ends_[i + 1] - length;
+    Ends_.pop_back();
+    // The row before a removed open last row has its separator.
+    if (index == Ends_.size()) LastRowOpen_ = false;
 }
 
 void RowStore::Truncate(int count)
 {
     if (count < 0 || count >= Count()) return;
-    Starts_.resize(static_cast<std::size_t>(count));
-    Lengths_.resize(static_cast<std::size_t>(count));
-    if (Starts_.empty()) Bytes_.clear();
+    Ends_.resize(static_cast<std::size_t>(count));
+    Bytes_.resize(Ends_.empty() ? 0 : Ends_.back());
+    LastRowOpen_ = false;
 }
 
 void RowStore::Clear()
 {
     Bytes_.clear();
-    Starts_.clear();
-    Lengths_.clear();
+    Ends_.clear();
+    LastRowOpen_ = false;
 }
 
 std::size_t RowStore::MemoryBytes() const
 {
-    return Bytes_.capacity() + (Starts_.capacity() + Lengths_.capacity()) * sizeof(std::uint32_t);
+    return Bytes_.capacity() + Ends_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace vocora

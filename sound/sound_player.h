@@ -13,22 +13,11 @@
 #include <string>
 
 #include "result.h"
+#include "sound_service.h"
 
 class QAudioSink;
 
 namespace vocora {
-
-class SoundService {
-public:
-    virtual ~SoundService() = default;
-
-    // Starts the WAV file at `path` (bytes as the settings hold them) and
-    // returns at once.
-    virtual void PlayFile(const std::string& path) = 0;
-    // The same for a WAV in the program's resources, e.g. ":/sounds/startup.wav".
-    virtual void PlayResource(const QString& resource) = 0;
-    virtual void Stop() = 0;
-};
 
 // The PCM samples of a WAV file and their format.
 struct WavSound {

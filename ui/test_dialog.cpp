@@ -8,7 +8,7 @@
 #include "resources.h"
 #include "settings.h"
 #include "shown_message.h"
-#include "sound_player.h"
+#include "sound_service.h"
 #include "ui_test_dialog.h"
 
 namespace vocora {

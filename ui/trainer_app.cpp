@@ -23,6 +23,8 @@ bool CTrainerApp::InitInstance()
 {
     CTrainerDlg dialog(TrainerServices{Desktop_.Messages, Sounds_, Desktop_.Files,
                                        Desktop_.Programs, DefaultRandom()});
+    // The sound device is no part of the first frame.
+    Sounds_.LoadAfterFirstPaint(dialog);
     dialog.exec();
     return false;
 }

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "desktop_services.h"
-#include "sound_player.h"
+#include "deferred_sounds.h"
 
 namespace vocora {
 
@@ -20,7 +20,7 @@ public:
 private:
     QApplication Application_;
     DesktopServices Desktop_;
-    WavPlayer Sounds_;
+    DeferredSounds Sounds_{LoadSoundPlayer};
 };
 
 }  // namespace vocora

@@ -16,7 +16,7 @@
 #include "shell.h"
 #include "shown_message.h"
 #include "shown_text.h"
-#include "sound_player.h"
+#include "sound_service.h"
 #include "test_dialog.h"
 #include "ui_trainer_dialog.h"
 

@@ -25,6 +25,8 @@ outside=$(cd "$scratch/dest" && find . -mindepth 1 -maxdepth 2 ! -path ./opt ! -
 expected_files=(
     "bin/vocora"
     "bin/vocora-launch"
+    # The sound player, which Vocora loads after its first frame.
+    "lib/vocora/vocora-sound.so"
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/16x16/apps/vocora.png"

@@ -52,6 +52,7 @@ dpkg -x "$deb" "$root"
 expected_files=(
     usr/bin/vocora
     usr/bin/vocora-launch
+    usr/lib/vocora/vocora-sound.so
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     usr/share/icons/hicolor/16x16/apps/vocora.png

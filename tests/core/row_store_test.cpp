@@ -63,11 +63,72 @@ INSTANTIATE_TEST_SUITE_P(Table, FromLinesTest,
                              return info.param.Name;
                          });
 
-TEST(RowStore, CostsEightBytesPerRowBesideTheText)
+TEST(RowStore, CostsFourBytesPerRowBesideTheText)
 {
     const RowStore store = RowStore::FromLines(std::string(1000, '\n'));
     EXPECT_EQ(store.Count(), 1000);
-    EXPECT_LE(store.MemoryBytes(), 1000 + 1000 * 8 + 1);
+    EXPECT_LE(store.MemoryBytes(), 1000 + 1000 * 4);
+}
+
+// Rows a file gives, then rows appended, removed and cut off in any order:
+// the store reads back what a plain list of strings holds. The words
+// appended end in what a file's line end would drop (CR, LF, NUL), and the
+// file's last line may have no line end, so every row's end is told apart.
+struct EditCase {
+    const char* Name;
+    const char* File;
+};
+
+class RowStoreEditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(RowStoreEditTest, KeepsEveryRowWhole)
+{
+    const std::string words[] = {"", "word", "ends in CR\r", "ends in LF\n", "a\r\nb",
+                                 std::string("nul\0", 4), std::string("\0", 1), "\r"};
+    std::mt19937 engine(5);
+    for (int round = 0; round < 200; ++round) {
+        RowStore store = RowStore::FromLines(std::string_view(GetParam().File));
+        std::vector<std::string> plain = PlainRows(GetParam().File);
+        for (int step = 0; step < 12; ++step) {
+            const unsigned what = engine() % 6;
+            const int row = plain.empty() ? 0 : static_cast<int>(engine() % plain.size());
+            if (what < 2) {
+                const std::string& word = words[engine() % std::size(words)];
+                store.Append(word);
+                plain.push_back(word);
+            } else if (what == 2) {
+                RowStore more = RowStore::FromLines(std::string_view(GetParam().File));
+                store.Append(more);
+                const std::vector<std::string> rows = PlainRows(GetParam().File);
+                plain.insert(plain.end(), rows.begin(), rows.end());
+            } else if (what < 5 && !plain.empty()) {
+                store.Remove(row);
+                plain.erase(plain.begin() + row);
+            } else if (!plain.empty()) {
+                store.Truncate(row);
+                plain.resize(static_cast<std::size_t>(row));
+            }
+            ASSERT_EQ(RowsOf(store), plain) << "round " << round << ", step " << step;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RowStoreEditTest,
+                         ::testing::Values(EditCase{"empty", ""},
+                                           EditCase{"lf_at_the_end", "one\ntwo\n"},
+                                           EditCase{"last_line_open", "one\r\ntwo"},
+                                           EditCase{"last_line_open_with_cr", "one\ntwo\r"},
+                                           EditCase{"empty_rows", "\n\r\n\n"}),
+                         [](const ::testing::TestParamInfo<EditCase>& info) {
+                             return info.param.Name;
+                         });
+
+TEST(RowStore, AStoreMovedIntoAnEmptyOneKeepsItsOpenLastLine)
+{
+    RowStore store;
+    store.Append(RowStore::FromLines(std::string_view("a\nb\r")));
+    store.Append("c\r");
+    EXPECT_EQ(RowsOf(store), (std::vector<std::string>{"a", "b", "c\r"}));
 }
 
 }  // namespace
