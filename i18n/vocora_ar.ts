@@ -304,6 +304,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>يُفتح عند بدء Vocora.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>هذا برنامج: يسأل Vocora قبل تشغيله عند البدء.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -775,6 +779,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>الملف %1 فارغ</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>يحدد config.cfg برنامجًا ليُفتح عند البدء:
+
+%1
+
+فتحه يعني تشغيله، ويمكن للبرنامج تغيير أي شيء على هذا الحاسوب. هل تريد تشغيله؟</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>Si apre all&apos;avvio di Vocora.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>È un programma: Vocora chiede prima di eseguirlo all&apos;avvio.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -763,6 +767,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 è vuoto</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg indica un programma da aprire all&apos;avvio:
+
+%1
+
+Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su questo computer. Eseguirlo?</translation>
     </message>
 </context>
 <context>

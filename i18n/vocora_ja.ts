@@ -299,6 +299,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>Vocora の起動時に開きます。</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>これはプログラムです: Vocora は起動時に実行する前に確認します。</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -760,6 +764,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 は空です</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg は起動時に開くものとしてプログラムを指定しています:
+
+%1
+
+開くとそのプログラムが実行され、プログラムはこのコンピューター上のあらゆるものを変更できます。実行しますか？</translation>
     </message>
 </context>
 <context>

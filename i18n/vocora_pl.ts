@@ -301,6 +301,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>Otworzy się przy uruchomieniu programu Vocora.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>To jest program: Vocora zapyta przed jego uruchomieniem przy starcie.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -766,6 +770,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>Plik %1 jest pusty</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg wskazuje program do otwarcia przy starcie:
+
+%1
+
+Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruchomić go?</translation>
     </message>
 </context>
 <context>

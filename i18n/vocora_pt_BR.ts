@@ -300,6 +300,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>É aberto quando o Vocora inicia.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Este é um programa: o Vocora pergunta antes de executá-lo ao iniciar.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -763,6 +767,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 está vazio</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>O config.cfg indica um programa para abrir ao iniciar:
+
+%1
+
+Abri-lo o executa, e um programa pode alterar qualquer coisa neste computador. Executá-lo?</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>Открывается при запуске Vocora.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Это программа: Vocora спросит, прежде чем запустить её при старте.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -766,6 +770,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>Файл %1 пуст</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg указывает программу, которую нужно открыть при запуске:
+
+%1
+
+Открыть её — значит запустить, а программа может изменить что угодно на этом компьютере. Запустить её?</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>Vocora başlarken açılır.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Bu bir program: Vocora başlangıçta çalıştırmadan önce sorar.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -760,6 +764,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 boş</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg başlangıçta açılacak bir program belirtiyor:
+
+%1
+
+Onu açmak onu çalıştırır ve bir program bu bilgisayardaki her şeyi değiştirebilir. Çalıştırılsın mı?</translation>
     </message>
 </context>
 <context>

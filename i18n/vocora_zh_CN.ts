@@ -299,6 +299,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>Vocora 启动时将打开它。</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>这是一个程序：Vocora 在启动时运行它之前会先询问。</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -760,6 +764,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 为空</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg 指定在启动时打开一个程序：
+
+%1
+
+打开它就会运行它，而程序可以更改这台计算机上的任何内容。要运行它吗？</translation>
     </message>
 </context>
 <context>
