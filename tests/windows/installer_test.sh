@@ -26,6 +26,9 @@ installed=$(find "$drive/users" -path '*/AppData/Local/Programs/Vocora' -print -
 [[ -n "$installed" ]] || fail "nothing installed in the user's Programs folder"
 [[ -f "$installed/vocora.exe" && -f "$installed/uninstall.exe" && -f "$installed/demo/config.cfg" ]] ||
     fail "the install lacks its programs or demo: $(ls "$installed" 2>&1)"
+# The licence notices go with the programs, as in the zip.
+[[ -s "$installed/LICENCES.txt" && -s "$installed/licences/Qt.txt" && -s "$installed/licences/LGPL-3.txt" ]] ||
+    fail "the install lacks its licence notices: $(ls "$installed" 2>&1)"
 shortcut=$(find "$drive/users" -path '*Start Menu/Programs/Vocora.lnk' -print -quit)
 [[ -n "$shortcut" ]] || fail "no Start-menu entry"
 wine reg query "$key" >/dev/null 2>&1 || fail "no uninstall entry"

@@ -2,7 +2,7 @@
 """What Windows reads of each program in the portable zip before it runs it:
 a GUI program (no console beside the window), the manifest (Windows 10/11,
 per-monitor DPI awareness v2, long paths) and the version block Explorer
-shows.
+shows; and beside them the licence notices of every DLL shipped.
 Reads the zip as it is, with Python's standard library only.
     packaged_programs_test.py ZIP"""
 import struct
@@ -146,6 +146,43 @@ def check_program(program, data, version):
             fail(program, f"version {key} is {strings.get(key)!r}, not {value!r}")
 
 
+# The notices beside the programs, each with a text it must hold.
+NOTICES = {
+    "LICENCES.txt": "snapshot.debian.org",
+    "licences/Qt.txt": "LGPL-3",
+    "licences/Qt-translations.txt": "GPL-3",
+    "licences/ICU.txt": "Unicode",
+    "licences/GCC-runtime.txt": "GCC RUNTIME LIBRARY EXCEPTION",
+    "licences/mingw-w64.txt": "winpthreads",
+    "licences/LGPL-3.txt": "GNU LESSER GENERAL PUBLIC LICENSE",
+    "licences/LGPL-2.1.txt": "GNU LESSER GENERAL PUBLIC LICENSE",
+    "licences/GPL-3.txt": "GNU GENERAL PUBLIC LICENSE",
+}
+
+
+def check_notices(archive, top):
+    names = set(archive.namelist())
+    for notice, text in NOTICES.items():
+        if f"{top}/{notice}" not in names:
+            failures.append(f"{notice} is not in the zip")
+            continue
+        content = archive.read(f"{top}/{notice}").decode("utf-8")
+        if text not in content:
+            failures.append(f"{notice} does not say {text!r}")
+    if f"{top}/LICENCES.txt" not in names:
+        return
+    index = archive.read(f"{top}/LICENCES.txt").decode("utf-8")
+    # Every library shipped is named, with the version of its source.
+    for name in sorted(names):
+        if name.lower().endswith(".dll") and name.rsplit("/", 1)[1] not in index:
+            failures.append(f"LICENCES.txt does not name {name.split('/', 1)[1]}")
+    for source in ("qt6-base", "qt6-translations", "icu", "gcc-mingw-w64", "mingw-w64"):
+        if f"source package {source}, version " not in index:
+            failures.append(f"LICENCES.txt gives no version of the source package {source}")
+    if "@" in index:
+        failures.append("LICENCES.txt holds a placeholder left unfilled")
+
+
 def main():
     archive = zipfile.ZipFile(sys.argv[1])
     names = archive.namelist()
@@ -160,6 +197,7 @@ def main():
             fail(program, f"cannot be read: {error}")
         else:
             print(f"{program}: checked")
+    check_notices(archive, names[0].split("/", 1)[0])
     for failure in failures:
         print("FAIL", failure)
     return 1 if failures else 0
