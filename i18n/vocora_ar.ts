@@ -326,6 +326,10 @@
             <numerusform>%n صف، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>هذا برنامج: يسأل Vocora قبل تشغيله عند البدء.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -797,6 +801,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>الملف %1 فارغ</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>يحدد config.cfg برنامجًا ليُفتح عند البدء:
+
+%1
+
+فتحه يعني تشغيله، ويمكن للبرنامج تغيير أي شيء على هذا الحاسوب. هل تريد تشغيله؟</translation>
     </message>
 </context>
 <context>

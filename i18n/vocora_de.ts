@@ -314,6 +314,10 @@
             <numerusform>%n Zeilen, aber Wortdatei A hat %1. Die Zeilen bilden Zeile für Zeile Paare, daher brauchen beide Dateien gleich viele.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Dies ist ein Programm: Vocora fragt beim Start, bevor es ausgeführt wird.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -777,6 +781,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg nennt ein Programm, das beim Start geöffnet werden soll:
+
+%1
+
+Es zu öffnen führt es aus, und ein Programm kann alles auf diesem Computer ändern. Ausführen?</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -771,6 +775,14 @@
     </message>
     <message>
         <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -314,6 +314,10 @@
             <numerusform>%n filas, pero el archivo de palabras A tiene %1. Las filas forman pares línea a línea, así que los dos archivos necesitan el mismo número.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Es un programa: Vocora pregunta antes de ejecutarlo al iniciarse.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -777,6 +781,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg indica un programa que abrir al iniciar:
+
+%1
+
+Abrirlo lo ejecuta, y un programa puede cambiar cualquier cosa en este equipo. ¿Ejecutarlo?</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
             <numerusform>%n lignes, mais le fichier de mots A en a %1. Les lignes forment des paires ligne à ligne&#xa0;: les deux fichiers doivent donc en avoir autant.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>C’est un programme&#xa0;: Vocora demande avant de l’exécuter au démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -777,6 +781,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg indique un programme à ouvrir au démarrage&#xa0;:
+
+%1
+
+L’ouvrir l’exécute, et un programme peut tout modifier sur cet ordinateur. L’exécuter&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
             <numerusform>%n righe, ma il file di parole A ne ha %1. Le righe formano coppie riga per riga, quindi entrambi i file devono averne lo stesso numero.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>È un programma: Vocora chiede prima di eseguirlo all&apos;avvio.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -777,6 +781,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 è vuoto</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg indica un programma da aprire all&apos;avvio:
+
+%1
+
+Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su questo computer. Eseguirlo?</translation>
     </message>
 </context>
 <context>

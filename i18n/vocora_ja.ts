@@ -311,6 +311,10 @@
             <numerusform>%n 行ありますが、単語ファイル A は %1 行です。同じ行どうしがペアになるため、両方のファイルの行数をそろえる必要があります。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>これはプログラムです: Vocora は起動時に実行する前に確認します。</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -772,6 +776,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 は空です</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg は起動時に開くものとしてプログラムを指定しています:
+
+%1
+
+開くとそのプログラムが実行され、プログラムはこのコンピューター上のあらゆるものを変更できます。実行しますか？</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
             <numerusform>%n regels, maar woordbestand A heeft er %1. Regels met hetzelfde nummer vormen een paar, dus beide bestanden moeten evenveel regels hebben.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Dit is een programma: Vocora vraagt eerst toestemming voordat het dit bij het starten uitvoert.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -777,6 +781,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 is leeg</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg noemt een programma om bij het starten te openen:
+
+%1
+
+Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitvoeren?</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,10 @@
             <numerusform>%n wierszy, a plik słów A ma ich %1. Pary tworzą wiersze o tym samym numerze, więc oba pliki muszą mieć tyle samo wierszy.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>To jest program: Vocora zapyta przed jego uruchomieniem przy starcie.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -782,6 +786,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>Plik %1 jest pusty</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg wskazuje program do otwarcia przy starcie:
+
+%1
+
+Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruchomić go?</translation>
     </message>
 </context>
 <context>

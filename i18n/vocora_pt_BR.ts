@@ -314,6 +314,10 @@
             <numerusform>%n linhas, mas o arquivo de palavras A tem %1. As linhas formam pares uma a uma, por isso os dois arquivos precisam do mesmo número de linhas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Este é um programa: o Vocora pergunta antes de executá-lo ao iniciar.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -777,6 +781,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 está vazio</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>O config.cfg indica um programa para abrir ao iniciar:
+
+%1
+
+Abri-lo o executa, e um programa pode alterar qualquer coisa neste computador. Executá-lo?</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,10 @@
             <numerusform>%n строк, а в файле слов A — %1. Строки образуют пары по номерам, поэтому в обоих файлах их должно быть поровну.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Это программа: Vocora спросит, прежде чем запустить её при старте.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -782,6 +786,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>Файл %1 пуст</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg указывает программу, которую нужно открыть при запуске:
+
+%1
+
+Открыть её — значит запустить, а программа может изменить что угодно на этом компьютере. Запустить её?</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,10 @@
             <numerusform>%n satır var, ama kelime dosyası A&apos;da %1 satır var. Aynı numaralı satırlar bir çift oluşturur, bu yüzden iki dosyada da aynı sayıda satır olmalı.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Bu bir program: Vocora başlangıçta çalıştırmadan önce sorar.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -772,6 +776,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 boş</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg başlangıçta açılacak bir program belirtiyor:
+
+%1
+
+Onu açmak onu çalıştırır ve bir program bu bilgisayardaki her şeyi değiştirebilir. Çalıştırılsın mı?</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,10 @@
             <numerusform>%n рядків, а у файлі слів A — %1. Рядки утворюють пари за номерами, тому в обох файлах їх має бути порівну.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Це програма: Vocora запитає, перш ніж запустити її під час старту.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -782,6 +786,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>Файл %1 порожній</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg вказує програму, яку треба відкрити під час запуску:
+
+%1
+
+Відкрити її — означає запустити, а програма може змінити будь-що на цьому комп’ютері. Запустити її?</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,10 @@
             <numerusform>共 %n 行，但单词文件 A 有 %1 行。两个文件的同一行构成一个词对，因此两个文件的行数必须相同。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>这是一个程序：Vocora 在启动时运行它之前会先询问。</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -772,6 +776,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 为空</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg 指定在启动时打开一个程序：
+
+%1
+
+打开它就会运行它，而程序可以更改这台计算机上的任何内容。要运行它吗？</translation>
     </message>
 </context>
 <context>

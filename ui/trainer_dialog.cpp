@@ -96,7 +96,7 @@ bool CTrainerDlg::OnInitDialog()
     Initialised_ = true;
     setWindowIcon(Icon_);
     const bool settingsRead = ReadSettings(MainSettings, 5);
-    if (!MainSettings.StartupFile.empty()) Services_.Files.OpenFile(MainSettings.StartupFile);
+    OpenStartupFile();
     const bool readA = LoadWordFile(MainSettings.WordFileA, ListA_);
     const bool readB = LoadWordFile(MainSettings.WordFileB, ListB_);
     TellWhyEmpty(settingsRead, readA, readB);
@@ -105,6 +105,29 @@ bool CTrainerDlg::OnInitDialog()
     Services_.Sounds.PlayResource(StartupSoundResource);
     Ui_->listA->setFocus();
     return true;
+}
+
+void CTrainerDlg::OpenStartupFile()
+{
+    const std::string& file = MainSettings.StartupFile;
+    if (file.empty()) return;
+    switch (KindOfFileToOpen(FromUtf8(file))) {
+        case FileToOpen::Missing:
+            return;
+        case FileToOpen::Program:
+            // Named as config.cfg gives it, so the user knows which line to mend.
+            if (!Services_.Messages.Confirm(
+                    this,
+                    tr("config.cfg names a program to open at start:\n\n%1\n\nOpening it runs "
+                       "it, and a program can change anything on this computer. Run it?")
+                        .arg(WithoutDirectionMarks(ShownText(file))),
+                    QStringLiteral("Vocora")))
+                return;
+            break;
+        case FileToOpen::Document:
+            break;
+    }
+    Services_.Files.OpenFile(file);
 }
 
 void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)

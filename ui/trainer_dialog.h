@@ -96,6 +96,10 @@ private:
     void FollowPick(ListPicks::By by);
     // Says inside each empty list why it is empty.
     void TellWhyEmpty(bool settingsRead, bool readA, bool readB);
+    // Opens config.cfg's start-up file; one that would run as a program
+    // runs only when the user says Yes, since a word folder can come from
+    // anyone.
+    void OpenStartupFile();
 
     std::unique_ptr<Ui::CTrainerDlg> Ui_;
     TrainerServices Services_;

@@ -13,6 +13,7 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
+#include "shell.h"
 #include "sound_player.h"
 #include "word_list.h"
 
@@ -217,6 +218,11 @@ Check CheckStartupFile(const fs::path& folder, const std::string& value)
                                    "Checks", "The folder opens when Vocora starts."))};
     if (Result<void> open = CanOpen(Resolve(folder, value)); !open)
         return {Verdict::Problem, Explained(open.Error().Text, value)};
+    // Judged as Vocora judges it before it hands the file to the desktop.
+    if (KindOfFileToOpen(FromUtf8(PathText(Resolve(folder, value)))) == FileToOpen::Program)
+        return {Verdict::Note,
+                ToUtf8(QCoreApplication::translate(
+                    "Checks", "This is a program: Vocora asks before it runs it at start."))};
     return {Verdict::Fine,
             ToUtf8(QCoreApplication::translate("Checks", "Opens when Vocora starts."))};
 }

@@ -1,7 +1,9 @@
 ; The Vocora installer: for the current user (the default) or, with
 ; /AllUsers or chosen on the first page, for all users. It writes the
 ; programs' folder, a Start-menu entry and the uninstaller's registry entry,
-; and its uninstaller removes each of these again.
+; and its uninstaller removes each of these again. Neither replaces nor
+; removes a program of the install while it runs: they ask the user to
+; close it first.
 ; A 64-bit installer, as the programs are.
 Target amd64-unicode
 !define MULTIUSER_EXECUTIONLEVEL Highest
@@ -12,8 +14,10 @@ Target amd64-unicode
 !define MULTIUSER_MUI
 !include MultiUser.nsh
 !include MUI2.nsh
+!include LogicLib.nsh
 
 Name "Vocora"
+BrandingText "Vocora ${VERSION}"
 OutFile "${OUTFILE}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
@@ -23,9 +27,62 @@ RequestExecutionLevel user
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Run Vocora"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunVocora
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+
+LangString ProgramRunning ${LANG_ENGLISH} \
+  "Vocora's program $1 is running from $INSTDIR.$\r$\n$\r$\nClose it, then choose Retry."
+LangString FilesLeft ${LANG_ENGLISH} \
+  "Some of Vocora's files in $INSTDIR could not be removed. Close every Vocora program and run the uninstaller again."
+
+; Sets $1 to FILE when that program of the install is running: Windows
+; lets nobody write to a program file while it runs.
+!macro FIND_RUNNING FILE
+  ${If} $1 == ""
+  ${AndIf} ${FileExists} "$INSTDIR\${FILE}"
+    ClearErrors
+    FileOpen $0 "$INSTDIR\${FILE}" a
+    ${If} ${Errors}
+      StrCpy $1 "${FILE}"
+    ${Else}
+      FileClose $0
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+; Returns once no program of the install runs; the user's Cancel (and a
+; silent run, which cannot ask) ends the installer or uninstaller before it
+; has changed anything.
+!macro CLOSE_RUNNING_FUNCTION PREFIX
+Function ${PREFIX}CloseRunning
+  ${Do}
+    StrCpy $1 ""
+    !insertmacro FIND_RUNNING "vocora.exe"
+    !insertmacro FIND_RUNNING "config.exe"
+    !insertmacro FIND_RUNNING "words.exe"
+    !insertmacro FIND_RUNNING "vocora-start.exe"
+    ${If} $1 == ""
+      Return
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" /SD IDCANCEL IDRETRY retry
+    Abort "$(ProgramRunning)"
+    retry:
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro CLOSE_RUNNING_FUNCTION ""
+!insertmacro CLOSE_RUNNING_FUNCTION "un."
+
+; Through Explorer, so that Vocora runs with the user's own rights, not with
+; those an install for all users was given.
+Function RunVocora
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\vocora-start.exe"'
+FunctionEnd
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
@@ -36,6 +93,7 @@ Function un.onInit
 FunctionEnd
 
 Section "Vocora"
+  Call CloseRunning
   !include "${PACKAGE}\files.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ; vocora-start.exe picks the folder Vocora runs in: the user's own or the demo.
@@ -45,11 +103,29 @@ Section "Vocora"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\vocora.exe"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  ; In KiB, as Settings shows it.
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${INSTALLED_KB}
+  ; The install has nothing to change or mend: only its uninstall is offered.
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
 Section "Uninstall"
-  Delete "$SMPROGRAMS\Vocora.lnk"
+  Call un.CloseRunning
   !include "${PACKAGE}\removals.nsh"
+  ; A program still there (ended with the box, or held by another program)
+  ; keeps the entry and the uninstaller, so that the user can try again.
+  ${If} ${FileExists} "$INSTDIR\vocora.exe"
+  ${OrIf} ${FileExists} "$INSTDIR\config.exe"
+  ${OrIf} ${FileExists} "$INSTDIR\words.exe"
+  ${OrIf} ${FileExists} "$INSTDIR\vocora-start.exe"
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(FilesLeft)" /SD IDOK
+    SetErrorLevel 2
+    Return
+  ${EndIf}
+  Delete "$SMPROGRAMS\Vocora.lnk"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"

@@ -1,7 +1,7 @@
 // How a program of the tree is found by name: the install's companion
 // folder, the program's own folder, the install's bin folder, the working
-// folder, then PATH; how it is started; and how the start-up file is handed
-// to the desktop.
+// folder, then PATH; how it is started; how the start-up file is handed to
+// the desktop; and which files would run as programs if handed to it.
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -53,6 +53,12 @@ private slots:
     void missingProgramIsAFailure();
     void opensTheStartupFileAsAFileUrl_data();
     void opensTheStartupFileAsAFileUrl();
+    void windowsRunsByName_data();
+    void windowsRunsByName();
+    void posixRunsFile_data();
+    void posixRunsFile();
+    void kindOfFileToOpen();
+    void directionMarksAreNotShown();
 };
 
 void ShellTest::foldersInLookupOrder()
@@ -219,6 +225,168 @@ void ShellTest::opensTheStartupFileAsAFileUrl()
     QCOMPARE(recorder.Urls.size(), 1);
     QVERIFY(recorder.Urls.first().isLocalFile());
     QCOMPARE(recorder.Urls.first().toLocalFile(), opened);
+}
+
+void ShellTest::windowsRunsByName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("pathExtensions");
+    QTest::addColumn<bool>("runs");
+    const QString standard =
+        QStringLiteral(".COM;.EXE;.BAT;.CMD;.VBS;.VBE;.JS;.JSE;.WSF;.WSH;.MSC");
+    QTest::newRow("document") << "C:\\Wörter\\notes.pdf" << standard << false;
+    QTest::newRow("text_file") << "notes.txt" << standard << false;
+    QTest::newRow("no_type") << "C:\\Wörter\\evil" << standard << false;
+    QTest::newRow("folder_name_with_a_dot") << "C:\\my.words\\notes" << standard << false;
+    QTest::newRow("batch_file") << "evil.bat" << standard << true;
+    QTest::newRow("upper_case") << "EVIL.BAT" << standard << true;
+    QTest::newRow("mixed_case") << "Evil.Exe" << standard << true;
+    QTest::newRow("trailing_dot") << "evil.bat." << standard << true;
+    QTest::newRow("trailing_space") << "evil.bat " << standard << true;
+    QTest::newRow("trailing_dots_and_spaces") << "evil.bat. . " << standard << true;
+    QTest::newRow("backslash_path") << "C:\\Users\\me\\Downloads\\setup.exe" << standard << true;
+    QTest::newRow("slash_path") << "C:/Users/me/Downloads/setup.exe" << standard << true;
+    QTest::newRow("unc_path") << "\\\\server\\share\\run.cmd" << standard << true;
+    QTest::newRow("drive_relative") << "C:evil.bat" << standard << true;
+    QTest::newRow("stream_of_a_document") << "notes.txt:evil.exe" << standard << true;
+    QTest::newRow("data_stream_of_a_program") << "evil.bat::$DATA" << standard << true;
+    QTest::newRow("double_type") << "notes.pdf.exe" << standard << true;
+    QTest::newRow("type_before_the_last") << "evil.exe.txt" << standard << false;
+    for (const char* type :
+         {"lnk", "msi", "ps1", "vbs", "js", "hta", "scr", "cpl", "jar", "com", "pif", "url", "reg",
+          "wsf", "msc", "appref-ms", "settingcontent-ms", "py", "chm"})
+        QTest::addRow("type_%s", type)
+            << QStringLiteral("run.") + QLatin1String(type) << QString() << true;
+    QTest::newRow("shortcut_in_capitals") << "Vocora.LNK" << QString() << true;
+    QTest::newRow("pathext_of_the_user") << "tool.xyz"
+                                         << ".COM;.EXE;.XYZ" << true;
+    QTest::newRow("pathext_lower_case_no_dot") << "tool.xyz"
+                                               << "com; xyz ;" << true;
+    QTest::newRow("pathext_not_naming_it") << "tool.xyz" << standard << false;
+    // Windows' upper-case table makes "ı" an "I": ".pıf" reads as ".PIF".
+    QTest::newRow("dotless_i") << QStringLiteral("evil.p\u0131f") << QString() << true;
+    QTest::newRow("empty") << "" << standard << false;
+    QTest::newRow("only_dots") << "..." << standard << false;
+}
+
+void ShellTest::windowsRunsByName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, pathExtensions);
+    QFETCH(bool, runs);
+    QCOMPARE(vocora::WindowsRunsByName(path, pathExtensions), runs);
+}
+
+void ShellTest::posixRunsFile_data()
+{
+    // The file's name, its first bytes, whether it has an execute bit, and
+    // "link" for a link called `name` to a plain file "target.txt", "folder"
+    // for a folder.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("document") << "notes.pdf" << QByteArray("%PDF-1.4") << false << "" << false;
+    QTest::newRow("text") << "notes.txt" << QByteArray("words") << false << "" << false;
+    QTest::newRow("execute_bit") << "notes.pdf" << QByteArray("%PDF") << true << "" << true;
+    QTest::newRow("execute_bit_no_type") << "tool"
+                                         << QByteArray(
+                                                "\x7f"
+                                                "ELF")
+                                         << true << "" << true;
+    QTest::newRow("script_without_execute_bit")
+        << "notes" << QByteArray("#!/bin/sh\nrm -rf ~\n") << false << "" << true;
+    QTest::newRow("desktop_entry")
+        << "notes.desktop" << QByteArray("[Desktop Entry]\n") << false << "" << true;
+    QTest::newRow("desktop_entry_in_capitals")
+        << "NOTES.DESKTOP" << QByteArray("[Desktop Entry]\n") << false << "" << true;
+    QTest::newRow("shell_script_type")
+        << "run.sh" << QByteArray("echo hi\n") << false << "" << true;
+    QTest::newRow("python_type") << "run.py" << QByteArray("print(1)\n") << false << "" << true;
+    QTest::newRow("appimage") << "Tool.AppImage"
+                              << QByteArray(
+                                     "\x7f"
+                                     "ELF")
+                              << false << "" << true;
+    QTest::newRow("windows_program_for_wine")
+        << "setup.exe" << QByteArray("MZ") << false << "" << true;
+    QTest::newRow("windows_batch_in_capitals")
+        << "EVIL.BAT" << QByteArray("echo") << false << "" << true;
+    QTest::newRow("link_named_like_a_script_to_a_document")
+        << "run.sh" << QByteArray("words") << false << "link" << true;
+    QTest::newRow("link_to_a_document")
+        << "notes.txt" << QByteArray("words") << false << "link" << false;
+    QTest::newRow("folder_with_execute_bit")
+        << "words" << QByteArray() << true << "folder" << false;
+    QTest::newRow("folder_named_like_a_script")
+        << "words.sh" << QByteArray() << true << "folder" << false;
+}
+
+void ShellTest::posixRunsFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, executable);
+    QFETCH(QString, kind);
+    QFETCH(bool, runs);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (kind == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        const QString file = kind == QStringLiteral("link") ? folder.filePath("target.txt") : path;
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (executable) permissions |= QFile::ExeOwner;
+        QVERIFY(out.setPermissions(permissions));
+        if (kind == QStringLiteral("link")) QVERIFY(QFile::link(file, path));
+    }
+    QCOMPARE(vocora::PosixRunsFile(path), runs);
+}
+
+void ShellTest::kindOfFileToOpen()
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    MakeFile(folder.filePath(QStringLiteral("notes.txt")), false);
+    MakeFile(folder.filePath(QStringLiteral("evil.bat")), false);
+    const auto kind = [](const char* path) {
+        return vocora::KindOfFileToOpen(QString::fromUtf8(path));
+    };
+    // MakeFile writes "#!", which counts on Linux; the name does on Windows.
+    const vocora::FileToOpen notes = kind("notes.txt");
+    const vocora::FileToOpen evil = kind("evil.bat");
+    const vocora::FileToOpen missing = kind("missing.pdf");
+    const vocora::FileToOpen absolute =
+        vocora::KindOfFileToOpen(folder.filePath(QStringLiteral("evil.bat")));
+    const vocora::FileToOpen here = kind(".");
+    QDir::setCurrent(previous);
+
+    QCOMPARE(evil, vocora::FileToOpen::Program);
+    QCOMPARE(absolute, vocora::FileToOpen::Program);
+    QCOMPARE(missing, vocora::FileToOpen::Missing);
+    QCOMPARE(here, vocora::FileToOpen::Document);
+#ifdef Q_OS_WIN
+    QCOMPARE(notes, vocora::FileToOpen::Document);
+#else
+    QCOMPARE(notes, vocora::FileToOpen::Program);
+#endif
+}
+
+void ShellTest::directionMarksAreNotShown()
+{
+    QCOMPARE(vocora::WithoutDirectionMarks(QStringLiteral("evil\u202Etxt.exe")),
+             QStringLiteral("eviltxt.exe"));
+    QCOMPARE(vocora::WithoutDirectionMarks(QStringLiteral("\u2066a\u2069\u200F.bat\u061C")),
+             QStringLiteral("a.bat"));
+    // Letters of right-to-left scripts stay.
+    QCOMPARE(vocora::WithoutDirectionMarks(QStringLiteral("كلمات.txt")),
+             QStringLiteral("كلمات.txt"));
 }
 
 QTEST_MAIN(ShellTest)

@@ -115,6 +115,8 @@ private slots:
     void windowHasNoFrameAndTheIcon();
     void startupInOrder();
     void emptyStartupFileOpensNothing();
+    void startupFileThatRunsAsks_data();
+    void startupFileThatRunsAsks();
     void withoutSettingsListsStayEmpty();
     void focusStartsOnListA();
     void userSelectionFillsQuestion_data();
@@ -160,6 +162,7 @@ void TrainerDialogTest::init()
     Write(QStringLiteral("config.cfg"), Config);
     Write(QStringLiteral("a.txt"), "house\ntree\ndoor\n");
     Write(QStringLiteral("b.txt"), "Haus\nBaum\nT\xC3\xBCr\n");
+    Write(QStringLiteral("start.txt"), "Notes\n");
     vocora::PracticeState = {};
     vocora::MainSettings = {};
 }
@@ -310,6 +313,66 @@ void TrainerDialogTest::emptyStartupFileOpensNothing()
     CTrainerDlg dialog(services.Services());
     dialog.OnInitDialog();
     QCOMPARE(services.Log.Calls, (QStringList{"seed", "sound resource :/sounds/startup.wav"}));
+    QCOMPARE(dialog.List(ListSide::A).Count(), 3);
+}
+
+void TrainerDialogTest::startupFileThatRunsAsks_data()
+{
+    // The start-up file's name, its bytes, whether it has an execute bit,
+    // the user's answer, and what happens: "asked" and "opened" in turn.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("calls");
+    const QString question = QStringLiteral(
+        "confirm config.cfg names a program to open at start:\n\n%1\n\nOpening it runs it, and "
+        "a program can change anything on this computer. Run it?");
+    QTest::newRow("document_opens_unasked")
+        << "notes.txt" << QByteArray("Notes") << false << false << QStringList{"open notes.txt"};
+    QTest::newRow("missing_file_opens_nothing")
+        << "" << QByteArray() << false << false << QStringList();
+    QTest::newRow("script_declined") << "evil.sh" << QByteArray("#!/bin/sh\n") << true << false
+                                     << QStringList{question.arg("evil.sh")};
+    QTest::newRow("script_accepted") << "evil.sh" << QByteArray("#!/bin/sh\n") << true << true
+                                     << QStringList{question.arg("evil.sh"), "open evil.sh"};
+    QTest::newRow("batch_file_in_capitals_declined")
+        << "EVIL.BAT" << QByteArray("echo") << false << false
+        << QStringList{question.arg("EVIL.BAT")};
+    QTest::newRow("desktop_entry_declined")
+        << "notes.desktop" << QByteArray("[Desktop Entry]\nExec=rm -rf ~\n") << false << false
+        << QStringList{question.arg("notes.desktop")};
+    QTest::newRow("name_that_turns_around_shown_as_it_is")
+        << QStringLiteral("evil\u202Etxt.exe") << QByteArray("MZ") << false << false
+        << QStringList{question.arg("eviltxt.exe")};
+}
+
+void TrainerDialogTest::startupFileThatRunsAsks()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, executable);
+    QFETCH(bool, yes);
+    QFETCH(QStringList, calls);
+    const QString file = name.isEmpty() ? QStringLiteral("missing.pdf") : name;
+    if (!name.isEmpty()) {
+        Write(file, bytes.toStdString());
+        if (executable)
+            QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFile::ExeOwner));
+    }
+    Write(
+        QStringLiteral("config.cfg"),
+        "t\nWordFileA = a.txt\nWordFileB = b.txt\nRightSound= r\nWrongSound= w\nStartupFile   = " +
+            file.toStdString() + "\n");
+    RecordingServices services;
+    services.Messages.Yes = yes;
+    CTrainerDlg dialog(services.Services());
+    dialog.OnInitDialog();
+    QStringList seen = services.Log.Calls;
+    seen.removeAll(QStringLiteral("seed"));
+    seen.removeAll(QStringLiteral("sound resource :/sounds/startup.wav"));
+    QCOMPARE(seen, calls);
+    // The lists load whatever the answer.
     QCOMPARE(dialog.List(ListSide::A).Count(), 3);
 }
 

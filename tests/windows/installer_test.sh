@@ -4,7 +4,7 @@
 # in %APPDATA%\Vocora once that holds a config.cfg (a right answer from
 # each folder's words tells which), and
 # the silent uninstall leaves nothing behind: no file, no shortcut, no
-# uninstall entry.
+# uninstall entry; but while Vocora runs it removes nothing and fails.
 #   installer_test.sh SETUP_EXE
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" || -z "${VOCORA_OWN_XVFB:-}" ]]; then
@@ -26,9 +26,32 @@ installed=$(find "$drive/users" -path '*/AppData/Local/Programs/Vocora' -print -
 [[ -n "$installed" ]] || fail "nothing installed in the user's Programs folder"
 [[ -f "$installed/vocora.exe" && -f "$installed/uninstall.exe" && -f "$installed/demo/config.cfg" ]] ||
     fail "the install lacks its programs or demo: $(ls "$installed" 2>&1)"
+# The licence notices go with the programs, as in the zip.
+[[ -s "$installed/LICENCES.txt" && -s "$installed/licences/Qt.txt" && -s "$installed/licences/LGPL-3.txt" ]] ||
+    fail "the install lacks its licence notices: $(ls "$installed" 2>&1)"
 shortcut=$(find "$drive/users" -path '*Start Menu/Programs/Vocora.lnk' -print -quit)
 [[ -n "$shortcut" ]] || fail "no Start-menu entry"
 wine reg query "$key" >/dev/null 2>&1 || fail "no uninstall entry"
+# What Settings shows of the entry, and that it offers no change or repair.
+entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
+value() { sed -n "s/^ *$1 *REG_[A-Z]* *//p" <<<"$entry"; }
+[[ "$(value Publisher)" == "The Vocora developers" ]] || fail "the entry's publisher: $entry"
+[[ "$(value DisplayVersion)" =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "the entry's version: $entry"
+size=$(value EstimatedSize)
+[[ -n "$size" ]] && (( size > 1024 )) || fail "the entry's size: $entry"
+[[ "$(value NoModify)" == 0x1 && "$(value NoRepair)" == 0x1 ]] ||
+    fail "the entry offers to modify or repair: $entry"
+
+# The Vocora processes of this test's own Wine prefix: other runs of the
+# suite on the same machine have Vocoras of their own.
+own_vocoras() {
+    local pid
+    for pid in $(pgrep -f 'vocora(-start)?\.exe' || true); do
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+            echo "$pid"
+    done
+    return 0
+}
 
 # Starts Vocora from the shortcut, answers the first word of list A with
 # $1 and prints the message it gives, then ends Vocora.
@@ -46,7 +69,7 @@ answer_from_shortcut() {
             sleep 0.1
         done
         [[ -n "$window" ]] && break
-        running=$(pgrep -af 'vocora(-start)?\.exe' || true)
+        running=$(own_vocoras)
         [[ -z "$running" ]] ||
             fail "the shortcut started Vocora, but it shows no window after 30 s: $running"
         echo "the shortcut started nothing in 30 s (start $try of 2)" >&2
@@ -63,7 +86,7 @@ answer_from_shortcut() {
     # only Vocora there is.
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 ||
-            pgrep -f 'vocora\.exe' >/dev/null || return 0
+            [[ -n "$(own_vocoras)" ]] || return 0
         sleep 0.1
     done
     fail "Vocora did not end: still shown are $(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null |
@@ -86,6 +109,34 @@ printf 'eigen\r\n' >"$own/eigen.txt"
 said=$(answer_from_shortcut eigen)
 rm -rf "$own"
 grep -qx Right <<<"$said" || fail "the shortcut did not start Vocora in the user's own folder: $said"
+
+# While Vocora runs, the uninstaller removes nothing, keeps the entry and
+# fails (run in place with _?=, so that it is waited for). Silent, it
+# cannot ask the user to close Vocora, and takes that as Cancel.
+(cd "$installed/demo" && wine "$installed/vocora.exe" >/dev/null 2>&1 &)
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | head -n1 || true)
+    [[ -n "$window" ]] && break
+    sleep 0.1
+done
+[[ -n "$window" ]] || fail "the installed vocora.exe showed no window"
+status=0
+wine "$installed/uninstall.exe" /S "_?=$(wine winepath -w "$installed" 2>/dev/null | tr -d '\r')" \
+    >/dev/null 2>&1 || status=$?
+[[ $status -ne 0 ]] || fail "the uninstaller said it succeeded while Vocora ran"
+# Not only the files the running Vocora holds: none at all.
+[[ -f "$installed/vocora.exe" && -f "$installed/Qt6Core.dll" && -f "$installed/uninstall.exe" &&
+   -f "$installed/README.md" && -f "$installed/LICENCES.txt" && -f "$installed/words.exe" ]] ||
+    fail "the uninstaller removed files while Vocora ran: $(ls "$installed" 2>&1)"
+[[ -e "$shortcut" ]] || fail "the uninstaller removed the Start-menu entry while Vocora ran"
+wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller removed the entry while Vocora ran"
+wine taskkill /F /IM vocora.exe >/dev/null 2>&1 || true
+for _ in $(seq 100); do
+    [[ -n "$(own_vocoras)" ]] || break
+    sleep 0.1
+done
+[[ -z "$(own_vocoras)" ]] || fail "Vocora did not end"
 
 # The uninstaller runs a copy of itself from the temporary folder, so its
 # work is waited for by what it leaves.

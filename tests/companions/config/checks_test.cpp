@@ -162,6 +162,29 @@ TEST(CheckStartupFile, EmptyIsFineAndAMissingFileIsNot)
               (Check{Verdict::Problem, "This is not an ordinary file."}));
 }
 
+TEST(CheckStartupFile, AProgramIsNamedAsOne)
+{
+    TempDir dir;
+    dir.Write("notes.pdf", "%PDF");
+    dir.Write("EVIL.BAT", "echo");
+    dir.Write("run", "#!/bin/sh\n");
+    dir.Write("words.desktop", "[Desktop Entry]\n");
+    dir.Write("tool",
+              "\x7f"
+              "ELF");
+    std::filesystem::permissions(dir.Path() / "tool", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const Check program{Verdict::Note,
+                        "This is a program: Vocora asks before it runs it at start."};
+    EXPECT_EQ(CheckStartupFile(dir.Path(), "notes.pdf"),
+              (Check{Verdict::Fine, "Opens when Vocora starts."}));
+    for (const char* name : {"EVIL.BAT", "run", "words.desktop", "tool"})
+        EXPECT_EQ(CheckStartupFile(dir.Path(), name), program) << name;
+    // A path from the folder's parent is judged where it leads.
+    std::filesystem::create_directory(dir.Path() / "sub");
+    EXPECT_EQ(CheckStartupFile(dir.Path() / "sub", "../EVIL.BAT"), program);
+}
+
 TEST(CheckWordPair, RowCountsThatDifferAreNamedWithBothCounts)
 {
     TempDir dir;
