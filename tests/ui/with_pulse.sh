@@ -35,7 +35,9 @@ stop)
     rm -f "\$pidfile" "$runtime/native"
     ;;
 start)
-    pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=no \\
+    # Off the session bus: a server there claims its one name per user, so
+    # a second test's server on the same bus would refuse to start.
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-bus" pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=no \\
         --disable-shm=yes --log-target=stderr --log-level=error \\
         -L "module-native-protocol-unix socket=$runtime/native auth-anonymous=1" \\
         -L "module-null-sink sink_name=vocora_test rate=22050 channels=1" \\
