@@ -70,6 +70,8 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
                                            << "ألغِ";
     QTest::newRow("czech") << QStringList{"LANG=cs_CZ.UTF-8"} << "cs"
                            << "Zrušit";
+    QTest::newRow("hungarian") << QStringList{"LANG=hu_HU.UTF-8"} << "hu"
+                               << "Mégse";
     QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
                                                      << "Cancel";
     QTest::newRow("portuguese_of_portugal_reads_brazilian")
@@ -105,8 +107,8 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "cs",    "de", "es", "fr", "it",   "ja",
-                               "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    const QStringList expected{"en", "ar", "cs", "de",    "es", "fr", "hu", "it",
+                               "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());
     for (const QString& language : expected)

@@ -127,7 +127,7 @@ private slots:
 
 void CatalogueTest::everyLanguageIsShipped()
 {
-    const QStringList expected{"ar", "cs", "de",    "es", "fr", "it", "ja",
+    const QStringList expected{"ar", "cs", "de",    "es", "fr", "hu", "it",   "ja",
                                "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = TranslatedLanguages();
     shipped.sort();
