@@ -72,6 +72,8 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
                            << "Zrušit";
     QTest::newRow("hungarian") << QStringList{"LANG=hu_HU.UTF-8"} << "hu"
                                << "Mégse";
+    QTest::newRow("catalan_of_valencia") << QStringList{"LANG=ca_ES.UTF-8@valencia"} << "ca"
+                                         << "Cancel·la";
     QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
                                                      << "Cancel";
     QTest::newRow("portuguese_of_portugal_reads_brazilian")
@@ -107,7 +109,7 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "cs", "de",    "es", "fr", "hu", "it",
+    const QStringList expected{"en", "ar", "ca", "cs",    "de", "es", "fr", "hu",   "it",
                                "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());
