@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
-        <translation>Ukládání těchto souborů přerušilo ukončení programu, který je prováděl, a nyní je nebylo možné dokončit:</translation>
+        <translation>Ukládání těchto souborů přerušilo ukončení programu, který ho prováděl, a nyní je nebylo možné dokončit:</translation>
     </message>
     <message>
         <source>Finished already:</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
-        <translation>Ukládání přerušilo ukončení programu, který je prováděl. Nyní bylo dokončeno, takže tyto soubory obsahují slova z tohoto ukládání a navzájem si odpovídají:</translation>
+        <translation>Ukládání přerušilo ukončení programu, který ho prováděl. Nyní bylo dokončeno, takže tyto soubory obsahují slova z tohoto ukládání a navzájem si odpovídají:</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Try me!</source>
-        <translation>Vyzkoušet</translation>
+        <translation>Otestovat se</translation>
     </message>
     <message>
         <source>c</source>
@@ -219,7 +219,7 @@
     <name>Checks</name>
     <message>
         <source> Note: the path starts or ends with a space.</source>
-        <translation> Pozor: cesta začíná nebo končí mezerou.</translation>
+        <translation> Upozornění: cesta začíná nebo končí mezerou.</translation>
     </message>
     <message>
         <source>1 row.</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>Start-up file</source>
-        <translation>Soubor při spuštění</translation>
+        <translation>Soubor k otevření</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>Choose the start-up file</source>
-        <translation>Vybrat soubor otevíraný při spuštění</translation>
+        <translation>Vybrat soubor, který se otevře při spuštění</translation>
     </message>
     <message>
         <source>Vocora settings[*]</source>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>&amp;Export as Tab-Separated...</source>
-        <translation>&amp;Exportovat s oddělením tabulátory...</translation>
+        <translation>&amp;Exportovat jako text oddělený tabulátory...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1375,7 +1375,7 @@
     </message>
     <message>
         <source>Import %1</source>
-        <translation>Importovat %1</translation>
+        <translation>Import %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
@@ -1435,7 +1435,7 @@
     </message>
     <message>
         <source>Tab-separated (*.tsv *.txt)</source>
-        <translation>Oddělené tabulátory (*.tsv *.txt)</translation>
+        <translation>Text oddělený tabulátory (*.tsv *.txt)</translation>
     </message>
     <message>
         <source>1 pair</source>
@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>Now in your own Vocora folder.</source>
-        <translation>Nyní ve vaší vlastní složce Vocora.</translation>
+        <translation>Nyní pracujete ve vaší vlastní složce Vocora.</translation>
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
