@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>is in use by another program, so it was not replaced</source>
-        <translation>egy másik program használja, ezért a program nem cserélte le</translation>
+        <translation>egy másik program használja, ezért nem történt csere</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
@@ -511,12 +511,12 @@
     </message>
     <message>
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kiesett vagy abba bekerült egy sor, javítsa ki a Ctrl+Ins vagy a Ctrl+Del billentyűkkel az első elcsúszott szónál.</translation>
+        <translation>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a Ctrl+Ins vagy a Ctrl+Del billentyűkkel az első elcsúszott szónál.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
         <translation>
-            <numerusform>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kiesett vagy abba bekerült egy sor, javítsa ki a Ctrl+Ins vagy a Ctrl+Del billentyűkkel az első elcsúszott szónál.</numerusform>
+            <numerusform>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a Ctrl+Ins vagy a Ctrl+Del billentyűkkel az első elcsúszott szónál.</numerusform>
         </translation>
     </message>
     <message>
@@ -695,7 +695,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>%1 / %2 helyes, ez %3%
+        <translation>%1 / %2 helyes, azaz %3%
 %4</translation>
     </message>
     <message>
@@ -1359,7 +1359,7 @@
     </message>
     <message>
         <source>Import %1</source>
-        <translation>Importálás: %1</translation>
+        <translation>%1 importálása</translation>
     </message>
     <message>
         <source>The pairs were not exported.
