@@ -219,7 +219,7 @@
     <name>Checks</name>
     <message>
         <source> Note: the path starts or ends with a space.</source>
-        <translation> Atenció: el camí comença o acaba amb un espai.</translation>
+        <translation> Nota: el camí comença o acaba amb un espai.</translation>
     </message>
     <message>
         <source>1 row.</source>
@@ -694,7 +694,7 @@
     <message>
         <source>Wrong - It should be &quot;%1&quot;</source>
         <extracomment>%1: the expected answer</extracomment>
-        <translation>Incorrecte: havia de ser «%1»</translation>
+        <translation>Incorrecte: la resposta era «%1»</translation>
     </message>
     <message>
         <source>%1 / %2 Right, that is %3%
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation>Un altre programa ha modificat el config.cfg des que es va obrir. Voleu desar-hi els paràmetres canviats aquí? La resta conservaran el valor que té ara el fitxer.</translation>
+        <translation>Un altre programa ha modificat el config.cfg des que es va obrir. Voleu desar-hi els paràmetres canviats aquí? Els altres conserven el que hi ha ara al fitxer.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
@@ -1367,7 +1367,7 @@
     </message>
     <message>
         <source>Import %1</source>
-        <translation>Importa %1</translation>
+        <translation>la importació de %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
