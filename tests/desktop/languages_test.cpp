@@ -68,6 +68,12 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
                                         << "取消";
     QTest::newRow("arabic_of_any_country") << QStringList{"LANG=ar_EG.UTF-8"} << "ar"
                                            << "ألغِ";
+    QTest::newRow("czech") << QStringList{"LANG=cs_CZ.UTF-8"} << "cs"
+                           << "Zrušit";
+    QTest::newRow("hungarian") << QStringList{"LANG=hu_HU.UTF-8"} << "hu"
+                               << "Mégse";
+    QTest::newRow("catalan_of_valencia") << QStringList{"LANG=ca_ES.UTF-8@valencia"} << "ca"
+                                         << "Cancel·la";
     QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
                                                      << "Cancel";
     QTest::newRow("portuguese_of_portugal_reads_brazilian")
@@ -103,8 +109,8 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "de",    "es", "fr", "it", "ja",
-                               "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    const QStringList expected{"en", "ar", "ca", "cs",    "de", "es", "fr", "hu",   "it",
+                               "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());
     for (const QString& language : expected)
