@@ -68,6 +68,7 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
                                         << "取消";
     QTest::newRow("arabic_of_any_country") << QStringList{"LANG=ar_EG.UTF-8"} << "ar"
                                            << "ألغِ";
+    QTest::newRow("hebrew") << QStringList{"LANG=he_IL.UTF-8"} << "he" << "ביטול";
     QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
                                                      << "Cancel";
     QTest::newRow("portuguese_of_portugal_reads_brazilian")
@@ -103,8 +104,8 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "de",    "es", "fr", "it", "ja",
-                               "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    const QStringList expected{"en", "ar", "de", "es",    "fr", "he", "it",
+                               "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());
     for (const QString& language : expected)

@@ -435,6 +435,7 @@ private slots:
     void menuLettersDifferWithinEachMenu();
     void toolBarShowsEveryActionPlainly_data();
     void toolBarShowsEveryActionPlainly();
+    void latinInRightToLeftReadsInItsOwnOrder_data();
     void latinInRightToLeftReadsInItsOwnOrder();
 };
 
@@ -546,12 +547,22 @@ void WindowTextTest::toolBarShowsEveryActionPlainly()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-// In Arabic the About line reads from the right: "Vocora", then the word for
-// version, then the version's digits in their own order; and config.exe's
-// path keeps its first slash first, at its left.
+void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("script");  // a letter of the language's own writing
+    QTest::newRow("arabic") << "ar" << "\\p{Arabic}";
+    QTest::newRow("hebrew") << "he" << "\\p{Hebrew}";
+}
+
+// In a right-to-left language the About line reads from the right: "Vocora",
+// then the word for version, then the version's digits in their own order;
+// and config.exe's path keeps its first slash first, at its left.
 void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder()
 {
-    Language shown(QStringLiteral("ar"));
+    QFETCH(QString, language);
+    QFETCH(QString, script);
+    Language shown(language);
     Gallery gallery;
     auto* version = gallery.About->findChild<QLabel*>(QStringLiteral("versionLabel"));
     QVERIFY(version);
@@ -560,10 +571,10 @@ void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder()
     const qsizetype name = line.indexOf(QLatin1String("Vocora"));
     const qsizetype digits = line.indexOf(QRegularExpression(QStringLiteral("\\d")));
     const qsizetype last = line.lastIndexOf(QRegularExpression(QStringLiteral("\\d")));
-    const qsizetype arabic = line.indexOf(QRegularExpression(QStringLiteral("\\p{Arabic}")));
-    QVERIFY(name >= 0 && digits > 0 && arabic > 0);
-    QVERIFY2(at[name] > at[arabic], qPrintable(line));
-    QVERIFY2(at[arabic] > at[digits], qPrintable(line));
+    const qsizetype own = line.indexOf(QRegularExpression(script));
+    QVERIFY(name >= 0 && digits > 0 && own > 0);
+    QVERIFY2(at[name] > at[own], qPrintable(line));
+    QVERIFY2(at[own] > at[digits], qPrintable(line));
     QVERIFY2(at[digits] < at[last], qPrintable(line));
 
     auto* file = gallery.Config->findChild<QLabel*>(QStringLiteral("fileLabel"));
