@@ -69,6 +69,7 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
     QTest::newRow("arabic_of_any_country") << QStringList{"LANG=ar_EG.UTF-8"} << "ar"
                                            << "ألغِ";
     QTest::newRow("hebrew") << QStringList{"LANG=he_IL.UTF-8"} << "he" << "ביטול";
+    QTest::newRow("persian") << QStringList{"LANG=fa_IR.UTF-8"} << "fa" << "انصراف";
     QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
                                                      << "Cancel";
     QTest::newRow("portuguese_of_portugal_reads_brazilian")
@@ -104,7 +105,7 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "de", "es",    "fr", "he", "it",
+    const QStringList expected{"en", "ar", "de", "es",    "fa", "fr", "he", "it",
                                "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());

@@ -127,7 +127,7 @@ private slots:
 
 void CatalogueTest::everyLanguageIsShipped()
 {
-    const QStringList expected{"ar", "de", "es",    "fr", "he", "it", "ja",
+    const QStringList expected{"ar", "de", "es",    "fa", "fr", "he", "it",   "ja",
                                "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = TranslatedLanguages();
     shipped.sort();

@@ -553,6 +553,7 @@ void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder_data()
     QTest::addColumn<QString>("script");  // a letter of the language's own writing
     QTest::newRow("arabic") << "ar" << "\\p{Arabic}";
     QTest::newRow("hebrew") << "he" << "\\p{Hebrew}";
+    QTest::newRow("persian") << "fa" << "\\p{Arabic}";
 }
 
 // In a right-to-left language the About line reads from the right: "Vocora",
