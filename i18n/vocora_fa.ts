@@ -243,12 +243,12 @@
     </message>
     <message>
         <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
-        <translation>یک سطر، اما فایل واژهٔ A %1 سطر دارد. سطرها سطربه‌سطر با هم جفت می‌شوند، پس هر دو فایل باید به یک اندازه سطر داشته باشند.</translation>
+        <translation>یک سطر، اما فایل واژهٔ A %1 سطر دارد. سطرها سطربه‌سطر با هم جفت می‌شوند، پس تعداد سطرهای دو فایل باید برابر باشد.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
         <translation>
-            <numerusform>%n سطر، اما فایل واژهٔ A %1 سطر دارد. سطرها سطربه‌سطر با هم جفت می‌شوند، پس هر دو فایل باید به یک اندازه سطر داشته باشند.</numerusform>
+            <numerusform>%n سطر، اما فایل واژهٔ A %1 سطر دارد. سطرها سطربه‌سطر با هم جفت می‌شوند، پس تعداد سطرهای دو فایل باید برابر باشد.</numerusform>
         </translation>
     </message>
     <message>
@@ -511,12 +511,12 @@
     </message>
     <message>
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 واژه و %3 دارای %4 واژه است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت خورده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
+        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 واژه و %3 دارای %4 واژه است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
         <translation>
-            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 واژه و %3 دارای %4 واژه است، بنابراین %n ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت خورده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
+            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 واژه و %3 دارای %4 واژه است، بنابراین %n ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
         </translation>
     </message>
     <message>
@@ -585,7 +585,7 @@
         <source>The files were not both saved.
 
 %1</source>
-        <translation>دو فایل با هم ذخیره نشدند.
+        <translation>همهٔ فایل‌ها ذخیره نشدند.
 
 %1</translation>
     </message>

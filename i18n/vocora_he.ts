@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>names files a save cannot have made, so nothing was renamed</source>
-        <translation>מציין קבצים ששמירה לא יכלה ליצור, ולכן שום שם לא שונה</translation>
+        <translation>מציין קבצים ששמירה לא יכלה ליצור, ולכן לא שונה שם של אף קובץ</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not the name of a file in its folder</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation>להעתיק את קובצי המילים והצלילים לתיקיית Vocora שלך, %1, ולהמשיך לעבוד שם? שום דבר שלך שנמצא שם לא יוחלף.</translation>
+        <translation>להעתיק את קובצי המילים והצלילים לתיקיית Vocora שלך, %1, ולהמשיך לעבוד שם? אף קובץ שלך שנמצא שם לא יוחלף.</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> אפשר להמשיך כאן: לפני כל שמירה, עותק זה בודק ששני הקבצים לא שונו מאז שקרא אותם, ואם אחד מהם שונה, הוא אינו שומר דבר ומציע לקרוא אותם מחדש.</translation>
+        <translation> אפשר להמשיך כאן: לפני כל שמירה, מופע זה בודק ששני הקבצים לא שונו מאז שקרא אותם, ואם אחד מהם שונה, הוא אינו שומר דבר ומציע לקרוא אותם מחדש.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
@@ -590,7 +590,7 @@
         <source>The files were not both saved.
 
 %1</source>
-        <translation>לא שני הקבצים נשמרו.
+        <translation>לא כל הקבצים נשמרו.
 
 %1</translation>
     </message>
@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>נתיב אינו יכול להסתיים בתו חזרת גרר (CR): Vocora היה משמיט אותו.</translation>
+        <translation>נתיב אינו יכול להסתיים בתו CR (חזרה לתחילת השורה): Vocora היה משמיט אותו.</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
