@@ -68,8 +68,10 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
                                         << "取消";
     QTest::newRow("arabic_of_any_country") << QStringList{"LANG=ar_EG.UTF-8"} << "ar"
                                            << "ألغِ";
-    QTest::newRow("hebrew") << QStringList{"LANG=he_IL.UTF-8"} << "he" << "ביטול";
-    QTest::newRow("persian") << QStringList{"LANG=fa_IR.UTF-8"} << "fa" << "انصراف";
+    QTest::newRow("hebrew") << QStringList{"LANG=he_IL.UTF-8"} << "he"
+                            << "ביטול";
+    QTest::newRow("persian") << QStringList{"LANG=fa_IR.UTF-8"} << "fa"
+                             << "انصراف";
     QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
                                                      << "Cancel";
     QTest::newRow("portuguese_of_portugal_reads_brazilian")
