@@ -228,27 +228,27 @@
     <message numerus="yes">
         <source>%n rows.</source>
         <translation>
-            <numerusform>%n سطر.</numerusform>
+            <numerusform>%Ln سطر.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 row, but word file B has %1.</source>
-        <translation>یک سطر، اما فایل واژهٔ B %1 سطر دارد.</translation>
+        <translation>یک سطر، اما فایل واژهٔ B %L1 سطر دارد.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows, but word file B has %1.</source>
         <translation>
-            <numerusform>%n سطر، اما فایل واژهٔ B %1 سطر دارد.</numerusform>
+            <numerusform>%Ln سطر، اما فایل واژهٔ B %L1 سطر دارد.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
-        <translation>یک سطر، اما فایل واژهٔ A %1 سطر دارد. سطرها سطربه‌سطر با هم جفت می‌شوند، پس تعداد سطرهای دو فایل باید برابر باشد.</translation>
+        <translation>یک سطر، اما فایل واژهٔ A %L1 سطر دارد. سطرها سطربه‌سطر با هم جفت می‌شوند، پس تعداد سطرهای دو فایل باید برابر باشد.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
         <translation>
-            <numerusform>%n سطر، اما فایل واژهٔ A %1 سطر دارد. سطرها سطربه‌سطر با هم جفت می‌شوند، پس تعداد سطرهای دو فایل باید برابر باشد.</numerusform>
+            <numerusform>%Ln سطر، اما فایل واژهٔ A %L1 سطر دارد. سطرها سطربه‌سطر با هم جفت می‌شوند، پس تعداد سطرهای دو فایل باید برابر باشد.</numerusform>
         </translation>
     </message>
     <message>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>یک برچسب بیش از %1 ویژگی دارد، بیش از هر فایل واژگانی، بنابراین فایل خوانده نمی‌شود.</translation>
+        <translation>یک برچسب بیش از %L1 ویژگی دارد، بیش از هر فایل واژگانی، بنابراین فایل خوانده نمی‌شود.</translation>
     </message>
     <message>
         <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
@@ -399,15 +399,15 @@
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
-        <translation>عمق تودرتویی عنصرها بیش از %1 سطح است.</translation>
+        <translation>عمق تودرتویی عنصرها بیش از %L1 سطح است.</translation>
     </message>
     <message>
         <source>A word is longer than %1 characters.</source>
-        <translation>یک واژه بیش از %1 نویسه دارد.</translation>
+        <translation>یک واژه بیش از %L1 نویسه دارد.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>سطر %1: %2</translation>
+        <translation>سطر %L1: %2</translation>
     </message>
     <message>
         <source>Language %1</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>The file holds more than %1 MB of text.</source>
-        <translation>فایل بیش از %1 مگابایت متن دارد.</translation>
+        <translation>فایل بیش از %L1 مگابایت متن دارد.</translation>
     </message>
     <message>
         <source>Edit word</source>
@@ -511,12 +511,12 @@
     </message>
     <message>
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 واژه و %3 دارای %4 واژه است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
+        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %L2 واژه و %3 دارای %L4 واژه است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
         <translation>
-            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 واژه و %3 دارای %4 واژه است، بنابراین %n ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
+            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %L2 واژه و %3 دارای %L4 واژه است، بنابراین %Ln ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
         </translation>
     </message>
     <message>
@@ -546,7 +546,7 @@
     <message numerus="yes">
         <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
         <translation>
-            <numerusform>%n ردیف فقط در یک طرف واژه دارند، بنابراین دو فایل هماهنگ نخواهند بود. با این حال ذخیره شود؟</numerusform>
+            <numerusform>%Ln ردیف فقط در یک طرف واژه دارند، بنابراین دو فایل هماهنگ نخواهند بود. با این حال ذخیره شود؟</numerusform>
         </translation>
     </message>
     <message>
@@ -634,11 +634,11 @@
     </message>
     <message>
         <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation>صدای WAV با %1 کانال که Vocora نمی‌تواند پخشش کند.</translation>
+        <translation>صدای WAV با %L1 کانال که Vocora نمی‌تواند پخشش کند.</translation>
     </message>
     <message>
         <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>نرخ نمونه‌برداری %1 هرتز که هیچ دستگاه صوتی آن را پخش نمی‌کند (%2 تا %3 هرتز).</translation>
+        <translation>نرخ نمونه‌برداری %L1 هرتز که هیچ دستگاه صوتی آن را پخش نمی‌کند (%L2 تا %L3 هرتز).</translation>
     </message>
     <message>
         <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
@@ -1046,7 +1046,7 @@
     <message numerus="yes">
         <source>%n pairs to import.</source>
         <translation>
-            <numerusform>%n جفت برای وارد کردن.</numerusform>
+            <numerusform>%Ln جفت برای وارد کردن.</numerusform>
         </translation>
     </message>
     <message>
@@ -1072,7 +1072,7 @@
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
         <translation>
-            <numerusform>%n مورد که هر دو واژه را ندارند کنار گذاشته می‌شوند.</numerusform>
+            <numerusform>%Ln مورد که هر دو واژه را ندارند کنار گذاشته می‌شوند.</numerusform>
         </translation>
     </message>
     <message>
@@ -1082,7 +1082,7 @@
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
         <translation>
-            <numerusform>%n سطر که دو واژه ندارند کنار گذاشته می‌شوند.</numerusform>
+            <numerusform>%Ln سطر که دو واژه ندارند کنار گذاشته می‌شوند.</numerusform>
         </translation>
     </message>
 </context>
@@ -1175,7 +1175,7 @@
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>حافظهٔ باقی‌مانده برای مرتب‌سازی %1 جفت کافی نیست؛ ترتیبشان تغییر نمی‌کند.</translation>
+        <translation>حافظهٔ باقی‌مانده برای مرتب‌سازی %L1 جفت کافی نیست؛ ترتیبشان تغییر نمی‌کند.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1376,7 +1376,7 @@
     <message numerus="yes">
         <source>Exported %n pairs.</source>
         <translation>
-            <numerusform>%n جفت صادر شد.</numerusform>
+            <numerusform>%Ln جفت صادر شد.</numerusform>
         </translation>
     </message>
     <message>
@@ -1426,7 +1426,7 @@
     <message numerus="yes">
         <source>%n pairs</source>
         <translation>
-            <numerusform>%n جفت</numerusform>
+            <numerusform>%Ln جفت</numerusform>
         </translation>
     </message>
     <message>

@@ -54,13 +54,14 @@ QList<Message> ReadCatalogue(const QString& path, QString& language)
     return xml.hasError() ? QList<Message>{} : messages;
 }
 
-// %1 to %9 and %n, each as often as it appears.
+// %1 to %9 and %n, each as often as it appears; %L1 and %Ln, the number in
+// the language's own digits, stand for %1 and %n.
 QStringList Markers(const QString& text)
 {
-    static const QRegularExpression marker(QStringLiteral("%([1-9n])"));
+    static const QRegularExpression marker(QStringLiteral("%L?([1-9n])"));
     QStringList found;
     for (auto match = marker.globalMatch(text); match.hasNext();)
-        found.append(match.next().captured());
+        found.append(QLatin1Char('%') + match.next().captured(1));
     found.sort();
     found.removeDuplicates();
     return found;
