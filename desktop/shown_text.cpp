@@ -1,6 +1,7 @@
 #include "shown_text.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -75,6 +76,13 @@ QString InReadingDirection(const QString& text)
 {
     if (!QGuiApplication::isRightToLeft()) return text;
     return QStringLiteral("\u2067") + text + QStringLiteral("\u2069");
+}
+
+QString RowNumber(qsizetype number)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(number);
 }
 
 }  // namespace vocora

@@ -40,4 +40,9 @@ QString Isolated(const QString& value);
 // first Latin word on. The sentence as it is in a left-to-right language.
 QString InReadingDirection(const QString& text);
 
+// A row's number in the digits of the user's language, as Qt formats its
+// counts (Persian and Arabic have their own), with no group separator, as a
+// line number has none.
+QString RowNumber(qsizetype number);
+
 }  // namespace vocora

@@ -228,12 +228,12 @@
     <message numerus="yes">
         <source>%n rows.</source>
         <translation>
-            <numerusform>%n صف.</numerusform>
-            <numerusform>%n صف.</numerusform>
-            <numerusform>%n صفان.</numerusform>
-            <numerusform>%n صفوف.</numerusform>
-            <numerusform>%n صفًا.</numerusform>
-            <numerusform>%n صف.</numerusform>
+            <numerusform>%Ln صف.</numerusform>
+            <numerusform>%Ln صف.</numerusform>
+            <numerusform>%Ln صفان.</numerusform>
+            <numerusform>%Ln صفوف.</numerusform>
+            <numerusform>%Ln صفًا.</numerusform>
+            <numerusform>%Ln صف.</numerusform>
         </translation>
     </message>
     <message>
@@ -298,32 +298,32 @@
     </message>
     <message>
         <source>1 row, but word file B has %1.</source>
-        <translation>صف واحد، لكن عدد الصفوف في ملف الكلمات B هو %1.</translation>
+        <translation>صف واحد، لكن عدد الصفوف في ملف الكلمات B هو %L1.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows, but word file B has %1.</source>
         <translation>
-            <numerusform>عدد الصفوف %n، لكن عددها في ملف الكلمات B هو %1.</numerusform>
-            <numerusform>عدد الصفوف %n، لكن عددها في ملف الكلمات B هو %1.</numerusform>
-            <numerusform>%n صفان، لكن عدد الصفوف في ملف الكلمات B هو %1.</numerusform>
-            <numerusform>%n صفوف، لكن عدد الصفوف في ملف الكلمات B هو %1.</numerusform>
-            <numerusform>%n صفًا، لكن عدد الصفوف في ملف الكلمات B هو %1.</numerusform>
-            <numerusform>%n صف، لكن عدد الصفوف في ملف الكلمات B هو %1.</numerusform>
+            <numerusform>عدد الصفوف %Ln، لكن عددها في ملف الكلمات B هو %L1.</numerusform>
+            <numerusform>عدد الصفوف %Ln، لكن عددها في ملف الكلمات B هو %L1.</numerusform>
+            <numerusform>%Ln صفان، لكن عدد الصفوف في ملف الكلمات B هو %L1.</numerusform>
+            <numerusform>%Ln صفوف، لكن عدد الصفوف في ملف الكلمات B هو %L1.</numerusform>
+            <numerusform>%Ln صفًا، لكن عدد الصفوف في ملف الكلمات B هو %L1.</numerusform>
+            <numerusform>%Ln صف، لكن عدد الصفوف في ملف الكلمات B هو %L1.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
-        <translation>صف واحد، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</translation>
+        <translation>صف واحد، لكن عدد الصفوف في ملف الكلمات A هو %L1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
         <translation>
-            <numerusform>عدد الصفوف %n، لكن عددها في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
-            <numerusform>عدد الصفوف %n، لكن عددها في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
-            <numerusform>%n صفان، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
-            <numerusform>%n صفوف، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
-            <numerusform>%n صفًا، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
-            <numerusform>%n صف، لكن عدد الصفوف في ملف الكلمات A هو %1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>عدد الصفوف %Ln، لكن عددها في ملف الكلمات A هو %L1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>عدد الصفوف %Ln، لكن عددها في ملف الكلمات A هو %L1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>%Ln صفان، لكن عدد الصفوف في ملف الكلمات A هو %L1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>%Ln صفوف، لكن عدد الصفوف في ملف الكلمات A هو %L1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>%Ln صفًا، لكن عدد الصفوف في ملف الكلمات A هو %L1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
+            <numerusform>%Ln صف، لكن عدد الصفوف في ملف الكلمات A هو %L1. تتكوّن الأزواج من الصفوف سطرًا بسطر، لذا يجب أن يتساوى عدد الصفوف في الملفين.</numerusform>
         </translation>
     </message>
     <message>
@@ -406,19 +406,19 @@
     </message>
     <message>
         <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>يحمل أحد الوسوم أكثر من %1 سمة، وهذا أكثر مما في أي ملف مفردات، لذا لن يُقرأ الملف.</translation>
+        <translation>يحمل أحد الوسوم أكثر من %L1 سمة، وهذا أكثر مما في أي ملف مفردات، لذا لن يُقرأ الملف.</translation>
     </message>
     <message>
         <source>Elements are nested more than %1 deep.</source>
-        <translation>يتجاوز عمق تداخل العناصر %1.</translation>
+        <translation>يتجاوز عمق تداخل العناصر %L1.</translation>
     </message>
     <message>
         <source>A word is longer than %1 characters.</source>
-        <translation>يتجاوز عدد أحرف إحدى الكلمات %1.</translation>
+        <translation>يتجاوز عدد أحرف إحدى الكلمات %L1.</translation>
     </message>
     <message>
         <source>The file holds more than %1 MB of text.</source>
-        <translation>يحتوي الملف على أكثر من %1 ميغابايت من النص.</translation>
+        <translation>يحتوي الملف على أكثر من %L1 ميغابايت من النص.</translation>
     </message>
     <message>
         <source>Language %1</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>السطر %1: %2</translation>
+        <translation>السطر %L1: %2</translation>
     </message>
     <message>
         <source>Edit word</source>
@@ -543,12 +543,12 @@
     <message numerus="yes">
         <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
         <translation>
-            <numerusform>يوجد %n صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>يوجد %n صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>يوجد %n صفان في كلٍّ منهما كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>توجد %n صفوف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>يوجد %n صفًا في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>يوجد %n صف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %Ln صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %Ln صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %Ln صفان في كلٍّ منهما كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>توجد %Ln صفوف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %Ln صفًا في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %Ln صف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
         </translation>
     </message>
     <message>
@@ -667,11 +667,11 @@
     </message>
     <message>
         <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation>صوت WAV عدد قنواته %1، ولا يستطيع Vocora تشغيله.</translation>
+        <translation>صوت WAV عدد قنواته %L1، ولا يستطيع Vocora تشغيله.</translation>
     </message>
     <message>
         <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>معدل عينات %1 هرتز، ولا يشغّله أي جهاز صوت (من %2 إلى %3 هرتز).</translation>
+        <translation>معدل عينات %L1 هرتز، ولا يشغّله أي جهاز صوت (من %L2 إلى %L3 هرتز).</translation>
     </message>
     <message>
         <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
@@ -1111,34 +1111,34 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message numerus="yes">
         <source>%n pairs to import.</source>
         <translation>
-            <numerusform>%n زوج للاستيراد.</numerusform>
-            <numerusform>%n زوج للاستيراد.</numerusform>
-            <numerusform>%n زوجان للاستيراد.</numerusform>
-            <numerusform>%n أزواج للاستيراد.</numerusform>
-            <numerusform>%n زوجًا للاستيراد.</numerusform>
-            <numerusform>%n زوج للاستيراد.</numerusform>
+            <numerusform>%Ln زوج للاستيراد.</numerusform>
+            <numerusform>%Ln زوج للاستيراد.</numerusform>
+            <numerusform>%Ln زوجان للاستيراد.</numerusform>
+            <numerusform>%Ln أزواج للاستيراد.</numerusform>
+            <numerusform>%Ln زوجًا للاستيراد.</numerusform>
+            <numerusform>%Ln زوج للاستيراد.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
         <translation>
-            <numerusform>تم استبعاد %n مُدخل تنقصه إحدى الكلمتين.</numerusform>
-            <numerusform>تم استبعاد %n مُدخل تنقصه إحدى الكلمتين.</numerusform>
-            <numerusform>تم استبعاد %n مُدخلين تنقصهما إحدى الكلمتين.</numerusform>
-            <numerusform>تم استبعاد %n مُدخلات تنقصها إحدى الكلمتين.</numerusform>
-            <numerusform>تم استبعاد %n مُدخلًا تنقصها إحدى الكلمتين.</numerusform>
-            <numerusform>تم استبعاد %n مُدخل تنقصها إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln مُدخل تنقصه إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln مُدخل تنقصه إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln مُدخلين تنقصهما إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln مُدخلات تنقصها إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln مُدخلًا تنقصها إحدى الكلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln مُدخل تنقصها إحدى الكلمتين.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
         <translation>
-            <numerusform>تم استبعاد %n سطر لا يحتوي على كلمتين.</numerusform>
-            <numerusform>تم استبعاد %n سطر لا يحتوي على كلمتين.</numerusform>
-            <numerusform>تم استبعاد %n سطرين لا يحتويان على كلمتين.</numerusform>
-            <numerusform>تم استبعاد %n أسطر لا تحتوي على كلمتين.</numerusform>
-            <numerusform>تم استبعاد %n سطرًا لا تحتوي على كلمتين.</numerusform>
-            <numerusform>تم استبعاد %n سطر لا تحتوي على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln سطر لا يحتوي على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln سطر لا يحتوي على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln سطرين لا يحتويان على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln أسطر لا تحتوي على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln سطرًا لا تحتوي على كلمتين.</numerusform>
+            <numerusform>تم استبعاد %Ln سطر لا تحتوي على كلمتين.</numerusform>
         </translation>
     </message>
 </context>
@@ -1395,7 +1395,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>لا تكفي الذاكرة المتبقية لفرز الأزواج (%1)؛ سيبقى ترتيبها كما هو.</translation>
+        <translation>لا تكفي الذاكرة المتبقية لفرز الأزواج (%L1)؛ سيبقى ترتيبها كما هو.</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -1512,23 +1512,23 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message numerus="yes">
         <source>Exported %n pairs.</source>
         <translation>
-            <numerusform>تم تصدير %n زوج.</numerusform>
-            <numerusform>تم تصدير %n زوج.</numerusform>
-            <numerusform>تم تصدير %n زوجين.</numerusform>
-            <numerusform>تم تصدير %n أزواج.</numerusform>
-            <numerusform>تم تصدير %n زوجًا.</numerusform>
-            <numerusform>تم تصدير %n زوج.</numerusform>
+            <numerusform>تم تصدير %Ln زوج.</numerusform>
+            <numerusform>تم تصدير %Ln زوج.</numerusform>
+            <numerusform>تم تصدير %Ln زوجين.</numerusform>
+            <numerusform>تم تصدير %Ln أزواج.</numerusform>
+            <numerusform>تم تصدير %Ln زوجًا.</numerusform>
+            <numerusform>تم تصدير %Ln زوج.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
         <translation>
-            <numerusform>%n زوج</numerusform>
-            <numerusform>%n زوج</numerusform>
-            <numerusform>%n زوجان</numerusform>
-            <numerusform>%n أزواج</numerusform>
-            <numerusform>%n زوجًا</numerusform>
-            <numerusform>%n زوج</numerusform>
+            <numerusform>%Ln زوج</numerusform>
+            <numerusform>%Ln زوج</numerusform>
+            <numerusform>%Ln زوجان</numerusform>
+            <numerusform>%Ln أزواج</numerusform>
+            <numerusform>%Ln زوجًا</numerusform>
+            <numerusform>%Ln زوج</numerusform>
         </translation>
     </message>
     <message>

@@ -74,6 +74,10 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
                                << "Mégse";
     QTest::newRow("catalan_of_valencia") << QStringList{"LANG=ca_ES.UTF-8@valencia"} << "ca"
                                          << "Cancel·la";
+    QTest::newRow("hebrew") << QStringList{"LANG=he_IL.UTF-8"} << "he"
+                            << "ביטול";
+    QTest::newRow("persian") << QStringList{"LANG=fa_IR.UTF-8"} << "fa"
+                             << "انصراف";
     QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
                                                      << "Cancel";
     QTest::newRow("portuguese_of_portugal_reads_brazilian")
@@ -109,8 +113,8 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "ca", "cs",    "de", "es", "fr", "hu",   "it",
-                               "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    const QStringList expected{"en", "ar", "ca", "cs", "de",    "es", "fa", "fr", "he",   "hu",
+                               "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());
     for (const QString& language : expected)

@@ -17,13 +17,14 @@ namespace {
 
 const QString Catalogues = QStringLiteral(VOCORA_CATALOGUE_FOLDER);
 
-// %1 to %9 and %n, each as often as it appears.
+// %1 to %9 and %n, each as often as it appears; %L1 and %Ln, the number in
+// the language's own digits, stand for %1 and %n.
 QStringList Markers(const QString& text)
 {
-    static const QRegularExpression marker(QStringLiteral("%([1-9n])"));
+    static const QRegularExpression marker(QStringLiteral("%L?([1-9n])"));
     QStringList found;
     for (auto match = marker.globalMatch(text); match.hasNext();)
-        found.append(match.next().captured());
+        found.append(QLatin1Char('%') + match.next().captured(1));
     found.sort();
     found.removeDuplicates();
     return found;
@@ -90,8 +91,8 @@ private slots:
 
 void CatalogueTest::everyLanguageIsShipped()
 {
-    const QStringList expected{"ar", "ca", "cs", "de",    "es", "fr", "hu", "it",
-                               "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    const QStringList expected{"ar", "ca", "cs", "de", "es",    "fa", "fr", "he", "hu",
+                               "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = TranslatedLanguages();
     shipped.sort();
     QCOMPARE(shipped, expected);

@@ -1,7 +1,8 @@
-// The programs as a user of a German or an Arabic desktop starts them: the
-// environment names the language (CTest sets LANG), the program's own start
-// chooses the catalogues, and the windows speak that language. Run as
-//   desktop_language_test de|ar [Qt Test options]
+// The programs as a user of a German or a right-to-left (Arabic, Hebrew,
+// Persian) desktop starts them: the environment names the language (CTest
+// sets LANG), the program's own start chooses the catalogues, and the windows
+// speak that language. Run as
+//   desktop_language_test de|ar|he|fa [Qt Test options]
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstring>
+#include <utility>
 
 #include "fake_services.h"
 #include "languages.h"
@@ -139,16 +141,39 @@ void GermanDesktopTest::wordEditorMenusAndQtButtonsAreGerman()
     QVERIFY2(buttons.contains(QStringLiteral("Abbrechen")), qPrintable(buttons.join(' ')));
 }
 
-class ArabicDesktopTest : public QObject {
+// Two pairs whose list B is written in the language, and the answer to the
+// first: its own letters, typed in their own direction.
+struct OwnWords {
+    QByteArray A, B;
+    QString Answer;
+};
+
+OwnWords OwnWordsOf(const QString& language)
+{
+    if (language == QLatin1String("he"))
+        return {"house\ntree\n", "בית\nעץ\n", QStringLiteral("בית")};
+    // Persian's own letters (keheh, Farsi yeh), not Arabic's.
+    if (language == QLatin1String("fa"))
+        return {"key\nbook\n", "کلید\nکتاب\n", QStringLiteral("کلید")};
+    return {"بيت\nشجرة\n", "منزل\nشجر\n", QStringLiteral("منزل")};
+}
+
+class RightToLeftDesktopTest : public QObject {
     Q_OBJECT
+
+public:
+    explicit RightToLeftDesktopTest(QString language) : Language_(std::move(language)) {}
 
 private slots:
     void companionsAreMirrored();
-    void mainWindowKeepsItsPlacesAndSpeaksArabic();
-    void arabicWordsAreAnsweredRight();
+    void mainWindowKeepsItsPlacesAndSpeaksItsLanguage();
+    void ownWordsAreAnsweredRight();
+
+private:
+    QString Language_;
 };
 
-void ArabicDesktopTest::companionsAreMirrored()
+void RightToLeftDesktopTest::companionsAreMirrored()
 {
     QVERIFY(QGuiApplication::isRightToLeft());
     PairFolder folder("house\n", "Haus\n");
@@ -164,7 +189,7 @@ void ArabicDesktopTest::companionsAreMirrored()
     QVERIFY(window.menuBar()->actionGeometry(menus.first()).x() > window.width() / 2);
 }
 
-void ArabicDesktopTest::mainWindowKeepsItsPlacesAndSpeaksArabic()
+void RightToLeftDesktopTest::mainWindowKeepsItsPlacesAndSpeaksItsLanguage()
 {
     PairFolder folder("house\n", "Haus\n");
     RecordingServices services;
@@ -177,15 +202,15 @@ void ArabicDesktopTest::mainWindowKeepsItsPlacesAndSpeaksArabic()
     QVERIFY2(tryMe.isRightToLeft(), qPrintable(tryMe));
 }
 
-void ArabicDesktopTest::arabicWordsAreAnsweredRight()
+void RightToLeftDesktopTest::ownWordsAreAnsweredRight()
 {
-    // Arabic words in both lists; the typed answer in its own direction.
-    PairFolder folder("بيت\nشجرة\n", "منزل\nشجر\n");
+    const OwnWords words = OwnWordsOf(Language_);
+    PairFolder folder(words.A, words.B);
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    Answer(dialog, QStringLiteral("منزل"));
+    Answer(dialog, words.Answer);
     QCOMPARE(services.Messages.Told.size(), 1);
     QCOMPARE(services.Messages.Told.first(), QCoreApplication::translate("vocora", "Right"));
     QVERIFY(services.Messages.Told.first() != QLatin1String("Right"));
@@ -196,19 +221,19 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // As every program of the tree starts.
     const QString language = InstallTranslations(application);
-    const bool german = argc > 1 && std::strcmp(argv[1], "de") == 0;
-    if (language != (german ? QLatin1String("de") : QLatin1String("ar"))) {
+    const QString expected = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("ar");
+    if (language != expected) {
         qCritical("the desktop's language gave \"%s\"", qPrintable(language));
         return 1;
     }
     // The language argument is ours, not Qt Test's.
     std::memmove(argv + 1, argv + 2, sizeof(char*) * static_cast<std::size_t>(argc - 1));
     --argc;
-    if (german) {
+    if (expected == QLatin1String("de")) {
         GermanDesktopTest test;
         return QTest::qExec(&test, argc, argv);
     }
-    ArabicDesktopTest test;
+    RightToLeftDesktopTest test(expected);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -17,6 +17,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
@@ -435,6 +437,9 @@ private slots:
     void menuLettersDifferWithinEachMenu();
     void toolBarShowsEveryActionPlainly_data();
     void toolBarShowsEveryActionPlainly();
+    void oneDigitShapePerWindow_data();
+    void oneDigitShapePerWindow();
+    void latinInRightToLeftReadsInItsOwnOrder_data();
     void latinInRightToLeftReadsInItsOwnOrder();
     void keysInMessagesAreNamedAsTheMenuNamesThem();
 };
@@ -547,12 +552,79 @@ void WindowTextTest::toolBarShowsEveryActionPlainly()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-// In Arabic the About line reads from the right: "Vocora", then the word for
-// version, then the version's digits in their own order; and config.exe's
-// path keeps its first slash first, at its left.
+void WindowTextTest::oneDigitShapePerWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("arabic") << "ar";
+    QTest::newRow("hebrew") << "he";
+    QTest::newRow("persian") << "fa";
+}
+
+// On a desktop of the language, the companions write every number as Qt
+// formats it there: the counts of config.exe's notes beside its seconds,
+// words.exe's row numbers beside its count of pairs, all in one kind of
+// digit. Digits inside Latin names (UTF-8, file names) are the names' own.
+void WindowTextTest::oneDigitShapePerWindow()
+{
+    QFETCH(QString, language);
+    struct DefaultLocale {
+        QLocale Before;
+        explicit DefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+        ~DefaultLocale() { QLocale::setDefault(Before); }
+    } desktop(language);
+    const QChar zero = QLocale().zeroDigit().front();
+    Language shown(language);
+    Gallery gallery;
+    static const QRegularExpression latin(
+        QStringLiteral("[0-9A-Za-z._+-]*[A-Za-z][0-9A-Za-z._+-]*"));
+    QStringList faults;
+    for (QWidget* window :
+         {static_cast<QWidget*>(gallery.Words.get()), static_cast<QWidget*>(gallery.Config.get()),
+          static_cast<QWidget*>(gallery.Import.get())}) {
+        QList<ShownText> texts = TextsOf(window);
+        for (const QTableView* table : window->findChildren<QTableView*>()) {
+            const QAbstractItemModel* model = table->model();
+            for (int row = 0; row < std::min(model->rowCount(), 12); ++row)
+                texts.append(
+                    {Named(table) + " row", model->headerData(row, Qt::Vertical).toString()});
+        }
+        int numbers = 0;
+        for (const ShownText& shown : texts) {
+            QString plain = shown.Text;
+            plain.remove(latin);
+            for (const QChar letter : plain) {
+                if (!letter.isDigit()) continue;
+                ++numbers;
+                if (letter.unicode() - letter.digitValue() != zero.unicode())
+                    faults << shown.Where + QStringLiteral(": ") + shown.Text;
+            }
+        }
+        QVERIFY2(numbers > 0, qPrintable(Named(window)));
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("script");  // a letter of the language's own writing
+    QTest::newRow("arabic") << "ar"
+                            << "\\p{Arabic}";
+    QTest::newRow("hebrew") << "he"
+                            << "\\p{Hebrew}";
+    QTest::newRow("persian") << "fa"
+                             << "\\p{Arabic}";
+}
+
+// In a right-to-left language the About line reads from the right: "Vocora",
+// then the word for version, then the version's digits in their own order;
+// and config.exe's path keeps its first slash first, at its left.
 void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder()
 {
-    Language shown(QStringLiteral("ar"));
+    QFETCH(QString, language);
+    QFETCH(QString, script);
+    Language shown(language);
     Gallery gallery;
     auto* version = gallery.About->findChild<QLabel*>(QStringLiteral("versionLabel"));
     QVERIFY(version);
@@ -561,10 +633,10 @@ void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder()
     const qsizetype name = line.indexOf(QLatin1String("Vocora"));
     const qsizetype digits = line.indexOf(QRegularExpression(QStringLiteral("\\d")));
     const qsizetype last = line.lastIndexOf(QRegularExpression(QStringLiteral("\\d")));
-    const qsizetype arabic = line.indexOf(QRegularExpression(QStringLiteral("\\p{Arabic}")));
-    QVERIFY(name >= 0 && digits > 0 && arabic > 0);
-    QVERIFY2(at[name] > at[arabic], qPrintable(line));
-    QVERIFY2(at[arabic] > at[digits], qPrintable(line));
+    const qsizetype own = line.indexOf(QRegularExpression(script));
+    QVERIFY(name >= 0 && digits > 0 && own > 0);
+    QVERIFY2(at[name] > at[own], qPrintable(line));
+    QVERIFY2(at[own] > at[digits], qPrintable(line));
     QVERIFY2(at[digits] < at[last], qPrintable(line));
 
     auto* file = gallery.Config->findChild<QLabel*>(QStringLiteral("fileLabel"));
