@@ -314,6 +314,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>S&apos;obre quan s&apos;inicia el Vocora.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Això és un programa: el Vocora demana permís abans d'executar-lo en iniciar-se.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -513,17 +517,6 @@
         <translation> Voleu tornar a obrir tots dos fitxers tal com són ara?</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>Les llistes no concorden: el nombre de paraules de %1 és %2 i el de %3 és %4, de manera que 1 fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb Ctrl+Inser o Ctrl+Supr a la primera paraula fora de lloc.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>
-            <numerusform>Les llistes no concorden: el nombre de paraules de %1 és %2 i el de %3 és %4, de manera que %n fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb Ctrl+Inser o Ctrl+Supr a la primera paraula fora de lloc.</numerusform>
-            <numerusform>Les llistes no concorden: el nombre de paraules de %1 és %2 i el de %3 és %4, de manera que %n files tenen paraula només en un costat. Estan marcades amb «!». Escriviu les paraules que falten, elimineu aquestes files o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb Ctrl+Inser o Ctrl+Supr a la primera paraula fora de lloc.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
         <translation>A %1 no hi ha cap config.cfg que indiqui dos fitxers de paraules. Creeu-ne dos amb Fitxer &gt; Nous fitxers de paraules, obriu-ne dos amb Fitxer &gt; Obre fitxers de paraules o importeu parells amb Fitxer &gt; Importa.</translation>
     </message>
@@ -609,6 +602,17 @@
     <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Les llistes no concorden: el nombre de paraules de %1 és %2 i el de %3 és %4, de manera que 1 fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Les llistes no concorden: el nombre de paraules de %1 és %2 i el de %3 és %4, de manera que %n fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
+            <numerusform>Les llistes no concorden: el nombre de paraules de %1 és %2 i el de %3 és %4, de manera que %n files tenen paraula només en un costat. Estan marcades amb «!». Escriviu les paraules que falten, elimineu aquestes files o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -777,6 +781,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 està buit</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>El config.cfg indica un programa per obrir en iniciar:
+
+%1
+
+Obrir-lo l'executa, i un programa pot canviar qualsevol cosa d'aquest ordinador. Voleu executar-lo?</translation>
     </message>
 </context>
 <context>

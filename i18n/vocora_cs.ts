@@ -317,6 +317,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>Otevře se při spuštění programu Vocora.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Toto je program: program Vocora se před jeho spuštěním zeptá.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -516,18 +520,6 @@
         <translation> Znovu otevřít oba soubory v jejich nynější podobě?</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže 1 řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami Ctrl+Insert nebo Ctrl+Delete na prvním posunutém slově.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>
-            <numerusform>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže %n řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami Ctrl+Insert nebo Ctrl+Delete na prvním posunutém slově.</numerusform>
-            <numerusform>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže %n řádky mají slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami Ctrl+Insert nebo Ctrl+Delete na prvním posunutém slově.</numerusform>
-            <numerusform>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže %n řádků má slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami Ctrl+Insert nebo Ctrl+Delete na prvním posunutém slově.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
         <translation>V %1 není config.cfg, který by uváděl dva soubory slov. Vytvořte dva pomocí Soubor &gt; Nové soubory slov, otevřete dva pomocí Soubor &gt; Otevřít soubory slov nebo importujte páry pomocí Soubor &gt; Importovat.</translation>
     </message>
@@ -614,6 +606,18 @@
     <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže 1 řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže %n řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+            <numerusform>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže %n řádky mají slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+            <numerusform>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže %n řádků má slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -782,6 +786,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 je prázdný</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>Soubor config.cfg uvádí program, který se má otevřít při spuštění:
+
+%1
+
+Otevřením se program spustí a program může na tomto počítači změnit cokoli. Spustit ho?</translation>
     </message>
 </context>
 <context>

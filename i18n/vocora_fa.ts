@@ -311,6 +311,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>هنگام اجرای Vocora باز می‌شود.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>این یک برنامه است: Vocora پیش از اجرای آن در هنگام شروع، از شما می‌پرسد.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -510,16 +514,6 @@
         <translation> هر دو فایل دوباره به همان شکلی که اکنون هستند باز شوند؟</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %L2 واژه و %3 دارای %L4 واژه است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>
-            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %L2 واژه و %3 دارای %L4 واژه است، بنابراین %Ln ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با Ctrl+Insert یا Ctrl+Delete روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
         <translation>در %1 فایل config.cfg وجود ندارد که دو فایل واژه را نام ببرد. با فایل &gt; فایل‌های واژهٔ جدید دو فایل بسازید، با فایل &gt; باز کردن فایل‌های واژه دو فایل باز کنید، یا با فایل &gt; وارد کردن جفت‌ها را وارد کنید.</translation>
     </message>
@@ -604,6 +598,16 @@
     <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2، %3)</translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %L2 واژه و %3 دارای %L4 واژه است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %L2 واژه و %3 دارای %L4 واژه است، بنابراین %Ln ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -772,6 +776,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 خالی است</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg برنامه‌ای را برای باز شدن در هنگام شروع نام می‌برد:
+
+%1
+
+باز کردن آن، آن را اجرا می‌کند و یک برنامه می‌تواند هر چیزی را در این رایانه تغییر دهد. اجرا شود؟</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>נפתח בעת הפעלת Vocora.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>זוהי תוכנית: לפני שהיא מופעלת בהפעלת Vocora תוצג שאלה.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -513,17 +517,6 @@
         <translation> לפתוח מחדש את שני הקבצים כפי שהם כעת?</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 מילים וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות Ctrl+Insert או Ctrl+Delete על המילה הראשונה שאינה במקומה.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 מילים וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות Ctrl+Insert או Ctrl+Delete על המילה הראשונה שאינה במקומה.</numerusform>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 מילים וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־&quot;!&quot;. אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות Ctrl+Insert או Ctrl+Delete על המילה הראשונה שאינה במקומה.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
         <translation>אין ב־%1 קובץ config.cfg שמציין שני קובצי מילים. אפשר ליצור שניים דרך קובץ &gt; קובצי מילים חדשים, לפתוח שניים דרך קובץ &gt; פתח קובצי מילים, או לייבא זוגות דרך קובץ &gt; ייבא.</translation>
     </message>
@@ -609,6 +602,17 @@
     <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 מילים וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־"!". אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 מילים וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־"!". אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 מילים וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־"!". אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -777,6 +781,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>%1 ריק</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>config.cfg מציין תוכנית לפתיחה בהפעלה:
+
+%1
+
+פתיחתה מריצה אותה, ותוכנית יכולה לשנות כל דבר במחשב זה. להריץ אותה?</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,10 @@
         <source>Opens when Vocora starts.</source>
         <translation>A Vocora indításakor megnyílik.</translation>
     </message>
+    <message>
+        <source>This is a program: Vocora asks before it runs it at start.</source>
+        <translation>Ez egy program: a Vocora indításkor rákérdez, mielőtt futtatná.</translation>
+    </message>
 </context>
 <context>
     <name>OwnFolder</name>
@@ -510,16 +514,6 @@
         <translation> Újra megnyitja mindkét fájlt a jelenlegi állapotukban?</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a Ctrl+Ins vagy a Ctrl+Del billentyűkkel az első elcsúszott szónál.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with Ctrl+Insert or Ctrl+Delete on the first word out of place.</source>
-        <translation>
-            <numerusform>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a Ctrl+Ins vagy a Ctrl+Del billentyűkkel az első elcsúszott szónál.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
         <translation>A(z) %1 mappában nincs két szófájlt megnevező config.cfg. Hozzon létre kettőt a Fájl &gt; Új szófájlok paranccsal, nyisson meg kettőt a Fájl &gt; Szófájlok megnyitása paranccsal, vagy importáljon párokat a Fájl &gt; Importálás paranccsal.</translation>
     </message>
@@ -604,6 +598,16 @@
     <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -772,6 +776,18 @@
     <message>
         <source>%1 is empty</source>
         <translation>A(z) %1 üres</translation>
+    </message>
+    <message>
+        <source>config.cfg names a program to open at start:
+
+%1
+
+Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation>A config.cfg egy indításkor megnyitandó programot nevez meg:
+
+%1
+
+A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számítógépen. Futtatja?</translation>
     </message>
 </context>
 <context>

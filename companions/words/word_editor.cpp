@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -270,10 +271,12 @@ QString WordEditor::PairingNote() const
     const QString insert = InsertWordKey().toString(QKeySequence::NativeText);
     const QString remove = RemoveWordKey().toString(QKeySequence::NativeText);
     // In one call: a name holding "%2" must not take the place of a marker.
+    // The counts in the digits of the user's language, as the window's others.
+    const QLocale locale;
     return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
-                    QString::number(a),
+                    locale.toString(a),
                     Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
-                    QString::number(b), insert, remove);
+                    locale.toString(b), insert, remove);
 }
 
 std::filesystem::path WordEditor::FolderPath() const
