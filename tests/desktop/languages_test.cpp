@@ -68,8 +68,10 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
                                         << "取消";
     QTest::newRow("arabic_of_any_country") << QStringList{"LANG=ar_EG.UTF-8"} << "ar"
                                            << "ألغِ";
-    QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
+    QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=fi_FI.UTF-8"} << "en"
                                                      << "Cancel";
+    QTest::newRow("korean") << QStringList{"LANG=ko_KR.UTF-8"} << "ko"
+                            << "취소";
     QTest::newRow("portuguese_of_portugal_reads_brazilian")
         << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR"
         << "Cancelar";
@@ -103,7 +105,7 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "de",    "es", "fr", "it", "ja",
+    const QStringList expected{"en", "ar", "de",    "es", "fr", "it", "ja",   "ko",
                                "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());
