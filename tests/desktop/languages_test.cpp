@@ -78,9 +78,12 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
     QTest::newRow("chinese_of_singapore_reads_simplified")
         << QStringList{"LANG=zh_SG.UTF-8"} << "zh_CN"
         << "取消";
-    QTest::newRow("chinese_of_taiwan_is_not_given_simplified")
-        << QStringList{"LANG=zh_TW.UTF-8"} << "en"
-        << "Cancel";
+    QTest::newRow("chinese_of_taiwan_reads_traditional")
+        << QStringList{"LANG=zh_TW.UTF-8"} << "zh_TW"
+        << "取消";
+    QTest::newRow("chinese_of_hong_kong_reads_traditional")
+        << QStringList{"LANGUAGE=zh_HK:de", "LANG=en_US.UTF-8"} << "zh_TW"
+        << "取消";
 }
 
 void LanguagesTest::followsTheDesktopsLanguages()
@@ -105,8 +108,8 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "de",    "es", "fr", "it", "ja",   "ko",
-                               "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    const QStringList expected{"en", "ar", "de",    "es", "fr", "it", "ja",    "ko",
+                               "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN", "zh_TW"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());
     for (const QString& language : expected)

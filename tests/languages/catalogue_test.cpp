@@ -127,8 +127,8 @@ private slots:
 
 void CatalogueTest::everyLanguageIsShipped()
 {
-    const QStringList expected{"ar", "de", "es",    "fr", "it", "ja", "ko",
-                               "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    const QStringList expected{"ar", "de",    "es", "fr", "it", "ja",    "ko",   "nl",
+                               "pl", "pt_BR", "ru", "tr", "uk", "zh_CN", "zh_TW"};
     QStringList shipped = TranslatedLanguages();
     shipped.sort();
     QCOMPARE(shipped, expected);
