@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Right answers</source>
-        <translation>맞힌 답</translation>
+        <translation>맞힌 답 수</translation>
     </message>
     <message>
         <source>Wrong answers</source>
-        <translation>틀린 답</translation>
+        <translation>틀린 답 수</translation>
     </message>
     <message>
         <source>right</source>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1은(는) %2(으)로 쓰여 있어서 &quot;%3&quot; 단어를 그대로 담을 수 없습니다. 대신 %1을(를) UTF-8로 저장할까요?</translation>
+        <translation>%1은(는) %2 인코딩이어서 &quot;%3&quot; 단어를 그대로 담을 수 없습니다. 대신 %1을(를) UTF-8로 저장할까요?</translation>
     </message>
     <message>
         <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
@@ -591,19 +591,19 @@
     </message>
     <message>
         <source>%1 (path too long)</source>
-        <translation>%1(경로가 너무 김)</translation>
+        <translation>%1 (경로가 너무 김)</translation>
     </message>
     <message>
         <source>%1 (cannot be read)</source>
-        <translation>%1(읽을 수 없음)</translation>
+        <translation>%1 (읽을 수 없음)</translation>
     </message>
     <message>
         <source>%1 (new file)</source>
-        <translation>%1(새 파일)</translation>
+        <translation>%1 (새 파일)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation>%1(%2, %3)</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 <context>
@@ -695,7 +695,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>%2문제 중 %1문제 정답, %3%
+        <translation>%2문제 중 %1문제 정답, 정답률 %3%
 %4</translation>
     </message>
     <message>
@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>경로가 캐리지 리턴으로 끝날 수 없습니다: Vocora가 그것을 버립니다.</translation>
+        <translation>경로가 캐리지 리턴으로 끝날 수 없습니다: Vocora가 그 문자를 버립니다.</translation>
     </message>
     <message>
         <source>A path cannot contain a NUL character.</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>Separated values (spreadsheet)</source>
-        <translation>구분 값(스프레드시트)</translation>
+        <translation>구분 기호로 나눈 값(스프레드시트)</translation>
     </message>
     <message>
         <source>Flash cards (front, tab, back)</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>The first line holds headings, not words</source>
-        <translation>첫 줄은 단어가 아니라 제목임</translation>
+        <translation>첫 줄은 단어가 아닌 제목</translation>
     </message>
     <message>
         <source>File:</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Replace all pairs of the table</source>
-        <translation>표의 모든 쌍을 바꾸기</translation>
+        <translation>표의 모든 쌍 바꾸기</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1041,12 +1041,12 @@
     </message>
     <message>
         <source>1 pair to import.</source>
-        <translation>가져올 쌍 1개.</translation>
+        <translation>1쌍을 가져옵니다.</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs to import.</source>
         <translation>
-            <numerusform>가져올 쌍 %n개.</numerusform>
+            <numerusform>%n쌍을 가져옵니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -1067,22 +1067,22 @@
     </message>
     <message>
         <source>1 entry without both words is left out.</source>
-        <translation>두 단어가 모두 있지 않은 항목 1개는 제외합니다.</translation>
+        <translation>두 단어가 다 있지 않은 항목 1개는 제외합니다.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
         <translation>
-            <numerusform>두 단어가 모두 있지 않은 항목 %n개는 제외합니다.</numerusform>
+            <numerusform>두 단어가 다 있지 않은 항목 %n개는 제외합니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 line without two words is left out.</source>
-        <translation>두 단어가 없는 줄 1개는 제외합니다.</translation>
+        <translation>두 단어로 이루어지지 않은 줄 1개는 제외합니다.</translation>
     </message>
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
         <translation>
-            <numerusform>두 단어가 없는 줄 %n개는 제외합니다.</numerusform>
+            <numerusform>두 단어로 이루어지지 않은 줄 %n개는 제외합니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -1175,7 +1175,7 @@
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>남은 메모리가 부족해 쌍 %1개를 정렬할 수 없습니다. 순서는 그대로입니다.</translation>
+        <translation>남은 메모리가 부족해 %1쌍을 정렬할 수 없습니다. 순서는 그대로입니다.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>a word in either list</source>
-        <translation>두 목록 중 한쪽의 단어</translation>
+        <translation>양쪽 목록에서 찾을 단어</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -1371,12 +1371,12 @@
     </message>
     <message>
         <source>Exported 1 pair.</source>
-        <translation>쌍 1개를 내보냈습니다.</translation>
+        <translation>1쌍을 내보냈습니다.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n pairs.</source>
         <translation>
-            <numerusform>쌍 %n개를 내보냈습니다.</numerusform>
+            <numerusform>%n쌍을 내보냈습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -1421,12 +1421,12 @@
     </message>
     <message>
         <source>1 pair</source>
-        <translation>쌍 1개</translation>
+        <translation>1쌍</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
         <translation>
-            <numerusform>쌍 %n개</numerusform>
+            <numerusform>%n쌍</numerusform>
         </translation>
     </message>
     <message>

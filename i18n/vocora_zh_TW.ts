@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>The file holds no rows.</source>
-        <translation>這個檔案沒有任何一行。</translation>
+        <translation>這個檔案中沒有任何一行。</translation>
     </message>
     <message>
         <source>No sound chosen: Vocora beeps instead.</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source> There is no home folder to make your own Vocora folder in.</source>
-        <translation> 沒有可用來建立您自己的 Vocora 資料夾的家目錄。</translation>
+        <translation> 沒有可用來建立您自己的 Vocora 資料夾的個人資料夾。</translation>
     </message>
     <message>
         <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation>%1（%2，%3）</translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1251,7 @@
     </message>
     <message>
         <source>&amp;Export as Tab-Separated...</source>
-        <translation>匯出為 Tab 分隔檔(&amp;E)...</translation>
+        <translation>匯出為定位字元分隔檔(&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1417,7 +1417,7 @@
     </message>
     <message>
         <source>Tab-separated (*.tsv *.txt)</source>
-        <translation>Tab 分隔 (*.tsv *.txt)</translation>
+        <translation>定位字元分隔 (*.tsv *.txt)</translation>
     </message>
     <message>
         <source>1 pair</source>
