@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>is write-protected, so it was not replaced</source>
-        <translation>쓰기 금지되어 있으므로 바꾸지 않았습니다</translation>
+        <translation>쓰기 보호되어 있으므로 바꾸지 않았습니다</translation>
     </message>
     <message>
         <source>cannot be replaced</source>
@@ -1067,12 +1067,12 @@
     </message>
     <message>
         <source>1 entry without both words is left out.</source>
-        <translation>두 단어가 다 있지 않은 항목 1개는 제외합니다.</translation>
+        <translation>단어가 빠진 항목 1개는 제외합니다.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
         <translation>
-            <numerusform>두 단어가 다 있지 않은 항목 %n개는 제외합니다.</numerusform>
+            <numerusform>단어가 빠진 항목 %n개는 제외합니다.</numerusform>
         </translation>
     </message>
     <message>

@@ -661,16 +661,16 @@
     </message>
     <message>
         <source>Right</source>
-        <translation>正確</translation>
+        <translation>答對了</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation>錯誤</translation>
+        <translation>答錯了</translation>
     </message>
     <message>
         <source>Wrong. hint: %1</source>
         <extracomment>%1: the first letters of the expected answer, one more after every wrong try</extracomment>
-        <translation>錯誤。提示：%1</translation>
+        <translation>答錯了。提示：%1</translation>
     </message>
     <message>
         <source>Show</source>
@@ -689,7 +689,7 @@
     <message>
         <source>Wrong - It should be &quot;%1&quot;</source>
         <extracomment>%1: the expected answer</extracomment>
-        <translation>錯誤 - 應為「%1」</translation>
+        <translation>答錯了，正確答案是「%1」</translation>
     </message>
     <message>
         <source>%1 / %2 Right, that is %3%
@@ -711,7 +711,7 @@
     <message>
         <source>Decent, you should practice more</source>
         <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation>還不錯，但應該再多練習</translation>
+        <translation>還不錯，但您應該再多練習</translation>
     </message>
     <message>
         <source>Good.</source>
