@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>This is a program: Vocora asks before it runs it at start.</source>
-        <translation>Això és un programa: el Vocora demana permís abans d'executar-lo en iniciar-se.</translation>
+        <translation>Això és un programa: el Vocora demana permís abans d&apos;executar-lo en iniciar-se.</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 
 %1
 
-Obrir-lo l'executa, i un programa pot canviar qualsevol cosa d'aquest ordinador. Voleu executar-lo?</translation>
+Obrir-lo l&apos;executa, i un programa pot canviar qualsevol cosa d&apos;aquest ordinador. Voleu executar-lo?</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # Computed from the binary by dpkg-shlibdeps, so the Qt libraries it links show up.
 depends=$(field Depends)
 for library in libc6 libqt6core6 libqt6widgets6 qt6-translations-l10n \
-    "fonts-droid-fallback | fonts-noto-cjk" "fonts-dejavu-core | fonts-noto-core"; do
+    "fonts-droid-fallback | fonts-noto-cjk" "fonts-nanum | fonts-noto-cjk" \
+    "fonts-dejavu-core | fonts-noto-core"; do
     [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 

@@ -78,17 +78,22 @@ void LanguagesTest::followsTheDesktopsLanguages_data()
                             << "ביטול";
     QTest::newRow("persian") << QStringList{"LANG=fa_IR.UTF-8"} << "fa"
                              << "انصراف";
-    QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=ko_KR.UTF-8"} << "en"
+    QTest::newRow("language_not_shipped_is_english") << QStringList{"LANG=fi_FI.UTF-8"} << "en"
                                                      << "Cancel";
+    QTest::newRow("korean") << QStringList{"LANG=ko_KR.UTF-8"} << "ko"
+                            << "취소";
     QTest::newRow("portuguese_of_portugal_reads_brazilian")
         << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR"
         << "Cancelar";
     QTest::newRow("chinese_of_singapore_reads_simplified")
         << QStringList{"LANG=zh_SG.UTF-8"} << "zh_CN"
         << "取消";
-    QTest::newRow("chinese_of_taiwan_is_not_given_simplified")
-        << QStringList{"LANG=zh_TW.UTF-8"} << "en"
-        << "Cancel";
+    QTest::newRow("chinese_of_taiwan_reads_traditional")
+        << QStringList{"LANG=zh_TW.UTF-8"} << "zh_TW"
+        << "取消";
+    QTest::newRow("chinese_of_hong_kong_reads_traditional")
+        << QStringList{"LANGUAGE=zh_HK:de", "LANG=en_US.UTF-8"} << "zh_TW"
+        << "取消";
 }
 
 void LanguagesTest::followsTheDesktopsLanguages()
@@ -113,8 +118,7 @@ void LanguagesTest::followsTheDesktopsLanguages()
 
 void LanguagesTest::everyShippedLanguageHasItsCatalogue()
 {
-    const QStringList expected{"en", "ar", "ca", "cs", "de",    "es", "fa", "fr", "he",   "hu",
-                               "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    const QStringList expected{"en", "ar", "ca", "cs", "de", "es", "fa", "fr", "he", "hu", "it", "ja", "ko", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN", "zh_TW"};
     QStringList shipped = vocora::ShippedLanguages();
     QCOMPARE(shipped.size(), expected.size());
     for (const QString& language : expected)

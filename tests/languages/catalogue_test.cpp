@@ -91,8 +91,7 @@ private slots:
 
 void CatalogueTest::everyLanguageIsShipped()
 {
-    const QStringList expected{"ar", "ca", "cs", "de", "es",    "fa", "fr", "he", "hu",
-                               "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    const QStringList expected{"ar", "ca", "cs", "de", "es", "fa", "fr", "he", "hu", "it", "ja", "ko", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN", "zh_TW"};
     QStringList shipped = TranslatedLanguages();
     shipped.sort();
     QCOMPARE(shipped, expected);
