@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "atomic_writer_common.h"
 #include "temp_dir.h"
 
 namespace vocora {
@@ -701,18 +703,226 @@ TEST(AtomicWriter, StagedFilesTakeTheOneFormCleanUpRemoves)
     writer.Discard(*staged);
 }
 
-// The note a save leaves in a folder, naming these files of it.
+// The note a save leaves in a folder, naming these files of it (target,
+// then staged file), each noted as missing when the note was written; its
+// digest is right unless told.
 std::string Note(const std::vector<std::pair<std::string, std::string>>& files,
-                 const std::string& count = "1")
+                 const std::string& count = "1", bool rightDigest = true)
 {
     // Each field ends in a NUL.
     std::string note;
-    for (const std::string& field : {std::string("vocora save note 2"),
-                                     std::string("0123456789ab"), count}) {
+    for (const std::string& field :
+         {std::string(saves::NoteHeader), std::string("0123456789ab"), count,
+          std::string("host"), std::string("1"), std::string()}) {
         note.append(field).push_back('\0');
     }
-    for (const auto& [target, staged] : files) note.append(target + '\0').append(staged + '\0');
+    for (const auto& [target, staged] : files) {
+        for (const std::string& field : {target, staged, std::string("-"), std::string(16, '0')})
+            note.append(field).push_back('\0');
+    }
+    note.append(rightDigest ? saves::NoteDigest(note) : std::string(16, '0')).push_back('\0');
     return note.append("end").append(1, '\0');
+}
+
+// Ends the process at the rename that gives the named file its new bytes.
+class KilledAtRenameOf : public AtomicWriter {
+public:
+    std::string Name;
+
+protected:
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        if (fs::path(to).filename() == Name) std::_Exit(7);
+        return AtomicWriter::Rename(from, to);
+    }
+};
+
+// Saves both files in a child killed between the two renames: a.txt holds
+// its new bytes, b.txt its old ones, the note and b.txt's staged file stay.
+void KillBetweenTheRenames(const std::string& a, const std::string& b)
+{
+    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KilledAtRenameOf writer;
+        writer.Name = "b.txt";
+        (void)writer.WriteFiles(files);
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+    ASSERT_EQ(Contents(a) + Contents(b), "new a\nold b\n");
+}
+
+// How the user mended list B in a second editor after the first was killed.
+struct Mend {
+    const char* Name;
+    std::string Bytes;
+    // Whether the other program set the old time back, as sync tools do.
+    bool OldTime;
+};
+
+void PrintTo(const Mend& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class MendedAfterAKillTest : public ::testing::TestWithParam<Mend> {};
+
+TEST_P(MendedAfterAKillTest, IsNotReplacedByTheKilledSave)
+{
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    KillBetweenTheRenames(a, b);
+    const auto time = fs::last_write_time(b);
+    ASSERT_TRUE(AtomicWriter().WriteFile(b, GetParam().Bytes));
+    if (GetParam().OldTime) fs::last_write_time(b, time);
+    // The staged file of b.txt the note names.
+    const std::string note = Contents(dir.Path() / ".a.txt.saving");
+    const std::vector<std::string> staged{note.substr(note.find(".b.txt.vocora-save-"), 25)};
+
+    // Started twice: nothing is lost by a start that cannot decide.
+    const std::string paths[] = {a, b};
+    for (int start = 0; start < 2; ++start) {
+        const Recovery recovery = AtomicWriter().Recover(paths);
+        EXPECT_TRUE(recovery.Finished.empty());
+        EXPECT_FALSE(recovery.Error);
+        ASSERT_EQ(recovery.Kept.size(), 1u);
+        EXPECT_EQ(recovery.Kept[0].Path, b);
+        EXPECT_EQ(recovery.Kept[0].Reason, (dir.Path() / staged[0]).string());
+        const std::optional<std::string> text = RecoveryText(recovery);
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->find(b + ": changed after a save"), std::string::npos) << *text;
+        EXPECT_NE(text->find(staged[0]), std::string::npos) << *text;
+        EXPECT_EQ(Contents(b), GetParam().Bytes);
+        EXPECT_EQ(Contents(dir.Path() / staged[0]), "new b\n");
+        EXPECT_EQ(Contents(a), "new a\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MendedAfterAKillTest,
+    ::testing::Values(Mend{"to_other_words", "mended b\n", false},
+                      Mend{"to_as_many_bytes_with_the_old_time_set_back", "OLD B\n", true}),
+    [](const ::testing::TestParamInfo<Mend>& info) { return info.param.Name; });
+
+TEST(AtomicWriter, KilledSaveIsFinishedWhenNothingChangedSince)
+{
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    KillBetweenTheRenames(a, b);
+    // Another program wrote the same bytes at another time: no words differ.
+    fs::last_write_time(b, fs::last_write_time(b) + std::chrono::seconds(5));
+    const std::string paths[] = {a, b};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_EQ(recovery.Finished, std::vector<std::string>{b});
+    EXPECT_TRUE(recovery.Kept.empty());
+    EXPECT_EQ(Contents(a) + Contents(b), "new a\nnew b\n");
+    EXPECT_TRUE(Strays(dir.Path(), {"a.txt", "b.txt"}).empty());
+}
+
+// A note that is left alone with the files it names, and what it is said to be.
+struct NoteLeftAlone {
+    const char* Name;
+    // Turns the note a killed save left into the one to look at.
+    std::string (*Make)(const std::string& note);
+    std::string What;
+};
+
+void PrintTo(const NoteLeftAlone& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class NoteLeftAloneTest : public ::testing::TestWithParam<NoteLeftAlone> {};
+
+TEST_P(NoteLeftAloneTest, IsNamedAndBothFilesStayAsTheyAre)
+{
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    KillBetweenTheRenames(a, b);
+    const fs::path notePath = dir.Path() / ".a.txt.saving";
+    const std::string note = GetParam().Make(Contents(notePath));
+    dir.Write(".a.txt.saving", note);
+    const std::vector<std::string> before = Strays(dir.Path(), {"a.txt", "b.txt"});
+
+    const std::string paths[] = {a, b};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_TRUE(recovery.Finished.empty());
+    EXPECT_TRUE(recovery.Removed.empty());
+    ASSERT_EQ(recovery.LeftAlone.size(), 1u);
+    EXPECT_EQ(recovery.LeftAlone[0].Path, notePath.string());
+    EXPECT_EQ(recovery.LeftAlone[0].What, GetParam().What);
+    const std::optional<std::string> text = RecoveryText(recovery);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find(notePath.string()), std::string::npos);
+    EXPECT_EQ(Contents(a) + Contents(b), "new a\nold b\n");
+    EXPECT_EQ(Strays(dir.Path(), {"a.txt", "b.txt"}), before) << "a staged file was removed";
+    EXPECT_EQ(Contents(notePath), note);
+}
+
+const char* const OtherVersion =
+    "is the note of a save by another version of Vocora, so that save was not finished; its "
+    "files are as they were left";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoteLeftAloneTest,
+    ::testing::Values(
+        NoteLeftAlone{"of_an_older_version",
+                      [](const std::string& note) {
+                          // As the version before wrote it: names only.
+                          const std::size_t staged = note.find(".b.txt.vocora-save-");
+                          std::string older;
+                          for (const std::string& field :
+                               {std::string("vocora save note 2"), std::string("id"),
+                                std::string("1"), std::string("b.txt"), note.substr(staged, 25),
+                                std::string("end")})
+                              older.append(field).push_back('\0');
+                          return older;
+                      },
+                      OtherVersion},
+        NoteLeftAlone{"of_a_newer_version",
+                      [](const std::string& note) {
+                          std::string newer = note;
+                          newer[17] = '9';
+                          return newer;
+                      },
+                      OtherVersion},
+        NoteLeftAlone{"whose_digest_does_not_match",
+                      [](const std::string& note) {
+                          // The staged file's name is another one's, of the same form.
+                          std::string changed = note;
+                          const std::size_t staged = changed.find(".b.txt.vocora-save-");
+                          changed[staged + 19] = changed[staged + 19] == 'Q' ? 'R' : 'Q';
+                          return changed;
+                      },
+                      "does not match its own digest, so the save it notes was not finished; "
+                      "its files are as they were left"}),
+    [](const ::testing::TestParamInfo<NoteLeftAlone>& info) { return info.param.Name; });
+
+TEST(Digest, IsXxh64)
+{
+    // The values of the reference implementation.
+    EXPECT_EQ(DigestOf(""), 0xEF46DB3751D8E999ULL);
+    EXPECT_EQ(DigestOf("a"), 0xD24EC4F1A98C6E5BULL);
+    EXPECT_EQ(DigestOf("abc"), 0x44BC2CF5AD770999ULL);
+    EXPECT_EQ(DigestOf("0123456789abcdef0123456789abcdef"), 0x642A94958E71E6C5ULL);
+    std::string long_;
+    for (int i = 0; i < 5 * 256; ++i) long_ += static_cast<char>(i % 256);
+    long_ += "xyz";
+    EXPECT_EQ(DigestOf(long_), 0xAFD18A3957D3670AULL);
+    // Given in pieces of every size, it is the same.
+    for (std::size_t piece = 1; piece < 70; ++piece) {
+        Digest digest;
+        for (std::size_t at = 0; at < long_.size(); at += piece)
+            digest.Add(std::string_view(long_).substr(at, piece));
+        EXPECT_EQ(digest.Value(), 0xAFD18A3957D3670AULL) << piece;
+    }
 }
 
 TEST(AtomicWriter, RecoverRenamesOnlyAFilesOwnStagedFile)

@@ -46,9 +46,10 @@ TEST_P(RecoveryPlanTest, FinishesOnlyWhatASaveCanHaveStaged)
         NoteRead note;
         note.Path = of.Folder + "/.a.txt.saving";
         note.What = NoteRead::State::Read;
-        note.Fields = {std::string(NoteHeader), "id", of.Count};
-        note.Fields.insert(note.Fields.end(), of.Files.begin(), of.Files.end());
-        note.Fields.emplace_back(NoteEnd);
+        note.Id = "id";
+        note.Count = std::stoul(of.Count);
+        for (std::size_t i = 0; i + 1 < of.Files.size(); i += 2)
+            note.Files.push_back(NotedFile{of.Files[i], of.Files[i + 1], {}, 0});
         notes.push_back(std::move(note));
     }
     std::vector<NoteRead*> save;
