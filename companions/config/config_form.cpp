@@ -254,9 +254,11 @@ void ConfigForm::LoadSaved()
     FileExists_ = std::filesystem::exists(path, error) || error;
     FileUnreadable_ = false;
     Saved_ = {};
+    SavedDigest_.reset();
     if (FileExists_) {
         if (const Result<std::string> bytes = ReadWholeFile(PathText(path))) {
             Saved_ = LoadValues(*bytes);
+            SavedDigest_ = DigestOf(*bytes);
         } else {
             FileUnreadable_ = true;
         }
@@ -403,13 +405,18 @@ SavePlan PlanSave(const SaveInput& input)
     SavePlan plan;
     plan.Values = input.Values;
     plan.Expected = input.OnDisk;
+    if (input.Bytes) plan.ExpectedDigest = DigestOf(*input.Bytes);
     if (input.OnDisk.Exists && !input.Bytes) {
         plan.Steps.push_back(
             {SaveStep::Kind::Refuse,
              ConfigForm::tr("config.cfg cannot be read any more, so it was not replaced.")});
         return plan;
     }
-    if (input.OnDisk != input.SavedStamp) {
+    // An edit of the same size within the file system's tick of time, or
+    // one whose program set the old time back, shows in the bytes alone.
+    const bool rewritten =
+        input.Bytes && input.SavedDigest && plan.ExpectedDigest != input.SavedDigest;
+    if (input.OnDisk != input.SavedStamp || rewritten) {
         // Another program (an editor, or the word editor naming new word
         // files) wrote the file: its values win wherever the user changed
         // nothing here.
@@ -488,7 +495,8 @@ ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 SaveInput ConfigForm::ReadForSave() const
 {
     const std::string path = PathText(NativePath(SettingsPath()));
-    SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt};
+    SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt,
+                    SavedDigest_};
     if (input.OnDisk.Exists) {
         if (Result<std::string> read = ReadWholeFile(path)) input.Bytes = *std::move(read);
     }
@@ -516,7 +524,8 @@ bool ConfigForm::CommitSave(SavePlan plan)
 
     // The writer checks the stamp once more right before the file is replaced.
     const QString path = SettingsPath();
-    const FileToWrite file{PathText(NativePath(path)), std::move(*plan.File), plan.Expected};
+    const FileToWrite file{PathText(NativePath(path)), std::move(*plan.File), plan.Expected,
+                           plan.ExpectedDigest};
     if (const Result<void, WriteError> written =
             Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
         !written) {
@@ -527,6 +536,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
     }
+    SavedDigest_ = DigestOf(file.Bytes);
     ShowSaved(plan.Values);
     return true;
 }
