@@ -705,6 +705,7 @@ void AtomicWriter::Discard(StagedFile& staged)
 bool EditLock::Take(const std::string& path)
 {
     Release();
+    Unavailable_ = false;
     // Only a regular file is opened: a device or a FIFO named as a word
     // file is not touched for this.
     struct stat named {};
@@ -717,9 +718,10 @@ bool EditLock::Take(const std::string& path)
         return true;
     }
     if (!LockByte(descriptor, EditorByte, F_WRLCK)) {
-        const bool other = Busy(errno);
+        const int code = errno;
+        Unavailable_ = NoLocks(code);
         ::close(descriptor);
-        return !other;
+        return !Busy(code);
     }
     Descriptor_ = descriptor;
     return true;

@@ -182,9 +182,13 @@ public:
     bool Take(const std::string& path);
     void Release();
     bool Held() const { return Descriptor_ >= 0; }
+    // The last Take found a file system that gives no locks, so another
+    // editor of the file cannot be noticed.
+    bool Unavailable() const { return Unavailable_; }
 
 private:
     int Descriptor_ = -1;
+    bool Unavailable_ = false;
 };
 
 class AtomicWriter {
@@ -274,6 +278,9 @@ std::string IntentPathFor(const std::string& target);
 
 // Whether a file name (no folder) is of the form of a staged file.
 bool IsStagedName(std::string_view name);
+
+// What an editor tells once where locks are unavailable, in the user's language.
+std::string LocksUnavailableText();
 
 // What to tell the user about a recovery, or nothing when there is nothing
 // they need to know (removing unused staged files needs no word). Nothing

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -33,19 +34,28 @@ constexpr std::uint64_t Rotate(std::uint64_t value, int by)
     return (value << by) | (value >> (64 - by));
 }
 
-// Little-endian on every system, so a note moves between them.
+// Little-endian on every system, so a note moves between them; read in
+// one load where the system is little-endian itself.
+template <typename Word>
+Word ReadLittle(const unsigned char* bytes)
+{
+    Word value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes, sizeof value);
+    } else {
+        for (int i = sizeof value - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+
 std::uint64_t Read64(const unsigned char* bytes)
 {
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[i];
-    return value;
+    return ReadLittle<std::uint64_t>(bytes);
 }
 
 std::uint32_t Read32(const unsigned char* bytes)
 {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | bytes[i];
-    return value;
+    return ReadLittle<std::uint32_t>(bytes);
 }
 
 constexpr std::uint64_t Round(std::uint64_t lane, std::uint64_t input)

@@ -70,6 +70,16 @@ std::optional<std::string> RecoveryText(const Recovery& recovery)
     return text;
 }
 
+std::string LocksUnavailableText()
+{
+    return ToUtf8(QCoreApplication::translate(
+        "AtomicWriter",
+        "The folder of these files cannot lock them (a network folder whose lock service is not "
+        "running, for one), so another program editing them, or a save still running, cannot be "
+        "noticed. A save here checks the files just before it replaces them, and a start leaves "
+        "alone a save that may still be running."));
+}
+
 std::string WriteError::Text() const
 {
     // What is one of the writer's own phrases, in the user's language.

@@ -246,9 +246,15 @@ void ConfigForm::LoadSaved()
     // A save cut short leaves its staged file; it is finished or removed
     // before the file is read.
     const std::string paths[] = {PathText(path)};
-    if (const std::optional<std::string> note =
-            RecoveryText(Services_.Desktop.Writer.Recover(paths)))
+    const Recovery recovery = Services_.Desktop.Writer.Recover(paths);
+    if (const std::optional<std::string> note = RecoveryText(recovery))
         Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption());
+    // Said once: it stays true of the folder for as long as the program runs.
+    if (recovery.LocksUnavailable && !LocksTold_) {
+        LocksTold_ = true;
+        Services_.Desktop.Messages.ShowMessage(
+            this, QString::fromStdString(LocksUnavailableText()), Caption());
+    }
     std::error_code error;
     SavedStamp_ = StampOf(PathText(path));
     FileExists_ = std::filesystem::exists(path, error) || error;

@@ -166,6 +166,8 @@ private:
     // config.cfg as it was when Saved_ was read, to notice another program's change.
     FileStamp SavedStamp_;
     std::optional<std::uint64_t> SavedDigest_;
+    // Whether the user was told that the folder cannot lock its files.
+    bool LocksTold_ = false;
     bool FileExists_ = false;
     bool FileUnreadable_ = false;
     // config.cfg of the own folder was there before this form moved there.

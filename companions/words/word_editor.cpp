@@ -126,7 +126,8 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
     // Before anything is read: a save cut short between its two renames
     // would otherwise show one file new and the other old.
     const std::string paths[] = {pathA, pathB};
-    const std::optional<std::string> recovered = RecoveryText(Writer_.Recover(paths));
+    const Recovery recovery = Writer_.Recover(paths);
+    const std::optional<std::string> recovered = RecoveryText(recovery);
     RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
     OpenNote_ = RecoveryNote_;
     std::array<WordFile, 2> files;
@@ -170,6 +171,15 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
                 " You may go on here: before each save this one checks that neither "
                 "file was changed since it read them, and if one was, it saves nothing "
                 "and offers to read them again.");
+    }
+    const bool unlocked = recovery.LocksUnavailable ||
+                          std::any_of(Locks_.begin(), Locks_.end(),
+                                      [](const EditLock& lock) { return lock.Unavailable(); });
+    // Said once: it stays true of the folder for as long as the program runs.
+    if (unlocked && !LocksTold_) {
+        LocksTold_ = true;
+        if (!OpenNote_.isEmpty()) OpenNote_ += QStringLiteral("\n\n");
+        OpenNote_ += QString::fromStdString(LocksUnavailableText());
     }
     return Done();
 }

@@ -173,6 +173,8 @@ private:
     QString OpenNote_;
     // The part of it on an interrupted save finished.
     QString RecoveryNote_;
+    // Whether the user was told that the files' folder cannot lock them.
+    bool LocksTold_ = false;
     // Held while the files are open, so that another editor opening them is told.
     std::array<EditLock, 2> Locks_;
     // A side whose file must be written whole at the next save, whatever

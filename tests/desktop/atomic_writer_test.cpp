@@ -1,5 +1,6 @@
 #include "atomic_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "atomic_writer_common.h"
@@ -448,6 +450,8 @@ private:
 
 // Whether the pair's second file is in a folder of its own, so that the
 // save leaves a note in each folder.
+void KillBetweenTheRenames(const std::string& a, const std::string& b);
+
 class KilledPairTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(KilledPairTest, IsAllOldOrAllNewAfterTheNextOpen)
@@ -574,6 +578,81 @@ INSTANTIATE_TEST_SUITE_P(Table, SlowSaveTest,
                                         ? "while_a_staged_file_is_flushed"
                                         : "after_the_note_before_the_first_rename";
                          });
+
+// While it lives, every lock fails as on a network folder without its lock
+// service, with ENOLCK, in this process and the children it starts.
+class NoLocks {
+public:
+    NoLocks() : Before_(std::exchange(saves::LockControl, Refuse)) {}
+    ~NoLocks() { saves::LockControl = Before_; }
+    NoLocks(const NoLocks&) = delete;
+    NoLocks& operator=(const NoLocks&) = delete;
+
+private:
+    static int Refuse(int, int, struct flock*)
+    {
+        errno = ENOLCK;
+        return -1;
+    }
+    int (*Before_)(int, int, struct flock*);
+};
+
+TEST(AtomicWriterWithoutLocks, AnotherProgramsStartLeavesTheRunningSaveAloneAndSaysLocksFail)
+{
+    const NoLocks noLocks;
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    int reached[2], resume[2];
+    ASSERT_EQ(::pipe(reached), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        PausingWriter writer;
+        writer.Where = PausingWriter::At::FirstRename;
+        writer.Reached = reached[1];
+        writer.Resume = resume[0];
+        std::_Exit(writer.WriteFiles(files).Ok() ? 0 : 3);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(reached[0], &byte, 1), 1);
+    const std::string paths[] = {a, b};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_TRUE(recovery.Finished.empty());
+    EXPECT_TRUE(recovery.Removed.empty());
+    EXPECT_TRUE(recovery.LocksUnavailable);
+    ASSERT_EQ(recovery.Running.size(), 1u);
+    EXPECT_EQ(recovery.Running[0].Path, (dir.Path() / ".a.txt.saving").string());
+    EXPECT_NE(recovery.Running[0].Reason.find(std::to_string(child)), std::string::npos);
+    EditLock lock;
+    EXPECT_TRUE(lock.Take(a));
+    EXPECT_TRUE(lock.Unavailable());
+    ASSERT_EQ(::write(resume[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first save failed";
+    EXPECT_EQ(Contents(a) + Contents(b), "new a\nnew b\n");
+    EXPECT_TRUE(Strays(dir.Path(), {"a.txt", "b.txt"}).empty());
+    for (const int end : {reached[0], reached[1], resume[0], resume[1]}) ::close(end);
+}
+
+TEST(AtomicWriterWithoutLocks, SaveWhoseProgramEndedIsFinished)
+{
+    const NoLocks noLocks;
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    KillBetweenTheRenames(a, b);
+    const std::string paths[] = {a, b};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_TRUE(recovery.LocksUnavailable);
+    EXPECT_TRUE(recovery.Running.empty());
+    EXPECT_EQ(recovery.Finished, std::vector<std::string>{b});
+    EXPECT_EQ(Contents(a) + Contents(b), "new a\nnew b\n");
+}
 
 // Ends the process at the n-th link, by which a new file takes its name.
 class KilledAtLink : public AtomicWriter {

@@ -1,5 +1,6 @@
 #include "word_editor.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 
 #include "allocation_limit.h"
 #include "atomic_writer.h"
+#include "atomic_writer_common.h"
 #include "desktop_fakes.h"
 #include "message_box.h"
 #include "pair_commands.h"
@@ -537,6 +539,24 @@ TEST_F(WordEditorTest, SecondSaveChecksTheBytesItWroteNotTheOnesFirstRead)
     Edit(0, ListSide::A, "louse");
     ASSERT_TRUE(Save());
     EXPECT_EQ(Bytes(PathA), "louse\n");
+}
+
+int RefuseLocks(int, int, struct flock*)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
+TEST_F(WordEditorTest, FolderWithoutLocksIsToldOnce)
+{
+    int (*const before)(int, int, struct flock*) = std::exchange(saves::LockControl, RefuseLocks);
+    Open("a\n", "x\n");
+    const std::string told = Editor.OpenNote().toStdString();
+    EXPECT_TRUE(Editor.OpenFiles(PathA, PathB));
+    const std::string again = Editor.OpenNote().toStdString();
+    saves::LockControl = before;
+    EXPECT_THAT(told, ::testing::HasSubstr("cannot lock them"));
+    EXPECT_THAT(again, ::testing::Not(::testing::HasSubstr("cannot lock them")));
 }
 
 // Two editors on one pair of files, as two words.exe would have them.
