@@ -320,6 +320,35 @@ FileStamp StampOf(const std::string& path)
     return stamp;
 }
 
+namespace saves {
+
+std::optional<std::string> ReadBytes(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return std::nullopt;
+    struct stat file {};
+    std::optional<std::string> bytes;
+    if (::fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode)) {
+        std::string read;
+        read.reserve(static_cast<std::size_t>(file.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) break;
+            if (got == 0) {
+                bytes = std::move(read);
+                break;
+            }
+            read.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(descriptor);
+    return bytes;
+}
+
+}  // namespace saves
+
 std::optional<std::uint64_t> DigestOfFile(const std::string& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -452,51 +481,18 @@ AtomicWriter::KeptOld AtomicWriter::KeepOld(const StagedFile& staged)
     return old;
 }
 
-AtomicWriter::KeptOld AtomicWriter::CopyOld(const std::string& target)
-{
-    KeptOld old;
-    old.Existed = true;
-    const int source = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (source < 0) return old;
-    std::string name = StagedPattern(target);
-    const int copy = MakeLockedFile(name);
-    bool whole = copy >= 0;
-    char buffer[65536];
-    while (whole) {
-        const ssize_t got = ::read(source, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            whole = got == 0;
-            break;
-        }
-        whole = WriteAll(copy, std::string_view(buffer, static_cast<std::size_t>(got)));
-    }
-    struct stat mode {};
-    if (whole && ::fstat(source, &mode) == 0) ::fchmod(copy, mode.st_mode & 07777);
-    whole = whole && Sync(copy);
-    ::close(source);
-    if (!whole) {
-        if (copy >= 0) {
-            ::unlink(name.c_str());
-            ::close(copy);
-        }
-        return old;
-    }
-    old.Path = std::move(name);
-    old.Descriptor = copy;
-    return old;
-}
-
 void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
 {
     if (remove && !old.Path.empty()) ::unlink(old.Path.c_str());
     old.Path.clear();
+    old.Bytes.reset();
     CloseQuietly(old.Descriptor);
 }
 
 bool AtomicWriter::RestoreOld(KeptOld& old, const std::string& target)
 {
     if (!old.Path.empty()) return Rename(old.Path, target);
+    if (old.Bytes) return RestoreBytes(old, target);
     // A file that was there and could not be kept stays new: removing it
     // would lose it outright.
     if (old.Existed) return false;

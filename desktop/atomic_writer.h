@@ -235,11 +235,13 @@ private:
         std::string Path;
         int Descriptor = -1;
     };
-    // The old file of a target, linked (or, where the file system has no
-    // links, copied) under a staged name during the renames.
+    // The old file of a target, linked under a staged name during the
+    // renames; where the file system has no links, its bytes are kept in
+    // memory instead, which costs no writing to a slow stick.
     struct KeptOld {
         std::string Path;
         int Descriptor = -1;
+        std::optional<std::string> Bytes;
         // Whether anything was at the target: only a target that was new,
         // made by this save, may be removed to put it back.
         bool Existed = false;
@@ -264,8 +266,10 @@ private:
     Result<HeldNote, WriteError> WriteNote(const std::string& path, const std::string& bytes);
     void RemoveNotes(std::vector<HeldNote>& notes);
     KeptOld KeepOld(const StagedFile& staged);
-    // A copy of the old file under a staged name, where it cannot be linked.
+    // The old file's bytes, where it cannot be linked (atomic_writer_common.cpp).
     KeptOld CopyOld(const std::string& target);
+    // Writes the kept bytes back the way a save writes a file.
+    bool RestoreBytes(KeptOld& old, const std::string& target);
     // Gives the target its old file again, or removes a target that was new
     // and is still the file this save made; false, and the target as it
     // is, when it can do neither.

@@ -604,6 +604,20 @@ Result<void, WriteError> AtomicWriter::ReplaceAll(std::vector<StagedFile>& stage
     return result;
 }
 
+AtomicWriter::KeptOld AtomicWriter::CopyOld(const std::string& target)
+{
+    KeptOld old;
+    old.Existed = true;
+    old.Bytes = ReadBytes(target);
+    return old;
+}
+
+bool AtomicWriter::RestoreBytes(KeptOld& old, const std::string& target)
+{
+    Result<StagedFile, WriteError> staged = Stage(target, *old.Bytes);
+    return staged && Commit(*staged);
+}
+
 std::size_t AtomicWriter::PutBack(const std::vector<StagedFile>& staged, std::vector<KeptOld>& olds,
                                   std::size_t replaced)
 {

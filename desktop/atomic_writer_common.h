@@ -161,6 +161,8 @@ bool PlainName(const std::string& name);
 // The file a save of `path` replaces: a link's target, so the link stays.
 std::string ResolvedTarget(const std::string& path);
 FileKind KindOf(const std::string& path);
+// The bytes of a regular file (links followed), or nothing when it cannot be read.
+std::optional<std::string> ReadBytes(const std::string& path);
 // Whether the folder lets the target be replaced at all, checked before
 // anything is written.
 Result<void, WriteError> MayReplace(const std::string& target);

@@ -437,6 +437,25 @@ FileStamp StampOf(const std::string& path)
     return stamp;
 }
 
+namespace saves {
+
+std::optional<std::string> ReadBytes(const std::string& path)
+{
+    if (!IsPlainFile(path)) return std::nullopt;
+    const int descriptor = OpenShared(path, GENERIC_READ, OPEN_EXISTING);
+    if (descriptor < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    int got = 0;
+    while ((got = ::_read(descriptor, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    ::_close(descriptor);
+    if (got < 0) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace saves
+
 std::optional<std::uint64_t> DigestOfFile(const std::string& path)
 {
     const int descriptor = OpenShared(path, GENERIC_READ, OPEN_EXISTING);
@@ -475,25 +494,11 @@ AtomicWriter::KeptOld AtomicWriter::KeepOld(const StagedFile& staged)
     return old;
 }
 
-AtomicWriter::KeptOld AtomicWriter::CopyOld(const std::string& target)
-{
-    KeptOld old;
-    old.Existed = true;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = StagedName(target);
-        if (::CopyFileW(WideText(target).c_str(), WideText(name).c_str(), TRUE)) {
-            old.Path = std::move(name);
-            return old;
-        }
-        if (ErrnoOf(::GetLastError()) != EEXIST) return old;
-    }
-    return old;
-}
-
 bool AtomicWriter::RestoreOld(KeptOld& old, const std::string& target)
 {
     CloseQuietly(old.Descriptor);
     if (!old.Path.empty()) return Rename(old.Path, target);
+    if (old.Bytes) return RestoreBytes(old, target);
     // A file that was there and could not be kept stays new: removing it
     // would lose it outright.
     if (old.Existed) return false;
@@ -508,6 +513,7 @@ void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
 {
     if (remove && !old.Path.empty()) Remove(old.Path);
     old.Path.clear();
+    old.Bytes.reset();
     CloseQuietly(old.Descriptor);
 }
 

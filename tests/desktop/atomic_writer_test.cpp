@@ -220,7 +220,8 @@ struct PairCase {
     // on disk after it was read, "commit" fails its rename, "put back" fails
     // it and then the rename that would give a.txt its old file again,
     // "first commit" fails the rename of a.txt. "no links" makes links
-    // fail as on exFAT and FAT, "no links, full" the copy made instead.
+    // fail as on exFAT and FAT, "no links, full" then the writing back of
+    // the old bytes kept instead.
     std::string Fault;
     bool Staged;
     std::size_t Replaced;
@@ -234,7 +235,7 @@ void PrintTo(const PairCase& c, std::ostream* out)
 }
 
 // Fails the rename of one named file, and, when told, every rename after it;
-// or has no hard links, and then, when told, no room for a copy either.
+// or has no hard links, and then, when told, no room to write a file back.
 class FailingCommitWriter : public AtomicWriter {
 public:
     std::string FailCommitOf;
@@ -268,7 +269,7 @@ protected:
         return false;
     }
     // Staging and the notes come before the first link; what is written
-    // after it is the copy of an old file.
+    // after it puts an old file back.
     bool WriteAll(int descriptor, std::string_view bytes) override
     {
         if (FailCopy && LinkFailed_) {
@@ -329,11 +330,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot be replaced"},
         PairCase{"first_rename_fails_so_nothing_is_put_back", "first commit", true, 0, 0,
                  "cannot be replaced"},
-        PairCase{"without_hard_links_the_first_is_put_back_from_a_copy", "no links", true, 0, 1,
+        PairCase{"without_hard_links_the_first_is_put_back_from_its_bytes", "no links", true, 0, 1,
                  "cannot be replaced"},
-        // Neither a link nor a copy: the first file keeps its new bytes
-        // rather than being removed as if the save had made it.
-        PairCase{"without_links_or_room_for_a_copy_the_first_stays_new", "no links, full", true,
+        // No link, and no room to write the old bytes back: the first file
+        // keeps its new bytes rather than being removed as if the save had
+        // made it.
+        PairCase{"without_links_or_room_to_put_it_back_the_first_stays_new", "no links, full", true,
                  1, 0, "cannot be replaced"}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.Name; });
 
