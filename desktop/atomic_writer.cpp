@@ -13,8 +13,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +39,13 @@ bool Busy(int code)
     return code == EAGAIN || code == EACCES;
 }
 
+// How a file system without locks (a network folder whose lock service is
+// not running) answers a lock.
+bool NoLocks(int code)
+{
+    return code == ENOLCK || code == EOPNOTSUPP || code == ENOSYS || code == EINVAL;
+}
+
 // F_OFD_SETLK, not blocking; false with errno set.
 bool LockByte(int descriptor, off_t byte, short type)
 {
@@ -43,15 +54,21 @@ bool LockByte(int descriptor, off_t byte, short type)
     lock.l_whence = SEEK_SET;
     lock.l_start = byte;
     lock.l_len = 1;
-    return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+    return LockControl(descriptor, F_OFD_SETLK, &lock) == 0;
 }
 
-// True when a running save holds the file. Otherwise the caller now holds
-// it shared until it closes the descriptor, which keeps a save from taking
-// it meanwhile. A file system without these locks tells nothing.
-bool HeldBySave(int descriptor)
+// A staged file this old is of no running save, whatever a lock could say:
+// a save takes seconds.
+constexpr std::int64_t AbandonedAfterSeconds = 10 * 60;
+
+bool OlderThan(const struct stat& file, std::int64_t seconds)
 {
-    return !LockByte(descriptor, SaveByte, F_RDLCK) && Busy(errno);
+    return std::int64_t{::time(nullptr)} - std::int64_t{file.st_mtim.tv_sec} > seconds;
+}
+
+int SystemLock(int descriptor, int command, struct flock* lock)
+{
+    return ::fcntl(descriptor, command, lock);
 }
 
 // Staged files are named ".NAME.vocora-save-XXXXXX" beside their target NAME.
@@ -119,6 +136,15 @@ int ReplaceRefusal(const std::string& target)
 }  // namespace
 
 namespace saves {
+
+int (*LockControl)(int descriptor, int command, struct flock* lock) = SystemLock;
+
+LockState SaveLockOf(int descriptor)
+{
+    if (LockByte(descriptor, SaveByte, F_RDLCK)) return LockState::Free;
+    if (Busy(errno)) return LockState::Held;
+    return NoLocks(errno) ? LockState::Unavailable : LockState::Free;
+}
 
 std::string FolderOf(const std::string& path)
 {
@@ -224,12 +250,14 @@ NoteRead ReadNote(const std::string& path)
         QT_TRANSLATE_NOOP("AtomicWriter", "is larger than a note of a save can be");
     if (static_cast<std::uintmax_t>(file.st_size) > LargestNote)
         return NotANote(std::move(note), tooLarge);
-    if (HeldBySave(note.Descriptor)) {
+    const LockState lock = SaveLockOf(note.Descriptor);
+    if (lock == LockState::Held) {
         note.What = NoteRead::State::Busy;
         CloseQuietly(note.Descriptor);
         return note;
     }
     const Result<std::string> bytes = ReadUpTo(note.Descriptor, LargestNote);
+    note.Unlocked = lock == LockState::Unavailable;
     if (!bytes) return NotANote(std::move(note), tooLarge);
     return WithFields(std::move(note), *bytes);
 }
@@ -246,7 +274,7 @@ void RemoveNote(NoteRead& note)
 }
 
 void RemoveUnusedStaged(const std::string& folder, std::string_view target,
-                        std::vector<std::string>& removed)
+                        std::vector<std::string>& removed, const std::vector<std::string>& keep)
 {
     std::error_code code;
     for (fs::directory_iterator entry(folder, code), end; !code && entry != end;
@@ -255,13 +283,19 @@ void RemoveUnusedStaged(const std::string& folder, std::string_view target,
         const std::string_view of = StagedTargetName(name);
         if (of.empty() || (!target.empty() && of != target)) continue;
         const std::string candidate = entry->path().string();
+        if (std::find(keep.begin(), keep.end(), candidate) != keep.end()) continue;
         int descriptor =
             ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (descriptor < 0) continue;
         struct stat staged {};
-        if (::fstat(descriptor, &staged) == 0 && S_ISREG(staged.st_mode) &&
-            !HeldBySave(descriptor) && StillAt(descriptor, candidate) &&
-            ::unlink(candidate.c_str()) == 0)
+        const bool plain = ::fstat(descriptor, &staged) == 0 && S_ISREG(staged.st_mode);
+        const LockState lock = plain ? SaveLockOf(descriptor) : LockState::Held;
+        // Without locks a running save's staged file looks like any other:
+        // only one older than any save takes is taken for abandoned.
+        const bool unused = lock == LockState::Free ||
+                            (lock == LockState::Unavailable &&
+                             OlderThan(staged, AbandonedAfterSeconds));
+        if (unused && StillAt(descriptor, candidate) && ::unlink(candidate.c_str()) == 0)
             removed.push_back(candidate);
         CloseQuietly(descriptor);
     }
@@ -285,6 +319,129 @@ FileStamp StampOf(const std::string& path)
     stamp.Inode = file.st_ino;
     return stamp;
 }
+
+namespace saves {
+
+std::optional<std::string> ReadBytes(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return std::nullopt;
+    struct stat file {};
+    std::optional<std::string> bytes;
+    if (::fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode)) {
+        std::string read;
+        read.reserve(static_cast<std::size_t>(file.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) break;
+            if (got == 0) {
+                bytes = std::move(read);
+                break;
+            }
+            read.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(descriptor);
+    return bytes;
+}
+
+}  // namespace saves
+
+std::optional<std::uint64_t> DigestOfFile(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return std::nullopt;
+    struct stat file {};
+    std::optional<std::uint64_t> value;
+    if (::fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode)) {
+        Digest digest;
+        std::vector<char> buffer(1 << 20);
+        for (;;) {
+            const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) break;
+            if (got == 0) {
+                value = digest.Value();
+                break;
+            }
+            digest.Add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        }
+    }
+    ::close(descriptor);
+    return value;
+}
+
+namespace saves {
+
+namespace {
+
+// This boot of the system, so a process id of an earlier boot is not taken
+// for a running one.
+std::string BootId()
+{
+    std::string id;
+    const int descriptor = ::open("/proc/sys/kernel/random/boot_id", O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return id;
+    char buffer[64];
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    ::close(descriptor);
+    if (got > 0) id.assign(buffer, static_cast<std::size_t>(got));
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    return id;
+}
+
+// When the process started, in clock ticks since the boot, from its
+// /proc/PID/stat; empty when there is no such process.
+std::string StartOf(const std::string& process)
+{
+    const int descriptor = ::open(("/proc/" + process + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    char buffer[1024];
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer - 1);
+    ::close(descriptor);
+    if (got <= 0) return {};
+    const std::string_view stat(buffer, static_cast<std::size_t>(got));
+    // The name in parentheses may hold spaces; the fields after it do not.
+    std::size_t at = stat.rfind(')');
+    if (at == std::string_view::npos) return {};
+    // The start time is the 22nd field, the 20th after the name.
+    for (int field = 0; field < 20 && at != std::string_view::npos; ++field)
+        at = stat.find(' ', at + 1);
+    if (at == std::string_view::npos) return {};
+    const std::size_t end = stat.find(' ', at + 1);
+    return std::string(stat.substr(at + 1, end == std::string_view::npos ? end : end - at - 1));
+}
+
+std::string HostName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) return {};
+    return name;
+}
+
+}  // namespace
+
+NoteWriter ThisWriter()
+{
+    const std::string process = std::to_string(::getpid());
+    const std::string start = StartOf(process);
+    return NoteWriter{HostName(), process, start.empty() ? std::string() : BootId() + " " + start};
+}
+
+bool MayStillRun(const NoteWriter& writer)
+{
+    if (writer.Host != HostName()) return true;
+    // No program of this host started at that time has that id now.
+    if (writer.Started.empty() || writer.Process.empty() ||
+        writer.Process.find_first_not_of("0123456789") != std::string::npos)
+        return true;
+    const std::string start = StartOf(writer.Process);
+    return !start.empty() && BootId() + " " + start == writer.Started;
+}
+
+}  // namespace saves
 
 AtomicWriter::KeptOld AtomicWriter::KeepOld(const StagedFile& staged)
 {
@@ -324,51 +481,18 @@ AtomicWriter::KeptOld AtomicWriter::KeepOld(const StagedFile& staged)
     return old;
 }
 
-AtomicWriter::KeptOld AtomicWriter::CopyOld(const std::string& target)
-{
-    KeptOld old;
-    old.Existed = true;
-    const int source = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (source < 0) return old;
-    std::string name = StagedPattern(target);
-    const int copy = MakeLockedFile(name);
-    bool whole = copy >= 0;
-    char buffer[65536];
-    while (whole) {
-        const ssize_t got = ::read(source, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            whole = got == 0;
-            break;
-        }
-        whole = WriteAll(copy, std::string_view(buffer, static_cast<std::size_t>(got)));
-    }
-    struct stat mode {};
-    if (whole && ::fstat(source, &mode) == 0) ::fchmod(copy, mode.st_mode & 07777);
-    whole = whole && Sync(copy);
-    ::close(source);
-    if (!whole) {
-        if (copy >= 0) {
-            ::unlink(name.c_str());
-            ::close(copy);
-        }
-        return old;
-    }
-    old.Path = std::move(name);
-    old.Descriptor = copy;
-    return old;
-}
-
 void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
 {
     if (remove && !old.Path.empty()) ::unlink(old.Path.c_str());
     old.Path.clear();
+    old.Bytes.reset();
     CloseQuietly(old.Descriptor);
 }
 
 bool AtomicWriter::RestoreOld(KeptOld& old, const std::string& target)
 {
     if (!old.Path.empty()) return Rename(old.Path, target);
+    if (old.Bytes) return RestoreBytes(old, target);
     // A file that was there and could not be kept stays new: removing it
     // would lose it outright.
     if (old.Existed) return false;
@@ -577,6 +701,7 @@ void AtomicWriter::Discard(StagedFile& staged)
 bool EditLock::Take(const std::string& path)
 {
     Release();
+    Unavailable_ = false;
     // Only a regular file is opened: a device or a FIFO named as a word
     // file is not touched for this.
     struct stat named {};
@@ -589,9 +714,10 @@ bool EditLock::Take(const std::string& path)
         return true;
     }
     if (!LockByte(descriptor, EditorByte, F_WRLCK)) {
-        const bool other = Busy(errno);
+        const int code = errno;
+        Unavailable_ = NoLocks(code);
         ::close(descriptor);
-        return !other;
+        return !Busy(code);
     }
     Descriptor_ = descriptor;
     return true;

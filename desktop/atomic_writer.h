@@ -44,6 +44,7 @@ namespace vocora {
 
 namespace saves {
 struct Move;
+struct TargetNow;
 }
 
 // What a file on disk was at one moment, to notice another program's change.
@@ -62,6 +63,29 @@ struct FileStamp {
 };
 
 FileStamp StampOf(const std::string& path);
+
+// A digest of bytes, to notice a change that a file's stamp cannot show: an
+// edit of the same size within the file system's tick of time, or one
+// whose program set the old time back. It tells changes apart, not
+// attackers: XXH64, which reads several gigabytes a second.
+class Digest {
+public:
+    void Add(std::string_view bytes);
+    std::uint64_t Value() const;
+
+private:
+    std::uint64_t Lanes_[4] = {0x9E3779B185EBCA87ULL + 0xC2B2AE3D27D4EB4FULL,
+                               0xC2B2AE3D27D4EB4FULL, 0, 0 - 0x9E3779B185EBCA87ULL};
+    unsigned char Pending_[32] = {};
+    std::size_t PendingSize_ = 0;
+    std::uint64_t Total_ = 0;
+};
+
+std::uint64_t DigestOf(std::string_view bytes);
+
+// The digest of the file's bytes (links followed), or nothing when it
+// cannot be read.
+std::optional<std::uint64_t> DigestOfFile(const std::string& path);
 
 struct WriteError {
     // How far a save of a set of files came before it stopped, which says
@@ -98,6 +122,9 @@ struct FileToWrite {
     std::string Bytes;
     // When set, the file must still be what it was then.
     std::optional<FileStamp> Expected;
+    // When set, the file must still hold the bytes of this digest, which
+    // tells an edit its stamp does not show.
+    std::optional<std::uint64_t> ExpectedDigest = std::nullopt;
 };
 
 // A file of the set that is not rewritten, but must still be what it was,
@@ -105,6 +132,7 @@ struct FileToWrite {
 struct FileToKeep {
     std::string Path;
     FileStamp Expected;
+    std::optional<std::uint64_t> ExpectedDigest = std::nullopt;
 };
 
 // What Recover did: the files whose interrupted save it finished, and the
@@ -117,6 +145,16 @@ struct Recovery {
     // Files at a note's name that are no note of a save (a FIFO, a link, a
     // file too large or of other content): left alone.
     std::vector<WriteError> LeftAlone;
+    // Files of a save that could not be finished since a file of it changed
+    // after its note was written: each file is left as it is, and the
+    // Reason names where the save's own bytes for it are kept.
+    std::vector<WriteError> Kept;
+    // Notes left alone because the save that wrote them may still be
+    // running, where no lock could tell.
+    std::vector<WriteError> Running;
+    // The file system of one of the folders gives no locks, so a second
+    // editor and a running save cannot be noticed by them.
+    bool LocksUnavailable = false;
     std::optional<WriteError> Error;
 };
 
@@ -144,9 +182,13 @@ public:
     bool Take(const std::string& path);
     void Release();
     bool Held() const { return Descriptor_ >= 0; }
+    // The last Take found a file system that gives no locks, so another
+    // editor of the file cannot be noticed.
+    bool Unavailable() const { return Unavailable_; }
 
 private:
     int Descriptor_ = -1;
+    bool Unavailable_ = false;
 };
 
 class AtomicWriter {
@@ -193,11 +235,13 @@ private:
         std::string Path;
         int Descriptor = -1;
     };
-    // The old file of a target, linked (or, where the file system has no
-    // links, copied) under a staged name during the renames.
+    // The old file of a target, linked under a staged name during the
+    // renames; where the file system has no links, its bytes are kept in
+    // memory instead, which costs no writing to a slow stick.
     struct KeptOld {
         std::string Path;
         int Descriptor = -1;
+        std::optional<std::string> Bytes;
         // Whether anything was at the target: only a target that was new,
         // made by this save, may be removed to put it back.
         bool Existed = false;
@@ -206,7 +250,8 @@ private:
         std::uint64_t StagedDevice = 0, StagedInode = 0;
     };
     // The protocol, the same on every system (atomic_writer_common.cpp).
-    Result<std::vector<HeldNote>, WriteError> WriteNotes(const std::vector<StagedFile>& staged);
+    Result<std::vector<HeldNote>, WriteError> WriteNotes(const std::vector<StagedFile>& staged,
+                                                         const std::vector<saves::TargetNow>& now);
     // Renames the staged files in order, the notes written.
     Result<void, WriteError> ReplaceAll(std::vector<StagedFile>& staged,
                                         std::vector<HeldNote>& notes);
@@ -221,8 +266,10 @@ private:
     Result<HeldNote, WriteError> WriteNote(const std::string& path, const std::string& bytes);
     void RemoveNotes(std::vector<HeldNote>& notes);
     KeptOld KeepOld(const StagedFile& staged);
-    // A copy of the old file under a staged name, where it cannot be linked.
+    // The old file's bytes, where it cannot be linked (atomic_writer_common.cpp).
     KeptOld CopyOld(const std::string& target);
+    // Writes the kept bytes back the way a save writes a file.
+    bool RestoreBytes(KeptOld& old, const std::string& target);
     // Gives the target its old file again, or removes a target that was new
     // and is still the file this save made; false, and the target as it
     // is, when it can do neither.
@@ -235,6 +282,9 @@ std::string IntentPathFor(const std::string& target);
 
 // Whether a file name (no folder) is of the form of a staged file.
 bool IsStagedName(std::string_view name);
+
+// What an editor tells once where locks are unavailable, in the user's language.
+std::string LocksUnavailableText();
 
 // What to tell the user about a recovery, or nothing when there is nothing
 // they need to know (removing unused staged files needs no word). Nothing

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,11 +19,19 @@
 
 namespace vocora::saves {
 
-// A note: a header, the save's id, how many notes the save wrote (one in
-// each folder it writes in), then the target and the staged file of each
-// file of the save in this folder, then an end mark, all ended by NUL
-// bytes, which no file name holds. It takes its name only once whole.
-inline constexpr std::string_view NoteHeader = "vocora save note 2";
+// A note: a header naming its version, the save's id, how many notes the
+// save wrote (one in each folder it writes in), the host, process and
+// process start of the program that wrote it; then for each file of the
+// save in this folder its target, its staged file, and what the target was
+// when the note was written (its stamp and a digest of its bytes); then a
+// digest of all the fields before it and an end mark. Every field ends in
+// a NUL byte, which no file name holds. It takes its name only once whole.
+// A program of another version finds the header of another version and
+// leaves the note alone.
+inline constexpr std::string_view NoteHeader = "vocora save note 3";
+// What every version's header starts with, so a note of another version
+// is told apart from a file that is no note at all.
+inline constexpr std::string_view NoteFamily = "vocora save note ";
 inline constexpr std::string_view NoteEnd = "end";
 // A note names a few plain file names; anything larger is no note.
 inline constexpr std::size_t LargestNote = 16 * 1024;
@@ -37,17 +47,60 @@ std::string_view StagedTargetName(std::string_view name);
 // Six letters or digits, for a staged name or a save's id.
 std::string RandomUnique();
 
+// Who wrote a note: enough to tell, on the same host, whether that program
+// still runs, where no lock can say so.
+struct NoteWriter {
+    std::string Host;
+    std::string Process;
+    // When the process started, in the system's own form; empty when unknown.
+    std::string Started;
+
+    bool operator==(const NoteWriter&) const = default;
+};
+
+// This program, as a note names it.
+NoteWriter ThisWriter();
+
+// Whether the program that wrote a note may still be running: on this host,
+// when a process of that id that started at that time is running; on
+// another host there is no telling, so it may.
+bool MayStillRun(const NoteWriter& writer);
+
+// One file of a save, as its note names it.
+struct NotedFile {
+    std::string Name;    // the target, in the note's folder
+    std::string Staged;  // its staged file, in the same folder
+    // What the target was when the note was written.
+    FileStamp Was;
+    std::uint64_t Digest = 0;
+};
+
+// What a target was just before the renames, for its note.
+struct TargetNow {
+    FileStamp Stamp;
+    std::uint64_t Digest = 0;
+};
+
 // The bytes of the note a save leaves in `folder`, naming the files of
-// `staged` in it.
+// `staged` in it, each with what its target is now (`now`, in the order of
+// `staged`).
 std::string NoteBytes(const std::string& id, std::size_t notes, const std::string& folder,
-                      const std::vector<StagedFile>& staged);
+                      const std::vector<StagedFile>& staged, const std::vector<TargetNow>& now,
+                      const NoteWriter& writer);
 
 // A note read, or why it is no note, or nothing there.
 struct NoteRead {
-    enum class State { Missing, Busy, NotANote, Read } What = State::Missing;
+    // OtherVersion: a note of a save by another version of this program,
+    // or one whose digest does not match its fields, named and left alone.
+    enum class State { Missing, Busy, NotANote, OtherVersion, Read } What = State::Missing;
     std::string Path;
     std::string Why;
-    std::vector<std::string> Fields;
+    std::string Id;
+    std::size_t Count = 0;
+    NoteWriter Writer;
+    std::vector<NotedFile> Files;
+    // No lock could tell whether the save that wrote it still runs.
+    bool Unlocked = false;
     // Open and locked shared while the recovery uses it.
     int Descriptor = -1;
 };
@@ -56,8 +109,18 @@ struct NoteRead {
 NoteRead NotANote(NoteRead note, std::string why);
 
 // The note with the fields of `bytes`, or not a note when they are not
-// those of a save of this program.
+// those of a save of this program, or of another version.
 NoteRead WithFields(NoteRead note, std::string_view bytes);
+
+// The digest of a note's fields, as its second last field gives it.
+std::string NoteDigest(std::string_view fields);
+
+// What a target must still be for its save to be finished over it: the
+// same bytes, and as many, as when the note was written. The time and the
+// file's number are not compared, as they differ between systems that
+// mount the same stick; `digestOf` reads the target.
+bool SameAsNoted(const NotedFile& file, const FileStamp& now,
+                 const std::function<std::optional<std::uint64_t>()>& digestOf);
 
 // The folders and the notes a recovery of these files looks at.
 struct RecoveryScope {
@@ -98,6 +161,8 @@ bool PlainName(const std::string& name);
 // The file a save of `path` replaces: a link's target, so the link stays.
 std::string ResolvedTarget(const std::string& path);
 FileKind KindOf(const std::string& path);
+// The bytes of a regular file (links followed), or nothing when it cannot be read.
+std::optional<std::string> ReadBytes(const std::string& path);
 // Whether the folder lets the target be replaced at all, checked before
 // anything is written.
 Result<void, WriteError> MayReplace(const std::string& target);
@@ -108,8 +173,23 @@ NoteRead ReadNote(const std::string& path);
 // Removes the note, if it is still the one read, and lets it go.
 void RemoveNote(NoteRead& note);
 // Removes the staged files in `folder` (of `target` alone, when named) that
-// no running save holds.
+// no running save holds and that are not in `keep` (by full path).
 void RemoveUnusedStaged(const std::string& folder, std::string_view target,
-                        std::vector<std::string>& removed);
+                        std::vector<std::string>& removed,
+                        const std::vector<std::string>& keep = {});
+// Whether a running save holds the open file: Held, Free (now held shared
+// by the caller until it closes it), or Unavailable where the file system
+// gives no locks.
+enum class LockState { Held, Free, Unavailable };
+LockState SaveLockOf(int descriptor);
+
+#ifndef _WIN32
+}  // namespace vocora::saves
+struct flock;
+namespace vocora::saves {
+// fcntl(2) for the writer's and the editors' locks; a test puts one here
+// that fails as a network folder without its lock service does.
+extern int (*LockControl)(int descriptor, int command, struct flock* lock);
+#endif
 
 }  // namespace vocora::saves

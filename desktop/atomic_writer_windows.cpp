@@ -25,6 +25,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -97,7 +99,7 @@ bool Busy()
 
 bool HeldBySave(int descriptor)
 {
-    return !LockByte(descriptor, SaveByte, false) && Busy();
+    return saves::SaveLockOf(descriptor) == saves::LockState::Held;
 }
 
 bool IsHeld(DWORD code)
@@ -245,6 +247,49 @@ int MakeLockedFile(const std::string& target, std::string& path)
 
 namespace saves {
 
+LockState SaveLockOf(int descriptor)
+{
+    if (LockByte(descriptor, SaveByte, false)) return LockState::Free;
+    if (Busy()) return LockState::Held;
+    const DWORD code = ::GetLastError();
+    return code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION ? LockState::Unavailable
+                                                                         : LockState::Free;
+}
+
+NoteWriter ThisWriter()
+{
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    const std::string host =
+        ::GetComputerNameW(name, &size) ? PathText(std::filesystem::path(std::wstring(name, size)))
+                                        : std::string();
+    FILETIME created{}, exited{}, kernel{}, user{};
+    std::string started;
+    if (::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user))
+        started = std::to_string((std::uint64_t{created.dwHighDateTime} << 32) |
+                                 created.dwLowDateTime);
+    return NoteWriter{host, std::to_string(::GetCurrentProcessId()), started};
+}
+
+bool MayStillRun(const NoteWriter& writer)
+{
+    if (writer.Host != ThisWriter().Host) return true;
+    if (writer.Started.empty() || writer.Process.empty() ||
+        writer.Process.find_first_not_of("0123456789") != std::string::npos)
+        return true;
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
+                                         static_cast<DWORD>(std::stoul(writer.Process)));
+    if (process == nullptr) return false;
+    FILETIME created{}, exited{}, kernel{}, user{};
+    DWORD code = 0;
+    const bool running = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE &&
+                         ::GetProcessTimes(process, &created, &exited, &kernel, &user) &&
+                         std::to_string((std::uint64_t{created.dwHighDateTime} << 32) |
+                                        created.dwLowDateTime) == writer.Started;
+    ::CloseHandle(process);
+    return running;
+}
+
 void CloseQuietly(int& descriptor)
 {
     if (descriptor >= 0) ::_close(descriptor);
@@ -316,11 +361,13 @@ NoteRead ReadNote(const std::string& path)
     if (!::GetFileSizeEx(HandleOf(note.Descriptor), &size) ||
         static_cast<std::uint64_t>(size.QuadPart) > LargestNote)
         return NotANote(std::move(note), "is larger than a note of a save can be");
-    if (HeldBySave(note.Descriptor)) {
+    const LockState lock = SaveLockOf(note.Descriptor);
+    if (lock == LockState::Held) {
         note.What = NoteRead::State::Busy;
         CloseQuietly(note.Descriptor);
         return note;
     }
+    note.Unlocked = lock == LockState::Unavailable;
     std::string bytes;
     char buffer[4096];
     for (int got; (got = ::_read(note.Descriptor, buffer, sizeof buffer)) > 0;) {
@@ -341,7 +388,7 @@ void RemoveNote(NoteRead& note)
 }
 
 void RemoveUnusedStaged(const std::string& folder, std::string_view target,
-                        std::vector<std::string>& removed)
+                        std::vector<std::string>& removed, const std::vector<std::string>& keep)
 {
     std::error_code code;
     for (fs::directory_iterator entry(NativePath(folder), code), end; !code && entry != end;
@@ -350,7 +397,9 @@ void RemoveUnusedStaged(const std::string& folder, std::string_view target,
         const std::string_view of = StagedTargetName(name);
         if (of.empty() || (!target.empty() && of != target)) continue;
         const std::string candidate = PathText(entry->path());
-        if (!IsPlainFile(candidate)) continue;
+        if (!IsPlainFile(candidate) ||
+            std::find(keep.begin(), keep.end(), candidate) != keep.end())
+            continue;
         int descriptor = OpenShared(candidate, GENERIC_READ, OPEN_EXISTING);
         if (descriptor < 0) continue;
         const bool unused = !HeldBySave(descriptor);
@@ -388,6 +437,39 @@ FileStamp StampOf(const std::string& path)
     return stamp;
 }
 
+namespace saves {
+
+std::optional<std::string> ReadBytes(const std::string& path)
+{
+    if (!IsPlainFile(path)) return std::nullopt;
+    const int descriptor = OpenShared(path, GENERIC_READ, OPEN_EXISTING);
+    if (descriptor < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    int got = 0;
+    while ((got = ::_read(descriptor, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    ::_close(descriptor);
+    if (got < 0) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace saves
+
+std::optional<std::uint64_t> DigestOfFile(const std::string& path)
+{
+    const int descriptor = OpenShared(path, GENERIC_READ, OPEN_EXISTING);
+    if (descriptor < 0) return std::nullopt;
+    Digest digest;
+    std::vector<char> buffer(1 << 20);
+    int got = 0;
+    while ((got = ::_read(descriptor, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
+        digest.Add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    ::_close(descriptor);
+    if (got < 0) return std::nullopt;
+    return digest.Value();
+}
+
 AtomicWriter::KeptOld AtomicWriter::KeepOld(const StagedFile& staged)
 {
     KeptOld old;
@@ -412,25 +494,11 @@ AtomicWriter::KeptOld AtomicWriter::KeepOld(const StagedFile& staged)
     return old;
 }
 
-AtomicWriter::KeptOld AtomicWriter::CopyOld(const std::string& target)
-{
-    KeptOld old;
-    old.Existed = true;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = StagedName(target);
-        if (::CopyFileW(WideText(target).c_str(), WideText(name).c_str(), TRUE)) {
-            old.Path = std::move(name);
-            return old;
-        }
-        if (ErrnoOf(::GetLastError()) != EEXIST) return old;
-    }
-    return old;
-}
-
 bool AtomicWriter::RestoreOld(KeptOld& old, const std::string& target)
 {
     CloseQuietly(old.Descriptor);
     if (!old.Path.empty()) return Rename(old.Path, target);
+    if (old.Bytes) return RestoreBytes(old, target);
     // A file that was there and could not be kept stays new: removing it
     // would lose it outright.
     if (old.Existed) return false;
@@ -445,6 +513,7 @@ void AtomicWriter::ReleaseOld(KeptOld& old, bool remove)
 {
     if (remove && !old.Path.empty()) Remove(old.Path);
     old.Path.clear();
+    old.Bytes.reset();
     CloseQuietly(old.Descriptor);
 }
 

@@ -24,10 +24,6 @@
         <translation>ليس ملاحظة حفظ من هذا البرنامج</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>تحمل هذه الملفات اسم الملاحظة التي يتركها الحفظ، لكنها ليست ملاحظات من هذا النوع، لذا تُركت كما هي:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>انقطع حفظ هذه الملفات بسبب انتهاء البرنامج الذي كان يجريه، وتعذر إكماله الآن:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>مستخدم من برنامج آخر، لذا لم يُستبدل</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>هي ملاحظة حفظ من إصدار آخر من Vocora، لذا لم يكتمل ذلك الحفظ؛ وملفاته كما تُركت</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>لا تطابق بصمتها الخاصة، لذا لم يكتمل الحفظ الذي تسجله؛ وملفاته كما تُركت</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>هي ملاحظة حفظ ربما لا يزال جاريًا، إذ لا يستطيع هذا المجلد قفل الملفات، لذا تُركت كما هي؛ وقد كتبها</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>تغيّر بعد انقطاع حفظه، لذا لم يكتمل ذلك الحفظ والملف كما هو الآن؛ والكلمات التي كانت لدى ذلك الحفظ له محفوظة في</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>انقطع حفظ بسبب انتهاء البرنامج الذي كان يجريه، وتغيّر أحد ملفاته منذ ذلك الحين، لذا لم يكتمل ولم يُفقد أي ملف:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>تُركت هذه الملفات كما هي، إذ ربما لا يزال حفظها جاريًا:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>تحمل هذه الملفات اسم ملاحظة حفظ، لكن لا يمكن إكمال أي حفظ لهذا البرنامج بها، لذا تُركت كما هي:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>لا يستطيع مجلد هذه الملفات قفلها (مثل مجلد شبكة لا تعمل خدمة القفل فيه)، لذا لا يمكن ملاحظة برنامج آخر يحررها أو حفظ لا يزال جاريًا. يفحص الحفظ هنا الملفات قبيل استبدالها مباشرة، ولا يمس البدء حفظًا ربما لا يزال جاريًا.</translation>
     </message>
 </context>
 <context>

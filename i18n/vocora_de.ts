@@ -24,10 +24,6 @@
         <translation>ist keine Speichernotiz dieses Programms</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Diese Dateien tragen den Namen einer Speichernotiz, sind aber keine; sie wurden daher nicht angerührt:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Das Speichern dieser Dateien wurde durch das Ende des speichernden Programms unterbrochen und konnte jetzt nicht abgeschlossen werden:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>wird von einem anderen Programm verwendet und wurde daher nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>ist die Speichernotiz einer anderen Version von Vocora, daher wurde dieses Speichern nicht abgeschlossen; seine Dateien sind so, wie sie hinterlassen wurden</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>passt nicht zu ihrer eigenen Prüfsumme, daher wurde das Speichern, das sie festhält, nicht abgeschlossen; seine Dateien sind so, wie sie hinterlassen wurden</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>ist die Notiz eines Speicherns, das vielleicht noch läuft, da dieser Ordner keine Dateien sperren kann; sie wurde daher nicht angerührt. Geschrieben von</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>wurde geändert, nachdem ein Speichern dieser Datei unterbrochen wurde; dieses Speichern wurde daher nicht abgeschlossen, und die Datei ist, wie sie jetzt ist. Die Wörter, die dieses Speichern für sie hatte, liegen in</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Ein Speichern wurde durch das Ende des speichernden Programms unterbrochen, und eine seiner Dateien wurde seither geändert; es wurde daher nicht abgeschlossen, und keine Datei ging verloren:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Diese Dateien wurden gelassen, wie sie sind, da ein Speichern von ihnen vielleicht noch läuft:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Diese Dateien tragen den Namen einer Speichernotiz, aber kein Speichern dieses Programms lässt sich mit ihnen abschließen; sie wurden daher nicht angerührt:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>Der Ordner dieser Dateien kann sie nicht sperren (zum Beispiel ein Netzwerkordner, dessen Sperrdienst nicht läuft). Ein anderes Programm, das sie bearbeitet, oder ein noch laufendes Speichern kann daher nicht bemerkt werden. Ein Speichern hier prüft die Dateien kurz bevor es sie ersetzt, und ein Start lässt ein Speichern in Ruhe, das vielleicht noch läuft.</translation>
     </message>
 </context>
 <context>

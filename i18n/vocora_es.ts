@@ -24,10 +24,6 @@
         <translation>no es una nota de guardado de este programa</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Estos archivos tienen el nombre de una nota que deja un guardado, pero no son notas de ese tipo, así que no se han tocado:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Un guardado de estos archivos quedó interrumpido porque terminó el programa que lo hacía, y ahora no se ha podido completar:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>lo está usando otro programa, así que no se reemplazó</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>es la nota de un guardado de otra versión de Vocora, así que ese guardado no se completó; sus archivos siguen como quedaron</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>no coincide con su propia huella, así que el guardado que anota no se completó; sus archivos siguen como quedaron</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>es la nota de un guardado que quizá siga en marcha, ya que esta carpeta no puede bloquear archivos, así que no se tocó; la escribió</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>cambió después de que se interrumpiera un guardado suyo, así que ese guardado no se completó y el archivo sigue como está ahora; las palabras que ese guardado tenía para él se conservan en</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Un guardado quedó interrumpido porque terminó el programa que lo hacía, y uno de sus archivos cambió después, así que no se completó y no se perdió ningún archivo:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Estos archivos se dejaron como están, ya que quizá siga en marcha un guardado de ellos:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Estos archivos tienen el nombre de una nota de guardado, pero ningún guardado de este programa puede completarse con ellos, así que no se tocaron:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>La carpeta de estos archivos no puede bloquearlos (por ejemplo, una carpeta de red cuyo servicio de bloqueo no está en marcha), así que no se puede notar si otro programa los edita o si un guardado sigue en marcha. Un guardado aquí comprueba los archivos justo antes de reemplazarlos, y al iniciarse no se toca un guardado que quizá siga en marcha.</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>n’est pas une note d’enregistrement de ce programme</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Ces fichiers portent le nom d’une note que laisse un enregistrement, mais n’en sont pas&#xa0;; ils ont donc été laissés tels quels&#xa0;:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>L’enregistrement de ces fichiers a été interrompu par l’arrêt du programme qui l’effectuait, et il n’a pas pu être terminé maintenant&#xa0;:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>est utilisé par un autre programme ; il n’a donc pas été remplacé</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>est la note d’un enregistrement fait par une autre version de Vocora, donc cet enregistrement n’a pas été terminé&#xa0;; ses fichiers sont restés tels quels</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>ne correspond pas à sa propre empreinte, donc l’enregistrement qu’elle décrit n’a pas été terminé&#xa0;; ses fichiers sont restés tels quels</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>est la note d’un enregistrement qui est peut-être encore en cours, car ce dossier ne peut pas verrouiller de fichiers&#xa0;; elle a donc été laissée telle quelle. Elle a été écrite par</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>a été modifié après l’interruption d’un enregistrement de ce fichier, donc cet enregistrement n’a pas été terminé et le fichier reste tel qu’il est maintenant&#xa0;; les mots que cet enregistrement avait pour lui sont conservés dans</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Un enregistrement a été interrompu par l’arrêt du programme qui l’effectuait, et l’un de ses fichiers a changé depuis&#xa0;; il n’a donc pas été terminé, et aucun fichier n’a été perdu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Ces fichiers ont été laissés tels quels, car un enregistrement de ces fichiers est peut-être encore en cours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Ces fichiers portent le nom d’une note d’enregistrement, mais aucun enregistrement de ce programme ne peut être terminé avec eux&#xa0;; ils ont donc été laissés tels quels&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>Le dossier de ces fichiers ne peut pas les verrouiller (par exemple un dossier réseau dont le service de verrouillage ne fonctionne pas)&#xa0;; un autre programme qui les modifie, ou un enregistrement encore en cours, ne peut donc pas être remarqué. Ici, un enregistrement vérifie les fichiers juste avant de les remplacer, et un démarrage laisse tel quel un enregistrement qui est peut-être encore en cours.</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>non è una nota di salvataggio di questo programma</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Questi file hanno il nome di una nota lasciata da un salvataggio, ma non sono note di quel tipo, quindi non sono stati toccati:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Un salvataggio di questi file è stato interrotto dalla chiusura del programma che lo eseguiva, e ora non è stato possibile completarlo:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>è in uso da parte di un altro programma, quindi non è stato sostituito</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>è la nota di un salvataggio di un&apos;altra versione di Vocora, quindi quel salvataggio non è stato completato; i suoi file sono rimasti come erano</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>non corrisponde alla propria impronta, quindi il salvataggio che annota non è stato completato; i suoi file sono rimasti come erano</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>è la nota di un salvataggio che potrebbe essere ancora in corso, perché questa cartella non può bloccare i file, quindi è stata lasciata com&apos;è; l&apos;ha scritta</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>è stato modificato dopo che un suo salvataggio è stato interrotto, quindi quel salvataggio non è stato completato e il file è com&apos;è ora; le parole che quel salvataggio aveva per esso sono conservate in</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Un salvataggio è stato interrotto dalla chiusura del programma che lo eseguiva, e un suo file è cambiato nel frattempo, quindi non è stato completato e nessun file è andato perso:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Questi file sono stati lasciati come sono, perché un loro salvataggio potrebbe essere ancora in corso:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Questi file hanno il nome di una nota di salvataggio, ma nessun salvataggio di questo programma può essere completato con essi, quindi sono stati lasciati come sono:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>La cartella di questi file non può bloccarli (per esempio una cartella di rete il cui servizio di blocco non è attivo), quindi non si può notare un altro programma che li modifica, né un salvataggio ancora in corso. Qui un salvataggio controlla i file subito prima di sostituirli, e all&apos;avvio un salvataggio che potrebbe essere ancora in corso viene lasciato com&apos;è.</translation>
     </message>
 </context>
 <context>

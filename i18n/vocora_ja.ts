@@ -24,10 +24,6 @@
         <translation>このプログラムの保存メモではありません</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>次のファイルは保存メモと同じ名前ですが、保存メモではないため、手を加えずにそのままにしてあります:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>次のファイルの保存は、保存していたプログラムの終了によって途中で中断されており、今回も完了できませんでした:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>ほかのプログラムが使用中のため、置き換えませんでした</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>別のバージョンの Vocora による保存のメモです。そのため、その保存は完了していません。ファイルは残されたままです</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>自身のダイジェストと一致しません。そのため、記録された保存は完了していません。ファイルは残されたままです</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>まだ実行中かもしれない保存のメモです。このフォルダーではファイルをロックできないため、そのままにしました。書き込んだのは</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>保存が中断された後に変更されました。そのため、その保存は完了しておらず、ファイルは現在のままです。その保存がこのファイルのために持っていた単語の保管先は</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>保存していたプログラムの終了によって保存が中断され、その後ファイルの一つが変更されました。そのため保存は完了しておらず、どのファイルも失われていません:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>これらのファイルの保存がまだ実行中かもしれないため、そのままにしました:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>これらのファイルは保存メモの名前を持っていますが、このプログラムの保存をそれらで完了することはできないため、そのままにしました:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>このファイルのフォルダーではファイルをロックできません(ロックサービスが動いていないネットワークフォルダーなど)。そのため、ほかのプログラムによる編集や、まだ実行中の保存に気付くことができません。ここでの保存は、ファイルを置き換える直前にファイルを確認します。また起動時には、まだ実行中かもしれない保存はそのままにします。</translation>
     </message>
 </context>
 <context>

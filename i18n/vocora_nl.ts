@@ -24,10 +24,6 @@
         <translation>is geen notitie van het opslaan door dit programma</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Deze bestanden hebben de naam van een notitie die het opslaan achterlaat, maar zijn niet zo&apos;n notitie en zijn daarom ongemoeid gelaten:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Het opslaan van deze bestanden is afgebroken doordat het programma dat ze opsloeg stopte, en kon nu niet worden voltooid:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>is in gebruik door een ander programma en is daarom niet vervangen</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>is de notitie van het opslaan door een andere versie van Vocora, dus dat opslaan is niet voltooid; de bestanden ervan zijn zoals ze werden achtergelaten</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>komt niet overeen met de eigen controlesom, dus het opslaan dat ze noteert is niet voltooid; de bestanden ervan zijn zoals ze werden achtergelaten</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>is de notitie van het opslaan dat misschien nog bezig is, omdat deze map geen bestanden kan vergrendelen, dus is ze met rust gelaten; ze is geschreven door</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>is gewijzigd nadat het opslaan ervan werd afgebroken, dus dat opslaan is niet voltooid en het bestand is zoals het nu is; de woorden die dat opslaan ervoor had, staan in</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Het opslaan is afgebroken doordat het programma dat opsloeg stopte, en een van de bestanden is sindsdien gewijzigd, dus het opslaan is niet voltooid en geen bestand is verloren:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Deze bestanden zijn gelaten zoals ze zijn, omdat het opslaan ervan misschien nog bezig is:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Deze bestanden hebben de naam van een notitie die het opslaan achterlaat, maar geen opslaan door dit programma kan ermee worden voltooid, dus zijn ze met rust gelaten:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>De map van deze bestanden kan ze niet vergrendelen (bijvoorbeeld een netwerkmap waarvan de vergrendelingsdienst niet draait), dus een ander programma dat ze bewerkt, of het opslaan dat nog bezig is, kan niet worden opgemerkt. Het opslaan hier controleert de bestanden vlak voordat het ze vervangt, en een start laat het opslaan dat misschien nog bezig is met rust.</translation>
     </message>
 </context>
 <context>

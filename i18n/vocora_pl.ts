@@ -24,10 +24,6 @@
         <translation>nie jest notatką zapisu tego programu</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Te pliki mają nazwę notatki, którą zostawia zapis, ale nie są taką notatką, więc pozostawiono je bez zmian:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Zapis tych plików został przerwany przez zakończenie programu, który go wykonywał, i nie udało się go teraz dokończyć:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>jest używany przez inny program, więc nie został zastąpiony</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>jest notatką zapisu innej wersji Vocora, więc ten zapis nie został dokończony; jego pliki są takie, jakie zostały</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>nie zgadza się z własnym skrótem, więc zapis, który opisuje, nie został dokończony; jego pliki są takie, jakie zostały</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>jest notatką zapisu, który może wciąż trwać, bo ten folder nie może blokować plików, więc pozostawiono ją bez zmian; zapisał ją</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>zmienił się po przerwaniu jego zapisu, więc ten zapis nie został dokończony, a plik jest taki, jaki jest teraz; słowa, które ten zapis miał dla niego, są zachowane w</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Zapis został przerwany przez zakończenie programu, który go wykonywał, a jeden z jego plików zmienił się od tego czasu, więc nie został dokończony i żaden plik nie przepadł:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Te pliki pozostawiono bez zmian, bo ich zapis może wciąż trwać:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Te pliki mają nazwę notatki zapisu, ale żaden zapis tego programu nie może zostać nimi dokończony, więc pozostawiono je bez zmian:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>Folder tych plików nie może ich blokować (na przykład folder sieciowy, którego usługa blokad nie działa), więc nie da się zauważyć innego programu, który je edytuje, ani zapisu, który wciąż trwa. Zapis sprawdza tu pliki tuż przed ich zastąpieniem, a uruchomienie pozostawia bez zmian zapis, który może wciąż trwać.</translation>
     </message>
 </context>
 <context>

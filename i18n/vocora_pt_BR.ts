@@ -24,10 +24,6 @@
         <translation>não é uma nota de salvamento deste programa</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Estes arquivos têm o nome da nota que um salvamento deixa, mas não são essa nota, por isso foram deixados como estavam:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Um salvamento destes arquivos foi interrompido pelo encerramento do programa que o fazia, e não foi possível concluí-lo agora:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>está em uso por outro programa, por isso não foi substituído</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>é a nota de um salvamento de outra versão do Vocora, então esse salvamento não foi concluído; seus arquivos estão como ficaram</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>não confere com o próprio resumo, então o salvamento que ela anota não foi concluído; seus arquivos estão como ficaram</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>é a nota de um salvamento que talvez ainda esteja em andamento, já que esta pasta não consegue bloquear arquivos, então foi deixada como está; foi escrita por</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>foi alterado depois que um salvamento dele foi interrompido, então esse salvamento não foi concluído e o arquivo está como está agora; as palavras que esse salvamento tinha para ele estão guardadas em</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Um salvamento foi interrompido pelo encerramento do programa que o fazia, e um arquivo dele mudou desde então, então ele não foi concluído e nenhum arquivo se perdeu:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Estes arquivos foram deixados como estão, já que um salvamento deles talvez ainda esteja em andamento:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Estes arquivos têm o nome de uma nota de salvamento, mas nenhum salvamento deste programa pode ser concluído com eles, então foram deixados como estão:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>A pasta destes arquivos não consegue bloqueá-los (por exemplo, uma pasta de rede cujo serviço de bloqueio não está em execução), então não é possível perceber outro programa editando-os, nem um salvamento ainda em andamento. Aqui, um salvamento confere os arquivos logo antes de substituí-los, e uma inicialização deixa como está um salvamento que talvez ainda esteja em andamento.</translation>
     </message>
 </context>
 <context>

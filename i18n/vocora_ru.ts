@@ -24,10 +24,6 @@
         <translation>не является заметкой о сохранении этой программы</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Эти файлы названы так же, как заметка, которую оставляет сохранение, но такими заметками не являются, поэтому они оставлены без изменений:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Сохранение этих файлов было прервано завершением программы, которая его выполняла, и сейчас его не удалось довести до конца:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>используется другой программой, поэтому не заменён</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>является заметкой о сохранении другой версии Vocora, поэтому это сохранение не было завершено; его файлы остались такими, какими были</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>не совпадает со своей контрольной суммой, поэтому сохранение, о котором она говорит, не было завершено; его файлы остались такими, какими были</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>является заметкой о сохранении, которое, возможно, ещё идёт, так как эта папка не может блокировать файлы, поэтому её не тронули; её записала программа</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>изменился после того, как его сохранение было прервано, поэтому это сохранение не было завершено, и файл остался таким, как сейчас; слова, которые это сохранение для него содержало, хранятся в</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Сохранение было прервано завершением программы, которая его выполняла, а один из его файлов с тех пор изменился, поэтому оно не было завершено, и ни один файл не потерян:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Эти файлы оставлены как есть, так как их сохранение, возможно, ещё идёт:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Эти файлы носят имя заметки о сохранении, но ни одно сохранение этой программы не может быть с ними завершено, поэтому их не тронули:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>Папка этих файлов не может их блокировать (например, сетевая папка, служба блокировок которой не запущена), поэтому нельзя заметить другую программу, которая их редактирует, или ещё идущее сохранение. Сохранение здесь проверяет файлы непосредственно перед тем, как их заменить, а при запуске сохранение, которое, возможно, ещё идёт, не трогается.</translation>
     </message>
 </context>
 <context>

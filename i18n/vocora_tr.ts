@@ -24,10 +24,6 @@
         <translation>bu programın bir kaydetme notu değil</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Bu dosyalar, kaydetme işleminin bıraktığı notun adını taşıyor, ancak böyle bir not değiller; bu yüzden bunlara dokunulmadı:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Bu dosyaların kaydedilmesi, bunu yapan programın kapanmasıyla yarıda kesildi ve şimdi tamamlanamadı:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>başka bir program tarafından kullanılıyor, bu yüzden üzerine yazılmadı</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>Vocora&apos;nın başka bir sürümünün kaydetme notu; bu yüzden o kaydetme tamamlanmadı, dosyaları bırakıldıkları gibi duruyor</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>kendi özetiyle uyuşmuyor; bu yüzden not ettiği kaydetme tamamlanmadı, dosyaları bırakıldıkları gibi duruyor</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>hâlâ sürüyor olabilecek bir kaydetmenin notu; bu klasör dosyaları kilitleyemediği için dokunulmadı. Notu yazan</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>kaydedilmesi yarıda kesildikten sonra değişti; bu yüzden o kaydetme tamamlanmadı ve dosya şu anki hâliyle duruyor. O kaydetmenin bu dosya için tuttuğu sözcüklerin bulunduğu yer</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Bir kaydetme, bunu yapan programın kapanmasıyla yarıda kesildi ve o zamandan beri dosyalarından biri değişti; bu yüzden tamamlanmadı ve hiçbir dosya kaybolmadı:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Bu dosyalar olduğu gibi bırakıldı, çünkü onların kaydedilmesi hâlâ sürüyor olabilir:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Bu dosyalar bir kaydetme notunun adını taşıyor, ama bu programın hiçbir kaydetmesi onlarla tamamlanamaz; bu yüzden dokunulmadı:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>Bu dosyaların klasörü onları kilitleyemiyor (örneğin kilit hizmeti çalışmayan bir ağ klasörü); bu yüzden onları düzenleyen başka bir program ya da hâlâ süren bir kaydetme fark edilemez. Burada bir kaydetme, dosyaları değiştirmeden hemen önce denetler ve bir başlangıç, hâlâ sürüyor olabilecek bir kaydetmeye dokunmaz.</translation>
     </message>
 </context>
 <context>

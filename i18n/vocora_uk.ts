@@ -24,10 +24,6 @@
         <translation>не є нотаткою про збереження цієї програми</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Ці файли мають таку саму назву, як нотатка, яку залишає збереження, але такими нотатками не є, тому їх залишено без змін:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Збереження цих файлів було перервано завершенням програми, яка його виконувала, і зараз його не вдалося довести до кінця:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>використовується іншою програмою, тому його не замінено</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>є нотаткою про збереження іншої версії Vocora, тому це збереження не було завершено; його файли залишилися такими, якими були</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>не збігається зі своєю контрольною сумою, тому збереження, яке вона описує, не було завершено; його файли залишилися такими, якими були</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>є нотаткою про збереження, яке, можливо, ще триває, бо ця тека не може блокувати файли, тому її не чіпали; її записала програма</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>змінився після того, як його збереження було перервано, тому це збереження не було завершено, і файл залишився таким, як зараз; слова, які це збереження мало для нього, зберігаються в</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Збереження було перервано завершенням програми, яка його виконувала, а один з його файлів відтоді змінився, тому його не було завершено, і жоден файл не втрачено:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Ці файли залишено як є, бо їхнє збереження, можливо, ще триває:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Ці файли мають назву нотатки про збереження, але жодне збереження цієї програми не можна ними завершити, тому їх не чіпали:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>Тека цих файлів не може їх блокувати (наприклад, мережева тека, служба блокувань якої не запущена), тому не можна помітити іншу програму, яка їх редагує, чи збереження, що ще триває. Збереження тут перевіряє файли безпосередньо перед тим, як їх замінити, а під час запуску збереження, яке, можливо, ще триває, не чіпається.</translation>
     </message>
 </context>
 <context>

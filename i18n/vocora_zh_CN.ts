@@ -24,10 +24,6 @@
         <translation>不是本程序的保存记录</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>以下文件使用了保存记录的名称，但并不是保存记录，因此未对其作任何处理：</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>以下文件的保存因执行保存的程序结束而中断，现在也无法完成：</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>is in use by another program, so it was not replaced</source>
         <translation>正被其他程序使用，因此未替换它</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>是另一个版本的 Vocora 的保存记录，因此该保存未完成；其文件保持原样</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>与其自身的摘要不符，因此它记录的保存未完成；其文件保持原样</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>是一个可能仍在进行的保存的记录，由于此文件夹无法锁定文件，因此未作处理；写入者为</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>在一次保存被中断后已被更改，因此该保存未完成，文件保持现状；该保存为它准备的单词存放在</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>一次保存因执行保存的程序结束而中断，之后其中一个文件被更改，因此未完成该保存，也没有丢失任何文件：</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>以下文件保持原样，因为对它们的保存可能仍在进行：</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>以下文件的名称与保存记录相同，但本程序的任何保存都无法借助它们完成，因此未作处理：</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>这些文件所在的文件夹无法锁定它们（例如锁定服务未运行的网络文件夹），因此无法察觉其他程序正在编辑它们，也无法察觉仍在进行的保存。此处的保存会在替换文件之前检查它们，启动时也不会处理可能仍在进行的保存。</translation>
     </message>
 </context>
 <context>

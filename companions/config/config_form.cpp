@@ -247,17 +247,25 @@ void ConfigForm::LoadSaved()
     // A save cut short leaves its staged file; it is finished or removed
     // before the file is read.
     const std::string paths[] = {PathText(path)};
-    if (const std::optional<std::string> note =
-            RecoveryText(Services_.Desktop.Writer.Recover(paths)))
+    const Recovery recovery = Services_.Desktop.Writer.Recover(paths);
+    if (const std::optional<std::string> note = RecoveryText(recovery))
         Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption());
+    // Said once: it stays true of the folder for as long as the program runs.
+    if (recovery.LocksUnavailable && !LocksTold_) {
+        LocksTold_ = true;
+        Services_.Desktop.Messages.ShowMessage(
+            this, QString::fromStdString(LocksUnavailableText()), Caption());
+    }
     std::error_code error;
     SavedStamp_ = StampOf(PathText(path));
     FileExists_ = std::filesystem::exists(path, error) || error;
     FileUnreadable_ = false;
     Saved_ = {};
+    SavedDigest_.reset();
     if (FileExists_) {
         if (const Result<std::string> bytes = ReadWholeFile(PathText(path))) {
             Saved_ = LoadValues(*bytes);
+            SavedDigest_ = DigestOf(*bytes);
         } else {
             FileUnreadable_ = true;
         }
@@ -404,13 +412,18 @@ SavePlan PlanSave(const SaveInput& input)
     SavePlan plan;
     plan.Values = input.Values;
     plan.Expected = input.OnDisk;
+    if (input.Bytes) plan.ExpectedDigest = DigestOf(*input.Bytes);
     if (input.OnDisk.Exists && !input.Bytes) {
         plan.Steps.push_back(
             {SaveStep::Kind::Refuse,
              ConfigForm::tr("config.cfg cannot be read any more, so it was not replaced.")});
         return plan;
     }
-    if (input.OnDisk != input.SavedStamp) {
+    // An edit of the same size within the file system's tick of time, or
+    // one whose program set the old time back, shows in the bytes alone.
+    const bool rewritten =
+        input.Bytes && input.SavedDigest && plan.ExpectedDigest != input.SavedDigest;
+    if (input.OnDisk != input.SavedStamp || rewritten) {
         // Another program (an editor, or the word editor naming new word
         // files) wrote the file: its values win wherever the user changed
         // nothing here.
@@ -489,7 +502,8 @@ ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 SaveInput ConfigForm::ReadForSave() const
 {
     const std::string path = PathText(NativePath(SettingsPath()));
-    SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt};
+    SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt,
+                    SavedDigest_};
     if (input.OnDisk.Exists) {
         if (Result<std::string> read = ReadWholeFile(path)) input.Bytes = *std::move(read);
     }
@@ -517,7 +531,8 @@ bool ConfigForm::CommitSave(SavePlan plan)
 
     // The writer checks the stamp once more right before the file is replaced.
     const QString path = SettingsPath();
-    const FileToWrite file{PathText(NativePath(path)), std::move(*plan.File), plan.Expected};
+    const FileToWrite file{PathText(NativePath(path)), std::move(*plan.File), plan.Expected,
+                           plan.ExpectedDigest};
     if (const Result<void, WriteError> written =
             Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
         !written) {
@@ -528,6 +543,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
     }
+    SavedDigest_ = DigestOf(file.Bytes);
     ShowSaved(plan.Values);
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ struct SaveInput {
     // be read.
     FileStamp OnDisk;
     std::optional<std::string> Bytes;
+    // The digest of the bytes last read or saved, for a change the stamp
+    // does not show; none when there were none.
+    std::optional<std::uint64_t> SavedDigest;
 };
 
 struct SavePlan {
@@ -72,8 +76,10 @@ struct SavePlan {
     // config.cfg as written once every step passed, or the value that keeps
     // it from being written.
     Composed File = std::string();
-    // The file on disk when the plan was made; the write stops if it changed.
+    // The file on disk when the plan was made, and the digest of its bytes
+    // then; the write stops if it changed.
     FileStamp Expected;
+    std::optional<std::uint64_t> ExpectedDigest;
 };
 
 // Pure: decides from its input alone, so every case can be tested as a table.
@@ -159,6 +165,9 @@ private:
     Settings Saved_;
     // config.cfg as it was when Saved_ was read, to notice another program's change.
     FileStamp SavedStamp_;
+    std::optional<std::uint64_t> SavedDigest_;
+    // Whether the user was told that the folder cannot lock its files.
+    bool LocksTold_ = false;
     bool FileExists_ = false;
     bool FileUnreadable_ = false;
     // config.cfg of the own folder was there before this form moved there.

@@ -127,7 +127,8 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
     // Before anything is read: a save cut short between its two renames
     // would otherwise show one file new and the other old.
     const std::string paths[] = {pathA, pathB};
-    const std::optional<std::string> recovered = RecoveryText(Writer_.Recover(paths));
+    const Recovery recovery = Writer_.Recover(paths);
+    const std::optional<std::string> recovered = RecoveryText(recovery);
     RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
     OpenNote_ = RecoveryNote_;
     std::array<WordFile, 2> files;
@@ -171,6 +172,15 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
                 " You may go on here: before each save this one checks that neither "
                 "file was changed since it read them, and if one was, it saves nothing "
                 "and offers to read them again.");
+    }
+    const bool unlocked = recovery.LocksUnavailable ||
+                          std::any_of(Locks_.begin(), Locks_.end(),
+                                      [](const EditLock& lock) { return lock.Unavailable(); });
+    // Said once: it stays true of the folder for as long as the program runs.
+    if (unlocked && !LocksTold_) {
+        LocksTold_ = true;
+        if (!OpenNote_.isEmpty()) OpenNote_ += QStringLiteral("\n\n");
+        OpenNote_ += QString::fromStdString(LocksUnavailableText());
     }
     return Done();
 }
@@ -411,8 +421,10 @@ PlannedWrite PlanWrite(ListSide side, const WordFile& file, const RowTexts& rows
         bytes = PrepareFileBytes(rows, utf8);
     }
     // The file must stay as it was when the plan was made, which is when
-    // the user saw it or agreed to replace it.
-    return PlannedWrite{side, std::move(bytes), onDisk};
+    // the user saw it or agreed to replace it; by its bytes too while the
+    // stamp says it is the file read.
+    return PlannedWrite{side, std::move(bytes), onDisk,
+                        onDisk == file.Stamp ? file.Digest : std::nullopt};
 }
 
 }  // namespace
@@ -496,7 +508,7 @@ std::vector<FileToKeep> FilesKept(const SavePlan& plan, const std::array<WordFil
             std::any_of(plan.Writes.begin(), plan.Writes.end(),
                         [side](const PlannedWrite& write) { return write.Which == side; });
         const WordFile& file = files[ColumnOf(side)];
-        if (!written) kept.push_back(FileToKeep{file.Path, file.Stamp});
+        if (!written) kept.push_back(FileToKeep{file.Path, file.Stamp, file.Digest});
     }
     return kept;
 }
@@ -524,7 +536,8 @@ QString WriteFailureText(const WriteError& error)
 
 }  // namespace
 
-void WordEditor::AdoptWritten(SavePlan& plan, std::size_t replaced)
+void WordEditor::AdoptWritten(SavePlan& plan, const std::vector<FileToWrite>& written,
+                              std::size_t replaced)
 {
     for (std::size_t i = 0; i < replaced; ++i) {
         PlannedWrite& write = plan.Writes[i];
@@ -533,6 +546,7 @@ void WordEditor::AdoptWritten(SavePlan& plan, std::size_t replaced)
         file.Format = write.Bytes.Format;
         file.Exists = true;
         file.Stamp = StampOf(file.Path);
+        file.Digest = DigestOf(written[i].Bytes);
         MustWrite_[ColumnOf(write.Which)] = false;
         // The hold was on the file replaced; it goes on with the new one.
         Locks_[ColumnOf(write.Which)].Take(file.Path);
@@ -546,11 +560,12 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
     // The bytes go to the writer, not a copy: a plan is written once.
     for (PlannedWrite& write : plan.Writes) {
         files.push_back(FileToWrite{Files_[ColumnOf(write.Which)].Path,
-                                    std::move(write.Bytes.Bytes), write.Expected});
+                                    std::move(write.Bytes.Bytes), write.Expected,
+                                    write.ExpectedDigest});
     }
     const Result<void, WriteError> result = Writer_.WriteFiles(files, FilesKept(plan, Files_));
     // All of them when the save went through.
-    AdoptWritten(plan, result ? plan.Writes.size() : result.Error().Replaced);
+    AdoptWritten(plan, files, result ? plan.Writes.size() : result.Error().Replaced);
     if (!result) {
         prompts.Tell(WriteFailureText(result.Error()));
         return false;

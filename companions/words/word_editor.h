@@ -9,6 +9,8 @@
 #include <QUndoStack>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,6 +54,9 @@ struct PlannedWrite {
     FileBytes Bytes;
     // The file on disk when the plan was made; the write stops if it changed.
     FileStamp Expected;
+    // The digest of the bytes read, while the stamp is still the one read:
+    // the write stops too if the bytes changed where the stamp cannot show it.
+    std::optional<std::uint64_t> ExpectedDigest;
 };
 
 struct SavePlan {
@@ -169,7 +174,8 @@ private:
     bool TakeSteps(const std::vector<SaveStep>& steps, const WindowMessages& prompts);
     // The first `replaced` files of the plan hold their new bytes: the
     // editor goes on with those.
-    void AdoptWritten(SavePlan& plan, std::size_t replaced);
+    void AdoptWritten(SavePlan& plan, const std::vector<FileToWrite>& written,
+                      std::size_t replaced);
 
     AtomicWriter& Writer_;
     QUndoStack Undo_;
@@ -180,6 +186,8 @@ private:
     QString OpenNote_;
     // The part of it on an interrupted save finished.
     QString RecoveryNote_;
+    // Whether the user was told that the files' folder cannot lock them.
+    bool LocksTold_ = false;
     // Held while the files are open, so that another editor opening them is told.
     std::array<EditLock, 2> Locks_;
     // A side whose file must be written whole at the next save, whatever

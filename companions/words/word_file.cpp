@@ -203,6 +203,7 @@ WordFile OpenWordFile(const std::string& path)
         return file;
     }
     file.Exists = true;
+    file.Digest = DigestOf(std::string_view(bytes->data(), bytes->size()));
     DecodedWordFile decoded = DecodeWordFile(std::move(*bytes));
     file.Format = decoded.Format;
     file.Rows = std::make_shared<const RowStore>(std::move(decoded.Rows));

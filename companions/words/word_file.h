@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,9 @@ struct WordFile {
     // What the file was when it was read, to notice another program's
     // change before it is overwritten.
     FileStamp Stamp;
+    // The digest of the bytes read (or last written), for a change the stamp
+    // does not show; none when the file was not read.
+    std::optional<std::uint64_t> Digest;
 };
 
 // The path is longer than the system takes, so no file there can even be

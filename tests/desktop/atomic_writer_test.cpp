@@ -1,11 +1,13 @@
 #include "atomic_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +15,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "atomic_writer_common.h"
 #include "temp_dir.h"
 
 namespace vocora {
@@ -216,7 +220,8 @@ struct PairCase {
     // on disk after it was read, "commit" fails its rename, "put back" fails
     // it and then the rename that would give a.txt its old file again,
     // "first commit" fails the rename of a.txt. "no links" makes links
-    // fail as on exFAT and FAT, "no links, full" the copy made instead.
+    // fail as on exFAT and FAT, "no links, full" then the writing back of
+    // the old bytes kept instead.
     std::string Fault;
     bool Staged;
     std::size_t Replaced;
@@ -230,7 +235,7 @@ void PrintTo(const PairCase& c, std::ostream* out)
 }
 
 // Fails the rename of one named file, and, when told, every rename after it;
-// or has no hard links, and then, when told, no room for a copy either.
+// or has no hard links, and then, when told, no room to write a file back.
 class FailingCommitWriter : public AtomicWriter {
 public:
     std::string FailCommitOf;
@@ -264,7 +269,7 @@ protected:
         return false;
     }
     // Staging and the notes come before the first link; what is written
-    // after it is the copy of an old file.
+    // after it puts an old file back.
     bool WriteAll(int descriptor, std::string_view bytes) override
     {
         if (FailCopy && LinkFailed_) {
@@ -325,11 +330,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot be replaced"},
         PairCase{"first_rename_fails_so_nothing_is_put_back", "first commit", true, 0, 0,
                  "cannot be replaced"},
-        PairCase{"without_hard_links_the_first_is_put_back_from_a_copy", "no links", true, 0, 1,
+        PairCase{"without_hard_links_the_first_is_put_back_from_its_bytes", "no links", true, 0, 1,
                  "cannot be replaced"},
-        // Neither a link nor a copy: the first file keeps its new bytes
-        // rather than being removed as if the save had made it.
-        PairCase{"without_links_or_room_for_a_copy_the_first_stays_new", "no links, full", true,
+        // No link, and no room to write the old bytes back: the first file
+        // keeps its new bytes rather than being removed as if the save had
+        // made it.
+        PairCase{"without_links_or_room_to_put_it_back_the_first_stays_new", "no links, full", true,
                  1, 0, "cannot be replaced"}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.Name; });
 
@@ -446,6 +452,8 @@ private:
 
 // Whether the pair's second file is in a folder of its own, so that the
 // save leaves a note in each folder.
+void KillBetweenTheRenames(const std::string& a, const std::string& b);
+
 class KilledPairTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(KilledPairTest, IsAllOldOrAllNewAfterTheNextOpen)
@@ -572,6 +580,81 @@ INSTANTIATE_TEST_SUITE_P(Table, SlowSaveTest,
                                         ? "while_a_staged_file_is_flushed"
                                         : "after_the_note_before_the_first_rename";
                          });
+
+// While it lives, every lock fails as on a network folder without its lock
+// service, with ENOLCK, in this process and the children it starts.
+class NoLocks {
+public:
+    NoLocks() : Before_(std::exchange(saves::LockControl, Refuse)) {}
+    ~NoLocks() { saves::LockControl = Before_; }
+    NoLocks(const NoLocks&) = delete;
+    NoLocks& operator=(const NoLocks&) = delete;
+
+private:
+    static int Refuse(int, int, struct flock*)
+    {
+        errno = ENOLCK;
+        return -1;
+    }
+    int (*Before_)(int, int, struct flock*);
+};
+
+TEST(AtomicWriterWithoutLocks, AnotherProgramsStartLeavesTheRunningSaveAloneAndSaysLocksFail)
+{
+    const NoLocks noLocks;
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    int reached[2], resume[2];
+    ASSERT_EQ(::pipe(reached), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        PausingWriter writer;
+        writer.Where = PausingWriter::At::FirstRename;
+        writer.Reached = reached[1];
+        writer.Resume = resume[0];
+        std::_Exit(writer.WriteFiles(files).Ok() ? 0 : 3);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(reached[0], &byte, 1), 1);
+    const std::string paths[] = {a, b};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_TRUE(recovery.Finished.empty());
+    EXPECT_TRUE(recovery.Removed.empty());
+    EXPECT_TRUE(recovery.LocksUnavailable);
+    ASSERT_EQ(recovery.Running.size(), 1u);
+    EXPECT_EQ(recovery.Running[0].Path, (dir.Path() / ".a.txt.saving").string());
+    EXPECT_NE(recovery.Running[0].Reason.find(std::to_string(child)), std::string::npos);
+    EditLock lock;
+    EXPECT_TRUE(lock.Take(a));
+    EXPECT_TRUE(lock.Unavailable());
+    ASSERT_EQ(::write(resume[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first save failed";
+    EXPECT_EQ(Contents(a) + Contents(b), "new a\nnew b\n");
+    EXPECT_TRUE(Strays(dir.Path(), {"a.txt", "b.txt"}).empty());
+    for (const int end : {reached[0], reached[1], resume[0], resume[1]}) ::close(end);
+}
+
+TEST(AtomicWriterWithoutLocks, SaveWhoseProgramEndedIsFinished)
+{
+    const NoLocks noLocks;
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    KillBetweenTheRenames(a, b);
+    const std::string paths[] = {a, b};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_TRUE(recovery.LocksUnavailable);
+    EXPECT_TRUE(recovery.Running.empty());
+    EXPECT_EQ(recovery.Finished, std::vector<std::string>{b});
+    EXPECT_EQ(Contents(a) + Contents(b), "new a\nnew b\n");
+}
 
 // Ends the process at the n-th link, by which a new file takes its name.
 class KilledAtLink : public AtomicWriter {
@@ -701,18 +784,226 @@ TEST(AtomicWriter, StagedFilesTakeTheOneFormCleanUpRemoves)
     writer.Discard(*staged);
 }
 
-// The note a save leaves in a folder, naming these files of it.
+// The note a save leaves in a folder, naming these files of it (target,
+// then staged file), each noted as missing when the note was written; its
+// digest is right unless told.
 std::string Note(const std::vector<std::pair<std::string, std::string>>& files,
-                 const std::string& count = "1")
+                 const std::string& count = "1", bool rightDigest = true)
 {
     // Each field ends in a NUL.
     std::string note;
-    for (const std::string& field : {std::string("vocora save note 2"),
-                                     std::string("0123456789ab"), count}) {
+    for (const std::string& field :
+         {std::string(saves::NoteHeader), std::string("0123456789ab"), count,
+          std::string("host"), std::string("1"), std::string()}) {
         note.append(field).push_back('\0');
     }
-    for (const auto& [target, staged] : files) note.append(target + '\0').append(staged + '\0');
+    for (const auto& [target, staged] : files) {
+        for (const std::string& field : {target, staged, std::string("-"), std::string(16, '0')})
+            note.append(field).push_back('\0');
+    }
+    note.append(rightDigest ? saves::NoteDigest(note) : std::string(16, '0')).push_back('\0');
     return note.append("end").append(1, '\0');
+}
+
+// Ends the process at the rename that gives the named file its new bytes.
+class KilledAtRenameOf : public AtomicWriter {
+public:
+    std::string Name;
+
+protected:
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        if (fs::path(to).filename() == Name) std::_Exit(7);
+        return AtomicWriter::Rename(from, to);
+    }
+};
+
+// Saves both files in a child killed between the two renames: a.txt holds
+// its new bytes, b.txt its old ones, the note and b.txt's staged file stay.
+void KillBetweenTheRenames(const std::string& a, const std::string& b)
+{
+    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KilledAtRenameOf writer;
+        writer.Name = "b.txt";
+        (void)writer.WriteFiles(files);
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+    ASSERT_EQ(Contents(a) + Contents(b), "new a\nold b\n");
+}
+
+// How the user mended list B in a second editor after the first was killed.
+struct Mend {
+    const char* Name;
+    std::string Bytes;
+    // Whether the other program set the old time back, as sync tools do.
+    bool OldTime;
+};
+
+void PrintTo(const Mend& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class MendedAfterAKillTest : public ::testing::TestWithParam<Mend> {};
+
+TEST_P(MendedAfterAKillTest, IsNotReplacedByTheKilledSave)
+{
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    KillBetweenTheRenames(a, b);
+    const auto time = fs::last_write_time(b);
+    ASSERT_TRUE(AtomicWriter().WriteFile(b, GetParam().Bytes));
+    if (GetParam().OldTime) fs::last_write_time(b, time);
+    // The staged file of b.txt the note names.
+    const std::string note = Contents(dir.Path() / ".a.txt.saving");
+    const std::vector<std::string> staged{note.substr(note.find(".b.txt.vocora-save-"), 25)};
+
+    // Started twice: nothing is lost by a start that cannot decide.
+    const std::string paths[] = {a, b};
+    for (int start = 0; start < 2; ++start) {
+        const Recovery recovery = AtomicWriter().Recover(paths);
+        EXPECT_TRUE(recovery.Finished.empty());
+        EXPECT_FALSE(recovery.Error);
+        ASSERT_EQ(recovery.Kept.size(), 1u);
+        EXPECT_EQ(recovery.Kept[0].Path, b);
+        EXPECT_EQ(recovery.Kept[0].Reason, (dir.Path() / staged[0]).string());
+        const std::optional<std::string> text = RecoveryText(recovery);
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->find(b + ": changed after a save"), std::string::npos) << *text;
+        EXPECT_NE(text->find(staged[0]), std::string::npos) << *text;
+        EXPECT_EQ(Contents(b), GetParam().Bytes);
+        EXPECT_EQ(Contents(dir.Path() / staged[0]), "new b\n");
+        EXPECT_EQ(Contents(a), "new a\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MendedAfterAKillTest,
+    ::testing::Values(Mend{"to_other_words", "mended b\n", false},
+                      Mend{"to_as_many_bytes_with_the_old_time_set_back", "OLD B\n", true}),
+    [](const ::testing::TestParamInfo<Mend>& info) { return info.param.Name; });
+
+TEST(AtomicWriter, KilledSaveIsFinishedWhenNothingChangedSince)
+{
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    KillBetweenTheRenames(a, b);
+    // Another program wrote the same bytes at another time: no words differ.
+    fs::last_write_time(b, fs::last_write_time(b) + std::chrono::seconds(5));
+    const std::string paths[] = {a, b};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_EQ(recovery.Finished, std::vector<std::string>{b});
+    EXPECT_TRUE(recovery.Kept.empty());
+    EXPECT_EQ(Contents(a) + Contents(b), "new a\nnew b\n");
+    EXPECT_TRUE(Strays(dir.Path(), {"a.txt", "b.txt"}).empty());
+}
+
+// A note that is left alone with the files it names, and what it is said to be.
+struct NoteLeftAlone {
+    const char* Name;
+    // Turns the note a killed save left into the one to look at.
+    std::string (*Make)(const std::string& note);
+    std::string What;
+};
+
+void PrintTo(const NoteLeftAlone& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class NoteLeftAloneTest : public ::testing::TestWithParam<NoteLeftAlone> {};
+
+TEST_P(NoteLeftAloneTest, IsNamedAndBothFilesStayAsTheyAre)
+{
+    TempDir dir;
+    const std::string a = dir.Write("a.txt", "old a\n");
+    const std::string b = dir.Write("b.txt", "old b\n");
+    KillBetweenTheRenames(a, b);
+    const fs::path notePath = dir.Path() / ".a.txt.saving";
+    const std::string note = GetParam().Make(Contents(notePath));
+    dir.Write(".a.txt.saving", note);
+    const std::vector<std::string> before = Strays(dir.Path(), {"a.txt", "b.txt"});
+
+    const std::string paths[] = {a, b};
+    const Recovery recovery = AtomicWriter().Recover(paths);
+    EXPECT_TRUE(recovery.Finished.empty());
+    EXPECT_TRUE(recovery.Removed.empty());
+    ASSERT_EQ(recovery.LeftAlone.size(), 1u);
+    EXPECT_EQ(recovery.LeftAlone[0].Path, notePath.string());
+    EXPECT_EQ(recovery.LeftAlone[0].What, GetParam().What);
+    const std::optional<std::string> text = RecoveryText(recovery);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find(notePath.string()), std::string::npos);
+    EXPECT_EQ(Contents(a) + Contents(b), "new a\nold b\n");
+    EXPECT_EQ(Strays(dir.Path(), {"a.txt", "b.txt"}), before) << "a staged file was removed";
+    EXPECT_EQ(Contents(notePath), note);
+}
+
+const char* const OtherVersion =
+    "is the note of a save by another version of Vocora, so that save was not finished; its "
+    "files are as they were left";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoteLeftAloneTest,
+    ::testing::Values(
+        NoteLeftAlone{"of_an_older_version",
+                      [](const std::string& note) {
+                          // As the version before wrote it: names only.
+                          const std::size_t staged = note.find(".b.txt.vocora-save-");
+                          std::string older;
+                          for (const std::string& field :
+                               {std::string("vocora save note 2"), std::string("id"),
+                                std::string("1"), std::string("b.txt"), note.substr(staged, 25),
+                                std::string("end")})
+                              older.append(field).push_back('\0');
+                          return older;
+                      },
+                      OtherVersion},
+        NoteLeftAlone{"of_a_newer_version",
+                      [](const std::string& note) {
+                          std::string newer = note;
+                          newer[17] = '9';
+                          return newer;
+                      },
+                      OtherVersion},
+        NoteLeftAlone{"whose_digest_does_not_match",
+                      [](const std::string& note) {
+                          // The staged file's name is another one's, of the same form.
+                          std::string changed = note;
+                          const std::size_t staged = changed.find(".b.txt.vocora-save-");
+                          changed[staged + 19] = changed[staged + 19] == 'Q' ? 'R' : 'Q';
+                          return changed;
+                      },
+                      "does not match its own digest, so the save it notes was not finished; "
+                      "its files are as they were left"}),
+    [](const ::testing::TestParamInfo<NoteLeftAlone>& info) { return info.param.Name; });
+
+TEST(Digest, IsXxh64)
+{
+    // The values of the reference implementation.
+    EXPECT_EQ(DigestOf(""), 0xEF46DB3751D8E999ULL);
+    EXPECT_EQ(DigestOf("a"), 0xD24EC4F1A98C6E5BULL);
+    EXPECT_EQ(DigestOf("abc"), 0x44BC2CF5AD770999ULL);
+    EXPECT_EQ(DigestOf("0123456789abcdef0123456789abcdef"), 0x642A94958E71E6C5ULL);
+    std::string long_;
+    for (int i = 0; i < 5 * 256; ++i) long_ += static_cast<char>(i % 256);
+    long_ += "xyz";
+    EXPECT_EQ(DigestOf(long_), 0xAFD18A3957D3670AULL);
+    // Given in pieces of every size, it is the same.
+    for (std::size_t piece = 1; piece < 70; ++piece) {
+        Digest digest;
+        for (std::size_t at = 0; at < long_.size(); at += piece)
+            digest.Add(std::string_view(long_).substr(at, piece));
+        EXPECT_EQ(digest.Value(), 0xAFD18A3957D3670AULL) << piece;
+    }
 }
 
 TEST(AtomicWriter, RecoverRenamesOnlyAFilesOwnStagedFile)

@@ -46,9 +46,10 @@ TEST_P(RecoveryPlanTest, FinishesOnlyWhatASaveCanHaveStaged)
         NoteRead note;
         note.Path = of.Folder + "/.a.txt.saving";
         note.What = NoteRead::State::Read;
-        note.Fields = {std::string(NoteHeader), "id", of.Count};
-        note.Fields.insert(note.Fields.end(), of.Files.begin(), of.Files.end());
-        note.Fields.emplace_back(NoteEnd);
+        note.Id = "id";
+        note.Count = std::stoul(of.Count);
+        for (std::size_t i = 0; i + 1 < of.Files.size(); i += 2)
+            note.Files.push_back(NotedFile{of.Files[i], of.Files[i + 1], {}, 0});
         notes.push_back(std::move(note));
     }
     std::vector<NoteRead*> save;
@@ -124,6 +125,62 @@ INSTANTIATE_TEST_SUITE_P(
                                {},
                                "\"a.txt\" is not a regular file"}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace vocora::saves
+
+namespace vocora::saves {
+namespace {
+
+// A note as a save writes it, of two files in /w.
+std::string WrittenNote()
+{
+    const std::vector<StagedFile> staged{{"/w/a.txt", "/w/" + StagedA, -1},
+                                         {"/w/b.txt", "/w/" + StagedB, -1}};
+    FileStamp was;
+    was.Exists = true;
+    was.Size = 6;
+    was.ModifiedNanoseconds = -5;
+    was.Device = 2049;
+    was.Inode = 77;
+    const std::vector<TargetNow> now{{was, 0x0123456789ABCDEFULL}, {FileStamp{}, 0}};
+    return NoteBytes("id", 1, "/w", staged, now, NoteWriter{"host", "42", "boot 7"});
+}
+
+TEST(NoteBytesTest, AreReadBackAsWritten)
+{
+    const NoteRead note = WithFields(NoteRead{}, WrittenNote());
+    ASSERT_EQ(note.What, NoteRead::State::Read) << note.Why;
+    EXPECT_EQ(note.Id, "id");
+    EXPECT_EQ(note.Count, 1u);
+    EXPECT_EQ(note.Writer, (NoteWriter{"host", "42", "boot 7"}));
+    ASSERT_EQ(note.Files.size(), 2u);
+    EXPECT_EQ(note.Files[0].Name, "a.txt");
+    EXPECT_EQ(note.Files[0].Staged, StagedA);
+    EXPECT_EQ(note.Files[0].Was.Size, 6u);
+    EXPECT_EQ(note.Files[0].Was.ModifiedNanoseconds, -5);
+    EXPECT_EQ(note.Files[0].Was.Inode, 77u);
+    EXPECT_EQ(note.Files[0].Digest, 0x0123456789ABCDEFULL);
+    EXPECT_FALSE(note.Files[1].Was.Exists);
+}
+
+TEST(NoteBytesTest, AnyByteChangedOrCutMakesNoNoteToFinish)
+{
+    // Whatever one byte becomes, or wherever the note is cut, nothing in it
+    // is taken for a save to finish.
+    const std::string note = WrittenNote();
+    for (std::size_t at = 0; at < note.size(); ++at) {
+        for (const char other : {'\0', 'x', '0', '/', ' '}) {
+            if (note[at] == other) continue;
+            std::string changed = note;
+            changed[at] = other;
+            EXPECT_NE(WithFields(NoteRead{}, changed).What, NoteRead::State::Read)
+                << "byte " << at << " as " << static_cast<int>(other);
+        }
+        EXPECT_NE(WithFields(NoteRead{}, note.substr(0, at)).What, NoteRead::State::Read)
+            << "cut at " << at;
+    }
+}
 
 }  // namespace
 }  // namespace vocora::saves

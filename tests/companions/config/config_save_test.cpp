@@ -42,7 +42,7 @@ TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
 {
     const PlanCase& c = GetParam();
     const FileStamp stamp{true, OnDisk.size(), 100};
-    SaveInput input{Edited, Read, stamp, stamp, OnDisk};
+    SaveInput input{Edited, Read, stamp, stamp, OnDisk, DigestOf(OnDisk)};
     c.Change(input);
 
     const SavePlan plan = PlanSave(input);
@@ -55,6 +55,7 @@ TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
     if (!c.Steps.empty() && c.Steps.back().first == '!') return;
     EXPECT_EQ(plan.Values, c.Saved);
     EXPECT_EQ(plan.Expected, input.OnDisk);
+    EXPECT_EQ(plan.ExpectedDigest, input.Bytes ? std::optional(DigestOf(*input.Bytes)) : std::nullopt);
     if (c.Refused) {
         ASSERT_FALSE(plan.File);
         EXPECT_EQ(plan.File.Error().Which, *c.Refused);
@@ -95,6 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{'?', "changed by another program"}},
                  {"french.txt", "spanish.txt", "right.wav", "", ""},
+                 {}},
+        // As many bytes, the old time set back: only the bytes tell.
+        PlanCase{"changed_in_place_with_the_same_stamp_asks_and_keeps_its_values",
+                 [](SaveInput& input) {
+                     *input.Bytes =
+                         "Vocora settings\nWord file A:english.txt\nWord file B:GERMAN.txt\n"
+                         "Right sound:right.wav\nWrong sound:wrong.wav\nStartup file:   \n"
+                         "keep me\n";
+                     ASSERT_EQ(input.Bytes->size(), OnDisk.size());
+                 },
+                 {{'?', "changed by another program"}},
+                 {"french.txt", "GERMAN.txt", "right.wav", "wrong.wav", ""},
                  {}},
         PlanCase{"removed_by_another_program_asks_to_make_it_again",
                  [](SaveInput& input) {

@@ -1,5 +1,6 @@
 #include "word_editor.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 
 #include "allocation_limit.h"
 #include "atomic_writer.h"
+#include "atomic_writer_common.h"
 #include "desktop_fakes.h"
 #include "message_box.h"
 #include "pair_commands.h"
@@ -486,6 +488,77 @@ TEST_F(WordEditorTest, FileChangedByAnotherProgramIsReplacedOnlyWhenTheUserSays)
     EXPECT_THAT(Prompts.Asked, IsEmpty());
 }
 
+// Another program's edit of the same size, with the time the file had set
+// back as sync tools and archive extractors do, so the stamp is the one read.
+struct SameStampCase {
+    const char* Name;
+    // Which list the editor changes: the edited file itself, or the other
+    // one, which the save keeps and checks.
+    ListSide Edited;
+};
+
+class SameStampEditTest : public WordEditorTest,
+                          public ::testing::WithParamInterface<SameStampCase> {};
+
+TEST_P(SameStampEditTest, IsNotOverwritten)
+{
+    Open("house\ntree\n", "Haus\nBaum\n");
+    Edit(0, GetParam().Edited, "mine");
+    const auto time = fs::last_write_time(PathA);
+    const struct stat before = [this] {
+        struct stat file {};
+        ::stat(PathA.c_str(), &file);
+        return file;
+    }();
+    // Written in place, as an editor that does not rename does.
+    std::fstream(PathA, std::ios::in | std::ios::out | std::ios::binary) << "mouse";
+    fs::last_write_time(PathA, time);
+    ASSERT_EQ(StampOf(PathA), Editor.File(ListSide::A).Stamp);
+    ASSERT_EQ(StampOf(PathA).Inode, before.st_ino);
+
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Bytes(PathA), "mouse\ntree\n");
+    EXPECT_EQ(Bytes(PathB), "Haus\nBaum\n");
+    ASSERT_EQ(Prompts.Told.size(), 1);
+    EXPECT_THAT(Prompts.Told[0].toStdString(), ::testing::HasSubstr("Nothing was saved"));
+    EXPECT_THAT(Prompts.Told[0].toStdString(),
+                ::testing::HasSubstr("a.txt: was changed by another program"));
+    EXPECT_TRUE(Editor.IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SameStampEditTest,
+                         ::testing::Values(SameStampCase{"in_the_file_saved", ListSide::A},
+                                           SameStampCase{"in_the_file_kept", ListSide::B}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WordEditorTest, SecondSaveChecksTheBytesItWroteNotTheOnesFirstRead)
+{
+    Open("house\n", "Haus\n");
+    Edit(0, ListSide::A, "mouse");
+    ASSERT_TRUE(Save());
+    Edit(0, ListSide::A, "louse");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Bytes(PathA), "louse\n");
+}
+
+int RefuseLocks(int, int, struct flock*)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
+TEST_F(WordEditorTest, FolderWithoutLocksIsToldOnce)
+{
+    int (*const before)(int, int, struct flock*) = std::exchange(saves::LockControl, RefuseLocks);
+    Open("a\n", "x\n");
+    const std::string told = Editor.OpenNote().toStdString();
+    EXPECT_TRUE(Editor.OpenFiles(PathA, PathB));
+    const std::string again = Editor.OpenNote().toStdString();
+    saves::LockControl = before;
+    EXPECT_THAT(told, ::testing::HasSubstr("cannot lock them"));
+    EXPECT_THAT(again, ::testing::Not(::testing::HasSubstr("cannot lock them")));
+}
+
 // Two editors on one pair of files, as two words.exe would have them.
 TEST_F(WordEditorTest, SecondEditorIsToldAndItsSaveNeverPutsTheFilesOutOfStep)
 {
@@ -790,7 +863,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         PlanCase{"new_file_is_written_without_a_question",
                  [](SaveInput& input, std::array<WordFile, 2>& files) {
-                     files[1] = WordFile{"/words/b.txt", false, false, {}, {}, {}};
+                     files[1] = WordFile{"/words/b.txt", false, false, {}, {}, {}, {}};
                      input.OnDisk[1] = {};
                      input.Rows[1] = {"eins", "zwei"};
                  },
@@ -798,7 +871,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {ListSide::B}},
         PlanCase{"a_side_that_must_be_written_is_written_even_empty",
                  [](SaveInput& input, std::array<WordFile, 2>& files) {
-                     files[0] = WordFile{"/copy/a.txt", false, false, {}, {}, {}};
+                     files[0] = WordFile{"/copy/a.txt", false, false, {}, {}, {}, {}};
                      input.OnDisk[0] = {};
                      input.Rows[0].clear();
                      input.MustWrite = {true, false};
