@@ -15,6 +15,45 @@
 
 namespace vocora {
 
+void RowStore::IndexChunk(std::string_view chunk, std::size_t base, std::size_t row,
+                          std::uint8_t* lengths, std::uint32_t* marks, LongRows& longRows)
+{
+    std::size_t rowStart = 0;
+    // A row ends just after its LF; its CRs are dropped when it is read.
+    const auto add = [&](std::size_t rowEnd) {
+        const std::size_t length = rowEnd - rowStart;
+        if (row % RowsPerMark == 0) marks[row / RowsPerMark] = static_cast<std::uint32_t>(base + rowStart);
+        if (length < LongRow) {
+            lengths[row] = static_cast<std::uint8_t>(length);
+        } else {
+            lengths[row] = LongRow;
+            longRows.emplace_back(row, length);
+        }
+        ++row;
+        rowStart = rowEnd;
+    };
+    std::size_t read = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Sixteen bytes at a time, every line end in them taken from a bit
+    // mask: short rows cost no call each.
+    const __m128i newline = _mm_set1_epi8('\n');
+    for (; chunk.size() - read >= 16; read += 16) {
+        auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk.data() + read)), newline)));
+        for (; ends != 0; ends &= ends - 1)
+            add(read + static_cast<std::size_t>(std::countr_zero(ends)) + 1);
+    }
+#endif
+    while (read < chunk.size()) {
+        const auto* found = static_cast<const char*>(
+            std::memchr(chunk.data() + read, '\n', chunk.size() - read));
+        if (!found) break;
+        read = static_cast<std::size_t>(found - chunk.data()) + 1;
+        add(read);
+    }
+    if (rowStart < chunk.size()) add(chunk.size());
+}
+
 RowStore RowStore::FromLines(ByteBuffer text)
 {
     RowStore rows;
@@ -32,44 +71,14 @@ RowStore RowStore::FromLines(ByteBuffer text)
     rows.Lengths_.resize(count);
     rows.Marks_.resize((count + RowsPerMark - 1) / RowsPerMark);
     std::vector<LongRows> longRows(chunks.size());
-    ScanChunks(chunks, [&](std::size_t index, std::string_view chunk) {
-        const auto base = static_cast<std::size_t>(chunk.data() - all.data());
-        std::size_t row = firstRow[index];
-        std::size_t rowStart = 0;
-        // A row ends just after its LF; its CRs are dropped when it is read.
-        const auto add = [&](std::size_t rowEnd) {
-            const std::size_t length = rowEnd - rowStart;
-            if (row % RowsPerMark == 0)
-                rows.Marks_[row / RowsPerMark] = static_cast<std::uint32_t>(base + rowStart);
-            if (length < LongRow) {
-                rows.Lengths_[row] = static_cast<std::uint8_t>(length);
-            } else {
-                rows.Lengths_[row] = LongRow;
-                longRows[index].emplace_back(row, length);
-            }
-            ++row;
-            rowStart = rowEnd;
-        };
-        std::size_t read = 0;
-#if defined(__SSE2__) || defined(_M_X64)
-        // Sixteen bytes at a time, every line end in them taken from a bit
-        // mask: short rows cost no call each.
-        const __m128i newline = _mm_set1_epi8('\n');
-        for (; chunk.size() - read >= 16; read += 16) {
-            auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk.data() + read)), newline)));
-            for (; ends != 0; ends &= ends - 1)
-                add(read + static_cast<std::size_t>(std::countr_zero(ends)) + 1);
-        }
-#endif
-        while (read < chunk.size()) {
-            const auto* found = static_cast<const char*>(
-                std::memchr(chunk.data() + read, '\n', chunk.size() - read));
-            if (!found) break;
-            read = static_cast<std::size_t>(found - chunk.data()) + 1;
-            add(read);
-        }
-        if (rowStart < chunk.size()) add(chunk.size());
+    // Plain pointers: a byte written through the vector could be any object
+    // to the compiler, which would then read the vector again for every row.
+    std::uint8_t* const lengths = rows.Lengths_.data();
+    std::uint32_t* const marks = rows.Marks_.data();
+    ScanChunks(chunks, [&all, &firstRow, &longRows, lengths, marks](std::size_t index,
+                                                                    std::string_view chunk) {
+        IndexChunk(chunk, static_cast<std::size_t>(chunk.data() - all.data()), firstRow[index],
+                   lengths, marks, longRows[index]);
     });
     for (const LongRows& some : longRows) rows.Long_.insert(rows.Long_.end(), some.begin(), some.end());
     rows.LastRowOpen_ = !all.empty() && all.back() != '\n';
@@ -107,7 +116,24 @@ std::size_t RowStore::Start(std::size_t row) const
 {
     const std::size_t first = row / RowsPerMark * RowsPerMark;
     std::size_t start = Marks_[row / RowsPerMark];
-    for (std::size_t i = first; i < row; ++i) start += Lengths_[i];
+#if defined(__SSE2__) || defined(_M_X64)
+    static_assert(RowsPerMark == 16);
+    if (first + RowsPerMark <= Lengths_.size()) {
+        // The block's lengths before the row, added up in one go.
+        alignas(16) static constexpr std::int8_t places[16] = {0, 1, 2,  3,  4,  5,  6,  7,
+                                                               8, 9, 10, 11, 12, 13, 14, 15};
+        const __m128i before = _mm_cmplt_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(places)),
+                                              _mm_set1_epi8(static_cast<char>(row - first)));
+        const __m128i sums = _mm_sad_epu8(
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Lengths_.data() + first)), before),
+            _mm_setzero_si128());
+        start += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+    } else
+#endif
+    {
+        for (std::size_t i = first; i < row; ++i) start += Lengths_[i];
+    }
     if (!Long_.empty()) {
         for (auto entry = FirstAtOrAfter(Long_, first); entry != Long_.end() && entry->first < row; ++entry)
             start += entry->second - LongRow;

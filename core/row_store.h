@@ -61,6 +61,10 @@ private:
     // A row of LongRow bytes or more, separator included, and its length.
     using LongRows = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
+    // Writes the lengths and marks of the rows of `chunk`, which starts at
+    // byte `base` of the text with row `row`.
+    static void IndexChunk(std::string_view chunk, std::size_t base, std::size_t row,
+                           std::uint8_t* lengths, std::uint32_t* marks, LongRows& longRows);
     // Throws std::length_error where `more` bytes would not fit four-byte
     // places; a word file is at most 256 MiB, so only many appends get there.
     void CheckRoom(std::size_t more) const;
