@@ -36,7 +36,7 @@ run:
 test: WERROR = ON
 test: build
 	bash scripts/tidy $(BUILD)
-	bash scripts/test-session ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	bash scripts/test-session ctest --test-dir $(BUILD) --output-on-failure -j $${CTEST_PARALLEL_LEVEL:-$$(nproc)}
 	bash scripts/test-session bash scripts/sanitize
 	bash scripts/test-session bash scripts/fuzz 30
 

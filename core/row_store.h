@@ -1,8 +1,11 @@
 // A compact store of text rows: the bytes of all rows in one buffer, and per
-// row four bytes, where the next row starts. The windows wrap it in a list
-// model; loading a word file hands the file's own buffer over, and the row
-// index is built beside it in one pass per chunk straight into its final
-// place, so loading needs no more memory than the finished store.
+// row one byte, its length; every sixteenth row's start is kept in four
+// bytes, and a row from it is found by adding up at most fifteen lengths. A
+// row of 255 bytes or more keeps its length in a short list beside. The
+// windows wrap it in a list model; loading a word file hands the file's own
+// buffer over, and the row index is built beside it in one pass per chunk
+// straight into its final place, so loading needs no more memory than the
+// finished store.
 //
 // Each row is followed by one separator byte, which says what to drop from
 // its end: a file's LF drops the CRs before it too, the NUL after an
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "file_read.h"
@@ -27,8 +31,8 @@ public:
     static RowStore FromLines(ByteBuffer text);
     static RowStore FromLines(std::string_view text);
 
-    int Count() const { return static_cast<int>(Ends_.size()); }
-    bool Empty() const { return Ends_.empty(); }
+    int Count() const { return static_cast<int>(Lengths_.size()); }
+    bool Empty() const { return Lengths_.empty(); }
     std::string_view Text(int row) const;
 
     void Append(std::string_view text);
@@ -48,19 +52,37 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    using Places = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>;
+    static constexpr std::size_t RowsPerMark = 16;
+    // A length byte of this value: the row's length is in Long_.
+    static constexpr std::uint8_t LongRow = 255;
 
+    using Lengths = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+    using Places = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>;
+    // A row of LongRow bytes or more, separator included, and its length.
+    using LongRows = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+    // Writes the lengths and marks of the rows of `chunk`, which starts at
+    // byte `base` of the text with row `row`.
+    static void IndexChunk(std::string_view chunk, std::size_t base, std::size_t row,
+                           std::uint8_t* lengths, std::uint32_t* marks, LongRows& longRows);
     // Throws std::length_error where `more` bytes would not fit four-byte
     // places; a word file is at most 256 MiB, so only many appends get there.
     void CheckRoom(std::size_t more) const;
-    std::size_t Start(std::size_t row) const { return row == 0 ? 0 : Ends_[row - 1]; }
+    // Where the row starts, and its length with its separator.
+    std::size_t Start(std::size_t row) const;
+    std::size_t Length(std::size_t row) const;
+    void AddRow(std::size_t start, std::size_t length);
     // Gives an open last line its separator, before anything is appended after it.
     void CloseLastRow();
+    // Sets every mark from the one of `row`'s block on, from the lengths.
+    void MarkFrom(std::size_t row);
 
     ByteBuffer Bytes_;
-    // Per row, the place just after its separator, which is where the next
-    // row starts.
-    Places Ends_;
+    Lengths Lengths_;
+    // The start of rows 0, 16, 32 and so on.
+    Places Marks_;
+    // Sorted by row.
+    LongRows Long_;
     // The last row is a file's last line without a line end, so no byte of
     // it is a separator.
     bool LastRowOpen_ = false;

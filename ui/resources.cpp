@@ -1,6 +1,8 @@
 #include "resources.h"
 
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 #include <mutex>
 
@@ -19,12 +21,23 @@ void InitResources()
     std::call_once(once, InitVocoraResources);
 }
 
+QImage ReadBuiltInImage(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    // Otherwise every image format plugin is loaded first, to ask whether
+    // it would rather read the file.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QIcon ProgramIcon()
 {
     InitResources();
     QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/vocora-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48}) {
+        icon.addPixmap(QPixmap::fromImage(
+            ReadBuiltInImage(QStringLiteral(":/icons/vocora-%1.png").arg(size), "PNG")));
+    }
     return icon;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 
 class QWidget;
@@ -14,6 +15,10 @@ inline const QString SkinResource = QStringLiteral(":/skin/skin.bmp");
 
 // Registers the resources; safe to call more than once.
 void InitResources();
+
+// An image of the resources in a format Qt reads itself (BMP, PNG), read
+// without loading Qt's image format plugins; a null image where it cannot.
+QImage ReadBuiltInImage(const QString& path, const char* format);
 
 // The program icon at 16, 32 and 48 pixels.
 QIcon ProgramIcon();

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "resources.h"
+
 namespace vocora {
 
 QRegion WindowRegion;
@@ -103,7 +105,7 @@ QImage ExtendedSkin(const QImage& skin, QSize size)
 }  // namespace
 
 SkinPainter::SkinPainter(const QString& skin)
-    : Skin_(QImage(skin).convertToFormat(QImage::Format_RGB32))
+    : Skin_(ReadBuiltInImage(skin, "BMP").convertToFormat(QImage::Format_RGB32))
 {
 }
 

@@ -46,7 +46,8 @@ TEST_P(FromLinesTest, GivesThePlainRows)
     // Line ends in every place a block of sixteen bytes or a chunk can put
     // them: runs of CRs, CRs without LF, empty rows, rows of one letter.
     std::mt19937 engine(11);
-    const std::string pieces[] = {"\n", "\r\n", "\r", "\r\r\n", "a", "word ", "\xC3\xA9", "\n\n"};
+    const std::string pieces[] = {"\n", "\r\n", "\r", "\r\r\n", "a", "word ", "\xC3\xA9", "\n\n",
+                                  std::string(300, 'l')};
     for (int round = 0; round < GetParam().Rounds; ++round) {
         std::string text;
         while (text.size() < GetParam().Bytes) text += pieces[engine() % std::size(pieces)];
@@ -63,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FromLinesTest,
                              return info.param.Name;
                          });
 
-TEST(RowStore, CostsFourBytesPerRowBesideTheText)
+TEST(RowStore, CostsAByteAndAQuarterPerRowBesideTheText)
 {
     const RowStore store = RowStore::FromLines(std::string(1000, '\n'));
     EXPECT_EQ(store.Count(), 1000);
-    EXPECT_LE(store.MemoryBytes(), 1000 + 1000 * 4);
+    EXPECT_LE(store.MemoryBytes(), 1000 + 1000 + (1000 + 15) / 16 * 4);
 }
 
 // Rows a file gives, then rows appended, removed and cut off in any order:
@@ -76,20 +77,23 @@ TEST(RowStore, CostsFourBytesPerRowBesideTheText)
 // file's last line may have no line end, so every row's end is told apart.
 struct EditCase {
     const char* Name;
-    const char* File;
+    std::string File;
 };
 
 class RowStoreEditTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(RowStoreEditTest, KeepsEveryRowWhole)
 {
+    // Rows of 254 bytes and more keep their length apart; one more byte
+    // (a separator given to an open last line) moves a row there.
     const std::string words[] = {"", "word", "ends in CR\r", "ends in LF\n", "a\r\nb",
-                                 std::string("nul\0", 4), std::string("\0", 1), "\r"};
+                                 std::string("nul\0", 4), std::string("\0", 1), "\r",
+                                 std::string(253, 'w'), std::string(254, 'w'), std::string(1000, 'w')};
     std::mt19937 engine(5);
     for (int round = 0; round < 200; ++round) {
         RowStore store = RowStore::FromLines(std::string_view(GetParam().File));
         std::vector<std::string> plain = PlainRows(GetParam().File);
-        for (int step = 0; step < 12; ++step) {
+        for (int step = 0; step < 20; ++step) {
             const unsigned what = engine() % 6;
             const int row = plain.empty() ? 0 : static_cast<int>(engine() % plain.size());
             if (what < 2) {
@@ -118,7 +122,13 @@ INSTANTIATE_TEST_SUITE_P(Table, RowStoreEditTest,
                                            EditCase{"lf_at_the_end", "one\ntwo\n"},
                                            EditCase{"last_line_open", "one\r\ntwo"},
                                            EditCase{"last_line_open_with_cr", "one\ntwo\r"},
-                                           EditCase{"empty_rows", "\n\r\n\n"}),
+                                           EditCase{"empty_rows", "\n\r\n\n"},
+                                           EditCase{"long_rows", std::string(300, 'l') + "\n" +
+                                                                     std::string(254, 'm') + "\n"},
+                                           EditCase{"open_last_line_of_254_bytes",
+                                                    "one\n" + std::string(254, 'x')},
+                                           EditCase{"thirty_rows",
+                                                    std::string(30, '\n') + "after"}),
                          [](const ::testing::TestParamInfo<EditCase>& info) {
                              return info.param.Name;
                          });
