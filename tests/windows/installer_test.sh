@@ -20,6 +20,24 @@ source "$here/answer_first_word.sh"
 drive="$WINEPREFIX/drive_c"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora'
 
+# The installer's window, as a user starting it sees it: titled "Vocora
+# Setup", no more (Modern UI's pages would add a space).
+# A page is titled before its own code runs, so the title is waited for.
+wine "$setup" >/dev/null 2>&1 &
+title=
+for _ in $(seq 300); do
+    title=$(xdotool search --onlyvisible --name '^Vocora' getwindowname %@ 2>/dev/null | head -n1 || true)
+    [[ "$title" == "Vocora Setup" ]] && break
+    sleep 0.1
+done
+wine taskkill /F /IM "$(basename "$setup")" >/dev/null 2>&1 || true
+[[ "$title" == "Vocora Setup" ]] || fail "the installer's window is titled [$title]"
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 && fail "the installer's window did not close"
+
 wine "$setup" /S /CurrentUser >/dev/null 2>&1 || fail "the installer failed"
 # A user's programs go to their own local application data.
 installed=$(find "$drive/users" -path '*/AppData/Local/Programs/Vocora' -print -quit)
