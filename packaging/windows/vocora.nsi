@@ -12,6 +12,13 @@ Target amd64-unicode
 !define MULTIUSER_INSTALLMODE_INSTDIR Vocora
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
 !define MULTIUSER_MUI
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora"
+; An install for all users or for the user alone is found by its entry: the
+; installer then offers that way first and updates it in its own folder.
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "UninstallString"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -22,7 +29,6 @@ OutFile "${OUTFILE}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
 RequestExecutionLevel user
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora"
 
 ; Each page's window title is the installer's caption alone: Modern UI's
 ; pages add a caption of one space, which shows as "Vocora Setup ".
@@ -126,7 +132,23 @@ Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
+; An install the other way (for all users, or for the user alone) would
+; stand beside this one as a second Vocora: the installer says so and
+; changes nothing.
+Function RefuseOtherWay
+  ${If} $MultiUser.InstallMode == "CurrentUser"
+    ReadRegStr $2 HKLM "${UNINSTALL_KEY}" "UninstallString"
+  ${Else}
+    ReadRegStr $2 HKCU "${UNINSTALL_KEY}" "UninstallString"
+  ${EndIf}
+  ${If} $2 != ""
+    MessageBox MB_OK|MB_ICONSTOP "$(OtherWay)" /SD IDOK
+    Abort "$(OtherWay)"
+  ${EndIf}
+FunctionEnd
+
 Section "Vocora"
+  Call RefuseOtherWay
   Call CloseRunning
   !include "${PACKAGE}\files.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
