@@ -47,6 +47,10 @@ RequestExecutionLevel user
 !insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ShowCaption
 !insertmacro MUI_UNPAGE_INSTFILES
+; Its own last page, so that the finished uninstall keeps the title too
+; (Modern UI gives the finished progress page the caption of one space).
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ShowCaption
+!insertmacro MUI_UNPAGE_FINISH
 ; The languages Vocora speaks, English first: the one taken where Windows'
 ; display language is none of them.
 !insertmacro MUI_LANGUAGE "English"
