@@ -12,6 +12,13 @@ Target amd64-unicode
 !define MULTIUSER_INSTALLMODE_INSTDIR Vocora
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
 !define MULTIUSER_MUI
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora"
+; An install for all users or for the user alone is found by its entry: the
+; installer then offers that way first and updates it in its own folder.
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "UninstallString"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -22,23 +29,52 @@ OutFile "${OUTFILE}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
 RequestExecutionLevel user
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora"
 
+; Each page's window title is the installer's caption alone: Modern UI's
+; pages add a caption of one space, which shows as "Vocora Setup ".
+!define MULTIUSER_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
 !insertmacro MUI_PAGE_INSTFILES
+; "Run Vocora", in the installer's language.
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Run Vocora"
 !define MUI_FINISHPAGE_RUN_FUNCTION RunVocora
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ShowCaption
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ShowCaption
 !insertmacro MUI_UNPAGE_INSTFILES
+; Its own last page, so that the finished uninstall keeps the title too
+; (Modern UI gives the finished progress page the caption of one space).
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ShowCaption
+!insertmacro MUI_UNPAGE_FINISH
+; The languages Vocora speaks, English first: the one taken where Windows'
+; display language is none of them.
 !insertmacro MUI_LANGUAGE "English"
-
-LangString ProgramRunning ${LANG_ENGLISH} \
-  "Vocora's program $1 is running from $INSTDIR.$\r$\n$\r$\nClose it, then choose Retry."
-LangString FilesLeft ${LANG_ENGLISH} \
-  "Some of Vocora's files in $INSTDIR could not be removed. Close every Vocora program and run the uninstaller again."
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Ukrainian"
+; NSIS's Turkish file lacks the texts of the page that asks for whom to
+; install; these stand in for English there.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Kullanıcıları Seçin"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA) uygulamasının hangi kullanıcılar için kurulacağını seçin."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA) uygulamasını yalnızca kendiniz için mi, yoksa bu bilgisayarın tüm kullanıcıları için mi kurmak istediğinizi seçin. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Bu bilgisayarı kullanan herkes için kur"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Yalnızca benim için kur"
+!insertmacro MUI_LANGUAGE "Turkish"
+!insertmacro MUI_LANGUAGE "Japanese"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "Arabic"
+!include "installer_texts.nsh"
 
 ; Sets $1 to FILE when that program of the install is running: Windows
 ; lets nobody write to a program file while it runs.
@@ -78,6 +114,14 @@ FunctionEnd
 !insertmacro CLOSE_RUNNING_FUNCTION ""
 !insertmacro CLOSE_RUNNING_FUNCTION "un."
 
+Function ShowCaption
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
+FunctionEnd
+
+Function un.ShowCaption
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^UninstallCaption)"
+FunctionEnd
+
 ; Through Explorer, so that Vocora runs with the user's own rights, not with
 ; those an install for all users was given.
 Function RunVocora
@@ -92,7 +136,23 @@ Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
+; An install the other way (for all users, or for the user alone) would
+; stand beside this one as a second Vocora: the installer says so and
+; changes nothing.
+Function RefuseOtherWay
+  ${If} $MultiUser.InstallMode == "CurrentUser"
+    ReadRegStr $2 HKLM "${UNINSTALL_KEY}" "UninstallString"
+  ${Else}
+    ReadRegStr $2 HKCU "${UNINSTALL_KEY}" "UninstallString"
+  ${EndIf}
+  ${If} $2 != ""
+    MessageBox MB_OK|MB_ICONSTOP "$(OtherWay)" /SD IDOK
+    Abort "$(OtherWay)"
+  ${EndIf}
+FunctionEnd
+
 Section "Vocora"
+  Call RefuseOtherWay
   Call CloseRunning
   !include "${PACKAGE}\files.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"

@@ -315,6 +315,11 @@ void ShellTest::posixRunsFile_data()
         << "EVIL.BAT" << QByteArray("echo") << false << "" << true;
     QTest::newRow("link_named_like_a_script_to_a_document")
         << "run.sh" << QByteArray("words") << false << "link" << true;
+    QTest::newRow("link_named_like_a_document_to_a_program") << "notes.pdf"
+                                                             << QByteArray(
+                                                                    "\x7f"
+                                                                    "ELF")
+                                                             << true << "link" << true;
     QTest::newRow("link_to_a_document")
         << "notes.txt" << QByteArray("words") << false << "link" << false;
     QTest::newRow("folder_with_execute_bit")

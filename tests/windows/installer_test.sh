@@ -4,7 +4,8 @@
 # in %APPDATA%\Vocora once that holds a config.cfg (a right answer from
 # each folder's words tells which), and
 # the silent uninstall leaves nothing behind: no file, no shortcut, no
-# uninstall entry; but while Vocora runs it removes nothing and fails.
+# uninstall entry; but while Vocora runs it removes nothing and fails. An
+# install for the user alone beside one for all users refuses.
 #   installer_test.sh SETUP_EXE
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" || -z "${VOCORA_OWN_XVFB:-}" ]]; then
@@ -19,6 +20,24 @@ source "$here/answer_first_word.sh"
 # The prefix's C: drive as Linux sees it.
 drive="$WINEPREFIX/drive_c"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora'
+
+# The installer's window, as a user starting it sees it: titled "Vocora
+# Setup", no more (Modern UI's pages would add a space).
+# A page is titled before its own code runs, so the title is waited for.
+wine "$setup" >/dev/null 2>&1 &
+title=
+for _ in $(seq 300); do
+    title=$(xdotool search --onlyvisible --name '^Vocora' getwindowname %@ 2>/dev/null | head -n1 || true)
+    [[ "$title" == "Vocora Setup" ]] && break
+    sleep 0.1
+done
+wine taskkill /F /IM "$(basename "$setup")" >/dev/null 2>&1 || true
+[[ "$title" == "Vocora Setup" ]] || fail "the installer's window is titled [$title]"
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 && fail "the installer's window did not close"
 
 wine "$setup" /S /CurrentUser >/dev/null 2>&1 || fail "the installer failed"
 # A user's programs go to their own local application data.
@@ -148,4 +167,28 @@ done
 [[ ! -e "$installed" ]] || fail "left behind: $(cd "$installed" && find . | head)"
 [[ ! -e "$shortcut" ]] || fail "the Start-menu entry is left"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is left"
+
+# One Vocora only: with one installed for all users, an install for the
+# user alone refuses and changes nothing, and the one for all users then
+# uninstalls cleanly.
+wine "$setup" /S /AllUsers >/dev/null 2>&1 || fail "the installer failed for all users"
+machine_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora'
+location=$(wine reg query "$machine_key" /v InstallLocation 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *InstallLocation *REG_SZ *//p')
+[[ -n "$location" ]] || fail "no uninstall entry for all users"
+everyone=$(wine winepath -u "$location" 2>/dev/null | tr -d '\r')
+[[ -f "$everyone/vocora.exe" ]] || fail "nothing installed for all users in $location"
+status=0
+wine "$setup" /S /CurrentUser >/dev/null 2>&1 || status=$?
+[[ $status -ne 0 ]] || fail "a second Vocora was installed for the user beside the one for all users"
+wine reg query "$key" >/dev/null 2>&1 && fail "an install for the user alone wrote its entry beside the one for all users"
+[[ -z "$(find "$drive/users" -path '*/AppData/Local/Programs/Vocora' -print -quit)" ]] ||
+    fail "an install for the user alone wrote its files beside the one for all users"
+wine "$everyone/uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller for all users failed"
+for _ in $(seq 600); do
+    [[ -e "$everyone" ]] || break
+    sleep 0.1
+done
+[[ ! -e "$everyone" ]] || fail "left behind for all users: $(cd "$everyone" && find . | head)"
+wine reg query "$machine_key" >/dev/null 2>&1 && fail "the uninstall entry for all users is left"
 echo PASS

@@ -38,4 +38,16 @@ TEST(WordFileChecker, FindsAFileNamedInAnyScript)
     EXPECT_EQ(check.Rows, 2);
 }
 
+TEST(CheckStartupFile, SaysWhenTheFileIsAProgram)
+{
+    TempDir dir;
+    std::ofstream(dir.Path() / L"EVIL.BAT", std::ios::binary) << "echo\r\n";
+    std::ofstream(dir.Path() / WordsName, std::ios::binary) << "house\r\n";
+    const vocora::config::Check program = vocora::config::CheckStartupFile(dir.Path(), "EVIL.BAT");
+    EXPECT_EQ(program.Level, vocora::config::Verdict::Note) << program.Text;
+    EXPECT_EQ(program.Text, "This is a program: Vocora asks before it runs it at start.");
+    EXPECT_EQ(vocora::config::CheckStartupFile(dir.Path(), WordsValue).Level,
+              vocora::config::Verdict::Fine);
+}
+
 }  // namespace
