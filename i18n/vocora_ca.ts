@@ -72,10 +72,6 @@
         <translation>l&apos;està fent servir un altre programa, per això no s&apos;ha substituït</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Aquests fitxers tenen el nom de la nota que deixa un desament, però no en són cap, per això no s&apos;han tocat:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>El desament d&apos;aquests fitxers es va interrompre perquè es va tancar el programa que el feia, i ara no s&apos;ha pogut acabar:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
         <translation>Un desament es va interrompre perquè es va tancar el programa que el feia. Ara s&apos;ha acabat, de manera que aquests fitxers contenen les paraules d&apos;aquell desament i concorden entre ells:</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>és la nota d'un desament d'una altra versió del Vocora, per tant aquell desament no s'ha acabat; els seus fitxers són tal com van quedar</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>no coincideix amb el seu propi resum, per tant el desament que anota no s'ha acabat; els seus fitxers són tal com van quedar</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>és la nota d'un desament que potser encara s'està fent, i aquesta carpeta no pot blocar fitxers, per tant s'ha deixat tal com és; l'ha escrit</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>ha canviat després que se n'interrompés un desament, per tant aquell desament no s'ha acabat i el fitxer és tal com és ara; les paraules d'aquell desament per a aquest fitxer es conserven a</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Un desament es va interrompre perquè el programa que el feia es va tancar, i un dels seus fitxers ha canviat des de llavors, per tant no s'ha acabat i no s'ha perdut cap fitxer:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Aquests fitxers s'han deixat tal com són, perquè potser encara se n'està fent un desament:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Aquests fitxers tenen el nom d'una nota que deixa un desament, però cap desament d'aquest programa no es pot acabar amb ells, per tant s'han deixat tal com són:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>La carpeta d'aquests fitxers no els pot blocar (per exemple, una carpeta de xarxa el servei de blocatge de la qual no funciona), per tant no es pot detectar si un altre programa els edita o si encara s'està fent un desament. Un desament aquí comprova els fitxers just abans de substituir-los, i en iniciar-se es deixa tal com és un desament que potser encara s'està fent.</translation>
     </message>
 </context>
 <context>

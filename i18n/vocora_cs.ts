@@ -72,10 +72,6 @@
         <translation>používá ho jiný program, proto nebyl nahrazen</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Tyto soubory mají název záznamu, který po sobě zanechává ukládání, ale takovým záznamem nejsou, proto zůstaly nedotčeny:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Ukládání těchto souborů přerušilo ukončení programu, který ho prováděl, a nyní je nebylo možné dokončit:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
         <translation>Ukládání přerušilo ukončení programu, který ho prováděl. Nyní bylo dokončeno, takže tyto soubory obsahují slova z tohoto ukládání a navzájem si odpovídají:</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>je záznam ukládání jiné verze programu Vocora, proto toto ukládání nebylo dokončeno; jeho soubory zůstaly tak, jak byly</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>neodpovídá svému vlastnímu kontrolnímu součtu, proto ukládání, které zaznamenává, nebylo dokončeno; jeho soubory zůstaly tak, jak byly</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>je záznam ukládání, které možná stále probíhá, a tato složka neumí zamykat soubory, proto byl ponechán beze změny; zapsal ho</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>se změnil po přerušeném ukládání, proto toto ukládání nebylo dokončeno a soubor je takový, jaký je nyní; slova, která pro něj toto ukládání mělo, jsou uložena v</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Ukládání bylo přerušeno ukončením programu, který ho prováděl, a jeden z jeho souborů se mezitím změnil, proto nebylo dokončeno a žádný soubor nebyl ztracen:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Tyto soubory zůstaly beze změny, protože jejich ukládání možná stále probíhá:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Tyto soubory mají název záznamu, který po sobě nechává ukládání, ale žádné ukládání tohoto programu jimi nelze dokončit, proto zůstaly beze změny:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>Složka těchto souborů je neumí zamknout (například síťová složka, jejíž služba zámků neběží), proto nelze poznat, že je upravuje jiný program nebo že ukládání stále probíhá. Ukládání zde soubory zkontroluje těsně předtím, než je nahradí, a při spuštění se ukládání, které možná stále probíhá, ponechá beze změny.</translation>
     </message>
 </context>
 <context>

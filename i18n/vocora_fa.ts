@@ -72,10 +72,6 @@
         <translation>در دست برنامهٔ دیگری است، بنابراین جایگزین نشد</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>این فایل‌ها نام یادداشتی را دارند که ذخیره بر جا می‌گذارد، اما چنین یادداشتی نیستند، بنابراین دست‌نخورده ماندند:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>ذخیرهٔ این فایل‌ها با بسته شدن برنامه‌ای که آن را انجام می‌داد نیمه‌کاره ماند و اکنون نمی‌توان آن را کامل کرد:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
         <translation>ذخیره‌ای با بسته شدن برنامه‌ای که آن را انجام می‌داد نیمه‌کاره ماند. اکنون کامل شده است، پس این فایل‌ها واژه‌های همان ذخیره را دارند و با هم هماهنگ‌اند:</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>یادداشت ذخیره‌ای از نسخهٔ دیگری از Vocora است، بنابراین آن ذخیره کامل نشد؛ پرونده‌های آن همان‌طور که مانده بودند هستند</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>با چکیدهٔ خودش مطابقت ندارد، بنابراین ذخیره‌ای که ثبت کرده کامل نشد؛ پرونده‌های آن همان‌طور که مانده بودند هستند</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>یادداشت ذخیره‌ای است که شاید هنوز در حال انجام باشد و این پوشه نمی‌تواند پرونده‌ها را قفل کند، بنابراین دست‌نخورده ماند؛ نویسندهٔ آن:</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>پس از قطع شدن ذخیرهٔ آن تغییر کرده است، بنابراین آن ذخیره کامل نشد و پرونده همان‌طور که اکنون هست باقی ماند؛ واژه‌های آن ذخیره برای این پرونده نگه داشته شده‌اند در</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>ذخیره‌ای با بسته شدن برنامه‌ای که آن را انجام می‌داد قطع شد و یکی از پرونده‌های آن از آن زمان تغییر کرده است، بنابراین کامل نشد و هیچ پرونده‌ای از دست نرفت:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>این پرونده‌ها همان‌طور که هستند ماندند، زیرا شاید ذخیره‌ای از آن‌ها هنوز در حال انجام باشد:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>این پرونده‌ها نام یادداشتی را دارند که یک ذخیره به جا می‌گذارد، اما هیچ ذخیره‌ای از این برنامه با آن‌ها کامل نمی‌شود، بنابراین دست‌نخورده ماندند:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>پوشهٔ این پرونده‌ها نمی‌تواند آن‌ها را قفل کند (برای نمونه پوشهٔ شبکه‌ای که سرویس قفل آن اجرا نمی‌شود)، بنابراین نمی‌توان متوجه شد که برنامهٔ دیگری آن‌ها را ویرایش می‌کند یا ذخیره‌ای هنوز در حال انجام است. ذخیره در اینجا درست پیش از جایگزینی پرونده‌ها آن‌ها را بررسی می‌کند و هنگام شروع، ذخیره‌ای که شاید هنوز در حال انجام باشد دست‌نخورده می‌ماند.</translation>
     </message>
 </context>
 <context>

@@ -72,10 +72,6 @@
         <translation>נמצא בשימוש של תוכנה אחרת, ולכן לא הוחלף</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>לקבצים אלה יש שם של רשומה ששמירה משאירה, אבל הם אינם רשומה כזו, ולכן לא נגעו בהם:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>שמירת הקבצים האלה נקטעה כשהתוכנה שביצעה אותה הסתיימה, ולא ניתן היה להשלים אותה כעת:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
         <translation>שמירה נקטעה כשהתוכנה שביצעה אותה הסתיימה. השמירה הושלמה כעת, ולכן הקבצים האלה מכילים את המילים של אותה שמירה, מתואמים זה עם זה:</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>הוא הרישום של שמירה מגרסה אחרת של Vocora, ולכן השמירה לא הושלמה; הקבצים שלה נשארו כפי שהיו</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>אינו תואם את סכום הביקורת שלו, ולכן השמירה שהוא מתעד לא הושלמה; הקבצים שלה נשארו כפי שהיו</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>הוא הרישום של שמירה שאולי עדיין פועלת, ותיקייה זו אינה יכולה לנעול קבצים, ולכן הוא נשאר ללא שינוי; נכתב על ידי</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>השתנה לאחר ששמירה שלו נקטעה, ולכן השמירה לא הושלמה והקובץ נשאר כפי שהוא עכשיו; המילים שהיו לשמירה זו עבורו שמורות ב־</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>שמירה נקטעה כשהתוכנית שביצעה אותה הסתיימה, ואחד מקבציה השתנה מאז, ולכן היא לא הושלמה ואף קובץ לא אבד:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>קבצים אלה נשארו כפי שהם, מפני ששמירה שלהם אולי עדיין פועלת:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>לקבצים אלה יש שם של רישום ששמירה משאירה, אך אי אפשר להשלים בעזרתם אף שמירה של תוכנית זו, ולכן הם נשארו ללא שינוי:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>התיקייה של קבצים אלה אינה יכולה לנעול אותם (למשל תיקיית רשת ששירות הנעילה שלה אינו פועל), ולכן אי אפשר להבחין בתוכנית אחרת שעורכת אותם או בשמירה שעדיין פועלת. שמירה כאן בודקת את הקבצים רגע לפני שהיא מחליפה אותם, ובהפעלה נשארת ללא שינוי שמירה שאולי עדיין פועלת.</translation>
     </message>
 </context>
 <context>

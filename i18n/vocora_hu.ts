@@ -72,10 +72,6 @@
         <translation>egy másik program használja, ezért nem történt csere</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>Ezeknek a fájloknak olyan a nevük, mint a mentés után maradó jegyzeteknek, de nem ilyen jegyzetek, ezért érintetlenül maradtak:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>Ezeknek a fájloknak a mentése megszakadt, mert a mentést végző program leállt, és most sem sikerült befejezni:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
         <translation>Egy mentés megszakadt, mert a mentést végző program leállt. A mentés most befejeződött, így ezek a fájlok annak a mentésnek a szavait tartalmazzák, egymással összhangban:</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>a Vocora egy másik verziójával végzett mentés jegyzete, ezért az a mentés nem fejeződött be; a fájljai úgy maradtak, ahogy voltak</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>nem egyezik a saját ellenőrzőösszegével, ezért az általa jegyzett mentés nem fejeződött be; a fájljai úgy maradtak, ahogy voltak</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>egy olyan mentés jegyzete, amely talán még fut, és ez a mappa nem tudja zárolni a fájlokat, ezért érintetlen maradt; írója:</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>megváltozott egy megszakadt mentése óta, ezért az a mentés nem fejeződött be, és a fájl a mostani állapotában maradt; a mentés szavai ehhez a fájlhoz itt találhatók:</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>Egy mentés megszakadt, mert az azt végző program leállt, és egyik fájlja azóta megváltozott, ezért nem fejeződött be, és egyetlen fájl sem veszett el:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>Ezek a fájlok változatlanok maradtak, mert a mentésük talán még fut:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>Ezeknek a fájloknak olyan a nevük, mint egy mentés által hátrahagyott jegyzetnek, de ennek a programnak egyetlen mentése sem fejezhető be velük, ezért érintetlenek maradtak:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>Ezeknek a fájloknak a mappája nem tudja zárolni őket (például egy hálózati mappa, amelynek zárolási szolgáltatása nem fut), ezért nem vehető észre, ha egy másik program szerkeszti őket, vagy ha egy mentés még fut. Itt a mentés közvetlenül a csere előtt ellenőrzi a fájlokat, és indításkor a program érintetlenül hagyja az esetleg még futó mentést.</translation>
     </message>
 </context>
 <context>

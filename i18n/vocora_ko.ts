@@ -72,10 +72,6 @@
         <translation>다른 프로그램이 사용 중이므로 바꾸지 않았습니다</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>다음 파일은 저장 후 남는 기록의 이름을 쓰고 있지만 그런 기록이 아니므로 그대로 두었습니다:</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>다음 파일의 저장은 저장하던 프로그램이 끝나면서 중단되었고, 지금도 마칠 수 없습니다:</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
         <translation>저장하던 프로그램이 끝나면서 저장이 중단되었습니다. 이제 그 저장을 마쳤으므로, 다음 파일에는 그 저장의 단어가 서로 맞게 들어 있습니다:</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>다른 버전의 Vocora가 남긴 저장 메모이므로 그 저장을 마치지 않았습니다. 해당 파일은 남겨진 그대로입니다</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>자체 다이제스트와 일치하지 않으므로 이 메모가 기록한 저장을 마치지 않았습니다. 해당 파일은 남겨진 그대로입니다</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>아직 진행 중일 수 있는 저장의 메모이며 이 폴더는 파일을 잠글 수 없으므로 그대로 두었습니다. 작성한 곳:</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>저장이 중단된 뒤 변경되었으므로 그 저장을 마치지 않았고 파일은 지금 그대로입니다. 그 저장이 이 파일에 쓰려던 단어는 다음 위치에 보관되어 있습니다:</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>저장을 하던 프로그램이 끝나 저장이 중단되었고 그 뒤 파일 하나가 변경되었으므로 저장을 마치지 않았으며, 잃어버린 파일은 없습니다:</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>이 파일들의 저장이 아직 진행 중일 수 있으므로 그대로 두었습니다:</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>이 파일들은 저장이 남기는 메모의 이름을 가지고 있지만 이 프로그램의 어떤 저장도 이 파일들로 마칠 수 없으므로 그대로 두었습니다:</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>이 파일들이 있는 폴더는 파일을 잠글 수 없습니다(예: 잠금 서비스가 실행되지 않는 네트워크 폴더). 따라서 다른 프로그램이 파일을 편집하거나 저장이 아직 진행 중이어도 알아챌 수 없습니다. 여기서는 파일을 바꾸기 직전에 저장이 파일을 확인하며, 시작할 때 아직 진행 중일 수 있는 저장은 그대로 둡니다.</translation>
     </message>
 </context>
 <context>
@@ -601,12 +629,12 @@
     </message>
     <message>
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>두 목록이 맞지 않습니다: %1에는 단어가 %2개, %3에는 %4개 있어서 1개 행은 한쪽에만 단어가 있습니다. 그 행은 "!"로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</translation>
+        <translation>두 목록이 맞지 않습니다: %1에는 단어가 %2개, %3에는 %4개 있어서 1개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
         <translation>
-            <numerusform>두 목록이 맞지 않습니다: %1에는 단어가 %2개, %3에는 %4개 있어서 %n개 행은 한쪽에만 단어가 있습니다. 그 행은 "!"로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</numerusform>
+            <numerusform>두 목록이 맞지 않습니다: %1에는 단어가 %2개, %3에는 %4개 있어서 %n개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</numerusform>
         </translation>
     </message>
 </context>

@@ -72,10 +72,6 @@
         <translation>正被其他程式使用，因此未取代</translation>
     </message>
     <message>
-        <source>These files have the name of a note that a save leaves, but are no such note, so they were left alone:</source>
-        <translation>下列檔案使用了儲存記錄的名稱，但並不是儲存記錄，因此未做任何處理：</translation>
-    </message>
-    <message>
         <source>A save of these files was cut short by the end of the program that made it, and it could not be finished now:</source>
         <translation>下列檔案的儲存因執行儲存的程式結束而中斷，目前也無法完成：</translation>
     </message>
@@ -86,6 +82,38 @@
     <message>
         <source>A save was cut short by the end of the program that made it. It has now been finished, so these files hold the words of that save, in step with each other:</source>
         <translation>執行儲存的程式結束，使一次儲存中斷。現已完成該次儲存，因此下列檔案存有那次儲存的單字，而且彼此對齊：</translation>
+    </message>
+    <message>
+        <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
+        <translation>是另一個版本的 Vocora 所留下的儲存記錄，因此該次儲存未完成；其檔案維持原樣</translation>
+    </message>
+    <message>
+        <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
+        <translation>與其本身的摘要不符，因此它所記錄的儲存並未完成；其檔案維持原樣</translation>
+    </message>
+    <message>
+        <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
+        <translation>是可能仍在進行中的儲存所留下的記錄，而此資料夾無法鎖定檔案，因此未予處理；寫入者為</translation>
+    </message>
+    <message>
+        <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
+        <translation>在其儲存中斷後已變更，因此該次儲存未完成，檔案維持目前的樣子；該次儲存為它寫下的單字保存在</translation>
+    </message>
+    <message>
+        <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
+        <translation>儲存因執行它的程式結束而中斷，且其中一個檔案之後已變更，因此未完成，也沒有遺失任何檔案：</translation>
+    </message>
+    <message>
+        <source>These files were left as they are, since a save of them may still be running:</source>
+        <translation>這些檔案維持原樣，因為它們的儲存可能仍在進行中：</translation>
+    </message>
+    <message>
+        <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
+        <translation>這些檔案的名稱與儲存所留下的記錄相同，但本程式的任何儲存都無法藉由它們完成，因此未予處理：</translation>
+    </message>
+    <message>
+        <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
+        <translation>這些檔案所在的資料夾無法鎖定它們（例如鎖定服務未執行的網路資料夾），因此無法察覺其他程式正在編輯它們，或仍在進行中的儲存。在此儲存時，會在取代檔案之前檢查檔案；啟動時，也不會處理可能仍在進行中的儲存。</translation>
     </message>
 </context>
 <context>
