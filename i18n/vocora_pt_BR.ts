@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation>Reiniciar</translation>
+        <translation>Recomeçar</translation>
     </message>
     <message>
         <source>a</source>
@@ -274,11 +274,11 @@
     </message>
     <message>
         <source>No sound chosen: Vocora beeps instead.</source>
-        <translation>Nenhum som escolhido: o Vocora emite um bipe no lugar.</translation>
+        <translation>Nenhum som escolhido: o Vocora emite um bipe em vez disso.</translation>
     </message>
     <message>
         <source>%1 Vocora beeps instead.</source>
-        <translation>%1 O Vocora emite um bipe no lugar.</translation>
+        <translation>%1 O Vocora emite um bipe em vez disso.</translation>
     </message>
     <message>
         <source>None: nothing opens when Vocora starts.</source>
