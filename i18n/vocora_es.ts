@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation>Reiniciar</translation>
+        <translation>Recomenzar</translation>
     </message>
     <message>
         <source>a</source>
