@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Hides or shows List A</source>
-        <translation>Deckt Liste A ab oder zeigt sie</translation>
+        <translation>Deckt Liste A ab oder auf</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Hides or shows List B</source>
-        <translation>Deckt Liste B ab oder zeigt sie</translation>
+        <translation>Deckt Liste B ab oder auf</translation>
     </message>
     <message>
         <source>OK</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
-        <translation>Ihren eigenen Vocora-Ordner %1 mit einer Kopie der Wortdateien, der Töne und der config.cfg anlegen und dort weiterarbeiten? Vocora startet danach aus dem Menü heraus dort.</translation>
+        <translation>Ihren eigenen Vocora-Ordner %1 mit einer Kopie der Wortdateien, der Töne und der config.cfg anlegen und dort weiterarbeiten? Aus dem Menü gestartet, öffnet Vocora von da an diesen Ordner.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
@@ -712,7 +712,7 @@
     <message>
         <source>Show</source>
         <extracomment>A button under a word list: shows the hidden list again</extracomment>
-        <translation>Zeigen</translation>
+        <translation>Aufdecken</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -732,7 +732,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>%1 / %2 richtig, das sind %3 %
+        <translation>%1 / %2 richtig, das sind %3 %
 %4</translation>
     </message>
     <message>
@@ -756,7 +756,7 @@
     <message>
         <source>Decent, you should practice more</source>
         <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation>Ganz ordentlich, aber Sie sollten mehr üben</translation>
+        <translation>Ganz ordentlich, aber Sie sollten noch mehr üben</translation>
     </message>
     <message>
         <source>Good.</source>
@@ -820,7 +820,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 
 %1
 
-Es zu öffnen führt es aus, und ein Programm kann alles auf diesem Computer ändern. Ausführen?</translation>
+Beim Öffnen wird es ausgeführt, und ein Programm kann auf diesem Computer alles ändern. Ausführen?</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1227,7 @@ Es zu öffnen führt es aus, und ein Programm kann alles auf diesem Computer än
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation>Vocora-Wörter</translation>
+        <translation>Vocora-Wortlisten</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -1435,7 +1435,7 @@ Es zu öffnen führt es aus, und ein Programm kann alles auf diesem Computer än
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation>%1[*] - Vocora-Wörter</translation>
+        <translation>%1[*] - Vocora-Wortlisten</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>

@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation>Reiniciar</translation>
+        <translation>Recomenzar</translation>
     </message>
     <message>
         <source>a</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Try me!</source>
-        <translation>¡Pruébame!</translation>
+        <translation>¡Pruébate!</translation>
     </message>
     <message>
         <source>c</source>
@@ -446,39 +446,39 @@
     </message>
     <message>
         <source>Edit word</source>
-        <translation>Editar palabra</translation>
+        <translation>la edición de la palabra</translation>
     </message>
     <message>
         <source>Remove pair</source>
-        <translation>Eliminar par</translation>
+        <translation>la eliminación del par</translation>
     </message>
     <message>
         <source>Remove pairs</source>
-        <translation>Eliminar pares</translation>
+        <translation>la eliminación de los pares</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Subir</translation>
+        <translation>el movimiento hacia arriba</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Bajar</translation>
+        <translation>el movimiento hacia abajo</translation>
     </message>
     <message>
         <source>Sort by list A</source>
-        <translation>Ordenar por la lista A</translation>
+        <translation>la ordenación por la lista A</translation>
     </message>
     <message>
         <source>Sort by list B</source>
-        <translation>Ordenar por la lista B</translation>
+        <translation>la ordenación por la lista B</translation>
     </message>
     <message>
         <source>Remove word, move list up</source>
-        <translation>Eliminar palabra, subir la lista</translation>
+        <translation>la eliminación de la palabra con subida de la lista</translation>
     </message>
     <message>
         <source>Insert word, move list down</source>
-        <translation>Insertar palabra, bajar la lista</translation>
+        <translation>la inserción de una palabra con bajada de la lista</translation>
     </message>
     <message>
         <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
@@ -732,7 +732,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>%1 / %2 correctas, es decir, un %3 %
+        <translation>%1 / %2 correctas, es decir, un %3 %
 %4</translation>
     </message>
     <message>
@@ -820,7 +820,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 
 %1
 
-Abrirlo lo ejecuta, y un programa puede cambiar cualquier cosa en este equipo. ¿Ejecutarlo?</translation>
+Al abrirlo se ejecuta, y un programa puede cambiar cualquier cosa en este equipo. ¿Ejecutarlo?</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@ Abrirlo lo ejecuta, y un programa puede cambiar cualquier cosa en este equipo. �
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation>Otro programa ha modificado config.cfg desde que se abrió. ¿Guardar en él los valores cambiados aquí? Los demás conservan lo que contiene ahora el archivo.</translation>
+        <translation>Otro programa ha modificado config.cfg desde que se abrió. ¿Guardar en él los valores cambiados aquí? Los demás valores conservan lo que contiene ahora el archivo.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
@@ -1375,7 +1375,7 @@ Abrirlo lo ejecuta, y un programa puede cambiar cualquier cosa en este equipo. �
     </message>
     <message>
         <source>Import %1</source>
-        <translation>Importar %1</translation>
+        <translation>la importación de %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
@@ -1387,7 +1387,7 @@ Abrirlo lo ejecuta, y un programa puede cambiar cualquier cosa en este equipo. �
     </message>
     <message>
         <source>Add pair</source>
-        <translation>Añadir par</translation>
+        <translation>la adición de un par</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
@@ -1467,7 +1467,7 @@ Abrirlo lo ejecuta, y un programa puede cambiar cualquier cosa en este equipo. �
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
-        <translation>No hay ningún config.cfg en %1, así que Vocora iniciado allí no mostrará palabras.</translation>
+        <translation>No hay ningún config.cfg en %1, así que, si se inicia allí, Vocora no mostrará palabras.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names no word files.</source>

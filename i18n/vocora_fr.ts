@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>is in use by another program, so it was not replaced</source>
-        <translation>est utilisé par un autre programme ; il n’a donc pas été remplacé</translation>
+        <translation>est utilisé par un autre programme ; il n’a donc pas été remplacé</translation>
     </message>
     <message>
         <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>WAV sound of %1 s.</source>
-        <translation>Son WAV de %1 s.</translation>
+        <translation>Son WAV de %1 s.</translation>
     </message>
     <message>
         <source>The path is longer than the system allows, so no program can open it.</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>The file holds more than %1 MB of text.</source>
-        <translation>Le fichier contient plus de %1 Mo de texte.</translation>
+        <translation>Le fichier contient plus de %1 Mo de texte.</translation>
     </message>
     <message>
         <source>Language %1</source>
@@ -446,39 +446,39 @@
     </message>
     <message>
         <source>Edit word</source>
-        <translation>Modifier le mot</translation>
+        <translation>la modification du mot</translation>
     </message>
     <message>
         <source>Remove pair</source>
-        <translation>Supprimer la paire</translation>
+        <translation>la suppression de la paire</translation>
     </message>
     <message>
         <source>Remove pairs</source>
-        <translation>Supprimer les paires</translation>
+        <translation>la suppression des paires</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Monter</translation>
+        <translation>le déplacement vers le haut</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Descendre</translation>
+        <translation>le déplacement vers le bas</translation>
     </message>
     <message>
         <source>Sort by list A</source>
-        <translation>Trier selon la liste A</translation>
+        <translation>le tri selon la liste A</translation>
     </message>
     <message>
         <source>Sort by list B</source>
-        <translation>Trier selon la liste B</translation>
+        <translation>le tri selon la liste B</translation>
     </message>
     <message>
         <source>Remove word, move list up</source>
-        <translation>Supprimer le mot, remonter la liste</translation>
+        <translation>la suppression du mot avec remontée de la liste</translation>
     </message>
     <message>
         <source>Insert word, move list down</source>
-        <translation>Insérer un mot, descendre la liste</translation>
+        <translation>l’insertion d’un mot avec descente de la liste</translation>
     </message>
     <message>
         <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>Une fréquence d’échantillonnage de %1 Hz, qu’aucun périphérique audio ne lit (%2 à %3 Hz).</translation>
+        <translation>Une fréquence d’échantillonnage de %1 Hz, qu’aucun périphérique audio ne lit (%2 à %3 Hz).</translation>
     </message>
     <message>
         <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
@@ -732,7 +732,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>%1 / %2 justes, soit %3 %
+        <translation>%1 / %2 justes, soit %3 %
 %4</translation>
     </message>
     <message>
@@ -816,11 +816,11 @@
 %1
 
 Opening it runs it, and a program can change anything on this computer. Run it?</source>
-        <translation>config.cfg indique un programme à ouvrir au démarrage&#xa0;:
+        <translation>config.cfg indique un programme à ouvrir au démarrage :
 
 %1
 
-L’ouvrir l’exécute, et un programme peut tout modifier sur cet ordinateur. L’exécuter&#xa0;?</translation>
+L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet ordinateur. L’exécuter ?</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@ L’ouvrir l’exécute, et un programme peut tout modifier sur cet ordinateur. 
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation>config.cfg a été modifié par un autre programme depuis son ouverture. Y enregistrer les paramètres modifiés ici&#xa0;? Les autres gardent ce que contient maintenant le fichier.</translation>
+        <translation>config.cfg a été modifié par un autre programme depuis son ouverture. Y enregistrer les paramètres modifiés ici ? Les autres paramètres gardent la valeur que le fichier contient maintenant.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
@@ -1227,7 +1227,7 @@ L’ouvrir l’exécute, et un programme peut tout modifier sur cet ordinateur. 
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation>Mots Vocora</translation>
+        <translation>Mots de Vocora</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -1375,7 +1375,7 @@ L’ouvrir l’exécute, et un programme peut tout modifier sur cet ordinateur. 
     </message>
     <message>
         <source>Import %1</source>
-        <translation>Importer %1</translation>
+        <translation>l’importation de %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
@@ -1387,7 +1387,7 @@ L’ouvrir l’exécute, et un programme peut tout modifier sur cet ordinateur. 
     </message>
     <message>
         <source>Add pair</source>
-        <translation>Ajouter une paire</translation>
+        <translation>l’ajout d’une paire</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
@@ -1435,7 +1435,7 @@ L’ouvrir l’exécute, et un programme peut tout modifier sur cet ordinateur. 
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation>%1[*] - Mots Vocora</translation>
+        <translation>%1[*] - Mots de Vocora</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>

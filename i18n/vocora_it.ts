@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Try me!</source>
-        <translation>Provami!</translation>
+        <translation>Interrogami!</translation>
     </message>
     <message>
         <source>c</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source> There is no home folder to make your own Vocora folder in.</source>
-        <translation> Non c&apos;è una cartella home in cui creare la tua cartella di Vocora.</translation>
+        <translation> Non c&apos;è una cartella personale in cui creare la tua cartella di Vocora.</translation>
     </message>
     <message>
         <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
@@ -446,39 +446,39 @@
     </message>
     <message>
         <source>Edit word</source>
-        <translation>Modifica parola</translation>
+        <translation>la modifica della parola</translation>
     </message>
     <message>
         <source>Remove pair</source>
-        <translation>Rimuovi coppia</translation>
+        <translation>la rimozione della coppia</translation>
     </message>
     <message>
         <source>Remove pairs</source>
-        <translation>Rimuovi coppie</translation>
+        <translation>la rimozione delle coppie</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation>Sposta su</translation>
+        <translation>lo spostamento in su</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation>Sposta giù</translation>
+        <translation>lo spostamento in giù</translation>
     </message>
     <message>
         <source>Sort by list A</source>
-        <translation>Ordina per lista A</translation>
+        <translation>l&apos;ordinamento per lista A</translation>
     </message>
     <message>
         <source>Sort by list B</source>
-        <translation>Ordina per lista B</translation>
+        <translation>l&apos;ordinamento per lista B</translation>
     </message>
     <message>
         <source>Remove word, move list up</source>
-        <translation>Rimuovi parola, sposta su la lista</translation>
+        <translation>la rimozione della parola con la lista spostata in su</translation>
     </message>
     <message>
         <source>Insert word, move list down</source>
-        <translation>Inserisci parola, sposta giù la lista</translation>
+        <translation>l&apos;inserimento di una parola con la lista spostata in giù</translation>
     </message>
     <message>
         <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
@@ -978,7 +978,7 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation>config.cfg è stato modificato da un altro programma dopo l&apos;apertura. Salvare nel file le impostazioni modificate qui? Le altre mantengono ciò che il file contiene ora.</translation>
+        <translation>config.cfg è stato modificato da un altro programma dopo l&apos;apertura. Salvare nel file le impostazioni modificate qui? Le altre restano come sono ora nel file.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
@@ -1323,11 +1323,11 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
     </message>
     <message>
         <source>&amp;Insert Word, Move List Down</source>
-        <translation>&amp;Inserisci parola, sposta giù la lista</translation>
+        <translation>&amp;Inserisci parola, sposta la lista in giù</translation>
     </message>
     <message>
         <source>Remove &amp;Word, Move List Up</source>
-        <translation>Rimuovi &amp;parola, sposta su la lista</translation>
+        <translation>Rimuovi &amp;parola, sposta la lista in su</translation>
     </message>
     <message>
         <source>Sort by List &amp;B</source>
@@ -1375,7 +1375,7 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
     </message>
     <message>
         <source>Import %1</source>
-        <translation>Importa %1</translation>
+        <translation>l&apos;importazione di %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
@@ -1387,7 +1387,7 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
     </message>
     <message>
         <source>Add pair</source>
-        <translation>Aggiungi coppia</translation>
+        <translation>l&apos;aggiunta di una coppia</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
@@ -1467,7 +1467,7 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
-        <translation>In %1 non c&apos;è alcun config.cfg, quindi Vocora avviato lì non mostra parole.</translation>
+        <translation>In %1 non c&apos;è alcun config.cfg, quindi, se avviato lì, Vocora non mostra alcuna parola.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names no word files.</source>

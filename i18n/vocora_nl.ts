@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Hides or shows List A</source>
-        <translation>Verbergt of toont lijst A</translation>
+        <translation>Dekt lijst A af of toont die weer</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Hides or shows List B</source>
-        <translation>Verbergt of toont lijst B</translation>
+        <translation>Dekt lijst B af of toont die weer</translation>
     </message>
     <message>
         <source>OK</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Try me!</source>
-        <translation>Test mij!</translation>
+        <translation>Jezelf testen</translation>
     </message>
     <message>
         <source>c</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source> There is no home folder to make your own Vocora folder in.</source>
-        <translation> Er is geen thuismap om je eigen Vocora-map in te maken.</translation>
+        <translation> Er is geen persoonlijke map om je eigen Vocora-map in te maken.</translation>
     </message>
     <message>
         <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
@@ -726,7 +726,7 @@
     <message>
         <source>Wrong - It should be &quot;%1&quot;</source>
         <extracomment>%1: the expected answer</extracomment>
-        <translation>Fout – het moet ‘%1’ zijn</translation>
+        <translation>Fout – het juiste antwoord is ‘%1’</translation>
     </message>
     <message>
         <source>%1 / %2 Right, that is %3%
@@ -820,7 +820,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 
 %1
 
-Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitvoeren?</translation>
+Openen betekent uitvoeren, en een programma kan alles op deze computer wijzigen. Uitvoeren?</translation>
     </message>
 </context>
 <context>
@@ -866,7 +866,7 @@ Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitv
     </message>
     <message>
         <source>Right sound</source>
-        <translation>Geluid bij goed</translation>
+        <translation>Geluid bij goed antwoord</translation>
     </message>
     <message>
         <source>WAV sounds (*.wav);;All files (*)</source>
@@ -874,15 +874,15 @@ Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitv
     </message>
     <message>
         <source>Choose the right sound</source>
-        <translation>Geluid bij goed kiezen</translation>
+        <translation>Geluid bij goed antwoord kiezen</translation>
     </message>
     <message>
         <source>Wrong sound</source>
-        <translation>Geluid bij fout</translation>
+        <translation>Geluid bij fout antwoord</translation>
     </message>
     <message>
         <source>Choose the wrong sound</source>
-        <translation>Geluid bij fout kiezen</translation>
+        <translation>Geluid bij fout antwoord kiezen</translation>
     </message>
     <message>
         <source>Start-up file</source>
@@ -978,7 +978,7 @@ Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitv
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation>config.cfg is sinds het openen door een ander programma gewijzigd. De hier gewijzigde instellingen erin opslaan? De andere houden de waarde die nu in het bestand staat.</translation>
+        <translation>config.cfg is sinds het openen door een ander programma gewijzigd. De hier gewijzigde instellingen erin opslaan? De overige instellingen houden de waarde die nu in het bestand staat.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
@@ -1227,7 +1227,7 @@ Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitv
     <name>vocora::words::WordsWindow</name>
     <message>
         <source>Vocora words</source>
-        <translation>Vocora-woorden</translation>
+        <translation>Vocora-woordenlijsten</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -1375,7 +1375,7 @@ Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitv
     </message>
     <message>
         <source>Import %1</source>
-        <translation>%1 importeren</translation>
+        <translation>import van %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
@@ -1387,7 +1387,7 @@ Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitv
     </message>
     <message>
         <source>Add pair</source>
-        <translation>Paar toevoegen</translation>
+        <translation>toevoeging van een paar</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
@@ -1435,7 +1435,7 @@ Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitv
     </message>
     <message>
         <source>%1[*] - Vocora words</source>
-        <translation>%1[*] - Vocora-woorden</translation>
+        <translation>%1[*] - Vocora-woordenlijsten</translation>
     </message>
     <message>
         <source>%1 is there already. Replace it with the words shown here?</source>
@@ -1463,7 +1463,7 @@ Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitv
     </message>
     <message>
         <source>Now in your own Vocora folder.</source>
-        <translation>Nu in je eigen Vocora-map.</translation>
+        <translation>Je werkt nu in je eigen Vocora-map.</translation>
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
@@ -1479,11 +1479,11 @@ Openen voert het uit, en een programma kan alles op deze computer wijzigen. Uitv
     </message>
     <message>
         <source>Should config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation>Moet config.cfg %1 en %2 noemen, zodat Vocora ze toont?</translation>
+        <translation>Wil je dat config.cfg %1 en %2 noemt, zodat Vocora ze toont?</translation>
     </message>
     <message>
         <source>Should a new config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation>Moet een nieuwe config.cfg %1 en %2 noemen, zodat Vocora ze toont?</translation>
+        <translation>Wil je een nieuwe config.cfg maken die %1 en %2 noemt, zodat Vocora ze toont?</translation>
     </message>
     <message>
         <source>config.cfg was not changed: %1</source>

@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Reset Vocora</source>
-        <translation>Reiniciar</translation>
+        <translation>Recomeçar</translation>
     </message>
     <message>
         <source>a</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Try me!</source>
-        <translation>Teste-me!</translation>
+        <translation>Faça o teste!</translation>
     </message>
     <message>
         <source>c</source>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>No sound chosen: Vocora beeps instead.</source>
-        <translation>Nenhum som escolhido: o Vocora emite um bipe no lugar.</translation>
+        <translation>Nenhum som escolhido: o Vocora emite um bipe em vez disso.</translation>
     </message>
     <message>
         <source>%1 Vocora beeps instead.</source>
-        <translation>%1 O Vocora emite um bipe no lugar.</translation>
+        <translation>%1 O Vocora emite um bipe em vez disso.</translation>
     </message>
     <message>
         <source>None: nothing opens when Vocora starts.</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 está em %2, que não consegue guardar a palavra “%3” como ela é. Salvar %1 como UTF-8?</translation>
+        <translation>%1 está em %2, que não consegue guardar a palavra “%3” como ela é. Salvar %1 como UTF-8 em vez disso?</translation>
     </message>
     <message>
         <source>Nothing was saved.
@@ -820,7 +820,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 
 %1
 
-Abri-lo o executa, e um programa pode alterar qualquer coisa neste computador. Executá-lo?</translation>
+Abri-lo significa executá-lo, e um programa pode alterar qualquer coisa neste computador. Executá-lo?</translation>
     </message>
 </context>
 <context>
@@ -1375,7 +1375,7 @@ Abri-lo o executa, e um programa pode alterar qualquer coisa neste computador. E
     </message>
     <message>
         <source>Import %1</source>
-        <translation>Importar %1</translation>
+        <translation>importação de %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
@@ -1387,7 +1387,7 @@ Abri-lo o executa, e um programa pode alterar qualquer coisa neste computador. E
     </message>
     <message>
         <source>Add pair</source>
-        <translation>Adicionar par</translation>
+        <translation>adição de par</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
@@ -1463,11 +1463,11 @@ Abri-lo o executa, e um programa pode alterar qualquer coisa neste computador. E
     </message>
     <message>
         <source>Now in your own Vocora folder.</source>
-        <translation>Agora na sua própria pasta do Vocora.</translation>
+        <translation>Agora você está na sua própria pasta do Vocora.</translation>
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>
-        <translation>Não há config.cfg em %1, então o Vocora iniciado ali não mostra nenhuma palavra.</translation>
+        <translation>Não há config.cfg em %1, então, se for iniciado ali, o Vocora não mostrará nenhuma palavra.</translation>
     </message>
     <message>
         <source>config.cfg in %1 names no word files.</source>
@@ -1479,7 +1479,7 @@ Abri-lo o executa, e um programa pode alterar qualquer coisa neste computador. E
     </message>
     <message>
         <source>Should config.cfg name %1 and %2, so that Vocora shows them?</source>
-        <translation>O config.cfg deve indicar %1 e %2, para que o Vocora os mostre?</translation>
+        <translation>Indicar %1 e %2 no config.cfg para que o Vocora os mostre?</translation>
     </message>
     <message>
         <source>Should a new config.cfg name %1 and %2, so that Vocora shows them?</source>

@@ -110,7 +110,7 @@ void GermanDesktopTest::testResultsAreGermanWithTheirGrade()
     QTest::keyClicks(Child<QLineEdit>(dialog, "answerEdit"), QStringLiteral("Haus"));
     QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(services.Messages.Told,
-             QStringList{QStringLiteral("1 / 1 richtig, das sind 100 %\nPerfekt!")});
+             QStringList{QStringLiteral("1 / 1 richtig, das sind 100\u00A0%\nPerfekt!")});
 }
 
 void GermanDesktopTest::wordEditorMenusAndQtButtonsAreGerman()
