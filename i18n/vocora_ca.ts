@@ -85,35 +85,35 @@
     </message>
     <message>
         <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
-        <translation>és la nota d'un desament d'una altra versió del Vocora, per tant aquell desament no s'ha acabat; els seus fitxers són tal com van quedar</translation>
+        <translation>és la nota d&apos;un desament d&apos;una altra versió del Vocora, per tant aquell desament no s&apos;ha acabat; els seus fitxers són tal com van quedar</translation>
     </message>
     <message>
         <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
-        <translation>no coincideix amb el seu propi resum, per tant el desament que anota no s'ha acabat; els seus fitxers són tal com van quedar</translation>
+        <translation>no coincideix amb el seu propi resum, per tant el desament que anota no s&apos;ha acabat; els seus fitxers són tal com van quedar</translation>
     </message>
     <message>
         <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
-        <translation>és la nota d'un desament que potser encara s'està fent, i aquesta carpeta no pot blocar fitxers, per tant s'ha deixat tal com és; l'ha escrit</translation>
+        <translation>és la nota d&apos;un desament que potser encara s&apos;està fent, i aquesta carpeta no pot blocar fitxers, per tant s&apos;ha deixat tal com és; l&apos;ha escrit</translation>
     </message>
     <message>
         <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
-        <translation>ha canviat després que se n'interrompés un desament, per tant aquell desament no s'ha acabat i el fitxer és tal com és ara; les paraules d'aquell desament per a aquest fitxer es conserven a</translation>
+        <translation>ha canviat després que se n&apos;interrompés un desament, per tant aquell desament no s&apos;ha acabat i el fitxer és tal com és ara; les paraules d&apos;aquell desament per a aquest fitxer es conserven a</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
-        <translation>Un desament es va interrompre perquè el programa que el feia es va tancar, i un dels seus fitxers ha canviat des de llavors, per tant no s'ha acabat i no s'ha perdut cap fitxer:</translation>
+        <translation>Un desament es va interrompre perquè el programa que el feia es va tancar, i un dels seus fitxers ha canviat des de llavors, per tant no s&apos;ha acabat i no s&apos;ha perdut cap fitxer:</translation>
     </message>
     <message>
         <source>These files were left as they are, since a save of them may still be running:</source>
-        <translation>Aquests fitxers s'han deixat tal com són, perquè potser encara se n'està fent un desament:</translation>
+        <translation>Aquests fitxers s&apos;han deixat tal com són, perquè potser encara se n&apos;està fent un desament:</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
-        <translation>Aquests fitxers tenen el nom d'una nota que deixa un desament, però cap desament d'aquest programa no es pot acabar amb ells, per tant s'han deixat tal com són:</translation>
+        <translation>Aquests fitxers tenen el nom d&apos;una nota que deixa un desament, però cap desament d&apos;aquest programa no es pot acabar amb ells, per tant s&apos;han deixat tal com són:</translation>
     </message>
     <message>
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
-        <translation>La carpeta d'aquests fitxers no els pot blocar (per exemple, una carpeta de xarxa el servei de blocatge de la qual no funciona), per tant no es pot detectar si un altre programa els edita o si encara s'està fent un desament. Un desament aquí comprova els fitxers just abans de substituir-los, i en iniciar-se es deixa tal com és un desament que potser encara s'està fent.</translation>
+        <translation>La carpeta d&apos;aquests fitxers no els pot blocar (per exemple, una carpeta de xarxa el servei de blocatge de la qual no funciona), per tant no es pot detectar si un altre programa els edita o si encara s&apos;està fent un desament. Un desament aquí comprova els fitxers just abans de substituir-los, i en iniciar-se es deixa tal com és un desament que potser encara s&apos;està fent.</translation>
     </message>
 </context>
 <context>

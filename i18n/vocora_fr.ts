@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>is in use by another program, so it was not replaced</source>
-        <translation>est utilisé par un autre programme ; il n’a donc pas été remplacé</translation>
+        <translation>est utilisé par un autre programme&#xa0;; il n’a donc pas été remplacé</translation>
     </message>
     <message>
         <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>WAV sound of %1 s.</source>
-        <translation>Son WAV de %1 s.</translation>
+        <translation>Son WAV de %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The path is longer than the system allows, so no program can open it.</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>The file holds more than %1 MB of text.</source>
-        <translation>Le fichier contient plus de %1 Mo de texte.</translation>
+        <translation>Le fichier contient plus de %1&#xa0;Mo de texte.</translation>
     </message>
     <message>
         <source>Language %1</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>Une fréquence d’échantillonnage de %1 Hz, qu’aucun périphérique audio ne lit (%2 à %3 Hz).</translation>
+        <translation>Une fréquence d’échantillonnage de %1&#xa0;Hz, qu’aucun périphérique audio ne lit (%2 à %3&#xa0;Hz).</translation>
     </message>
     <message>
         <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
@@ -732,7 +732,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>%1 / %2 justes, soit %3 %
+        <translation>%1 / %2 justes, soit %3&#xa0;%
 %4</translation>
     </message>
     <message>
@@ -816,11 +816,11 @@
 %1
 
 Opening it runs it, and a program can change anything on this computer. Run it?</source>
-        <translation>config.cfg indique un programme à ouvrir au démarrage :
+        <translation>config.cfg indique un programme à ouvrir au démarrage&#xa0;:
 
 %1
 
-L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet ordinateur. L’exécuter ?</translation>
+L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet ordinateur. L’exécuter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -978,7 +978,7 @@ L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet 
     </message>
     <message>
         <source>config.cfg was changed by another program since it was opened. Save the settings changed here into it? The others keep what the file holds now.</source>
-        <translation>config.cfg a été modifié par un autre programme depuis son ouverture. Y enregistrer les paramètres modifiés ici ? Les autres paramètres gardent la valeur que le fichier contient maintenant.</translation>
+        <translation>config.cfg a été modifié par un autre programme depuis son ouverture. Y enregistrer les paramètres modifiés ici&#xa0;? Les autres paramètres gardent la valeur que le fichier contient maintenant.</translation>
     </message>
     <message>
         <source>config.cfg was removed by another program since it was opened. Make it again with the settings shown here?</source>
