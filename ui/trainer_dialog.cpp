@@ -17,12 +17,19 @@
 #include "shown_message.h"
 #include "shown_text.h"
 #include "sound_player.h"
+#include "spoken_question.h"
 #include "test_dialog.h"
 #include "ui_trainer_dialog.h"
 
 namespace vocora {
 
 namespace {
+
+// Only a change: each setting is an event to every accessibility client.
+void Describe(QWidget& widget, const QString& description)
+{
+    if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+}
 
 // Takes an integer field; a field that holds no number keeps the value.
 void TakeInteger(const QLineEdit* edit, int& value)
@@ -55,6 +62,17 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
     PicksB_ = new ListPicks(*Ui_->listB);
     HintsA_ = new ListHints(*Ui_->listA);
     HintsB_ = new ListHints(*Ui_->listB);
+    // No caption to read, so the window is named for a screen reader alone.
+    setAccessibleName(tr("Vocora practice"));
+    setAccessibleDescription(
+        tr("Pick a word in list A or list B, type its partner in the answer field and press "
+           "Enter."));
+    Ui_->listA->setAccessibleDescription(
+        tr("A word picked here is the question, answered from list B. A click takes you to the "
+           "answer field; from the keyboard it is three Tab presses on."));
+    Ui_->listB->setAccessibleDescription(
+        tr("A word picked here is the question, answered from list A. A click takes you to the "
+           "answer field; from the keyboard it is two Tab presses on."));
 
     connect(Ui_->toggleAButton, &QPushButton::clicked, this, &CTrainerDlg::OnToggleListA);
     connect(Ui_->toggleBButton, &QPushButton::clicked, this, &CTrainerDlg::OnToggleListB);
@@ -190,6 +208,26 @@ void CTrainerDlg::UpdateData(bool take)
     Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
     Ui_->wrongCountEdit->setText(QString::number(Values_.WrongCount));
     Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));
+    SpeakValues();
+}
+
+void CTrainerDlg::SpeakValues()
+{
+    const ListSide answers = PracticeState.Direction ? ListSide::B : ListSide::A;
+    // The field's own text, so a long word is spoken as it is shown.
+    const QString question = SpokenQuestion::Question(Ui_->questionEdit->text(), answers);
+    const QString counts = SpokenQuestion::Counts(Values_.RightCount, Values_.WrongCount);
+    Describe(*Ui_->answerEdit, question + QLatin1Char(' ') + counts);
+    Describe(*Ui_->questionEdit, question);
+    Describe(*Ui_->okButton, question);
+    Describe(*Ui_->resetButton, question);
+    // Only the row picked as the question says so; the answer list says
+    // nothing of its selection, which is the answer.
+    (answers == ListSide::B ? ListA_ : ListB_).SetSpokenQuestion(question);
+    (answers == ListSide::B ? ListB_ : ListA_).SetSpokenQuestion({});
+    if (question == SpokenQuestion_) return;
+    SpokenQuestion_ = question;
+    SayFocusAgain(*this, question + QLatin1Char(' ') + counts);
 }
 
 void CTrainerDlg::Message(const MessageText& text, std::string_view caption)

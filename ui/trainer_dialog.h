@@ -96,6 +96,10 @@ private:
     void FollowPick(ListPicks::By by);
     // Says inside each empty list why it is empty.
     void TellWhyEmpty(bool settingsRead, bool readA, bool readB);
+    // The question, its direction and the counts, as the descriptions of the
+    // controls that can hold the keyboard; read again when the question
+    // changes under it.
+    void SpeakValues();
 
     std::unique_ptr<Ui::CTrainerDlg> Ui_;
     TrainerServices Services_;
@@ -111,6 +115,7 @@ private:
     SkinPainter Skin_;
     WindowDragger Dragger_{*this};
     bool Initialised_ = false;
+    QString SpokenQuestion_;
 };
 
 }  // namespace vocora

@@ -1,0 +1,57 @@
+#include "spoken_question.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QWidget>
+
+namespace vocora {
+
+QString SpokenQuestion::Question(const QString& shown, ListSide answerSide)
+{
+    if (shown.isEmpty()) return tr("No question. Pick a word in list A or list B.");
+    // The word is data: it fills a place and is never read as markup.
+    return (answerSide == ListSide::B ? tr("Question: %1. Answer from list B.")
+                                      : tr("Question: %1. Answer from list A."))
+        .arg(shown);
+}
+
+QString SpokenQuestion::Counts(int right, int wrong)
+{
+    return tr("Right answers: %1. Wrong answers: %2.").arg(right).arg(wrong);
+}
+
+QString SpokenQuestion::Place(int place, int total)
+{
+    return tr("%1 of %2.").arg(place).arg(total);
+}
+
+QString SpokenQuestion::NoTestQuestion()
+{
+    return tr("No question. Press Start! to begin the test.");
+}
+
+void SayFocusAgain(QWidget& window, const QString& sentence)
+{
+    QWidget* focus = window.focusWidget();
+    if (!QAccessible::isActive() || !focus || !focus->isVisible()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(focus, sentence);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Screen readers over this Qt speak a focus change, but neither a
+    // changed description nor an announcement; and one that is told the
+    // keyboard is where it already was says nothing. So the focus is
+    // reported on the window for a moment and then back on the control.
+    Q_UNUSED(sentence);
+    QAccessibleEvent away(&window, QAccessible::Focus);
+    QAccessible::updateAccessibility(&away);
+    QAccessibleEvent back(focus, QAccessible::Focus);
+    // In a list it is the current row that has the keyboard.
+    if (const auto* view = qobject_cast<QAbstractItemView*>(focus);
+        view && view->currentIndex().isValid())
+        back.setChild(view->currentIndex().row());
+    QAccessible::updateAccessibility(&back);
+#endif
+}
+
+}  // namespace vocora
