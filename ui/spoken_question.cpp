@@ -30,13 +30,32 @@ QString SpokenQuestion::NoTestQuestion()
     return tr("No question. Press Start! to begin the test.");
 }
 
+namespace {
+
+FocusReporter& Reporter()
+{
+    static FocusReporter reporter = nullptr;
+    return reporter;
+}
+
+void Report(QAccessibleEvent& report)
+{
+    if (Reporter())
+        Reporter()(report);
+    else
+        QAccessible::updateAccessibility(&report);
+}
+
+}  // namespace
+
 void SayFocusAgain(QWidget& window, const QString& sentence)
 {
     QWidget* focus = window.focusWidget();
-    if (!QAccessible::isActive() || !focus || !focus->isVisible()) return;
+    // Without a screen reader nobody hears, and nothing is made for one.
+    if (!focus || !focus->isVisible() || (!Reporter() && !QAccessible::isActive())) return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(focus, sentence);
-    QAccessible::updateAccessibility(&announcement);
+    Report(announcement);
 #else
     // Screen readers over this Qt speak a focus change, but neither a
     // changed description nor an announcement; and one that is told the
@@ -44,14 +63,19 @@ void SayFocusAgain(QWidget& window, const QString& sentence)
     // reported on the window for a moment and then back on the control.
     Q_UNUSED(sentence);
     QAccessibleEvent away(&window, QAccessible::Focus);
-    QAccessible::updateAccessibility(&away);
+    Report(away);
     QAccessibleEvent back(focus, QAccessible::Focus);
     // In a list it is the current row that has the keyboard.
     if (const auto* view = qobject_cast<QAbstractItemView*>(focus);
         view && view->currentIndex().isValid())
         back.setChild(view->currentIndex().row());
-    QAccessible::updateAccessibility(&back);
+    Report(back);
 #endif
+}
+
+void ReportFocusTo(FocusReporter reporter)
+{
+    Reporter() = reporter;
 }
 
 }  // namespace vocora

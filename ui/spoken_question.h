@@ -11,6 +11,7 @@
 
 #include "window.h"
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace vocora {
@@ -33,5 +34,11 @@ public:
 // where the platform can announce it. The keyboard stays where it is.
 // Without an accessibility client this does nothing.
 void SayFocusAgain(QWidget& window, const QString& sentence);
+
+// Where SayFocusAgain's reports go: the platform's accessibility bridge,
+// which hears them only while a screen reader listens, or, given one, a
+// function of a test that records them (nullptr gives the bridge back).
+using FocusReporter = void (*)(QAccessibleEvent& report);
+void ReportFocusTo(FocusReporter reporter);
 
 }  // namespace vocora

@@ -225,9 +225,13 @@ void CTrainerDlg::SpeakValues()
     // nothing of its selection, which is the answer.
     (answers == ListSide::B ? ListA_ : ListB_).SetSpokenQuestion(question);
     (answers == ListSide::B ? ListB_ : ListA_).SetSpokenQuestion({});
-    if (question == SpokenQuestion_) return;
-    SpokenQuestion_ = question;
-    SayFocusAgain(*this, question + QLatin1Char(' ') + counts);
+    // A verdict's message box gives the keyboard back, which is heard; this
+    // is for a change where the keyboard stays, and for a sink that shows
+    // nothing.
+    const QString spoken = question + QLatin1Char(' ') + counts;
+    if (spoken == SpokenQuestion_) return;
+    SpokenQuestion_ = spoken;
+    SayFocusAgain(*this, spoken);
 }
 
 void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
