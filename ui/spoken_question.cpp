@@ -59,16 +59,20 @@ void SayFocusAgain(QWidget& window, const QString& sentence)
 #else
     // Screen readers over this Qt speak a focus change, but neither a
     // changed description nor an announcement; and one that is told the
-    // keyboard is where it already was says nothing. So the focus is
-    // reported on the window for a moment and then back on the control.
+    // keyboard is where it already was says nothing. So the control gets a
+    // new accessible identity and is reported focused: to the screen reader
+    // it is a new object, which it reads.
     Q_UNUSED(sentence);
-    QAccessibleEvent away(&window, QAccessible::Focus);
-    Report(away);
     QAccessibleEvent back(focus, QAccessible::Focus);
-    // In a list it is the current row that has the keyboard.
-    if (const auto* view = qobject_cast<QAbstractItemView*>(focus);
-        view && view->currentIndex().isValid())
+    if (const auto* view = qobject_cast<QAbstractItemView*>(focus)) {
+        // A list reports its current row itself whenever the keys move it,
+        // and the reader reads the row's description as it is by then. A
+        // row made anew would be read as if the list were new, without it.
+        if (!view->currentIndex().isValid()) return;
         back.setChild(view->currentIndex().row());
+    } else if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(focus)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
     Report(back);
 #endif
 }

@@ -32,10 +32,12 @@ CTestDlg::CTestDlg(TestServices services, QWidget* parent)
     setFixedSize(size());
     Ui_->listA->setModel(&ListA_);
     Ui_->listB->setModel(&ListB_);
-    // Its caption is empty, so the window is named for a screen reader alone.
+    // Its caption is empty, so the window is named for a screen reader alone;
+    // no description, which a reader would say instead of the control's.
     setAccessibleName(tr("Vocora test"));
-    setAccessibleDescription(
-        tr("Press Start!, then type each answer in the answer field and press Enter."));
+    // The keyboard starts here.
+    Ui_->cancelButton->setAccessibleDescription(
+        tr("Closes the test window. Shift+Tab takes you to Start!"));
 
     connect(Ui_->startButton, &QPushButton::clicked, this, &CTestDlg::OnStart);
     // OK answers and leaves the window open; only the cancel command closes it.

@@ -63,10 +63,9 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
     HintsA_ = new ListHints(*Ui_->listA);
     HintsB_ = new ListHints(*Ui_->listB);
     // No caption to read, so the window is named for a screen reader alone.
+    // It has no description: a reader that says the window's description
+    // before a control leaves out the control's, where the question is.
     setAccessibleName(tr("Vocora practice"));
-    setAccessibleDescription(
-        tr("Pick a word in list A or list B, type its partner in the answer field and press "
-           "Enter."));
     Ui_->listA->setAccessibleDescription(
         tr("A word picked here is the question, answered from list B. A click takes you to the "
            "answer field; from the keyboard it is three Tab presses on."));
@@ -267,11 +266,19 @@ Drill CTrainerDlg::DrillOnThis()
 void CTrainerDlg::OnToggleListA()
 {
     vocora::OnToggleListA(*this, DrillOnThis());
+    SayToggled(*Ui_->toggleAButton);
 }
 
 void CTrainerDlg::OnToggleListB()
 {
     vocora::OnToggleListB(*this, DrillOnThis());
+    SayToggled(*Ui_->toggleBButton);
+}
+
+void CTrainerDlg::SayToggled(QPushButton& button)
+{
+    // Pressed from the keyboard, the button is read again with its new text.
+    if (focusWidget() == &button) SayFocusAgain(*this, button.text());
 }
 
 void CTrainerDlg::OnCheck()

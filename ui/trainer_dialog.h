@@ -100,6 +100,7 @@ private:
     // controls that can hold the keyboard; read again when the question
     // changes under it.
     void SpeakValues();
+    void SayToggled(QPushButton& button);
 
     std::unique_ptr<Ui::CTrainerDlg> Ui_;
     TrainerServices Services_;

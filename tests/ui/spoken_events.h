@@ -36,6 +36,8 @@ public:
         QAccessible::Event Type;
         QPointer<QObject> Object;
         int Child;
+        // The accessible identity the object had when it was reported.
+        QAccessible::Id Id;
     };
     std::vector<Report> Reports;
 
@@ -65,6 +67,16 @@ public:
         if (!face) return {};
         return face->text(QAccessible::Name) + QLatin1Char('|') +
                face->text(QAccessible::Description);
+    }
+
+    // Whether the last focus report named its object by an identity other
+    // than the one given: to a screen reader a new object, which it reads.
+    bool LastIsNew(QAccessible::Id before) const
+    {
+        for (auto report = Reports.rbegin(); report != Reports.rend(); ++report) {
+            if (report->Type == QAccessible::Focus) return report->Id != before;
+        }
+        return false;
     }
 
     // Whether any report of any kind came from the object.

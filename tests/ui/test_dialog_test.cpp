@@ -224,7 +224,6 @@ void TestDialogTest::windowIsNamed()
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
     QVERIFY(window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Vocora test"));
-    QVERIFY(window->text(QAccessible::Description).contains(QStringLiteral("Start!")));
     QCOMPARE(dialog.windowTitle(), QString());
 }
 
@@ -241,7 +240,7 @@ void TestDialogTest::eachQuestionIsSpokenWithItsPlace()
     auto* answer = dialog.findChild<QLineEdit*>("answerEdit");
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Space);
-    QCOMPARE(spoken.Focused(), (QStringList{"CTestDlg", "startButton"}));
+    QCOMPARE(spoken.Focused(), QStringList{"startButton"});
     QCOMPARE(spoken.Said(), QStringLiteral("Start!|Question: house. Answer from list B. 1 of 3. "
                                            "Shift+Tab takes you to the answer field."));
     QTest::keyClick(start, Qt::Key_Tab, Qt::ShiftModifier);
@@ -257,7 +256,7 @@ void TestDialogTest::eachQuestionIsSpokenWithItsPlace()
         spoken.Clear();
         QTest::keyClicks(answer, step[0]);
         QTest::keyClick(answer, Qt::Key_Return);
-        QCOMPARE(spoken.Focused(), (QStringList{"CTestDlg", "answerEdit"}));
+        QCOMPARE(spoken.Focused(), QStringList{"answerEdit"});
         QCOMPARE(spoken.Said(), step[1]);
     }
 }

@@ -769,7 +769,6 @@ void TrainerDialogTest::windowIsNamed()
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
     QVERIFY(window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Vocora practice"));
-    QVERIFY(window->text(QAccessible::Description).contains(QStringLiteral("answer field")));
     // The taskbar button still shows the icon and no text.
     QCOMPARE(dialog.windowTitle(), QString());
 }
@@ -811,6 +810,9 @@ void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs_data()
     QTest::newRow("ok_keeps_the_keyboard") << "click listA 1;type Haus;press okButton"
                                            << "okButton"
                                            << "OK|Question: tree. Answer from list B.";
+    QTest::newRow("hide_says_its_new_text") << "click listA 1;press toggleBButton"
+                                            << "toggleBButton"
+                                            << "Show|Hides or shows List B";
     QTest::newRow("reset_keeps_the_keyboard")
         << "click listA 1;type Baum;press resetButton"
         << "resetButton"
@@ -830,10 +832,15 @@ void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     SpokenEvents spoken;
+    const QString name = focused.section(QLatin1Char('/'), 0, 0);
+    const QAccessible::Id before = QAccessible::uniqueId(
+        QAccessible::queryAccessibleInterface(Child<QWidget>(dialog, qPrintable(name))));
     Play(dialog, steps);
-    // The window first, so that the control is heard as newly focused.
-    QCOMPARE(spoken.Focused().mid(spoken.Focused().size() - 2),
-             (QStringList{"CTrainerDlg", focused}));
+    QVERIFY(!spoken.Focused().isEmpty());
+    QCOMPARE(spoken.Focused().last(), focused);
+    // A control other than a list's row is reported as a new object, or the
+    // screen reader, which has it already, would say nothing.
+    if (!focused.contains(QLatin1Char('/'))) QVERIFY(spoken.LastIsNew(before));
     QCOMPARE(spoken.Said(), said);
 }
 
@@ -880,7 +887,7 @@ void TrainerDialogTest::screenReaderMovesNoFocus()
         if (listened) spoken.emplace();
         Play(dialog, QStringLiteral("key listA Down;click listB 2;type Haus;type T\u00fcr;"
                                     "press resetButton;key listB Down"));
-        if (listened && spoken->Focused().size() < 8) changes << "too little heard";
+        if (listened && spoken->Focused().size() < 3) changes << "too little heard";
         return changes;
     };
     const QStringList unheard = focusChanges(false);
