@@ -29,8 +29,19 @@ fi
 
 scratch=$(mktemp -d /tmp/vocora-orca-XXXXXX)
 pids=()
+reader=
 cleanup() {
     local pid
+    # Orca runs under script(1); it is ended first and waited for, so that
+    # the next test finds no Orca of this user still going.
+    if [[ -n $reader ]]; then
+        pkill -TERM -P "$reader" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$reader" 2>/dev/null || break
+            sleep 0.1
+        done
+        pkill -KILL -P "$reader" 2>/dev/null || true
+    fi
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[i]}
         kill "$pid" 2>/dev/null || true
@@ -73,9 +84,14 @@ pids+=($!)
 # line into the log at once.
 log=$scratch/orca.log
 touch "$log"
-script --quiet --flush --command "orca --debug-file=/dev/tty" "$log" </dev/null >/dev/null 2>&1 &
-orca=$!
-pids+=($orca)
+# Orca runs once for a user; another one, a real one or a test's, would
+# make this one end at once.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    fail "another Orca of this user is running; this test needs the only one"
+fi
+script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$log" </dev/null >/dev/null 2>&1 &
+reader=$!
+orca=$reader
 
 # What Orca has said since the last mark, one utterance a line; the lines
 # of one utterance (a message of two lines) joined by a space.
