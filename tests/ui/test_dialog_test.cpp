@@ -238,7 +238,11 @@ void TestDialogTest::eachQuestionIsSpokenWithItsPlace()
     SpokenEvents spoken;
     auto* start = dialog.findChild<QPushButton*>("startButton");
     auto* answer = dialog.findChild<QLineEdit*>("answerEdit");
-    start->setFocus();
+    // As Cancel, where the keyboard starts, says: Shift+Tab reaches "Start!".
+    QVERIFY(dialog.findChild<QPushButton*>("cancelButton")->accessibleDescription().contains(
+        QStringLiteral("Shift+Tab")));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), start);
     QTest::keyClick(start, Qt::Key_Space);
     QCOMPARE(spoken.Focused(), QStringList{"startButton"});
     QCOMPARE(spoken.Said(), QStringLiteral("Start!|Question: house. Answer from list B. 1 of 3. "
