@@ -239,8 +239,9 @@ void TestDialogTest::eachQuestionIsSpokenWithItsPlace()
     auto* start = dialog.findChild<QPushButton*>("startButton");
     auto* answer = dialog.findChild<QLineEdit*>("answerEdit");
     // As Cancel, where the keyboard starts, says: Shift+Tab reaches "Start!".
-    QVERIFY(dialog.findChild<QPushButton*>("cancelButton")->accessibleDescription().contains(
-        QStringLiteral("Shift+Tab")));
+    QVERIFY(dialog.findChild<QPushButton*>("cancelButton")
+                ->accessibleDescription()
+                .contains(QStringLiteral("Shift+Tab")));
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), start);
     QTest::keyClick(start, Qt::Key_Space);
