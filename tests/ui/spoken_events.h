@@ -98,7 +98,9 @@ private:
     }
     static void Record(QAccessibleEvent& event)
     {
-        if (Current()) Current()->Reports.push_back({event.type(), event.object(), event.child()});
+        if (Current())
+            Current()->Reports.push_back({event.type(), event.object(), event.child(),
+                                          QAccessible::uniqueId(event.accessibleInterface())});
     }
 };
 
