@@ -5,7 +5,11 @@
 # a window manager (without one it hears no window become active) and
 # speech-dispatcher's dummy output; what it would say is read from its debug
 # file, and each step waits until it has been said.
-#   orca_flow_test.sh VOCORA WORDS_EXE
+#   orca_flow_test.sh build/ui/vocora build/ui/words.exe
+# It is not part of make test: on a loaded machine Orca 43 now and then
+# says nothing of a control read again (its speech generator fails on the
+# object the control was before), and the step waits in vain.
+# It needs: apt-get install orca python3-pyatspi at-spi2-core speech-dispatcher openbox
 set -euo pipefail
 vocora=$(readlink -f "$1")
 words=$(readlink -f "$2")
@@ -16,10 +20,10 @@ fail() {
     exit 1
 }
 for program in orca openbox Xvfb xdotool dbus-run-session; do
-    command -v "$program" >/dev/null || fail "$program is missing; scripts/install-deps installs it"
+    command -v "$program" >/dev/null || fail "$program is missing"
 done
 [[ -x /usr/lib/speech-dispatcher-modules/sd_dummy ]] ||
-    fail "speech-dispatcher's dummy module is missing; scripts/install-deps installs it"
+    fail "speech-dispatcher's dummy module is missing"
 
 # A bus of our own, whatever the caller has: the screen reader and the
 # programs meet on it, and it ends with the test.
