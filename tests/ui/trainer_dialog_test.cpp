@@ -879,15 +879,17 @@ void TrainerDialogTest::screenReaderMovesNoFocus()
         dialog.show();
         if (!QTest::qWaitForWindowActive(&dialog)) return QStringList{"not shown"};
         QStringList changes;
-        QObject::connect(qApp, &QApplication::focusChanged, &dialog,
-                         [&changes](QWidget*, QWidget* now) {
-                             changes << (now ? now->objectName() : QString());
-                         });
+        const QMetaObject::Connection watching = QObject::connect(
+            qApp, &QApplication::focusChanged, &dialog, [&changes](QWidget*, QWidget* now) {
+                changes << (now ? now->objectName() : QString());
+            });
         std::optional<SpokenEvents> spoken;
         if (listened) spoken.emplace();
         Play(dialog, QStringLiteral("key listA Down;click listB 2;type Haus;type T\u00fcr;"
                                     "press resetButton;key listB Down"));
         if (listened && spoken->Focused().size() < 3) changes << "too little heard";
+        // The window's end moves the focus too, after the list is gone.
+        QObject::disconnect(watching);
         return changes;
     };
     const QStringList unheard = focusChanges(false);
