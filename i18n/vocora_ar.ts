@@ -813,6 +813,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>اختبار Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>يغلق نافذة الاختبار. يأخذك Shift+Tab إلى ابدأ!</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>يأخذك Shift+Tab إلى حقل الإجابة.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -841,6 +856,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 فتحه يعني تشغيله، ويمكن للبرنامج تغيير أي شيء على هذا الحاسوب. هل تريد تشغيله؟</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>تمرين Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>الكلمة التي تختارها هنا هي السؤال، وإجابتها في القائمة B. تأخذك النقرة إلى حقل الإجابة؛ ومن لوحة المفاتيح يبعد ثلاث ضغطات على Tab.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>الكلمة التي تختارها هنا هي السؤال، وإجابتها في القائمة A. تأخذك النقرة إلى حقل الإجابة؛ ومن لوحة المفاتيح يبعد ضغطتين على Tab.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>لا يوجد سؤال. اختر كلمة من القائمة A أو القائمة B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>السؤال: %1. الإجابة من القائمة B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>السؤال: %1. الإجابة من القائمة A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>الإجابات الصحيحة: %1. الإجابات الخاطئة: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 من %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>لا يوجد سؤال. اضغط ابدأ! لبدء الاختبار.</translation>
     </message>
 </context>
 <context>

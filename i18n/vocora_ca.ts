@@ -793,6 +793,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Prova del Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Tanca la finestra de la prova. Amb Maj+Tab aneu a Comença.</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Amb Maj+Tab aneu al camp de la resposta.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -821,6 +836,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Obrir-lo l&apos;executa, i un programa pot canviar qualsevol cosa d&apos;aquest ordinador. Voleu executar-lo?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Pràctica del Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Una paraula triada aquí és la pregunta, i la resposta és de la llista B. Un clic us porta al camp de la resposta; amb el teclat, és tres pulsacions de Tab més enllà.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Una paraula triada aquí és la pregunta, i la resposta és de la llista A. Un clic us porta al camp de la resposta; amb el teclat, és dues pulsacions de Tab més enllà.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Cap pregunta. Trieu una paraula de la llista A o de la llista B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Pregunta: %1. Resposta de la llista B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Pregunta: %1. Resposta de la llista A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Respostes correctes: %1. Respostes incorrectes: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 de %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Cap pregunta. Premeu Comença per començar la prova.</translation>
     </message>
 </context>
 <context>

@@ -798,6 +798,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Test Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Zavře okno testu. Klávesy Shift+Tab vás přesunou na Začít!</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Klávesy Shift+Tab vás přesunou do pole pro odpověď.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -826,6 +841,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Otevřením se program spustí a program může na tomto počítači změnit cokoli. Spustit ho?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Procvičování Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Slovo vybrané zde je otázka, odpověď je ze seznamu B. Kliknutím se přesunete do pole pro odpověď; z klávesnice je to o tři stisknutí klávesy Tab dál.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Slovo vybrané zde je otázka, odpověď je ze seznamu A. Kliknutím se přesunete do pole pro odpověď; z klávesnice je to o dvě stisknutí klávesy Tab dál.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Žádná otázka. Vyberte slovo v seznamu A nebo B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Otázka: %1. Odpověď ze seznamu B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Otázka: %1. Odpověď ze seznamu A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Správné odpovědi: %1. Špatné odpovědi: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 z %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Žádná otázka. Test zahájíte tlačítkem Začít!</translation>
     </message>
 </context>
 <context>

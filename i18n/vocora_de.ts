@@ -793,6 +793,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Vocora-Selbsttest</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Schließt das Testfenster. Mit Umschalt+Tab gelangen Sie zu Start!</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Mit Umschalt+Tab gelangen Sie zum Antwortfeld.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -821,6 +836,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Beim Öffnen wird es ausgeführt, und ein Programm kann auf diesem Computer alles ändern. Ausführen?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Vocora-Übung</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Ein hier gewähltes Wort ist die Frage, die Antwort steht in Liste B. Ein Klick bringt Sie zum Antwortfeld; mit der Tastatur sind es drei Tab-Schritte.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Ein hier gewähltes Wort ist die Frage, die Antwort steht in Liste A. Ein Klick bringt Sie zum Antwortfeld; mit der Tastatur sind es zwei Tab-Schritte.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Keine Frage. Wählen Sie ein Wort in Liste A oder Liste B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Frage: %1. Antwort aus Liste B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Frage: %1. Antwort aus Liste A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Richtige Antworten: %1. Falsche Antworten: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 von %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Keine Frage. Drücken Sie Start!, um den Test zu beginnen.</translation>
     </message>
 </context>
 <context>

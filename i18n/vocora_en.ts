@@ -788,6 +788,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -811,6 +826,45 @@
 %1
 
 Opening it runs it, and a program can change anything on this computer. Run it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -793,6 +793,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Prueba de Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Cierra la ventana de la prueba. Mayús+Tab te lleva a ¡Empezar!</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Mayús+Tab te lleva al campo de respuesta.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -821,6 +836,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Al abrirlo se ejecuta, y un programa puede cambiar cualquier cosa en este equipo. ¿Ejecutarlo?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Práctica de Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Una palabra elegida aquí es la pregunta; la respuesta está en la lista B. Un clic te lleva al campo de respuesta; con el teclado está a tres pulsaciones de Tab.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Una palabra elegida aquí es la pregunta; la respuesta está en la lista A. Un clic te lleva al campo de respuesta; con el teclado está a dos pulsaciones de Tab.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>No hay pregunta. Elige una palabra en la lista A o en la lista B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Pregunta: %1. Respuesta de la lista B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Pregunta: %1. Respuesta de la lista A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Respuestas correctas: %1. Respuestas incorrectas: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 de %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>No hay pregunta. Pulsa ¡Empezar! para comenzar la prueba.</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>آزمون Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>پنجرهٔ آزمون را می‌بندد. با Shift+Tab به شروع! می‌روید.</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>با Shift+Tab به کادر پاسخ می‌روید.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -816,6 +831,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 باز کردن آن، آن را اجرا می‌کند و یک برنامه می‌تواند هر چیزی را در این رایانه تغییر دهد. اجرا شود؟</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>تمرین Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>واژه‌ای که اینجا برگزیده شود پرسش است و پاسخ آن از فهرست B است. با یک کلیک به کادر پاسخ می‌روید؛ با صفحه‌کلید، سه بار فشردن Tab جلوتر است.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>واژه‌ای که اینجا برگزیده شود پرسش است و پاسخ آن از فهرست A است. با یک کلیک به کادر پاسخ می‌روید؛ با صفحه‌کلید، دو بار فشردن Tab جلوتر است.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>پرسشی نیست. واژه‌ای را در فهرست A یا فهرست B برگزینید.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>پرسش: %1. پاسخ از فهرست B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>پرسش: %1. پاسخ از فهرست A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>پاسخ‌های درست: %L1. پاسخ‌های نادرست: %L2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%L1 از %L2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>پرسشی نیست. برای آغاز آزمون، شروع! را فشار دهید.</translation>
     </message>
 </context>
 <context>

@@ -793,6 +793,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Test Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Ferme la fenêtre du test. Maj+Tab vous amène à Démarrer.</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Maj+Tab vous amène au champ de réponse.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -821,6 +836,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet ordinateur. L’exécuter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Entraînement Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Un mot choisi ici devient la question, la réponse est dans la liste B. Un clic vous amène au champ de réponse ; au clavier, il est à trois appuis sur Tab.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Un mot choisi ici devient la question, la réponse est dans la liste A. Un clic vous amène au champ de réponse ; au clavier, il est à deux appuis sur Tab.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Aucune question. Choisissez un mot dans la liste A ou la liste B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Question : %1. Réponse dans la liste B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Question : %1. Réponse dans la liste A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Bonnes réponses : %1. Mauvaises réponses : %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 sur %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Aucune question. Appuyez sur Démarrer pour commencer le test.</translation>
     </message>
 </context>
 <context>

@@ -793,6 +793,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>מבחן Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>סוגר את חלון המבחן. Shift+Tab מעביר אל התחל!</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Shift+Tab מעביר אל שדה התשובה.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -821,6 +836,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 פתיחתה מריצה אותה, ותוכנית יכולה לשנות כל דבר במחשב זה. להריץ אותה?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>תרגול Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>מילה שנבחרת כאן היא השאלה, והתשובה היא מרשימה B. לחיצה מעבירה אל שדה התשובה; מהמקלדת זה שלוש לחיצות Tab משם.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>מילה שנבחרת כאן היא השאלה, והתשובה היא מרשימה A. לחיצה מעבירה אל שדה התשובה; מהמקלדת זה שתי לחיצות Tab משם.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>אין שאלה. יש לבחור מילה ברשימה A או ברשימה B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>שאלה: %1. תשובה מרשימה B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>שאלה: %1. תשובה מרשימה A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>תשובות נכונות: %1. תשובות שגויות: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 מתוך %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>אין שאלה. יש ללחוץ על התחל! כדי להתחיל את המבחן.</translation>
     </message>
 </context>
 <context>

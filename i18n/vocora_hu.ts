@@ -788,6 +788,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Vocora-teszt</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Bezárja a tesztablakot. A Shift+Tab a Kezdés gombra visz.</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>A Shift+Tab a válaszmezőbe visz.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -816,6 +831,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számítógépen. Futtatja?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Vocora-gyakorlás</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Az itt kiválasztott szó a kérdés, a válasz a B listából való. Kattintással a válaszmezőbe jut; billentyűzettel három Tab-lenyomásnyira van.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Az itt kiválasztott szó a kérdés, a válasz az A listából való. Kattintással a válaszmezőbe jut; billentyűzettel két Tab-lenyomásnyira van.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Nincs kérdés. Válasszon egy szót az A vagy a B listában.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Kérdés: %1. Válasz a B listából.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Kérdés: %1. Válasz az A listából.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Helyes válaszok: %1. Hibás válaszok: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 / %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Nincs kérdés. A teszt a Kezdés gombbal indul.</translation>
     </message>
 </context>
 <context>

@@ -793,6 +793,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Test di Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Chiude la finestra del test. Maiusc+Tab porta a Inizia!</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Maiusc+Tab porta al campo della risposta.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -821,6 +836,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su questo computer. Eseguirlo?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Esercizio di Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Una parola scelta qui è la domanda, con la risposta nella lista B. Un clic porta al campo della risposta; da tastiera sono tre pressioni di Tab.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Una parola scelta qui è la domanda, con la risposta nella lista A. Un clic porta al campo della risposta; da tastiera sono due pressioni di Tab.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Nessuna domanda. Scegli una parola nella lista A o nella lista B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Domanda: %1. Risposta dalla lista B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Domanda: %1. Risposta dalla lista A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Risposte giuste: %1. Risposte sbagliate: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 di %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Nessuna domanda. Premi Inizia! per cominciare il test.</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Vocora 腕試し</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>テストのウィンドウを閉じます。Shift+Tab で「開始！」に移ります。</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Shift+Tab で答えの欄に移ります。</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -816,6 +831,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 開くとそのプログラムが実行され、プログラムはこのコンピューター上のあらゆるものを変更できます。実行しますか？</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Vocora 練習</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>ここで選んだ単語が問題になり、答えはリスト B にあります。クリックすると答えの欄に移ります。キーボードでは Tab を 3 回押します。</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>ここで選んだ単語が問題になり、答えはリスト A にあります。クリックすると答えの欄に移ります。キーボードでは Tab を 2 回押します。</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>問題がありません。リスト A かリスト B の単語を選んでください。</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>問題: %1。答えはリスト B から。</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>問題: %1。答えはリスト A から。</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>正答数: %1。誤答数: %2。</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%2 問中 %1 問目。</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>問題がありません。「開始！」を押すとテストが始まります。</translation>
     </message>
 </context>
 <context>

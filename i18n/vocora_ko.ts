@@ -788,6 +788,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Vocora 테스트</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>테스트 창을 닫습니다. Shift+Tab을 누르면 시작!으로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Shift+Tab을 누르면 답 입력란으로 이동합니다.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -816,6 +831,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 이 파일을 열면 프로그램이 실행되며, 프로그램은 이 컴퓨터의 모든 것을 바꿀 수 있습니다. 실행하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Vocora 연습</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>여기서 고른 단어가 문제이며 답은 목록 B에서 찾습니다. 클릭하면 답 입력란으로 이동하고, 키보드로는 Tab을 세 번 누르면 됩니다.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>여기서 고른 단어가 문제이며 답은 목록 A에서 찾습니다. 클릭하면 답 입력란으로 이동하고, 키보드로는 Tab을 두 번 누르면 됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>문제가 없습니다. 목록 A나 목록 B에서 단어를 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>문제: %1. 목록 B에서 답하십시오.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>문제: %1. 목록 A에서 답하십시오.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>맞은 답: %1. 틀린 답: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%2개 중 %1번째.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>문제가 없습니다. 테스트를 시작하려면 시작!을 누르십시오.</translation>
     </message>
 </context>
 <context>

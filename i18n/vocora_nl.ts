@@ -793,6 +793,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Vocora-test</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Sluit het testvenster. Met Shift+Tab ga je naar Start!</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Met Shift+Tab ga je naar het antwoordveld.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -821,6 +836,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Openen betekent uitvoeren, en een programma kan alles op deze computer wijzigen. Uitvoeren?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Vocora-oefening</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Een woord dat je hier kiest is de vraag, met het antwoord in lijst B. Een klik brengt je naar het antwoordveld; met het toetsenbord is het drie keer Tab verder.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Een woord dat je hier kiest is de vraag, met het antwoord in lijst A. Een klik brengt je naar het antwoordveld; met het toetsenbord is het twee keer Tab verder.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Geen vraag. Kies een woord in lijst A of lijst B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Vraag: %1. Antwoord uit lijst B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Vraag: %1. Antwoord uit lijst A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Goede antwoorden: %1. Foute antwoorden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 van %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Geen vraag. Druk op Start! om de test te beginnen.</translation>
     </message>
 </context>
 <context>

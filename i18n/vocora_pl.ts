@@ -798,6 +798,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Test Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Zamyka okno testu. Shift+Tab przenosi do przycisku Start!</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Shift+Tab przenosi do pola odpowiedzi.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -826,6 +841,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruchomić go?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Ćwiczenie Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Słowo wybrane tutaj jest pytaniem, a odpowiedź jest na liście B. Kliknięcie przenosi do pola odpowiedzi; z klawiatury to trzy naciśnięcia Tab.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Słowo wybrane tutaj jest pytaniem, a odpowiedź jest na liście A. Kliknięcie przenosi do pola odpowiedzi; z klawiatury to dwa naciśnięcia Tab.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Brak pytania. Wybierz słowo z listy A lub listy B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Pytanie: %1. Odpowiedź z listy B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Pytanie: %1. Odpowiedź z listy A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Poprawne odpowiedzi: %1. Błędne odpowiedzi: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 z %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Brak pytania. Naciśnij Start!, aby rozpocząć test.</translation>
     </message>
 </context>
 <context>

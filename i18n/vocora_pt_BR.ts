@@ -793,6 +793,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Teste do Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Fecha a janela do teste. Shift+Tab leva você a Começar!</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Shift+Tab leva você ao campo de resposta.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -821,6 +836,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Abri-lo significa executá-lo, e um programa pode alterar qualquer coisa neste computador. Executá-lo?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Prática do Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Uma palavra escolhida aqui é a pergunta, com a resposta na lista B. Um clique leva você ao campo de resposta; pelo teclado são três toques em Tab.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Uma palavra escolhida aqui é a pergunta, com a resposta na lista A. Um clique leva você ao campo de resposta; pelo teclado são dois toques em Tab.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Nenhuma pergunta. Escolha uma palavra na lista A ou na lista B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Pergunta: %1. Resposta da lista B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Pergunta: %1. Resposta da lista A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Respostas certas: %1. Respostas erradas: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 de %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Nenhuma pergunta. Pressione Começar! para iniciar o teste.</translation>
     </message>
 </context>
 <context>

@@ -798,6 +798,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Тест Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Закрывает окно теста. Shift+Tab переводит к кнопке «Старт!».</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Shift+Tab переводит к полю ответа.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -826,6 +841,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Открыть её — значит запустить, а программа может изменить что угодно на этом компьютере. Запустить её?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Тренировка Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Выбранное здесь слово становится вопросом, ответ — в списке B. Щелчок переводит к полю ответа; с клавиатуры до него три нажатия Tab.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Выбранное здесь слово становится вопросом, ответ — в списке A. Щелчок переводит к полю ответа; с клавиатуры до него два нажатия Tab.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Вопроса нет. Выберите слово в списке A или в списке B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Вопрос: %1. Ответ из списка B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Вопрос: %1. Ответ из списка A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Правильные ответы: %1. Неправильные ответы: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 из %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Вопроса нет. Нажмите «Старт!», чтобы начать тест.</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Vocora testi</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Test penceresini kapatır. Shift+Tab sizi Başla! düğmesine götürür.</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Shift+Tab sizi yanıt alanına götürür.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -816,6 +831,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Onu açmak onu çalıştırır ve bir program bu bilgisayardaki her şeyi değiştirebilir. Çalıştırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Vocora alıştırması</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Burada seçilen sözcük sorudur, yanıtı B listesindedir. Bir tıklama sizi yanıt alanına götürür; klavyeden üç kez Tab tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Burada seçilen sözcük sorudur, yanıtı A listesindedir. Bir tıklama sizi yanıt alanına götürür; klavyeden iki kez Tab tuşuna basın.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Soru yok. A listesinden veya B listesinden bir sözcük seçin.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Soru: %1. Yanıt B listesinden.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Soru: %1. Yanıt A listesinden.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Doğru yanıtlar: %1. Yanlış yanıtlar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 / %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Soru yok. Testi başlatmak için Başla! düğmesine basın.</translation>
     </message>
 </context>
 <context>

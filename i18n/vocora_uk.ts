@@ -798,6 +798,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Тест Vocora</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>Закриває вікно тесту. Shift+Tab переводить до кнопки «Старт!».</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>Shift+Tab переводить до поля відповіді.</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -826,6 +841,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 Відкрити її — означає запустити, а програма може змінити будь-що на цьому комп’ютері. Запустити її?</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Вправа Vocora</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>Вибране тут слово стає питанням, відповідь — у списку B. Клацання переводить до поля відповіді; з клавіатури до нього три натискання Tab.</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>Вибране тут слово стає питанням, відповідь — у списку A. Клацання переводить до поля відповіді; з клавіатури до нього два натискання Tab.</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>Питання немає. Виберіть слово у списку A або у списку B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>Питання: %1. Відповідь зі списку B.</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>Питання: %1. Відповідь зі списку A.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>Правильні відповіді: %1. Неправильні відповіді: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>%1 з %2.</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>Питання немає. Натисніть «Старт!», щоб почати тест.</translation>
     </message>
 </context>
 <context>

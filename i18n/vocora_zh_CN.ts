@@ -788,6 +788,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Vocora 考考我</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>关闭测试窗口。按 Shift+Tab 可到“开始！”按钮。</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>按 Shift+Tab 可到答案栏。</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -816,6 +831,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 打开它就会运行它，而程序可以更改这台计算机上的任何内容。要运行它吗？</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Vocora 练习</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>在这里选中的单词就是问题，答案在列表 B 中。单击会进入答案栏；用键盘则按三次 Tab。</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>在这里选中的单词就是问题，答案在列表 A 中。单击会进入答案栏；用键盘则按两次 Tab。</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>没有问题。请在列表 A 或列表 B 中选一个单词。</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>问题：%1。答案来自列表 B。</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>问题：%1。答案来自列表 A。</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>答对次数：%1。答错次数：%2。</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>第 %1 题，共 %2 题。</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>没有问题。按“开始！”开始测试。</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,21 @@
     </message>
 </context>
 <context>
+    <name>vocora::CTestDlg</name>
+    <message>
+        <source>Vocora test</source>
+        <translation>Vocora 測驗</translation>
+    </message>
+    <message>
+        <source>Closes the test window. Shift+Tab takes you to Start!</source>
+        <translation>關閉測驗視窗。按 Shift+Tab 可移到「開始！」。</translation>
+    </message>
+    <message>
+        <source>Shift+Tab takes you to the answer field.</source>
+        <translation>按 Shift+Tab 可移到答案欄位。</translation>
+    </message>
+</context>
+<context>
     <name>vocora::CTrainerDlg</name>
     <message>
         <source>No config.cfg in this folder</source>
@@ -816,6 +831,45 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 %1
 
 開啟它就會執行它，而程式可以變更這台電腦上的任何東西。要執行嗎？</translation>
+    </message>
+    <message>
+        <source>Vocora practice</source>
+        <translation>Vocora 練習</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
+        <translation>在此選取的單字就是題目，答案來自清單 B。按一下可移到答案欄位；用鍵盤則再按三次 Tab。</translation>
+    </message>
+    <message>
+        <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
+        <translation>在此選取的單字就是題目，答案來自清單 A。按一下可移到答案欄位；用鍵盤則再按兩次 Tab。</translation>
+    </message>
+</context>
+<context>
+    <name>vocora::SpokenQuestion</name>
+    <message>
+        <source>No question. Pick a word in list A or list B.</source>
+        <translation>沒有題目。請在清單 A 或清單 B 中選取單字。</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list B.</source>
+        <translation>題目：%1。答案來自清單 B。</translation>
+    </message>
+    <message>
+        <source>Question: %1. Answer from list A.</source>
+        <translation>題目：%1。答案來自清單 A。</translation>
+    </message>
+    <message>
+        <source>Right answers: %1. Wrong answers: %2.</source>
+        <translation>答對：%1。答錯：%2。</translation>
+    </message>
+    <message>
+        <source>%1 of %2.</source>
+        <translation>第 %1 題，共 %2 題。</translation>
+    </message>
+    <message>
+        <source>No question. Press Start! to begin the test.</source>
+        <translation>沒有題目。請按「開始！」開始測驗。</translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,20 @@
 #include "settings.h"
 #include "shown_message.h"
 #include "sound_service.h"
+#include "spoken_question.h"
 #include "ui_test_dialog.h"
 
 namespace vocora {
+
+namespace {
+
+// Only a change: each setting is an event to every accessibility client.
+void Describe(QWidget& widget, const QString& description)
+{
+    if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+}
+
+}  // namespace
 
 CTestDlg::CTestDlg(TestServices services, QWidget* parent)
     : QDialog(parent), Ui_(std::make_unique<Ui::CTestDlg>()), Services_(services)
@@ -21,6 +32,12 @@ CTestDlg::CTestDlg(TestServices services, QWidget* parent)
     setFixedSize(size());
     Ui_->listA->setModel(&ListA_);
     Ui_->listB->setModel(&ListB_);
+    // Its caption is empty, so the window is named for a screen reader alone;
+    // no description, which a reader would say instead of the control's.
+    setAccessibleName(tr("Vocora test"));
+    // The keyboard starts here.
+    Ui_->cancelButton->setAccessibleDescription(
+        tr("Closes the test window. Shift+Tab takes you to Start!"));
 
     connect(Ui_->startButton, &QPushButton::clicked, this, &CTestDlg::OnStart);
     // OK answers and leaves the window open; only the cancel command closes it.
@@ -52,9 +69,32 @@ void CTestDlg::UpdateData(bool take)
     if (take)
         Fields_.Take(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText,
                      Values_.AnswerText);
-    else
+    else {
         Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText,
                      Values_.AnswerText);
+        SpeakValues();
+    }
+}
+
+void CTestDlg::SpeakValues()
+{
+    const QString shown = Ui_->questionEdit->text();
+    QString question = SpokenQuestion::NoTestQuestion();
+    if (!shown.isEmpty()) {
+        // The pairs answered, this one, and those still to come after it.
+        const int answered = TestRunState.TestRight + TestRunState.TestWrong;
+        question = SpokenQuestion::Question(shown, ListSide::B) + QLatin1Char(' ') +
+                   SpokenQuestion::Place(answered + 1, answered + ListB_.Count());
+    }
+    Describe(*Ui_->answerEdit, question);
+    Describe(*Ui_->questionEdit, question);
+    Describe(*Ui_->okButton, question);
+    // "Start!" keeps the keyboard after it is pressed.
+    Describe(*Ui_->startButton,
+             question + QLatin1Char(' ') + tr("Shift+Tab takes you to the answer field."));
+    if (question == SpokenQuestion_) return;
+    SpokenQuestion_ = question;
+    SayFocusAgain(*this, question);
 }
 
 void CTestDlg::Message(const MessageText& text, std::string_view caption)

@@ -47,6 +47,9 @@ public:
 
 private:
     TestRun RunOnThis();
+    // The question and its place in the run, as the descriptions of the
+    // controls that can hold the keyboard; read again when it changes.
+    void SpeakValues();
 
     std::unique_ptr<Ui::CTestDlg> Ui_;
     TestServices Services_;
@@ -54,6 +57,7 @@ private:
     WordListModel ListB_;
     TestValues Values_;
     QuestionFields Fields_;
+    QString SpokenQuestion_;
 };
 
 }  // namespace vocora

@@ -17,12 +17,19 @@
 #include "shown_message.h"
 #include "shown_text.h"
 #include "sound_service.h"
+#include "spoken_question.h"
 #include "test_dialog.h"
 #include "ui_trainer_dialog.h"
 
 namespace vocora {
 
 namespace {
+
+// Only a change: each setting is an event to every accessibility client.
+void Describe(QWidget& widget, const QString& description)
+{
+    if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+}
 
 // Takes an integer field; a field that holds no number keeps the value.
 void TakeInteger(const QLineEdit* edit, int& value)
@@ -55,6 +62,16 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
     PicksB_ = new ListPicks(*Ui_->listB);
     HintsA_ = new ListHints(*Ui_->listA);
     HintsB_ = new ListHints(*Ui_->listB);
+    // No caption to read, so the window is named for a screen reader alone.
+    // It has no description: a reader that says the window's description
+    // before a control leaves out the control's, where the question is.
+    setAccessibleName(tr("Vocora practice"));
+    Ui_->listA->setAccessibleDescription(
+        tr("A word picked here is the question, answered from list B. A click takes you to the "
+           "answer field; from the keyboard it is three Tab presses on."));
+    Ui_->listB->setAccessibleDescription(
+        tr("A word picked here is the question, answered from list A. A click takes you to the "
+           "answer field; from the keyboard it is two Tab presses on."));
 
     connect(Ui_->toggleAButton, &QPushButton::clicked, this, &CTrainerDlg::OnToggleListA);
     connect(Ui_->toggleBButton, &QPushButton::clicked, this, &CTrainerDlg::OnToggleListB);
@@ -213,6 +230,30 @@ void CTrainerDlg::UpdateData(bool take)
     Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
     Ui_->wrongCountEdit->setText(QString::number(Values_.WrongCount));
     Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));
+    SpeakValues();
+}
+
+void CTrainerDlg::SpeakValues()
+{
+    const ListSide answers = PracticeState.Direction ? ListSide::B : ListSide::A;
+    // The field's own text, so a long word is spoken as it is shown.
+    const QString question = SpokenQuestion::Question(Ui_->questionEdit->text(), answers);
+    const QString counts = SpokenQuestion::Counts(Values_.RightCount, Values_.WrongCount);
+    Describe(*Ui_->answerEdit, question + QLatin1Char(' ') + counts);
+    Describe(*Ui_->questionEdit, question);
+    Describe(*Ui_->okButton, question);
+    Describe(*Ui_->resetButton, question);
+    // Only the row picked as the question says so; the answer list says
+    // nothing of its selection, which is the answer.
+    (answers == ListSide::B ? ListA_ : ListB_).SetSpokenQuestion(question);
+    (answers == ListSide::B ? ListB_ : ListA_).SetSpokenQuestion({});
+    // A verdict's message box gives the keyboard back, which is heard; this
+    // is for a change where the keyboard stays, and for a sink that shows
+    // nothing.
+    const QString spoken = question + QLatin1Char(' ') + counts;
+    if (spoken == SpokenQuestion_) return;
+    SpokenQuestion_ = spoken;
+    SayFocusAgain(*this, spoken);
 }
 
 void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
@@ -248,11 +289,19 @@ Drill CTrainerDlg::DrillOnThis()
 void CTrainerDlg::OnToggleListA()
 {
     vocora::OnToggleListA(*this, DrillOnThis());
+    SayToggled(*Ui_->toggleAButton);
 }
 
 void CTrainerDlg::OnToggleListB()
 {
     vocora::OnToggleListB(*this, DrillOnThis());
+    SayToggled(*Ui_->toggleBButton);
+}
+
+void CTrainerDlg::SayToggled(QPushButton& button)
+{
+    // Pressed from the keyboard, the button is read again with its new text.
+    if (focusWidget() == &button) SayFocusAgain(*this, button.text());
 }
 
 void CTrainerDlg::OnCheck()

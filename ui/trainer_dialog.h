@@ -100,6 +100,11 @@ private:
     // runs only when the user says Yes, since a word folder can come from
     // anyone.
     void OpenStartupFile();
+    // The question, its direction and the counts, as the descriptions of the
+    // controls that can hold the keyboard; read again when the question
+    // changes under it.
+    void SpeakValues();
+    void SayToggled(QPushButton& button);
 
     std::unique_ptr<Ui::CTrainerDlg> Ui_;
     TrainerServices Services_;
@@ -115,6 +120,7 @@ private:
     SkinPainter Skin_;
     WindowDragger Dragger_{*this};
     bool Initialised_ = false;
+    QString SpokenQuestion_;
 };
 
 }  // namespace vocora

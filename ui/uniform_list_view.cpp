@@ -333,7 +333,8 @@ void UniformListView::paintEvent(QPaintEvent* event)
 void UniformListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     // QListView's would look the row up in the layout this view does not make.
-    if (QAccessible::isActive() && current.isValid()) {
+    // A hidden list says nothing of its rows.
+    if (QAccessible::isActive() && isVisible() && current.isValid()) {
         QAccessibleEvent focusEvent(this, QAccessible::Focus);
         focusEvent.setChild(current.row());
         QAccessible::updateAccessibility(&focusEvent);
@@ -344,7 +345,8 @@ void UniformListView::currentChanged(const QModelIndex& current, const QModelInd
 void UniformListView::selectionChanged(const QItemSelection& selected,
                                        const QItemSelection& deselected)
 {
-    if (QAccessible::isActive()) {
+    // A hidden list's selection is the answer to the question.
+    if (QAccessible::isActive() && isVisible()) {
         const QModelIndex added =
             selected.isEmpty() ? QModelIndex() : QModelIndex(selected.first().topLeft());
         if (added.isValid()) {

@@ -17,7 +17,12 @@ int WordListModel::rowCount(const QModelIndex& parent) const
 
 QVariant WordListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Rows_.Count()) return {};
+    if (!index.isValid() || index.row() >= Rows_.Count()) return {};
+    if (role == Qt::AccessibleDescriptionRole) {
+        if (SpokenQuestion_.isEmpty() || index.row() != Selected()) return {};
+        return SpokenQuestion_;
+    }
+    if (role != Qt::DisplayRole) return {};
     return ShownText(Rows_.Text(index.row()));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QItemSelectionModel>
+#include <QString>
 
 #include "row_store.h"
 #include "word_list.h"
@@ -34,6 +35,10 @@ public:
     int Selected() const override;
     void Select(int row) override;
 
+    // What a screen reader says of the selected row besides its word; empty
+    // for none.
+    void SetSpokenQuestion(const QString& description) { SpokenQuestion_ = description; }
+
 signals:
     // A selection made by Select, which the selection model keeps quiet
     // about; views use it to repaint and scroll (-1: cleared).
@@ -42,6 +47,7 @@ signals:
 private:
     RowStore Rows_;
     QItemSelectionModel Selection_;
+    QString SpokenQuestion_;
 };
 
 }  // namespace vocora

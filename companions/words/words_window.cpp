@@ -1,5 +1,7 @@
 #include "words_window.h"
 
+#include <QAbstractItemDelegate>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +40,21 @@
 namespace vocora::words {
 
 namespace {
+
+// The status bar is named by its message, so a screen reader reads it.
+void SayStatus(QStatusBar& bar, const QString& message)
+{
+    bar.setAccessibleName(message);
+    if (message.isEmpty() || !QAccessible::isActive()) return;
+    // Screen readers over Qt 6.4 speak focus changes, not a changed name:
+    // the bar gets a new accessible identity and is reported focused, so
+    // the reader takes it for a new object and reads the message. The
+    // keyboard stays where it is, and its next move is heard as always.
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&bar))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    QAccessibleEvent said(&bar, QAccessible::Focus);
+    QAccessible::updateAccessibility(&said);
+}
 
 QString Describe(const WordFile& file)
 {
@@ -162,6 +179,8 @@ WordsWindow::~WordsWindow()
     // The undo stack signals while it is destroyed, after the model it
     // points into is gone and while this window is half destroyed.
     Editor_.Undo().disconnect(this);
+    // So does the table's delegate, closing an editor still open.
+    Table_->itemDelegate()->disconnect(this);
 }
 
 QWidget* WordsWindow::MakeNote(QWidget* central)
@@ -241,6 +260,30 @@ void WordsWindow::MakeStatusBar()
     FormatLabel_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(CountLabel_);
     statusBar()->addPermanentWidget(FormatLabel_);
+    // Every message there reports a command's outcome; a screen reader
+    // hears it. The bar alone is asked: it clears its message while the
+    // window is being destroyed.
+    QStatusBar* bar = statusBar();
+    connect(bar, &QStatusBar::messageChanged, bar,
+            [bar](const QString& message) { SayStatus(*bar, message); });
+}
+
+void WordsWindow::SayCellAgain()
+{
+    const QModelIndex current = Table_->currentIndex();
+    if (!current.isValid() || !QAccessible::isActive()) return;
+    // The table coming back from its editor is heard as the table alone. Its
+    // cells get new accessible identities, and the current one is reported
+    // focused: to a screen reader a new object, which it reads.
+    QAccessibleTableModelChangeEvent renew(Table_, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&renew);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table_);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent said(Table_, QAccessible::Focus);
+    said.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&said);
 }
 
 QAction* WordsWindow::NewAction(const QString& text, const char* name,
@@ -432,6 +475,9 @@ void WordsWindow::ConnectEditor()
     connect(&Editor_.Model(), &QAbstractItemModel::modelReset, this, &WordsWindow::UpdateState);
     connect(&Editor_.Model(), &QAbstractItemModel::rowsInserted, this, &WordsWindow::UpdateState);
     connect(&Editor_.Model(), &QAbstractItemModel::rowsRemoved, this, &WordsWindow::UpdateState);
+    // After the view's own handling, which has given the table the keyboard.
+    connect(Table_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            &WordsWindow::SayCellAgain);
     // After an undo or a redo the table shows where the change was.
     connect(&Editor_.Undo(), &QUndoStack::indexChanged, this, [this] {
         const QModelIndex changed = Editor_.Model().TakeLastChanged();

@@ -102,6 +102,7 @@ private:
     QWidget* MakeTable(QWidget* central);
     QWidget* MakeFindBar(QWidget* central);
     void MakeStatusBar();
+    void SayCellAgain();
     void MakeActions();
     QAction* NewAction(const QString& text, const char* name, const QList<QKeySequence>& keys = {});
     // The actions of the File menu, of undo and redo, on the pairs, and of finding.

@@ -221,6 +221,8 @@ QList<ShownText> TextsOf(QWidget* window)
         const QString where = Named(widget);
         if (!widget->accessibleName().isEmpty())
             texts.append({where + " name", widget->accessibleName()});
+        if (!widget->accessibleDescription().isEmpty())
+            texts.append({where + " description", widget->accessibleDescription()});
         if (!widget->toolTip().isEmpty()) texts.append({where + " tooltip", widget->toolTip()});
         if (auto* label = qobject_cast<QLabel*>(widget)) texts.append({where, label->text()});
         if (auto* button = qobject_cast<QAbstractButton*>(widget))

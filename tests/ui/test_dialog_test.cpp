@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -11,6 +12,7 @@
 #include "dialog_units.h"
 #include "fake_services.h"
 #include "settings.h"
+#include "spoken_events.h"
 #include "test_dialog.h"
 #include "test_run.h"
 
@@ -33,6 +35,8 @@ private slots:
     void enterInTheAnswerFieldAnswers();
     void completedRunShowsTheResults();
     void cancelEndsNothingOfTheRun();
+    void windowIsNamed();
+    void eachQuestionIsSpokenWithItsPlace();
 
 private:
     QTemporaryDir Folder_;
@@ -212,6 +216,54 @@ void TestDialogTest::cancelEndsNothingOfTheRun()
     CTestDlg next(Services());
     QCOMPARE(next.List(ListSide::A).Count(), 0);
     QVERIFY(!next.findChild<QPushButton*>("okButton")->isEnabled());
+}
+
+void TestDialogTest::windowIsNamed()
+{
+    CTestDlg dialog(Services());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Vocora test"));
+    QCOMPARE(dialog.windowTitle(), QString());
+}
+
+// By the keys alone: each question is heard with its place where the
+// keyboard is, "Start!" first, then the answer field, a right answer (which
+// shows no message) and a wrong one alike, and the end of the run.
+void TestDialogTest::eachQuestionIsSpokenWithItsPlace()
+{
+    CTestDlg dialog(Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    SpokenEvents spoken;
+    auto* start = dialog.findChild<QPushButton*>("startButton");
+    auto* answer = dialog.findChild<QLineEdit*>("answerEdit");
+    // As Cancel, where the keyboard starts, says: Shift+Tab reaches "Start!".
+    QVERIFY(dialog.findChild<QPushButton*>("cancelButton")
+                ->accessibleDescription()
+                .contains(QStringLiteral("Shift+Tab")));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key_Space);
+    QCOMPARE(spoken.Focused(), QStringList{"startButton"});
+    QCOMPARE(spoken.Said(), QStringLiteral("Start!|Question: house. Answer from list B. 1 of 3. "
+                                           "Shift+Tab takes you to the answer field."));
+    QTest::keyClick(start, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QCOMPARE(spoken.Said(),
+             QStringLiteral("Your answer|Question: house. Answer from list B. 1 of 3."));
+    const QStringList heard[] = {
+        {"Haus", "Your answer|Question: tree. Answer from list B. 2 of 3."},
+        {"Katze", "Your answer|Question: dog. Answer from list B. 3 of 3."},
+        {"Hund", "Your answer|No question. Press Start! to begin the test."},
+    };
+    for (const QStringList& step : heard) {
+        spoken.Clear();
+        QTest::keyClicks(answer, step[0]);
+        QTest::keyClick(answer, Qt::Key_Return);
+        QCOMPARE(spoken.Focused(), QStringList{"answerEdit"});
+        QCOMPARE(spoken.Said(), step[1]);
+    }
 }
 
 QTEST_MAIN(TestDialogTest)

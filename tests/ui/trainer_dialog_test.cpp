@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <fstream>
+#include <optional>
 
 #include "about_dialog.h"
 #include "dialog_units.h"
@@ -23,6 +24,7 @@
 #include "practice.h"
 #include "settings.h"
 #include "shown_text.h"
+#include "spoken_events.h"
 #include "test_dialog.h"
 #include "trainer_dialog.h"
 
@@ -31,6 +33,7 @@ using vocora::CTrainerDlg;
 using vocora::ListSide;
 using vocora::testing::FromDialogUnits;
 using vocora::testing::RecordingServices;
+using vocora::testing::SpokenEvents;
 
 namespace {
 
@@ -95,6 +98,38 @@ void TypeAndEnter(const QString& text)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
+// Plays the learner from a script of steps split by ";": "click LIST ROW",
+// "key LIST KEY" (Down or Space, in the list), "type ANSWER" (and Enter,
+// wherever the keyboard is), "fill ANSWER" (the field's text, the keyboard
+// left where it is), "enter" and "press BUTTON" (Space on it).
+void Play(CTrainerDlg& dialog, const QString& steps)
+{
+    for (const QString& step : steps.split(QLatin1Char(';'))) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QByteArray target = words.value(1).toLatin1();
+        if (words[0] == QLatin1String("click")) {
+            ClickRow(dialog, target.constData(), words[2].toInt());
+        } else if (words[0] == QLatin1String("key")) {
+            auto* view = Child<QListView>(dialog, target.constData());
+            view->setFocus();
+            QTest::keyClick(view,
+                            words[2] == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Down);
+        } else if (words[0] == QLatin1String("type")) {
+            TypeAndEnter(words[1]);
+        } else if (words[0] == QLatin1String("fill")) {
+            Child<QLineEdit>(dialog, "answerEdit")->setText(words[1]);
+        } else if (words[0] == QLatin1String("enter")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (words[0] == QLatin1String("press")) {
+            auto* button = Child<QPushButton>(dialog, target.constData());
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            qFatal("no step %s", qPrintable(step));
+        }
+    }
+}
+
 QString Text(const CTrainerDlg& dialog, const char* edit)
 {
     return Child<QLineEdit>(dialog, edit)->text();
@@ -137,6 +172,11 @@ private slots:
     void longRowIsShownCutShortAndAnsweredWhole();
     void screenReaderNames_data();
     void screenReaderNames();
+    void windowIsNamed();
+    void questionIsSpokenWhereTheKeyboardIs_data();
+    void questionIsSpokenWhereTheKeyboardIs();
+    void hiddenListIsSilent();
+    void screenReaderMovesNoFocus();
     void enterChecksTheAnswer_data();
     void enterChecksTheAnswer();
     void toggleHidesAndShowsList_data();
@@ -705,6 +745,10 @@ void TrainerDialogTest::longRowIsShownCutShortAndAnsweredWhole()
     const QString question = Text(dialog, "questionEdit");
     QVERIFY(question.size() <= vocora::MostShownLetters + 1);
     QVERIFY(question.endsWith(QStringLiteral("\u2026")));
+    // Spoken as it is shown: cut short, never the whole row.
+    const QString spoken = Child<QLineEdit>(dialog, "answerEdit")->accessibleDescription();
+    QVERIFY(spoken.contains(question));
+    QVERIFY(spoken.size() < 2 * vocora::MostShownLetters);
     auto* view = Child<QListView>(dialog, "listA");
     const QPoint at = view->visualRect(view->model()->index(1, 0)).center();
     QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
@@ -731,13 +775,22 @@ void TrainerDialogTest::screenReaderNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::newRow("list_a") << "listA"
-                            << "List A" << QString();
+                            << "List A"
+                            << "A word picked here is the question, answered from list B. A click "
+                               "takes you to the answer field; from the keyboard it is three Tab "
+                               "presses on.";
     QTest::newRow("list_b") << "listB"
-                            << "List B" << QString();
+                            << "List B"
+                            << "A word picked here is the question, answered from list A. A click "
+                               "takes you to the answer field; from the keyboard it is two Tab "
+                               "presses on.";
     QTest::newRow("question") << "questionEdit"
-                              << "Question" << QString();
+                              << "Question"
+                              << "No question. Pick a word in list A or list B.";
     QTest::newRow("answer") << "answerEdit"
-                            << "Your answer" << QString();
+                            << "Your answer"
+                            << "No question. Pick a word in list A or list B. Right answers: 0. "
+                               "Wrong answers: 0.";
     QTest::newRow("right_count") << "rightCountEdit"
                                  << "Right answers" << QString();
     QTest::newRow("wrong_count") << "wrongCountEdit"
@@ -770,6 +823,141 @@ void TrainerDialogTest::screenReaderNames()
     QVERIFY(found);
     QCOMPARE(found->text(QAccessible::Name), name);
     QCOMPARE(found->text(QAccessible::Description), description);
+}
+
+void TrainerDialogTest::windowIsNamed()
+{
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Vocora practice"));
+    // The taskbar button still shows the icon and no text.
+    QCOMPARE(dialog.windowTitle(), QString());
+}
+
+void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("said");
+    // Every draw gives row 0: "house", answered "Haus". A mouse pick moves
+    // the keyboard to the answer, which a screen reader hears by itself.
+    QTest::newRow("mouse_pick_in_a")
+        << "click listA 1"
+        << "listA/1"
+        << "Your answer|Question: tree. Answer from list B. Right answers: 0. Wrong answers: 0.";
+    QTest::newRow("keys_in_b") << "key listB Down"
+                               << "listB/1"
+                               << "Baum|Question: Baum. Answer from list A.";
+    QTest::newRow("space_on_the_selected_row_asks_it_from_there")
+        << "click listA 1;key listB Space"
+        << "listB/1"
+        << "Baum|Question: Baum. Answer from list A.";
+    QTest::newRow("right_answer_draws_the_next")
+        << "click listA 1;type Baum"
+        << "answerEdit"
+        << "Your answer|Question: house. Answer from list B. Right answers: 1. Wrong answers: 0.";
+    QTest::newRow("right_answer_with_the_keyboard_in_the_list")
+        << "key listA Down;fill Baum;enter"
+        << "listA/1"
+        << "tree|Question: house. Answer from list B.";
+    QTest::newRow("wrong_answer_says_the_counts")
+        << "click listA 1;type Hund"
+        << "answerEdit"
+        << "Your answer|Question: tree. Answer from list B. Right answers: 0. Wrong answers: 1.";
+    QTest::newRow("click_on_the_highlighted_partner")
+        << "click listA 1;click listB 1"
+        << "listB/1"
+        << "Your answer|Question: Baum. Answer from list A. Right answers: 0. Wrong answers: 0.";
+    QTest::newRow("ok_keeps_the_keyboard") << "click listA 1;type Haus;press okButton"
+                                           << "okButton"
+                                           << "OK|Question: tree. Answer from list B.";
+    QTest::newRow("hide_says_its_new_text") << "click listA 1;press toggleBButton"
+                                            << "toggleBButton"
+                                            << "Show|Hides or shows List B";
+    QTest::newRow("reset_keeps_the_keyboard")
+        << "click listA 1;type Baum;press resetButton"
+        << "resetButton"
+        << "Reset Vocora|No question. Pick a word in list A or list B.";
+}
+
+// What a screen reader says once the question changed: the control that has
+// the keyboard, where the window's own rules leave it, read again with the
+// question, its direction and the counts.
+void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, focused);
+    QFETCH(QString, said);
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    SpokenEvents spoken;
+    const QString name = focused.section(QLatin1Char('/'), 0, 0);
+    const QAccessible::Id before = QAccessible::uniqueId(
+        QAccessible::queryAccessibleInterface(Child<QWidget>(dialog, qPrintable(name))));
+    Play(dialog, steps);
+    QVERIFY(!spoken.Focused().isEmpty());
+    QCOMPARE(spoken.Focused().last(), focused);
+    // A control other than a list's row is reported as a new object, or the
+    // screen reader, which has it already, would say nothing.
+    if (!focused.contains(QLatin1Char('/'))) QVERIFY(spoken.LastIsNew(before));
+    QCOMPARE(spoken.Said(), said);
+}
+
+// List B hidden, a word of list A asked with the keys: list B's selected
+// row is the answer, and nothing of list B reaches a screen reader.
+void TrainerDialogTest::hiddenListIsSilent()
+{
+    RecordingServices services;
+    CTrainerDlg dialog(services.Services());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    SpokenEvents spoken;
+    Play(dialog, QStringLiteral("press toggleBButton;key listA Down"));
+    QCOMPARE(spoken.Focused().last(), QStringLiteral("listA/1"));
+    auto* listB = Child<QListView>(dialog, "listB");
+    QVERIFY(listB->isHidden());
+    QCOMPARE(dialog.List(ListSide::B).Selected(), 1);
+    QCOMPARE(spoken.Said(), QStringLiteral("tree|Question: tree. Answer from list B."));
+    QVERIFY(!spoken.From(listB));
+    QVERIFY(!spoken.From(listB->viewport()));
+    for (int row = 0; row < listB->model()->rowCount(); ++row)
+        QVERIFY(listB->model()->index(row, 0).data(Qt::AccessibleDescriptionRole).isNull());
+    for (const QWidget* widget : dialog.findChildren<QWidget*>())
+        QVERIFY2(!widget->accessibleDescription().contains(QStringLiteral("Baum")),
+                 qPrintable(widget->objectName()));
+}
+
+// The keyboard goes where it goes for a sighted user, whether a screen
+// reader listens or not: what it hears moves no focus.
+void TrainerDialogTest::screenReaderMovesNoFocus()
+{
+    const auto focusChanges = [](bool listened) {
+        vocora::PracticeState = {};
+        RecordingServices services;
+        CTrainerDlg dialog(services.Services());
+        dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog)) return QStringList{"not shown"};
+        QStringList changes;
+        const QMetaObject::Connection watching = QObject::connect(
+            qApp, &QApplication::focusChanged, &dialog, [&changes](QWidget*, QWidget* now) {
+                changes << (now ? now->objectName() : QString());
+            });
+        std::optional<SpokenEvents> spoken;
+        if (listened) spoken.emplace();
+        Play(dialog, QStringLiteral("key listA Down;click listB 2;type Haus;type T\u00fcr;"
+                                    "press resetButton;key listB Down"));
+        if (listened && spoken->Focused().size() < 3) changes << "too little heard";
+        // The window's end moves the focus too, after the list is gone.
+        QObject::disconnect(watching);
+        return changes;
+    };
+    const QStringList unheard = focusChanges(false);
+    QCOMPARE(focusChanges(true), unheard);
+    QVERIFY(unheard.contains(QStringLiteral("answerEdit")));
 }
 
 void TrainerDialogTest::enterChecksTheAnswer_data()

@@ -178,6 +178,7 @@ private slots:
     void saveKilledBetweenTheRenamesIsFinishedOnOpen();
     void twoWindowsOnOneFolderNeverPutTheFilesOutOfStep();
     void writeProtectedWordFileIsNamedAndKept();
+    void saveOutcomeIsTheStatusBarsName();
     void readOnlyFolderOffersTheOwnFolderAtSave();
     void declinedOwnFolderWritesNothing();
     void installedDemoOffersTheOwnFolderAtOnce();
@@ -879,6 +880,24 @@ void WordsWindowTest::twoWindowsOnOneFolderNeverPutTheFilesOutOfStep()
     QVERIFY(firstPrompts.Asked[0].contains(QLatin1String("de.txt was changed on disk")));
     QVERIFY(!first.statusBar()->currentMessage().contains(QLatin1String("Nothing to save")));
     QCOMPARE(Cell(first, 1, 0), QStringLiteral("Birne"));
+}
+
+// A screen reader reads the status bar by its accessible name; it follows
+// the message, and goes with it.
+void WordsWindowTest::saveOutcomeIsTheStatusBarsName()
+{
+    OpenWindow fixture;
+    auto& window = fixture.Window;
+    window.show();
+    QVERIFY(window.Editor().Model().setData(window.Editor().Model().index(0, 1),
+                                            QStringLiteral("home")));
+    PressSave(window);
+    QCOMPARE(window.statusBar()->accessibleName(), QStringLiteral("Saved both files."));
+    PressSave(window);
+    QCOMPARE(window.statusBar()->accessibleName(),
+             QStringLiteral("Nothing to save: both files hold these words."));
+    window.statusBar()->clearMessage();
+    QCOMPARE(window.statusBar()->accessibleName(), QString());
 }
 
 void WordsWindowTest::writeProtectedWordFileIsNamedAndKept()

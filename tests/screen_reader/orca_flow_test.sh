@@ -1,0 +1,259 @@
+#!/usr/bin/env bash
+# The learner who cannot see the screen, played by keys alone with Debian's
+# own screen reader listening: practice, the test run, and an edit and save
+# in words.exe. Orca runs on this test's own session bus and X server, with
+# a window manager (without one it hears no window become active) and
+# speech-dispatcher's dummy output; what it would say is read from its debug
+# file, and each step waits until it has been said.
+#   orca_flow_test.sh build/ui/vocora build/ui/words.exe
+# It is not part of make test: on a loaded machine Orca 43 now and then
+# says nothing of a control read again (its speech generator fails on the
+# object the control was before), and the step waits in vain.
+# It needs: apt-get install orca python3-pyatspi at-spi2-core speech-dispatcher openbox
+set -euo pipefail
+vocora=$(readlink -f "$1")
+words=$(readlink -f "$2")
+here=$(dirname "$(readlink -f "$0")")
+
+fail() {
+    echo "orca_flow_test: $*" >&2
+    exit 1
+}
+for program in orca openbox Xvfb xdotool dbus-run-session; do
+    command -v "$program" >/dev/null || fail "$program is missing"
+done
+[[ -x /usr/lib/speech-dispatcher-modules/sd_dummy ]] ||
+    fail "speech-dispatcher's dummy module is missing"
+
+# A bus of our own, whatever the caller has: the screen reader and the
+# programs meet on it, and it ends with the test.
+if [[ -z ${VOCORA_ORCA_BUS:-} ]]; then
+    exec env VOCORA_ORCA_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
+scratch=$(mktemp -d /tmp/vocora-orca-XXXXXX)
+pids=()
+reader=
+cleanup() {
+    local pid
+    # Orca runs under script(1); it is ended first and waited for, so that
+    # the next test finds no Orca of this user still going.
+    if [[ -n $reader ]]; then
+        pkill -TERM -P "$reader" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$reader" 2>/dev/null || break
+            sleep 0.1
+        done
+        pkill -KILL -P "$reader" 2>/dev/null || true
+    fi
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [[ -n ${KEEP:-} ]] || rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir -m 0700 -p "$scratch/home/.config/speech-dispatcher" "$scratch/runtime" "$scratch/words"
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/home/.config
+export XDG_DATA_HOME=$scratch/home/.local/share XDG_CACHE_HOME=$scratch/home/.cache
+# The texts expected are English ones.
+export LANG=C.UTF-8 LANGUAGE=en
+unset LC_ALL LC_MESSAGES QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' \
+    >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+
+# Four pairs of our own, so the whole test run is four questions. Letters
+# beyond ASCII would make xdotool change the keyboard map as it types,
+# which can lose a letter.
+cp "$here/config.cfg" "$scratch/words/"
+printf 'house\ntree\nstreet\ndoor\n' >"$scratch/words/a.txt"
+printf 'Haus\nBaum\nStrasse\nTor\n' >"$scratch/words/b.txt"
+declare -A partner=([house]=Haus [tree]=Baum [street]=Strasse [door]=Tor)
+
+numbers=$scratch/display
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numbers" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -s "$numbers" ]] && break
+    sleep 0.1
+done
+[[ -s "$numbers" ]] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$numbers")
+openbox >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+
+# Orca writes its debug file through a buffer, unless the file is a
+# terminal; so it writes to the terminal of script(1), which copies every
+# line into the log at once.
+log=$scratch/orca.log
+touch "$log"
+# Orca runs once for a user; another one, a real one or a test's, would
+# make this one end at once.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    fail "another Orca of this user is running; this test needs the only one"
+fi
+script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$log" </dev/null >/dev/null 2>&1 &
+reader=$!
+orca=$reader
+
+# What Orca has said since the last mark, one utterance a line; the lines
+# of one utterance (a message of two lines) joined by a space.
+mark=0
+said() {
+    tail -n +"$((mark + 1))" "$log" | tr -d '\r' | awk '
+        { line = $0 }
+        !inside && index(line, "SPEECH OUTPUT: \047") {
+            sub(/^.*SPEECH OUTPUT: \047/, "", line)
+            text = line
+            inside = 1
+        }
+        inside && text != line {
+            sub(/^ +/, "", line)
+            text = text " " line
+        }
+        inside && text ~ /\047 *\{.*\}$/ {
+            sub(/\047 *\{.*\}$/, "", text)
+            print text
+            inside = 0
+        }'
+}
+set_mark() { mark=$(wc -l <"$log"); }
+# Waits until Orca has said something matching the extended regular
+# expression, and prints the first such utterance.
+hear() {
+    local pattern=$1 deadline=$((SECONDS + ${2:-30})) line
+    while ((SECONDS < deadline)); do
+        kill -0 "$orca" 2>/dev/null || fail "Orca ended; its last words: $(tail -5 "$log")"
+        line=$(said | grep -E -m 1 -- "$pattern" || true)
+        if [[ -n $line ]]; then
+            echo "heard: $line"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "--- Orca said since the step began:" >&2
+    said >&2
+    fail "Orca never said /$pattern/"
+}
+never_said() {
+    if said | grep -E -q -- "$1"; then
+        said >&2
+        fail "Orca said /$1/, which it must not"
+    fi
+}
+key() {
+    set_mark
+    xdotool key --clearmodifiers "$@"
+}
+type_text() { xdotool type --delay 20 -- "$1"; }
+# Tabs on until Orca names the control; at most 20 presses. After each
+# press it waits for what Orca says of the control it reached: an utterance
+# that is not the echo of a key, which ends in a space.
+tab_to() {
+    for _ in $(seq 20); do
+        key Tab
+        local deadline=$((SECONDS + 20))
+        until said | grep -q '[^ ]$'; do
+            ((SECONDS < deadline)) || fail "Orca said nothing after Tab"
+            sleep 0.1
+        done
+        if said | grep -E -q -- "$1"; then
+            echo "heard: $1"
+            return 0
+        fi
+    done
+    fail "Tab never reached /$1/"
+}
+
+hear 'Screen reader on' 60 || fail "Orca did not start"
+
+echo "== practice"
+set_mark
+(cd "$scratch/words" && exec "$vocora") >"$scratch/vocora.out" 2>&1 &
+pids+=($!)
+hear '^Vocora practice' 60
+hear '^List A'
+key Down
+hear '^Question: tree\. Answer from list B\.$'
+key Tab Tab Tab
+hear '^Question: tree\. Answer from list B\. Right answers: 0\. Wrong answers: 0\.$'
+set_mark
+type_text Baum
+key Return
+hear '^Right\.$'
+key Return
+next=$(hear '^Question: [a-z]+\. Answer from list B\. Right answers: 1\. Wrong answers: 0\.$')
+asked=$(sed -E 's/^heard: Question: ([a-z]+)\..*/\1/' <<<"$next")
+type_text nonsense
+key Return
+hear '^Wrong\.$'
+key Return
+hear "^Question: $asked\\. Answer from list B\\. Right answers: 1\\. Wrong answers: 1\\.$"
+
+echo "== a hidden list is silent"
+# From the answer field: "Hide" below list A, then the one below list B.
+tab_to '^Hide'
+tab_to '^Hide'
+key space
+hear '^Show'
+key shift+Tab shift+Tab shift+Tab shift+Tab
+hear '^List A'
+key Down
+hear '^Question: street\. Answer from list B\.$'
+key Down
+hear '^Question: door\. Answer from list B\.$'
+mark=0
+never_said 'Strasse|Tor|Baum|Haus'
+
+echo "== the test run"
+tab_to '^Try me!'
+key space
+hear '^Vocora test'
+tab_to '^Start!'
+key space
+first=$(hear '^Question: [a-z]+\. Answer from list B\. 1 of 4\.')
+asked=$(sed -E 's/^heard: Question: ([a-z]+)\..*/\1/' <<<"$first")
+key shift+Tab
+hear "^Question: $asked\\. Answer from list B\\. 1 of 4\\.$"
+for place in 2 3 4 results; do
+    set_mark
+    if [[ $place == 3 ]]; then
+        type_text wrong
+        key Return
+        hear "^Wrong - It should be \"${partner[$asked]}\""
+        key Return
+    else
+        type_text "${partner[$asked]}"
+        key Return
+    fi
+    if [[ $place == results ]]; then
+        hear '^3 / 4 Right, that is 75% Good\.$'
+        key Return
+        hear '^No question\. Press Start! to begin the test\.'
+    else
+        next=$(hear "^Question: [a-z]+\\. Answer from list B\\. $place of 4\\.$")
+        asked=$(sed -E 's/^heard: Question: ([a-z]+)\..*/\1/' <<<"$next")
+    fi
+done
+key Escape
+hear '^Vocora practice'
+key Escape
+
+echo "== words.exe"
+set_mark
+(cd "$scratch/words" && exec "$words") >"$scratch/words.out" 2>&1 &
+pids+=($!)
+hear '^table with 4 rows'
+key Down
+hear '^tree'
+key Return
+set_mark
+type_text trees
+key Return
+hear '^trees'
+key ctrl+s
+hear '^Saved both files\.'
+grep -qx trees "$scratch/words/a.txt" || fail "the edit was not saved"
+key ctrl+q
+echo "orca_flow_test: every step was heard"
