@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Try me!</source>
-        <translation>Sprawdź!</translation>
+        <translation>Sprawdź się!</translation>
     </message>
     <message>
         <source>c</source>
@@ -797,7 +797,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 
 %1
 
-Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruchomić go?</translation>
+Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym komputerze. Uruchomić go?</translation>
     </message>
 </context>
 <context>
@@ -1331,7 +1331,7 @@ Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruc
     </message>
     <message>
         <source>Main</source>
-        <translation>Główny</translation>
+        <translation>Główny pasek narzędzi</translation>
     </message>
     <message>
         <source>Nothing to save: both files hold these words.</source>
@@ -1355,7 +1355,7 @@ Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruc
     </message>
     <message>
         <source>Import %1</source>
-        <translation>Importuj %1</translation>
+        <translation>import %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
@@ -1367,7 +1367,7 @@ Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruc
     </message>
     <message>
         <source>Add pair</source>
-        <translation>Dodaj parę</translation>
+        <translation>dodanie pary</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
