@@ -709,7 +709,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>Верно %1 из %2, это %3&#xa0;%
+        <translation>Верно %1 из %2, то есть %3&#xa0;%
 %4</translation>
     </message>
     <message>
