@@ -1087,11 +1087,11 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
     </message>
     <message>
         <source>1 entry without both words is left out.</source>
-        <translation>1 wpis bez obu słów zostanie pominięty.</translation>
+        <translation>1 wpis, w którym brakuje słowa, zostanie pominięty.</translation>
     </message>
     <message>
         <source>1 line without two words is left out.</source>
-        <translation>1 wiersz bez dwóch słów zostanie pominięty.</translation>
+        <translation>1 wiersz zawierający mniej niż dwa słowa zostanie pominięty.</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs to import.</source>
@@ -1104,17 +1104,17 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
         <translation>
-            <numerusform>%n wpis bez obu słów zostanie pominięty.</numerusform>
-            <numerusform>%n wpisy bez obu słów zostaną pominięte.</numerusform>
-            <numerusform>%n wpisów bez obu słów zostanie pominiętych.</numerusform>
+            <numerusform>%n wpis, w którym brakuje słowa, zostanie pominięty.</numerusform>
+            <numerusform>%n wpisy, w których brakuje słowa, zostaną pominięte.</numerusform>
+            <numerusform>%n wpisów, w których brakuje słowa, zostanie pominiętych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
         <translation>
-            <numerusform>%n wiersz bez dwóch słów zostanie pominięty.</numerusform>
-            <numerusform>%n wiersze bez dwóch słów zostaną pominięte.</numerusform>
-            <numerusform>%n wierszy bez dwóch słów zostanie pominiętych.</numerusform>
+            <numerusform>%n wiersz zawierający mniej niż dwa słowa zostanie pominięty.</numerusform>
+            <numerusform>%n wiersze zawierające mniej niż dwa słowa zostaną pominięte.</numerusform>
+            <numerusform>%n wierszy zawierających mniej niż dwa słowa zostanie pominiętych.</numerusform>
         </translation>
     </message>
 </context>
