@@ -947,7 +947,7 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
     </message>
     <message>
         <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
-        <translation>Twój własny folder Vocora ma już własny plik config.cfg. Zastąpić go tymi ustawieniami?</translation>
+        <translation>We własnym folderze Vocora jest już plik config.cfg. Zastąpić go tymi ustawieniami?</translation>
     </message>
     <message>
         <source>config.cfg cannot be read any more, so it was not replaced.</source>
