@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation>ألغِ</translation>
     </message>
     <message>
         <source>Question</source>
@@ -988,15 +988,15 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Save</source>
-        <translation>حفظ</translation>
+        <translation>احفظ</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
-        <translation>حفظ وتشغيل Vocora</translation>
+        <translation>احفظ وشغّل Vocora</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>إغلاق</translation>
+        <translation>أغلق</translation>
     </message>
     <message>
         <source>Settings file: </source>
@@ -1008,11 +1008,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Choose…</source>
-        <translation>اختيار…</translation>
+        <translation>اختر…</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation>تشغيل</translation>
+        <translation>شغّل</translation>
     </message>
     <message>
         <source>config.cfg cannot be read, so it will not be replaced.</source>
@@ -1136,7 +1136,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Import</source>
-        <translation>استيراد</translation>
+        <translation>استورد</translation>
     </message>
     <message>
         <source>Reading the file…</source>
@@ -1236,7 +1236,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>(no word)</source>
-        <translation>(لا كلمة)</translation>
+        <translation>(بلا كلمة)</translation>
     </message>
     <message>
         <source>This word has no partner in list B.</source>
@@ -1278,7 +1278,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Choose…</source>
-        <translation>اختيار…</translation>
+        <translation>اختر…</translation>
     </message>
     <message>
         <source>Folder:</source>
@@ -1298,11 +1298,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Save</source>
-        <translation>حفظ</translation>
+        <translation>احفظ</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation>إنشاء</translation>
+        <translation>أنشئ</translation>
     </message>
     <message>
         <source>Folder for the word files</source>

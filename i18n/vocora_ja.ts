@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Hide</source>
-        <translation>隠す</translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>Hides or shows List B</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation>単語ファイルとサウンドを自分用の Vocora フォルダー (%1) にコピーして、そちらで続けますか？そこにあるあなたのファイルは置き換えられません。</translation>
+        <translation>単語ファイルとサウンドを自分用の Vocora フォルダー (%1) にコピーして、そちらで続けますか？そこにある既存のファイルは置き換えません。</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
@@ -712,7 +712,7 @@
     <message>
         <source>Hide</source>
         <extracomment>A button under a word list: hides it, so that the words cannot be read</extracomment>
-        <translation>隠す</translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>There are no word pairs to test. Check the word files in config.cfg.</source>
@@ -1337,11 +1337,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>やり直し(&amp;R)</translation>
+        <translation>やり直す(&amp;R)</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>やり直し</translation>
+        <translation>やり直す</translation>
     </message>
     <message>
         <source>&amp;Add Pair</source>
@@ -1397,7 +1397,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Main</source>
-        <translation>メイン</translation>
+        <translation>メイン ツールバー</translation>
     </message>
     <message>
         <source>Nothing to save: both files hold these words.</source>

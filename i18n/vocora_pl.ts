@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Try me!</source>
-        <translation>Sprawdź!</translation>
+        <translation>Sprawdź się!</translation>
     </message>
     <message>
         <source>c</source>
@@ -840,7 +840,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 
 %1
 
-Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruchomić go?</translation>
+Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym komputerze. Uruchomić go?</translation>
     </message>
     <message>
         <source>Vocora practice</source>
@@ -1029,7 +1029,7 @@ Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruc
     </message>
     <message>
         <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
-        <translation>Twój własny folder Vocora ma już własny plik config.cfg. Zastąpić go tymi ustawieniami?</translation>
+        <translation>We własnym folderze Vocora jest już plik config.cfg. Zastąpić go tymi ustawieniami?</translation>
     </message>
     <message>
         <source>config.cfg cannot be read any more, so it was not replaced.</source>
@@ -1169,11 +1169,11 @@ Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruc
     </message>
     <message>
         <source>1 entry without both words is left out.</source>
-        <translation>1 wpis bez obu słów zostanie pominięty.</translation>
+        <translation>1 wpis, w którym brakuje słowa, zostanie pominięty.</translation>
     </message>
     <message>
         <source>1 line without two words is left out.</source>
-        <translation>1 wiersz bez dwóch słów zostanie pominięty.</translation>
+        <translation>1 wiersz zawierający mniej niż dwa słowa zostanie pominięty.</translation>
     </message>
     <message numerus="yes">
         <source>%n pairs to import.</source>
@@ -1186,17 +1186,17 @@ Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruc
     <message numerus="yes">
         <source>%n entries without both words are left out.</source>
         <translation>
-            <numerusform>%n wpis bez obu słów zostanie pominięty.</numerusform>
-            <numerusform>%n wpisy bez obu słów zostaną pominięte.</numerusform>
-            <numerusform>%n wpisów bez obu słów zostanie pominiętych.</numerusform>
+            <numerusform>%n wpis, w którym brakuje słowa, zostanie pominięty.</numerusform>
+            <numerusform>%n wpisy, w których brakuje słowa, zostaną pominięte.</numerusform>
+            <numerusform>%n wpisów, w których brakuje słowa, zostanie pominiętych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines without two words are left out.</source>
         <translation>
-            <numerusform>%n wiersz bez dwóch słów zostanie pominięty.</numerusform>
-            <numerusform>%n wiersze bez dwóch słów zostaną pominięte.</numerusform>
-            <numerusform>%n wierszy bez dwóch słów zostanie pominiętych.</numerusform>
+            <numerusform>%n wiersz zawierający mniej niż dwa słowa zostanie pominięty.</numerusform>
+            <numerusform>%n wiersze zawierające mniej niż dwa słowa zostaną pominięte.</numerusform>
+            <numerusform>%n wierszy zawierających mniej niż dwa słowa zostanie pominiętych.</numerusform>
         </translation>
     </message>
 </context>
@@ -1413,7 +1413,7 @@ Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruc
     </message>
     <message>
         <source>Main</source>
-        <translation>Główny</translation>
+        <translation>Główny pasek narzędzi</translation>
     </message>
     <message>
         <source>Nothing to save: both files hold these words.</source>
@@ -1437,7 +1437,7 @@ Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruc
     </message>
     <message>
         <source>Import %1</source>
-        <translation>Importuj %1</translation>
+        <translation>import %1</translation>
     </message>
     <message>
         <source>The pairs were not exported.
@@ -1449,7 +1449,7 @@ Otwarcie go uruchamia, a program może zmienić wszystko na tym komputerze. Uruc
     </message>
     <message>
         <source>Add pair</source>
-        <translation>Dodaj parę</translation>
+        <translation>dodanie pary</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>

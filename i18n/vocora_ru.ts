@@ -124,14 +124,14 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Right answers</source>
@@ -366,11 +366,11 @@
     </message>
     <message>
         <source> There is no home folder to make your own Vocora folder in.</source>
-        <translation> Нет домашней папки, в которой можно было бы создать вашу собственную папку Vocora.</translation>
+        <translation> Нет домашней папки, в которой можно было бы создать вашу личную папку Vocora.</translation>
     </message>
     <message>
         <source>%1 is not there any more, so its files cannot be copied into your own Vocora folder.</source>
-        <translation>Папки %1 больше нет, поэтому её файлы нельзя скопировать в вашу собственную папку Vocora.</translation>
+        <translation>Папки %1 больше нет, поэтому её файлы нельзя скопировать в вашу личную папку Vocora.</translation>
     </message>
     <message>
         <source>These are the demo&apos;s words, installed with Vocora; they cannot be changed here.</source>
@@ -382,11 +382,11 @@
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation>Скопировать файлы слов и звуки в вашу собственную папку Vocora (%1) и продолжить работу там? Ничего вашего там заменено не будет.</translation>
+        <translation>Скопировать файлы слов и звуки в вашу личную папку Vocora (%1) и продолжить работу там? Ничего вашего там заменено не будет.</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
-        <translation>Создать вашу собственную папку Vocora (%1) с копией файлов слов, звуков и config.cfg и продолжить работу там? После этого Vocora будет запускаться из меню в этой папке.</translation>
+        <translation>Создать вашу личную папку Vocora (%1) с копией файлов слов, звуков и config.cfg и продолжить работу там? После этого Vocora будет запускаться из меню в этой папке.</translation>
     </message>
     <message>
         <source>Nothing was saved.</source>
@@ -394,11 +394,11 @@
     </message>
     <message>
         <source>Your own Vocora folder was not made: %1</source>
-        <translation>Ваша собственная папка Vocora не создана: %1</translation>
+        <translation>Ваша личная папка Vocora не создана: %1</translation>
     </message>
     <message>
         <source>Your own Vocora folder could not be made: %1.</source>
-        <translation>Не удалось создать вашу собственную папку Vocora: %1.</translation>
+        <translation>Не удалось создать вашу личную папку Vocora: %1.</translation>
     </message>
     <message>
         <source>cannot be made</source>
@@ -737,7 +737,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>Верно %1 из %2, это %3&#xa0;%
+        <translation>Верно %1 из %2, то есть %3&#xa0;%
 %4</translation>
     </message>
     <message>
@@ -1025,11 +1025,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
-        <translation>Сохранено в вашей собственной папке Vocora.</translation>
+        <translation>Сохранено в вашей личной папке Vocora.</translation>
     </message>
     <message>
         <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
-        <translation>В вашей собственной папке Vocora уже есть свой config.cfg. Заменить его этими настройками?</translation>
+        <translation>В вашей личной папке Vocora уже есть свой config.cfg. Заменить его этими настройками?</translation>
     </message>
     <message>
         <source>config.cfg cannot be read any more, so it was not replaced.</source>
@@ -1525,7 +1525,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Now in your own Vocora folder.</source>
-        <translation>Открыта ваша собственная папка Vocora.</translation>
+        <translation>Открыта ваша личная папка Vocora.</translation>
     </message>
     <message>
         <source>There is no config.cfg in %1, so Vocora started there shows no words.</source>

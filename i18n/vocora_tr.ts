@@ -321,22 +321,22 @@
     </message>
     <message>
         <source>1 row, but word file B has %1.</source>
-        <translation>1 satır var, ama kelime dosyası B&apos;de %1 satır var.</translation>
+        <translation>1 satır var, ancak kelime dosyası B&apos;de %1 satır var.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows, but word file B has %1.</source>
         <translation>
-            <numerusform>%n satır var, ama kelime dosyası B&apos;de %1 satır var.</numerusform>
+            <numerusform>%n satır var, ancak kelime dosyası B&apos;de %1 satır var.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 row, but word file A has %1. Rows pair by line, so both files need the same number.</source>
-        <translation>1 satır var, ama kelime dosyası A&apos;da %1 satır var. Aynı numaralı satırlar bir çift oluşturur, bu yüzden iki dosyada da aynı sayıda satır olmalı.</translation>
+        <translation>1 satır var, ancak kelime dosyası A&apos;da %1 satır var. Aynı numaralı satırlar bir çift oluşturur, bu yüzden iki dosyada da aynı sayıda satır olmalı.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows, but word file A has %1. Rows pair by line, so both files need the same number.</source>
         <translation>
-            <numerusform>%n satır var, ama kelime dosyası A&apos;da %1 satır var. Aynı numaralı satırlar bir çift oluşturur, bu yüzden iki dosyada da aynı sayıda satır olmalı.</numerusform>
+            <numerusform>%n satır var, ancak kelime dosyası A&apos;da %1 satır var. Aynı numaralı satırlar bir çift oluşturur, bu yüzden iki dosyada da aynı sayıda satır olmalı.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,7 +830,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 
 %1
 
-Onu açmak onu çalıştırır ve bir program bu bilgisayardaki her şeyi değiştirebilir. Çalıştırılsın mı?</translation>
+Açılması, programın çalıştırılması demektir ve bir program bu bilgisayardaki her şeyi değiştirebilir. Çalıştırılsın mı?</translation>
     </message>
     <message>
         <source>Vocora practice</source>
@@ -1397,7 +1397,7 @@ Onu açmak onu çalıştırır ve bir program bu bilgisayardaki her şeyi deği�
     </message>
     <message>
         <source>Main</source>
-        <translation>Ana</translation>
+        <translation>Ana araç çubuğu</translation>
     </message>
     <message>
         <source>Nothing to save: both files hold these words.</source>
@@ -1421,7 +1421,7 @@ Onu açmak onu çalıştırır ve bir program bu bilgisayardaki her şeyi deği�
     </message>
     <message>
         <source>Import %1</source>
-        <translation>İçe Aktar: %1</translation>
+        <translation>içe aktarma (%1)</translation>
     </message>
     <message>
         <source>The pairs were not exported.
@@ -1433,7 +1433,7 @@ Onu açmak onu çalıştırır ve bir program bu bilgisayardaki her şeyi deği�
     </message>
     <message>
         <source>Add pair</source>
-        <translation>Çift ekle</translation>
+        <translation>çift ekleme</translation>
     </message>
     <message>
         <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>

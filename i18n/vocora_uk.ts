@@ -737,7 +737,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>Правильно %1 з %2, це %3&#xa0;%
+        <translation>Правильно %1 з %2, тобто %3&#xa0;%
 %4</translation>
     </message>
     <message>
@@ -977,7 +977,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Save and start Vocora</source>
-        <translation>Зберегти і запустити Vocora</translation>
+        <translation>Зберегти й запустити Vocora</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1250,7 +1250,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Make two new, empty word files, one for each list. Line n of the first and line n of the second form a pair.</source>
-        <translation>Буде створено два нові порожні файли слів, по одному для кожного списку. Рядок n першого файла і рядок n другого утворюють пару.</translation>
+        <translation>Буде створено два нові порожні файли слів, по одному для кожного списку. Рядок n першого файла й рядок n другого утворюють пару.</translation>
     </message>
     <message>
         <source>Choose…</source>
@@ -1325,7 +1325,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Save and start &amp;Vocora</source>
-        <translation>Зберегти і запустити &amp;Vocora</translation>
+        <translation>Зберегти й запустити &amp;Vocora</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
@@ -1593,11 +1593,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Save and start</source>
-        <translation>Зберегти і запустити</translation>
+        <translation>Зберегти й запустити</translation>
     </message>
     <message>
         <source>Save and start Vocora</source>
-        <translation>Зберегти і запустити Vocora</translation>
+        <translation>Зберегти й запустити Vocora</translation>
     </message>
     <message>
         <source>Re&amp;move Pairs</source>

@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation>要将单词文件和声音复制到你自己的 Vocora 文件夹（%1）并在那里继续吗？那里已有的你的文件不会被替换。</translation>
+        <translation>要将单词文件和声音复制到你自己的 Vocora 文件夹（%1）并在那里继续吗？那里已有的文件都不会被替换。</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
@@ -533,7 +533,7 @@
         <source>The files were not both saved.
 
 %1</source>
-        <translation>未能同时保存两个文件。
+        <translation>两个文件未能全部保存。
 
 %1</translation>
     </message>
@@ -751,7 +751,7 @@
     <message>
         <source>Decent, you should practice more</source>
         <extracomment>The grade of a test from 40 to 59 %</extracomment>
-        <translation>还不错，但还应该多练练</translation>
+        <translation>还可以，但应该再多练练</translation>
     </message>
     <message>
         <source>Good.</source>
@@ -1019,7 +1019,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Your own Vocora folder has a config.cfg of its own. Replace it with these settings?</source>
-        <translation>你自己的 Vocora 文件夹中已有自己的 config.cfg。要用这些设置替换它吗？</translation>
+        <translation>你自己的 Vocora 文件夹中已有一个 config.cfg。要用这些设置替换它吗？</translation>
     </message>
     <message>
         <source>config.cfg cannot be read any more, so it was not replaced.</source>
