@@ -81,9 +81,12 @@ QStringList TypesOfPathExtensions(const QString& pathExtensions)
     return types;
 }
 
-bool StartsAsScript(const QString& path)
+// Only an ordinary file is read: opening a pipe would wait for a writer,
+// and Vocora with it.
+bool StartsAsScript(const QFileInfo& info)
 {
-    QFile file(path);
+    if (!info.isFile()) return false;
+    QFile file(info.filePath());
     return file.open(QIODevice::ReadOnly) && file.read(2) == "#!";
 }
 
@@ -108,7 +111,7 @@ bool PosixRunsFile(const QString& path)
 {
     const QFileInfo file(path);
     if (file.isDir()) return false;
-    if (file.isExecutable() || StartsAsScript(path)) return true;
+    if (file.isExecutable() || StartsAsScript(file)) return true;
     // The type of the name given and of the file a link leads to.
     const QString target = file.canonicalFilePath();
     for (const QString& name : {file.fileName(), QFileInfo(target).fileName()}) {

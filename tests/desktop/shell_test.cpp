@@ -2,6 +2,8 @@
 // folder, the program's own folder, the install's bin folder, the working
 // folder, then PATH; how it is started; how the start-up file is handed to
 // the desktop; and which files would run as programs if handed to it.
+#include <sys/stat.h>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -281,7 +283,7 @@ void ShellTest::posixRunsFile_data()
 {
     // The file's name, its first bytes, whether it has an execute bit, and
     // "link" for a link called `name` to a plain file "target.txt", "folder"
-    // for a folder.
+    // for a folder, "pipe" for a named pipe.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("executable");
@@ -322,6 +324,8 @@ void ShellTest::posixRunsFile_data()
                                                              << true << "link" << true;
     QTest::newRow("link_to_a_document")
         << "notes.txt" << QByteArray("words") << false << "link" << false;
+    // Read, it would wait for a writer for ever.
+    QTest::newRow("pipe") << "notes.txt" << QByteArray() << false << "pipe" << false;
     QTest::newRow("folder_with_execute_bit")
         << "words" << QByteArray() << true << "folder" << false;
     QTest::newRow("folder_named_like_a_script")
@@ -339,6 +343,8 @@ void ShellTest::posixRunsFile()
     const QString path = folder.filePath(name);
     if (kind == QStringLiteral("folder")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == QStringLiteral("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else {
         const QString file = kind == QStringLiteral("link") ? folder.filePath("target.txt") : path;
         QFile out(file);
