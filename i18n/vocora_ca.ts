@@ -632,14 +632,25 @@
         <translation>%1 (%2, %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Les llistes no concorden: el nombre de paraules de %1 és %2 i el de %3 és %4, de manera que 1 fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</translation>
+        <source>1 word</source>
+        <translation>1 paraula</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Les llistes no concorden: el nombre de paraules de %1 és %2 i el de %3 és %4, de manera que %n fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
-            <numerusform>Les llistes no concorden: el nombre de paraules de %1 és %2 i el de %3 és %4, de manera que %n files tenen paraula només en un costat. Estan marcades amb «!». Escriviu les paraules que falten, elimineu aquestes files o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
+            <numerusform>%Ln paraula</numerusform>
+            <numerusform>%Ln paraules</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que 1 fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
+            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n files tenen paraula només en un costat. Estan marcades amb «!». Escriviu les paraules que falten, elimineu aquestes files o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
         </translation>
     </message>
 </context>

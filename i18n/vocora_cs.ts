@@ -636,15 +636,27 @@
         <translation>%1 (%2, %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže 1 řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</translation>
+        <source>1 word</source>
+        <translation>1 slovo</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže %n řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
-            <numerusform>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže %n řádky mají slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
-            <numerusform>Seznamy si neodpovídají: počet slov v %1 je %2 a v %3 je %4, takže %n řádků má slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+            <numerusform>%Ln slovo</numerusform>
+            <numerusform>%Ln slova</numerusform>
+            <numerusform>%Ln slov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže 1 řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádky mají slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádků má slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
         </translation>
     </message>
 </context>

@@ -632,14 +632,25 @@
         <translation>Es wurde nichts gespeichert: Eine Datei konnte nicht ersetzt werden, nachdem die andere schon ersetzt war; diese wurde daher zurückgesetzt, und beide Dateien sind unverändert.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Die Listen passen nicht zusammen: %1 hat %2 Wörter und %3 hat %4, daher hat 1 Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</translation>
+        <source>1 word</source>
+        <translation>1 Wort</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 Wörter und %3 hat %4, daher hat %n Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</numerusform>
-            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 Wörter und %3 hat %4, daher haben %n Zeilen nur auf einer Seite ein Wort. Sie sind mit „!“ markiert. Geben Sie die fehlenden Wörter ein, entfernen Sie diese Zeilen oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</numerusform>
+            <numerusform>%Ln Wort</numerusform>
+            <numerusform>%Ln Wörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Die Listen passen nicht zusammen: %1 hat %2 und %3 hat %4, daher hat 1 Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 und %3 hat %4, daher hat %n Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</numerusform>
+            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 und %3 hat %4, daher haben %n Zeilen nur auf einer Seite ein Wort. Sie sind mit „!“ markiert. Geben Sie die fehlenden Wörter ein, entfernen Sie diese Zeilen oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</numerusform>
         </translation>
     </message>
 </context>

@@ -632,14 +632,25 @@
         <translation>No se guardó nada: un archivo no se pudo reemplazar después de haberse reemplazado el otro, así que este se restauró y los dos archivos están como estaban.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Las listas no están alineadas: %1 tiene %2 palabras y %3 tiene %4, así que 1 fila solo tiene palabra en un lado. Está marcada con «!». Escribe la palabra que falta, elimina la fila o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</translation>
+        <source>1 word</source>
+        <translation>1 palabra</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Las listas no están alineadas: %1 tiene %2 palabras y %3 tiene %4, así que %n fila solo tiene palabra en un lado. Está marcada con «!». Escribe la palabra que falta, elimina la fila o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</numerusform>
-            <numerusform>Las listas no están alineadas: %1 tiene %2 palabras y %3 tiene %4, así que %n filas solo tienen palabra en un lado. Están marcadas con «!». Escribe las palabras que faltan, elimina esas filas o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</numerusform>
+            <numerusform>%Ln palabra</numerusform>
+            <numerusform>%Ln palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Las listas no están alineadas: %1 tiene %2 y %3 tiene %4, así que 1 fila solo tiene palabra en un lado. Está marcada con «!». Escribe la palabra que falta, elimina la fila o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Las listas no están alineadas: %1 tiene %2 y %3 tiene %4, así que %n fila solo tiene palabra en un lado. Está marcada con «!». Escribe la palabra que falta, elimina la fila o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</numerusform>
+            <numerusform>Las listas no están alineadas: %1 tiene %2 y %3 tiene %4, así que %n filas solo tienen palabra en un lado. Están marcadas con «!». Escribe las palabras que faltan, elimina esas filas o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</numerusform>
         </translation>
     </message>
 </context>

@@ -628,13 +628,23 @@
         <translation>%1 (%2، %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %L2 واژه و %3 دارای %L4 واژه است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
+        <source>1 word</source>
+        <translation>یک واژه</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %L2 واژه و %3 دارای %L4 واژه است، بنابراین %Ln ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
+            <numerusform>%Ln واژه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین %Ln ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
         </translation>
     </message>
 </context>

@@ -632,14 +632,25 @@
         <translation>Rien n’a été enregistré&#xa0;: un fichier n’a pas pu être remplacé alors que l’autre l’avait été&#xa0;; celui-ci a donc été remis en place, et les deux fichiers sont tels qu’ils étaient.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; 1 ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</translation>
+        <source>1 word</source>
+        <translation>1 mot</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; %n ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
-            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 mots et %3 en contient %4&#xa0;; %n lignes n’ont donc de mot que d’un seul côté. Elles sont marquées d’un «&#xa0;!&#xa0;». Saisissez les mots manquants, supprimez ces lignes ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
+            <numerusform>%Ln mot</numerusform>
+            <numerusform>%Ln mots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Les listes ne sont pas alignées&#xa0;: %1 contient %2 et %3 contient %4&#xa0;; 1 ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 et %3 contient %4&#xa0;; %n ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
+            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 et %3 contient %4&#xa0;; %n lignes n’ont donc de mot que d’un seul côté. Elles sont marquées d’un «&#xa0;!&#xa0;». Saisissez les mots manquants, supprimez ces lignes ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
         </translation>
     </message>
 </context>

@@ -632,14 +632,25 @@
         <translation>%1 (%2, %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 מילים וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</translation>
+        <source>1 word</source>
+        <translation>מילה אחת</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 מילים וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 מילים וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־&quot;!&quot;. אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+            <numerusform>%Ln מילה</numerusform>
+            <numerusform>%Ln מילים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־&quot;!&quot;. אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
         </translation>
     </message>
 </context>

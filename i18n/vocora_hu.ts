@@ -628,13 +628,23 @@
         <translation>%1 (%2, %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</translation>
+        <source>1 word</source>
+        <translation>1 szó</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>A listák nincsenek összhangban: a(z) %1 szavainak száma %2, a(z) %3 szavaié %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</numerusform>
+            <numerusform>%Ln szó</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</numerusform>
         </translation>
     </message>
 </context>

@@ -632,14 +632,25 @@
         <translation>Non è stato salvato nulla: non è stato possibile sostituire un file dopo aver sostituito l&apos;altro, quindi quest&apos;ultimo è stato ripristinato ed entrambi i file sono com&apos;erano.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Le liste non sono allineate: %1 ha %2 parole e %3 ne ha %4, quindi 1 riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</translation>
+        <source>1 word</source>
+        <translation>1 parola</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Le liste non sono allineate: %1 ha %2 parole e %3 ne ha %4, quindi %n riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</numerusform>
-            <numerusform>Le liste non sono allineate: %1 ha %2 parole e %3 ne ha %4, quindi %n righe hanno una parola da un solo lato. Sono segnate con «!». Scrivi le parole mancanti, rimuovi quelle righe oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</numerusform>
+            <numerusform>%Ln parola</numerusform>
+            <numerusform>%Ln parole</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Le liste non sono allineate: %1 ha %2 e %3 ha %4, quindi 1 riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Le liste non sono allineate: %1 ha %2 e %3 ha %4, quindi %n riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</numerusform>
+            <numerusform>Le liste non sono allineate: %1 ha %2 e %3 ha %4, quindi %n righe hanno una parola da un solo lato. Sono segnate con «!». Scrivi le parole mancanti, rimuovi quelle righe oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</numerusform>
         </translation>
     </message>
 </context>

@@ -628,13 +628,23 @@
         <translation>何も保存されませんでした。一方のファイルを置き換えた後、もう一方を置き換えられなかったため、置き換えたファイルを元に戻しました。両方のファイルは元のままです。</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>リストの行がそろっていません。%1 には %2 語、%3 には %4 語あるため、片側にしか単語がない行が 1 行あります。その行には「!」が付いています。足りない単語を入力するか、その行を削除してください。一方のリストで行が抜けたり増えたりした場合は、最初にずれている単語で %5 または %6 を押して直してください。</translation>
+        <source>1 word</source>
+        <translation>1 語</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>リストの行がそろっていません。%1 には %2 語、%3 には %4 語あるため、片側にしか単語がない行が %n 行あります。それらの行には「!」が付いています。足りない単語を入力するか、それらの行を削除してください。一方のリストで行が抜けたり増えたりした場合は、最初にずれている単語で %5 または %6 を押して直してください。</numerusform>
+            <numerusform>%Ln 語</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>リストの行がそろっていません。%1 には %2、%3 には %4あるため、片側にしか単語がない行が 1 行あります。その行には「!」が付いています。足りない単語を入力するか、その行を削除してください。一方のリストで行が抜けたり増えたりした場合は、最初にずれている単語で %5 または %6 を押して直してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>リストの行がそろっていません。%1 には %2、%3 には %4あるため、片側にしか単語がない行が %n 行あります。それらの行には「!」が付いています。足りない単語を入力するか、それらの行を削除してください。一方のリストで行が抜けたり増えたりした場合は、最初にずれている単語で %5 または %6 を押して直してください。</numerusform>
         </translation>
     </message>
 </context>

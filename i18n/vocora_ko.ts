@@ -628,13 +628,23 @@
         <translation>%1 (%2, %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>두 목록이 맞지 않습니다: %1에는 단어가 %2개, %3에는 %4개 있어서 1개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</translation>
+        <source>1 word</source>
+        <translation>단어 1개</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>두 목록이 맞지 않습니다: %1에는 단어가 %2개, %3에는 %4개 있어서 %n개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</numerusform>
+            <numerusform>단어 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 1개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 %n개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</numerusform>
         </translation>
     </message>
 </context>

@@ -632,14 +632,25 @@
         <translation>Er is niets opgeslagen: een bestand kon niet worden vervangen nadat het andere al was vervangen, dus dat andere is teruggezet en beide bestanden zijn zoals ze waren.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>De lijsten lopen niet gelijk: %1 heeft %2 woorden en %3 heeft er %4, dus 1 rij heeft maar aan één kant een woord. Die is gemarkeerd met ‘!’. Typ het ontbrekende woord, verwijder de rij, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</translation>
+        <source>1 word</source>
+        <translation>1 woord</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>De lijsten lopen niet gelijk: %1 heeft %2 woorden en %3 heeft er %4, dus %n rij heeft maar aan één kant een woord. Die is gemarkeerd met ‘!’. Typ het ontbrekende woord, verwijder die rij, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</numerusform>
-            <numerusform>De lijsten lopen niet gelijk: %1 heeft %2 woorden en %3 heeft er %4, dus %n rijen hebben maar aan één kant een woord. Die zijn gemarkeerd met ‘!’. Typ de ontbrekende woorden, verwijder die rijen, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</numerusform>
+            <numerusform>%Ln woord</numerusform>
+            <numerusform>%Ln woorden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>De lijsten lopen niet gelijk: %1 heeft %2 en %3 heeft %4, dus 1 rij heeft maar aan één kant een woord. Die is gemarkeerd met ‘!’. Typ het ontbrekende woord, verwijder de rij, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>De lijsten lopen niet gelijk: %1 heeft %2 en %3 heeft %4, dus %n rij heeft maar aan één kant een woord. Die is gemarkeerd met ‘!’. Typ het ontbrekende woord, verwijder die rij, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</numerusform>
+            <numerusform>De lijsten lopen niet gelijk: %1 heeft %2 en %3 heeft %4, dus %n rijen hebben maar aan één kant een woord. Die zijn gemarkeerd met ‘!’. Typ de ontbrekende woorden, verwijder die rijen, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</numerusform>
         </translation>
     </message>
 </context>

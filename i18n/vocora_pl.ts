@@ -636,15 +636,27 @@
         <translation>Nic nie zostało zapisane: nie udało się zastąpić jednego pliku po zastąpieniu drugiego, więc przywrócono ten drugi i oba pliki są takie jak wcześniej.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Listy nie są wyrównane (liczba słów: %1 – %2, %3 – %4), więc 1 wiersz ma słowo tylko po jednej stronie. Jest oznaczony znakiem „!”. Wpisz brakujące słowo, usuń wiersz albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</translation>
+        <source>1 word</source>
+        <translation>1 słowo</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Listy nie są wyrównane (liczba słów: %1 – %2, %3 – %4), więc %n wiersz ma słowo tylko po jednej stronie. Jest oznaczony znakiem „!”. Wpisz brakujące słowo, usuń ten wiersz albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
-            <numerusform>Listy nie są wyrównane (liczba słów: %1 – %2, %3 – %4), więc %n wiersze mają słowo tylko po jednej stronie. Są oznaczone znakiem „!”. Wpisz brakujące słowa, usuń te wiersze albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
-            <numerusform>Listy nie są wyrównane (liczba słów: %1 – %2, %3 – %4), więc %n wierszy ma słowo tylko po jednej stronie. Są oznaczone znakiem „!”. Wpisz brakujące słowa, usuń te wiersze albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
+            <numerusform>%Ln słowo</numerusform>
+            <numerusform>%Ln słowa</numerusform>
+            <numerusform>%Ln słów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Listy nie są wyrównane (%1 – %2, %3 – %4), więc 1 wiersz ma słowo tylko po jednej stronie. Jest oznaczony znakiem „!”. Wpisz brakujące słowo, usuń wiersz albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Listy nie są wyrównane (%1 – %2, %3 – %4), więc %n wiersz ma słowo tylko po jednej stronie. Jest oznaczony znakiem „!”. Wpisz brakujące słowo, usuń ten wiersz albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
+            <numerusform>Listy nie są wyrównane (%1 – %2, %3 – %4), więc %n wiersze mają słowo tylko po jednej stronie. Są oznaczone znakiem „!”. Wpisz brakujące słowa, usuń te wiersze albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
+            <numerusform>Listy nie są wyrównane (%1 – %2, %3 – %4), więc %n wierszy ma słowo tylko po jednej stronie. Są oznaczone znakiem „!”. Wpisz brakujące słowa, usuń te wiersze albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
         </translation>
     </message>
 </context>

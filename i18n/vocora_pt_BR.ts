@@ -632,14 +632,25 @@
         <translation>Nada foi salvo: um arquivo não pôde ser substituído depois que o outro já tinha sido, por isso o outro foi restaurado, e os dois arquivos estão como estavam.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>As listas não estão alinhadas: %1 tem %2 palavras e %3 tem %4, então 1 linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova a linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</translation>
+        <source>1 word</source>
+        <translation>1 palavra</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>As listas não estão alinhadas: %1 tem %2 palavras e %3 tem %4, então %n linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova essa linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
-            <numerusform>As listas não estão alinhadas: %1 tem %2 palavras e %3 tem %4, então %n linhas têm palavra em um lado só. Elas estão marcadas com “!”. Digite as palavras que faltam, remova essas linhas ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
+            <numerusform>%Ln palavra</numerusform>
+            <numerusform>%Ln palavras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>As listas não estão alinhadas: %1 tem %2 e %3 tem %4, então 1 linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova a linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>As listas não estão alinhadas: %1 tem %2 e %3 tem %4, então %n linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova essa linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
+            <numerusform>As listas não estão alinhadas: %1 tem %2 e %3 tem %4, então %n linhas têm palavra em um lado só. Elas estão marcadas com “!”. Digite as palavras que faltam, remova essas linhas ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
         </translation>
     </message>
 </context>

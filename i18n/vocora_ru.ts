@@ -636,15 +636,27 @@
         <translation>Ничего не сохранено: после замены одного файла другой заменить не удалось, поэтому первый был возвращён в прежнее состояние, и оба файла остались такими, как были.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Списки не совпадают: в %1 слов — %2, а в %3 — %4, поэтому в одной строке слово есть только с одной стороны. Она отмечена знаком «!». Введите недостающее слово, удалите строку или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</translation>
+        <source>1 word</source>
+        <translation>1 слово</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Списки не совпадают: в %1 слов — %2, а в %3 — %4, поэтому в %n строке слово есть только с одной стороны. Такие строки отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
-            <numerusform>Списки не совпадают: в %1 слов — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
-            <numerusform>Списки не совпадают: в %1 слов — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
+            <numerusform>%Ln слово</numerusform>
+            <numerusform>%Ln слова</numerusform>
+            <numerusform>%Ln слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в одной строке слово есть только с одной стороны. Она отмечена знаком «!». Введите недостающее слово, удалите строку или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в %n строке слово есть только с одной стороны. Такие строки отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
+            <numerusform>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
+            <numerusform>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
         </translation>
     </message>
 </context>

@@ -628,13 +628,23 @@
         <translation>Hiçbir şey kaydedilmedi: dosyalardan biri değiştirildikten sonra diğeri değiştirilemedi, bu yüzden ilki geri konuldu; iki dosya da eskisi gibi.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Listeler uyumsuz: %1 içinde %2, %3 içinde %4 kelime var; bu yüzden 1 satırda yalnızca bir tarafta kelime var. Bu satır “!” ile işaretlendi. Eksik kelimeyi yazın, satırı kaldırın ya da listelerden biri satır kaybettiyse veya fazladan satır kazandıysa, yerinden kaymış ilk kelimede %5 veya %6 ile düzeltin.</translation>
+        <source>1 word</source>
+        <translation>1 kelime</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Listeler uyumsuz: %1 içinde %2, %3 içinde %4 kelime var; bu yüzden %n satırda yalnızca bir tarafta kelime var. Bu satırlar “!” ile işaretlendi. Eksik kelimeleri yazın, bu satırları kaldırın ya da listelerden biri satır kaybettiyse veya fazladan satır kazandıysa, yerinden kaymış ilk kelimede %5 veya %6 ile düzeltin.</numerusform>
+            <numerusform>%Ln kelime</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Listeler uyumsuz: %1 içinde %2, %3 içinde %4 var; bu yüzden 1 satırda yalnızca bir tarafta kelime var. Bu satır “!” ile işaretlendi. Eksik kelimeyi yazın, satırı kaldırın ya da listelerden biri satır kaybettiyse veya fazladan satır kazandıysa, yerinden kaymış ilk kelimede %5 veya %6 ile düzeltin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Listeler uyumsuz: %1 içinde %2, %3 içinde %4 var; bu yüzden %n satırda yalnızca bir tarafta kelime var. Bu satırlar “!” ile işaretlendi. Eksik kelimeleri yazın, bu satırları kaldırın ya da listelerden biri satır kaybettiyse veya fazladan satır kazandıysa, yerinden kaymış ilk kelimede %5 veya %6 ile düzeltin.</numerusform>
         </translation>
     </message>
 </context>

@@ -636,15 +636,27 @@
         <translation>Нічого не збережено: після заміни одного файла інший замінити не вдалося, тому перший повернуто до попереднього стану, і обидва файли залишилися такими, як були.</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Списки не збігаються: у %1 слів — %2, а в %3 — %4, тому в одному рядку слово є лише з одного боку. Його позначено знаком «!». Введіть відсутнє слово, вилучіть рядок або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</translation>
+        <source>1 word</source>
+        <translation>1 слово</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>Списки не збігаються: у %1 слів — %2, а в %3 — %4, тому в %n рядку слово є лише з одного боку. Такі рядки позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
-            <numerusform>Списки не збігаються: у %1 слів — %2, а в %3 — %4, тому в %n рядках слово є лише з одного боку. Їх позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
-            <numerusform>Списки не збігаються: у %1 слів — %2, а в %3 — %4, тому в %n рядках слово є лише з одного боку. Їх позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
+            <numerusform>%Ln слово</numerusform>
+            <numerusform>%Ln слова</numerusform>
+            <numerusform>%Ln слів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в одному рядку слово є лише з одного боку. Його позначено знаком «!». Введіть відсутнє слово, вилучіть рядок або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в %n рядку слово є лише з одного боку. Такі рядки позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
+            <numerusform>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в %n рядках слово є лише з одного боку. Їх позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
+            <numerusform>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в %n рядках слово є лише з одного боку. Їх позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
         </translation>
     </message>
 </context>

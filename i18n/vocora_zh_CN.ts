@@ -628,13 +628,23 @@
         <translation>未保存任何内容：替换了一个文件后，另一个文件无法替换，因此已将前者恢复原状，两个文件均保持原样。</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>两个列表未对齐：%1 有 %2 个单词，%3 有 %4 个，因此有 1 行只有一侧有单词。该行标有“!”。请输入缺少的单词或删除该行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</translation>
+        <source>1 word</source>
+        <translation>1 个单词</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>两个列表未对齐：%1 有 %2 个单词，%3 有 %4 个，因此有 %n 行只有一侧有单词。这些行标有“!”。请输入缺少的单词或删除这些行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</numerusform>
+            <numerusform>%Ln 个单词</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>两个列表未对齐：%1 有 %2，%3 有 %4，因此有 1 行只有一侧有单词。该行标有“!”。请输入缺少的单词或删除该行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>两个列表未对齐：%1 有 %2，%3 有 %4，因此有 %n 行只有一侧有单词。这些行标有“!”。请输入缺少的单词或删除这些行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</numerusform>
         </translation>
     </message>
 </context>

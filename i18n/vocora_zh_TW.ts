@@ -628,13 +628,23 @@
         <translation>%1 (%2, %3)</translation>
     </message>
     <message>
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>兩個清單沒有對齊：%1 有 %2 個單字，%3 有 %4 個，因此有 1 行只有一側有單字。該行標有「!」。請輸入缺少的單字或移除該行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</translation>
+        <source>1 word</source>
+        <translation>1 個單字</translation>
     </message>
     <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 words and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <source>%Ln words</source>
         <translation>
-            <numerusform>兩個清單沒有對齊：%1 有 %2 個單字，%3 有 %4 個，因此有 %n 行只有一側有單字。這些行標有「!」。請輸入缺少的單字或移除這些行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</numerusform>
+            <numerusform>%Ln 個單字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 1 行只有一側有單字。該行標有「!」。請輸入缺少的單字或移除該行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 %n 行只有一側有單字。這些行標有「!」。請輸入缺少的單字或移除這些行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</numerusform>
         </translation>
     </message>
 </context>

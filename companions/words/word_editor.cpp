@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -263,17 +262,22 @@ QString WordEditor::PairingNote() const
 {
     const int unpaired = Model_.UnpairedCount();
     if (unpaired == 0) return {};
-    const int a = Model_.SideCount(ListSide::A), b = Model_.SideCount(ListSide::B);
-    // English needs no catalogue: the one-row case has a message of its own.
+    // Each list's count is a phrase of its own, so that it takes the plural
+    // form its number needs; English needs no catalogue, so its singular and
+    // the one-row case have messages of their own. The counts come in the
+    // digits of the user's language, as the window's others.
+    const auto counted = [](int count) {
+        return count == 1 ? QObject::tr("1 word") : QObject::tr("%Ln words", nullptr, count);
+    };
     const QString note =
         unpaired == 1 ? QObject::tr(
-                            "The lists are not in step: %1 has %2 words and %3 has %4, so 1 row "
-                            "has a word on one side only. It is marked with \"!\". Type the "
-                            "missing word, remove the row, or where one list lost or gained a "
-                            "line, mend it with %5 or %6 on the first word out of place.")
+                            "The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a "
+                            "word on one side only. It is marked with \"!\". Type the missing "
+                            "word, remove the row, or where one list lost or gained a line, mend "
+                            "it with %5 or %6 on the first word out of place.")
                       : QObject::tr(
-                            "The lists are not in step: %1 has %2 words and %3 has %4, so %n rows "
-                            "have a word on one side only. They are marked with \"!\". Type the "
+                            "The lists are not in step: %1 has %2 and %3 has %4, so %n rows have "
+                            "a word on one side only. They are marked with \"!\". Type the "
                             "missing words, remove those rows, or where one list lost or gained a "
                             "line, mend it with %5 or %6 on the first word out of place.",
                             nullptr, unpaired);
@@ -281,12 +285,10 @@ QString WordEditor::PairingNote() const
     const QString insert = InsertWordKey().toString(QKeySequence::NativeText);
     const QString remove = RemoveWordKey().toString(QKeySequence::NativeText);
     // In one call: a name holding "%2" must not take the place of a marker.
-    // The counts in the digits of the user's language, as the window's others.
-    const QLocale locale;
     return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
-                    locale.toString(a),
+                    counted(Model_.SideCount(ListSide::A)),
                     Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
-                    locale.toString(b), insert, remove);
+                    counted(Model_.SideCount(ListSide::B)), insert, remove);
 }
 
 std::filesystem::path WordEditor::FolderPath() const

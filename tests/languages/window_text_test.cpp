@@ -364,6 +364,46 @@ private:
     QTranslator Own_, Qt_;
 };
 
+// The user's locale, which numbers are written in, for the life of the object.
+class DesktopLocale {
+public:
+    explicit DesktopLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~DesktopLocale() { QLocale::setDefault(Before_); }
+    DesktopLocale(const DesktopLocale&) = delete;
+    DesktopLocale& operator=(const DesktopLocale&) = delete;
+
+private:
+    QLocale Before_;
+};
+
+// words.exe opened on a folder whose config.cfg names a.txt and b.txt.
+std::unique_ptr<words::WordsWindow> WordsOn(const QTemporaryDir& folder,
+                                            RecordingServices& services, const QByteArray& a,
+                                            const QByteArray& b)
+{
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    };
+    write(QStringLiteral("a.txt"), a);
+    write(QStringLiteral("b.txt"), b);
+    write(QStringLiteral("config.cfg"),
+          "Vocora\nWordFileA = a.txt\nWordFileB = b.txt\n"
+          "RightSound= \nWrongSound= \nStartupFile   = \n");
+    auto window = std::make_unique<words::WordsWindow>(
+        DesktopServices{.Messages = services.Messages, .Programs = services.Programs});
+    window->OpenFolder(folder.path());
+    return window;
+}
+
+// n lines of one word each.
+QByteArray Words(int n)
+{
+    QByteArray lines;
+    for (int i = 0; i < n; ++i) lines += "w" + QByteArray::number(i) + '\n';
+    return lines;
+}
+
 // The letter a menu text underlines, lower case, or none.
 QChar MnemonicOf(const QString& text)
 {
@@ -444,6 +484,8 @@ private slots:
     void latinInRightToLeftReadsInItsOwnOrder_data();
     void latinInRightToLeftReadsInItsOwnOrder();
     void keysInMessagesAreNamedAsTheMenuNamesThem();
+    void noteCountsEachListInItsLanguagesForm_data();
+    void noteCountsEachListInItsLanguagesForm();
 };
 
 void WindowTextTest::textsFitTheirControls_data()
@@ -569,11 +611,7 @@ void WindowTextTest::oneDigitShapePerWindow_data()
 void WindowTextTest::oneDigitShapePerWindow()
 {
     QFETCH(QString, language);
-    struct DefaultLocale {
-        QLocale Before;
-        explicit DefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
-        ~DefaultLocale() { QLocale::setDefault(Before); }
-    } desktop(language);
+    const DesktopLocale desktop(language);
     const QChar zero = QLocale().zeroDigit().front();
     Language shown(language);
     Gallery gallery;
@@ -658,30 +696,58 @@ void WindowTextTest::keysInMessagesAreNamedAsTheMenuNamesThem()
 {
     Language shown(QStringLiteral("de"));
     QTemporaryDir folder;
-    const auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    write(QStringLiteral("a.txt"), "eins\nzwei\n");
-    write(QStringLiteral("b.txt"), "one\n");
-    write(QStringLiteral("config.cfg"),
-          "Vocora\nWordFileA = a.txt\nWordFileB = b.txt\n"
-          "RightSound= \nWrongSound= \nStartupFile   = \n");
     RecordingServices services;
-    words::WordsWindow window(
-        DesktopServices{.Messages = services.Messages, .Programs = services.Programs});
-    window.OpenFolder(folder.path());
-    auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
+    const auto window = WordsOn(folder, services, "eins\nzwei\n", "one\n");
+    auto* note = window->findChild<QLabel*>(QStringLiteral("noteLabel"));
     QVERIFY(note);
     QStringList keys;
     for (const char* name : {"insertWordAction", "removeWordAction"}) {
-        auto* action = window.findChild<QAction*>(QLatin1String(name));
+        auto* action = window->findChild<QAction*>(QLatin1String(name));
         QVERIFY(action);
         keys << action->shortcut().toString(QKeySequence::NativeText);
     }
     QCOMPARE(keys, (QStringList{QStringLiteral("Strg+Einfg"), QStringLiteral("Strg+Entf")}));
     for (const QString& key : keys) QVERIFY2(note->text().contains(key), qPrintable(note->text()));
+}
+
+void WindowTextTest::noteCountsEachListInItsLanguagesForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("german_one_word") << "de" << 5 << 1 << "a.txt hat 5 Wörter und b.txt hat 1 Wort";
+    QTest::newRow("russian_21_and_2")
+        << "ru" << 21 << 2 << "в a.txt — 21 слово, а в b.txt — 2 слова";
+    QTest::newRow("polish_22_and_12") << "pl" << 22 << 12 << "(a.txt – 22 słowa, b.txt – 12 słów)";
+    QTest::newRow("czech_3_and_5") << "cs" << 3 << 5 << "a.txt má 3 slova a b.txt má 5 slov";
+    QTest::newRow("ukrainian_one_word")
+        << "uk" << 1 << 11 << "у a.txt — 1 слово, а в b.txt — 11 слів";
+    QTest::newRow("arabic_11_and_2") << "ar" << 11 << 2 << "في a.txt ١١ كلمةً وفي b.txt ٢ كلمتان";
+    QTest::newRow("persian_one_word")
+        << "fa" << 1 << 3 << "a.txt دارای یک واژه و b.txt دارای ۳ واژه است";
+}
+
+// Each list's count in the note on lists out of step takes the form, the
+// case and the digits its own number needs in the language.
+void WindowTextTest::noteCountsEachListInItsLanguagesForm()
+{
+    QFETCH(QString, language);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, counts);
+    const DesktopLocale desktop(language);
+    Language shown(language);
+    QTemporaryDir folder;
+    RecordingServices services;
+    const auto window = WordsOn(folder, services, Words(a), Words(b));
+    auto* note = window->findChild<QLabel*>(QStringLiteral("noteLabel"));
+    QVERIFY(note);
+    QString text = note->text();
+    // Isolates around a name change nothing a reader sees.
+    static const QRegularExpression isolates(QStringLiteral("[\u2066-\u2069]"));
+    text.remove(isolates);
+    QVERIFY2(text.contains(counts), qPrintable(text));
 }
 
 QTEST_MAIN(WindowTextTest)

@@ -65,7 +65,8 @@ Shown WordsPairingNote(const TempDir& folder, const QString& part)
     words::WordsWindow window({.Messages = prompts});
     window.OpenFolder(QString::fromStdString(folder.Path().string()));
     const QString expected = QStringLiteral("The lists are not in step: ") + a +
-                             QStringLiteral(" has 2 words and ") + b + QStringLiteral(" has 1, ");
+                             QStringLiteral(" has 2 words and ") + b +
+                             QStringLiteral(" has 1 word, ");
     return {window.Editor().PairingNote().left(expected.size()), expected};
 }
 
@@ -102,7 +103,8 @@ Shown WordsWordWindows1252CannotKeep(const TempDir& folder, const QString& part)
     const QString word = QStringLiteral("\u0105") + part;
     window.Editor().Model().setData(window.Editor().Model().index(0, 0), word);
     window.findChild<QAction*>(QStringLiteral("saveAction"))->trigger();
-    return {prompts.Asked.value(0), a + QStringLiteral(" is written in Windows-1252, which cannot "
+    return {prompts.Asked.value(0), a +
+                                        QStringLiteral(" is written in Windows-1252, which cannot "
                                                        "keep the word \"") +
                                         word + QStringLiteral("\" as it is. Save ") + a +
                                         QStringLiteral(" as UTF-8 instead?")};

@@ -349,6 +349,31 @@ TEST_F(WordEditorTest, UnequalFilesOpenMarkedAndAskBeforeSaving)
     EXPECT_EQ(Bytes(PathB), "x\ny\nz\n");
 }
 
+// Each list's count takes the form its own number needs, a list of one
+// word included.
+TEST_F(WordEditorTest, PairingNoteCountsEachListInItsOwnForm)
+{
+    struct Row {
+        const char* Name;
+        std::string A, B;
+        std::string Opening;
+    };
+    const std::vector<Row> rows{
+        {"one_word_list", "a\nb\nc\n", "x\n",
+         "The lists are not in step: a.txt has 3 words and b.txt has 1 word, so 2 rows have "},
+        {"one_word_beside_none", "a\n", "",
+         "The lists are not in step: a.txt has 1 word and b.txt has 0 words, so 1 row has "},
+        {"one_word_list_on_the_left", "a\n", "x\ny\n",
+         "The lists are not in step: a.txt has 1 word and b.txt has 2 words, so 1 row has "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Open(row.A, row.B);
+        const std::string note = Editor.PairingNote().toStdString();
+        EXPECT_EQ(note.substr(0, row.Opening.size()), row.Opening);
+    }
+}
+
 TEST_F(WordEditorTest, SavingKeepsPermissionsAndLinks)
 {
     Open("a\n", "x\n");
