@@ -285,9 +285,10 @@ QString WordEditor::PairingNote() const
     const QString insert = InsertWordKey().toString(QKeySequence::NativeText);
     const QString remove = RemoveWordKey().toString(QKeySequence::NativeText);
     // In one call: a name holding "%2" must not take the place of a marker.
-    return note.arg(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+    // In a right-to-left language each name reads in its own order.
+    return note.arg(Isolated(Model_.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString()),
                     counted(Model_.SideCount(ListSide::A)),
-                    Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                    Isolated(Model_.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString()),
                     counted(Model_.SideCount(ListSide::B)), insert, remove);
 }
 

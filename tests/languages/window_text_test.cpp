@@ -744,7 +744,13 @@ void WindowTextTest::noteCountsEachListInItsLanguagesForm()
     auto* note = window->findChild<QLabel*>(QStringLiteral("noteLabel"));
     QVERIFY(note);
     QString text = note->text();
-    // Isolates around a name change nothing a reader sees.
+    // In a right-to-left language each name is set apart, so that it reads
+    // in its own order; the isolates change nothing a reader sees.
+    if (QGuiApplication::isRightToLeft()) {
+        QVERIFY2(text.contains(QStringLiteral("\u2068a.txt\u2069")) &&
+                     text.contains(QStringLiteral("\u2068b.txt\u2069")),
+                 qPrintable(text));
+    }
     static const QRegularExpression isolates(QStringLiteral("[\u2066-\u2069]"));
     text.remove(isolates);
     QVERIFY2(text.contains(counts), qPrintable(text));
