@@ -1,0 +1,11 @@
+#include "accessibility_bus.h"
+
+namespace vocora {
+
+// Windows' accessibility goes through UI Automation, which no bus delays.
+AccessibilityBus AvoidUnansweredAccessibilityBus()
+{
+    return AccessibilityBus::Absent;
+}
+
+}  // namespace vocora
