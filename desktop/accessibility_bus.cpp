@@ -119,34 +119,30 @@ Reply OwnerAnswers(DBusConnection* connection, Clock::time_point deadline)
         return Reply::Failed;
     // An owner that left meanwhile is not started again for this.
     dbus_message_set_auto_start(call.get(), 0);
-    const Reply kind = Ask(connection, call.get(), deadline).Kind;
-    return kind == Reply::Unanswered ? Reply::Unanswered : Reply::Got;
+    return Ask(connection, call.get(), deadline).Kind;
 }
 
-AccessibilityBus Probe()
+// True when the session bus or the owner did not answer in time.
+bool OwnerIsSilent()
 {
     const std::string address = SessionBusAddress();
     if (address.empty())
-        return AccessibilityBus::Absent;
+        return false;
     const Clock::time_point deadline = Clock::now() + ProbeTime;
     Connection connection(dbus_connection_open_private(address.c_str(), nullptr));
     if (!connection)
-        return AccessibilityBus::Absent;
+        return false;
     // Hello by hand rather than dbus_bus_register, whose wait has no bound.
     Message hello = BusCall("Hello");
     if (!hello)
-        return AccessibilityBus::Absent;
+        return false;
     const Reply registered = Ask(connection.get(), hello.get(), deadline).Kind;
     if (registered != Reply::Got)
-        return registered == Reply::Unanswered ? AccessibilityBus::Unanswered
-                                               : AccessibilityBus::Absent;
+        return registered == Reply::Unanswered;
     const Reply owner = OwnerIsThere(connection.get(), deadline).Kind;
     if (owner != Reply::Got)
-        return owner == Reply::Unanswered ? AccessibilityBus::Unanswered
-                                          : AccessibilityBus::Absent;
-    return OwnerAnswers(connection.get(), deadline) == Reply::Unanswered
-               ? AccessibilityBus::Unanswered
-               : AccessibilityBus::Answered;
+        return owner == Reply::Unanswered;
+    return OwnerAnswers(connection.get(), deadline) == Reply::Unanswered;
 }
 
 void SetUnlessSet(const char* name)
@@ -157,14 +153,17 @@ void SetUnlessSet(const char* name)
 
 }  // namespace
 
-AccessibilityBus AvoidUnansweredAccessibilityBus()
+void AvoidUnansweredAccessibilityBus()
 {
-    const AccessibilityBus found = Probe();
-    if (found == AccessibilityBus::Unanswered) {
+    // Neither bridge can wait then: set by the user, or inherited from the
+    // Vocora program that started this one after its own probe.
+    if (qEnvironmentVariableIsSet("NO_AT_BRIDGE") &&
+        qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        return;
+    if (OwnerIsSilent()) {
         SetUnlessSet("NO_AT_BRIDGE");
         SetUnlessSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     }
-    return found;
 }
 
 }  // namespace vocora

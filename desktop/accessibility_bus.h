@@ -14,15 +14,14 @@
 // left off (NO_AT_BRIDGE) and Qt's is told to skip its status read
 // (QT_LINUX_ACCESSIBILITY_ALWAYS_ON): Qt then asks for the bus's address
 // without waiting, so a screen reader still gets the program if the owner
-// answers later. A value the user set for either is kept. Elsewhere than on
-// Linux it does nothing.
+// answers later. A value the user set for either is kept, and with both set
+// there is nothing to ask. The two stay set for the programs this one
+// starts, so a companion started from Vocora does not wait for the probe
+// again. Elsewhere than on Linux it does nothing.
 #pragma once
 
 namespace vocora {
 
-// What the probe found; only the last sets anything.
-enum class AccessibilityBus { Answered, Absent, Unanswered };
-
-AccessibilityBus AvoidUnansweredAccessibilityBus();
+void AvoidUnansweredAccessibilityBus();
 
 }  // namespace vocora

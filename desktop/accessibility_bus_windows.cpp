@@ -3,9 +3,6 @@
 namespace vocora {
 
 // Windows' accessibility goes through UI Automation, which no bus delays.
-AccessibilityBus AvoidUnansweredAccessibilityBus()
-{
-    return AccessibilityBus::Absent;
-}
+void AvoidUnansweredAccessibilityBus() {}
 
 }  // namespace vocora
