@@ -6,11 +6,9 @@
 # with and without the desktop portal running on that bus. Every program
 # must show its window within a few seconds; a wait on the owner would take
 # D-Bus's 25 s and more. An owner that answers, and none at all, are tried
-# too, so that the probe costs nothing there.
+# too: the probe must hold up those starts no more than the others.
 #   accessibility_bus_start.sh OWNER VOCORA CONFIG_EXE WORDS_EXE
 set -euo pipefail
-# shellcheck source=../desktop_session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../desktop_session.sh"
 
 owner_program=$(realpath "$1")
 programs=("$(realpath "$2")" "$(realpath "$3")" "$(realpath "$4")")
@@ -19,7 +17,7 @@ limit_ms=6000
 portal_program=/usr/libexec/xdg-desktop-portal
 
 root=$(mktemp -d /tmp/vocora-a11y-start-XXXXXX)
-display_server= bus= owner= portal= program_pid=
+display_server='' bus='' owner='' portal='' program_pid=''
 cleanup() {
     local pid
     for pid in "$program_pid" "$portal" "$owner" "$bus" "$display_server"; do
@@ -53,7 +51,8 @@ for _ in $(seq 400); do
     sleep 0.05
 done
 [[ -s "$root/display" ]] || fail "no X server of our own: $(cat "$root/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$root/display")
+DISPLAY=:$(head -n 1 "$root/display")
+export DISPLAY
 
 # A bus with no service files: nothing is started on demand, so a row
 # without the portal has none, and the owner is only ever the test's.
@@ -92,7 +91,8 @@ start_bus() {
         sleep 0.05
     done
     [[ -s "$root/bus-address" ]] || fail "no session bus started: $(cat "$root/bus.log")"
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$root/bus-address")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$root/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
     if [[ "$kind" != none ]]; then
         : >"$root/owner.out"
         setpriv --pdeathsig KILL -- "$owner_program" "$kind" >"$root/owner.out" 2>&1 &
@@ -122,7 +122,7 @@ stop_bus() {
     for pid in "$portal" "$owner" "$bus"; do
         [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && { wait "$pid" 2>/dev/null || true; }
     done
-    portal= owner= bus=
+    portal='' owner='' bus=''
 }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -143,7 +143,7 @@ start_program() {
     shown=$(now_ms)
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
-    program_pid=
+    program_pid=''
     [[ -n "$window" ]] || fail "$row: $(basename "$program") showed no window within 90 s:
 $(cat "$root/program.log")"
     echo "$row: $(basename "$program") showed its window after $((shown - started)) ms"
