@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include "accessibility_bus.h"
 #include "first_paint.h"
 #include "words_window.h"
 
 int main(int argc, char* argv[])
 {
+    vocora::AvoidUnansweredAccessibilityBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vocora words"));
     vocora::bench::FirstPaint firstPaint;

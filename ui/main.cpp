@@ -1,10 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "accessibility_bus.h"
 #include "trainer_app.h"
 
 int main(int argc, char** argv)
 {
+    // Before Qt starts its accessibility bridge, which may otherwise wait.
+    vocora::AvoidUnansweredAccessibilityBus();
     {
         vocora::CTrainerApp application(argc, argv);
         application.InitInstance();

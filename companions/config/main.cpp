@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QIcon>
 
+#include "accessibility_bus.h"
 #include "config_form.h"
 #include "languages.h"
 #include "shell.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before Qt starts its accessibility bridge, which may otherwise wait.
+    vocora::AvoidUnansweredAccessibilityBus();
     QApplication app(argc, argv);
     vocora::InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Vocora settings"));

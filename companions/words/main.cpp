@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 
+#include "accessibility_bus.h"
 #include "languages.h"
 #include "words_window.h"
 
 int main(int argc, char* argv[])
 {
+    // Before Qt starts its accessibility bridge, which may otherwise wait.
+    vocora::AvoidUnansweredAccessibilityBus();
     QApplication app(argc, argv);
     vocora::InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Vocora words"));

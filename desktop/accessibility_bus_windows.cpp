@@ -1,0 +1,8 @@
+#include "accessibility_bus.h"
+
+namespace vocora {
+
+// Windows' accessibility goes through UI Automation, which no bus delays.
+void AvoidUnansweredAccessibilityBus() {}
+
+}  // namespace vocora
