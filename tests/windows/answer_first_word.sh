@@ -4,7 +4,8 @@
 # answer_first_word WINDOW ANSWER
 #   Picks the first word of list A in Vocora's WINDOW, types ANSWER into the
 #   answer field and presses Return. Sets $box to the message box the answer
-#   brings and $said to its text, copied with Ctrl+C as Windows lets one.
+#   brings and $said to its text, copied with Ctrl+C as Windows lets one (empty
+#   when no copy arrived within six seconds).
 #   Places are the window's own, from its layout. Without a box it calls
 #   the sourcing test's fail.
 #   A click that did not pick (seen once on a CI machine of two cores: the
@@ -39,10 +40,20 @@ answer_first_word() {
     [[ -n "$box" ]] || fail "the answer brought no message"
     sleep 0.5
     xdotool windowfocus "$box" 2>/dev/null || true
-    xdotool key ctrl+c
-    sleep 0.5
-    # shellcheck disable=SC2034 # the sourcing test reads it
-    said=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+    # The clipboard may still hold what an earlier test copied (Wine keeps
+    # it across X servers), which read too early would stand in for this
+    # box's text: it is replaced first, and the copy is waited for.
+    printf 'cleared' | xclip -selection clipboard -i >/dev/null 2>&1 || true
+    said=
+    for _ in $(seq 20); do
+        xdotool key ctrl+c
+        sleep 0.3
+        # shellcheck disable=SC2034 # the sourcing test reads it
+        said=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+        [[ -n "$said" && "$said" != cleared ]] && break
+        said=
+        xdotool windowfocus "$box" 2>/dev/null || true
+    done
 }
 
 # A digest of list A's first row on the screen, read from the window's

@@ -21,24 +21,6 @@ source "$here/answer_first_word.sh"
 drive="$WINEPREFIX/drive_c"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora'
 
-# The installer's window, as a user starting it sees it: titled "Vocora
-# Setup", no more (Modern UI's pages would add a space).
-# A page is titled before its own code runs, so the title is waited for.
-wine "$setup" >/dev/null 2>&1 &
-title=
-for _ in $(seq 300); do
-    title=$(xdotool search --onlyvisible --name '^Vocora' getwindowname %@ 2>/dev/null | head -n1 || true)
-    [[ "$title" == "Vocora Setup" ]] && break
-    sleep 0.1
-done
-wine taskkill /F /IM "$(basename "$setup")" >/dev/null 2>&1 || true
-[[ "$title" == "Vocora Setup" ]] || fail "the installer's window is titled [$title]"
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 && fail "the installer's window did not close"
-
 wine "$setup" /S /CurrentUser >/dev/null 2>&1 || fail "the installer failed"
 # A user's programs go to their own local application data.
 installed=$(find "$drive/users" -path '*/AppData/Local/Programs/Vocora' -print -quit)
@@ -119,7 +101,8 @@ rm -rf "$own"
 trap 'rm -rf "$own"' EXIT
 
 # Without a folder of the user's own: the installed demo, house = Haus.
-grep -qx Right <<<"$(answer_from_shortcut Haus)" || fail "the shortcut did not start Vocora in the demo"
+said=$(answer_from_shortcut Haus)
+grep -qx Right <<<"$said" || fail "the shortcut did not start Vocora in the demo: $said"
 # With %APPDATA%\Vocora holding a config.cfg: that folder.
 mkdir -p "$own"
 printf 'Vocora settings\r\nWordFileA = own.txt\r\nWordFileB = eigen.txt\r\n' >"$own/config.cfg"
@@ -191,4 +174,22 @@ for _ in $(seq 600); do
 done
 [[ ! -e "$everyone" ]] || fail "left behind for all users: $(cd "$everyone" && find . | head)"
 wine reg query "$machine_key" >/dev/null 2>&1 && fail "the uninstall entry for all users is left"
+
+# The installer's window, as a user starting it sees it: titled "Vocora
+# Setup", no more (Modern UI's pages would add a space).
+# A page is titled before its own code runs, so the title is waited for.
+wine "$setup" >/dev/null 2>&1 &
+title=
+for _ in $(seq 300); do
+    title=$(xdotool search --onlyvisible --name '^Vocora' getwindowname %@ 2>/dev/null | head -n1 || true)
+    [[ "$title" == "Vocora Setup" ]] && break
+    sleep 0.1
+done
+wine taskkill /F /IM "$(basename "$setup")" >/dev/null 2>&1 || true
+[[ "$title" == "Vocora Setup" ]] || fail "the installer's window is titled [$title]"
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 && fail "the installer's window did not close"
 echo PASS

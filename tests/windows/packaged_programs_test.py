@@ -16,7 +16,7 @@ WINDOWS_10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 
-# The version strings of each program; vocora.exe keeps the original's.
+# The version strings of each program; vocora.exe keeps those it has always had.
 VERSIONS = {
     "vocora.exe": {
         "CompanyName": "", "FileDescription": "Vocora MFC Application",

@@ -36,6 +36,9 @@ done
 [[ -n "$box" ]] || fail "vocora.exe showed nothing within two minutes"
 # The question's text, copied with Ctrl+C as Windows lets one; copied again
 # until the clipboard holds it, since the box may take the keys a moment later.
+# What an earlier test copied is replaced first (Wine keeps the clipboard
+# across X servers).
+printf 'cleared' | xclip -selection clipboard -i >/dev/null 2>&1 || true
 said=
 for _ in $(seq 20); do
     xdotool windowfocus "$box" 2>/dev/null || true
