@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
-        <translation>다른 버전의 Vocora가 남긴 저장 메모이므로 그 저장을 마치지 않았습니다. 해당 파일은 남겨진 그대로입니다</translation>
+        <translation>다른 버전의 Vocora가 남긴 저장 기록이므로 그 저장을 마치지 않았습니다. 해당 파일은 남겨진 그대로입니다</translation>
     </message>
     <message>
         <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
-        <translation>자체 다이제스트와 일치하지 않으므로 이 메모가 기록한 저장을 마치지 않았습니다. 해당 파일은 남겨진 그대로입니다</translation>
+        <translation>자체 다이제스트와 일치하지 않으므로 이 기록이 가리키는 저장을 마치지 않았습니다. 해당 파일은 남겨진 그대로입니다</translation>
     </message>
     <message>
         <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
-        <translation>아직 진행 중일 수 있는 저장의 메모이며 이 폴더는 파일을 잠글 수 없으므로 그대로 두었습니다. 작성한 곳:</translation>
+        <translation>아직 진행 중일 수 있는 저장의 기록이며 이 폴더는 파일을 잠글 수 없으므로 그대로 두었습니다. 작성한 곳:</translation>
     </message>
     <message>
         <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
-        <translation>이 파일들은 저장이 남기는 메모의 이름을 가지고 있지만 이 프로그램의 어떤 저장도 이 파일들로 마칠 수 없으므로 그대로 두었습니다:</translation>
+        <translation>이 파일들은 저장이 남기는 기록의 이름을 가지고 있지만 이 프로그램의 어떤 저장도 이 파일들로 마칠 수 없으므로 그대로 두었습니다:</translation>
     </message>
     <message>
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
@@ -871,7 +871,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>Right answers: %1. Wrong answers: %2.</source>
-        <translation>맞은 답: %1. 틀린 답: %2.</translation>
+        <translation>맞힌 답: %1. 틀린 답: %2.</translation>
     </message>
     <message>
         <source>%1 of %2.</source>
