@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation>不是 Vocora 能讀取的 WAV 音效：影格大小與格式不符。</translation>
+        <translation>不是 Vocora 能讀取的 WAV 音效：音訊框大小與格式不符。</translation>
     </message>
 </context>
 <context>
@@ -748,7 +748,7 @@
     <message>
         <source>Not good, you must practice more</source>
         <extracomment>The grade of a test from 10 to 39 %</extracomment>
-        <translation>不太好，您得多加練習</translation>
+        <translation>不太好，您必須多加練習</translation>
     </message>
     <message>
         <source>Decent, you should practice more</source>
