@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
-        <translation>הוא הרישום של שמירה מגרסה אחרת של Vocora, ולכן השמירה לא הושלמה; הקבצים שלה נשארו כפי שהיו</translation>
+        <translation>הוא רשומה של שמירה מגרסה אחרת של Vocora, ולכן השמירה לא הושלמה; הקבצים שלה נשארו כפי שהיו</translation>
     </message>
     <message>
         <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
-        <translation>הוא הרישום של שמירה שאולי עדיין פועלת, ותיקייה זו אינה יכולה לנעול קבצים, ולכן הוא נשאר ללא שינוי; נכתב על ידי</translation>
+        <translation>הוא רשומה של שמירה שאולי עדיין פועלת, ותיקייה זו אינה יכולה לנעול קבצים, ולכן הוא נשאר ללא שינוי; נכתב על ידי</translation>
     </message>
     <message>
         <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
-        <translation>שמירה נקטעה כשהתוכנית שביצעה אותה הסתיימה, ואחד מקבציה השתנה מאז, ולכן היא לא הושלמה ואף קובץ לא אבד:</translation>
+        <translation>שמירה נקטעה כשהתוכנה שביצעה אותה הסתיימה, ואחד מקבציה השתנה מאז, ולכן היא לא הושלמה ואף קובץ לא אבד:</translation>
     </message>
     <message>
         <source>These files were left as they are, since a save of them may still be running:</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
-        <translation>לקבצים אלה יש שם של רישום ששמירה משאירה, אך אי אפשר להשלים בעזרתם אף שמירה של תוכנית זו, ולכן הם נשארו ללא שינוי:</translation>
+        <translation>לקבצים אלה יש שם של רשומה ששמירה משאירה, אך אי אפשר להשלים בעזרתם אף שמירה של תוכנה זו, ולכן הם נשארו ללא שינוי:</translation>
     </message>
     <message>
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
-        <translation>התיקייה של קבצים אלה אינה יכולה לנעול אותם (למשל תיקיית רשת ששירות הנעילה שלה אינו פועל), ולכן אי אפשר להבחין בתוכנית אחרת שעורכת אותם או בשמירה שעדיין פועלת. שמירה כאן בודקת את הקבצים רגע לפני שהיא מחליפה אותם, ובהפעלה נשארת ללא שינוי שמירה שאולי עדיין פועלת.</translation>
+        <translation>התיקייה של קבצים אלה אינה יכולה לנעול אותם (למשל תיקיית רשת ששירות הנעילה שלה אינו פועל), ולכן אי אפשר להבחין בתוכנה אחרת שעורכת אותם או בשמירה שעדיין פועלת. שמירה כאן בודקת את הקבצים רגע לפני שהיא מחליפה אותם, ובהפעלה נשארת ללא שינוי שמירה שאולי עדיין פועלת.</translation>
     </message>
 </context>
 <context>
@@ -854,11 +854,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
-        <translation>מילה שנבחרת כאן היא השאלה, והתשובה היא מרשימה B. לחיצה מעבירה אל שדה התשובה; מהמקלדת זה שלוש לחיצות Tab משם.</translation>
+        <translation>מילה שנבחרת כאן היא השאלה, והתשובה היא מרשימה B. לחיצה מעבירה אל שדה התשובה; במקלדת: שלוש לחיצות על Tab.</translation>
     </message>
     <message>
         <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
-        <translation>מילה שנבחרת כאן היא השאלה, והתשובה היא מרשימה A. לחיצה מעבירה אל שדה התשובה; מהמקלדת זה שתי לחיצות Tab משם.</translation>
+        <translation>מילה שנבחרת כאן היא השאלה, והתשובה היא מרשימה A. לחיצה מעבירה אל שדה התשובה; במקלדת: שתי לחיצות על Tab.</translation>
     </message>
 </context>
 <context>
