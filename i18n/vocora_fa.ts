@@ -85,35 +85,35 @@
     </message>
     <message>
         <source>is the note of a save by another version of Vocora, so that save was not finished; its files are as they were left</source>
-        <translation>یادداشت ذخیره‌ای از نسخهٔ دیگری از Vocora است، بنابراین آن ذخیره کامل نشد؛ پرونده‌های آن همان‌طور که مانده بودند هستند</translation>
+        <translation>یادداشت ذخیره‌ای از نسخهٔ دیگری از Vocora است، بنابراین آن ذخیره کامل نشد؛ فایل‌های آن همان‌طور که مانده بودند هستند</translation>
     </message>
     <message>
         <source>does not match its own digest, so the save it notes was not finished; its files are as they were left</source>
-        <translation>با چکیدهٔ خودش مطابقت ندارد، بنابراین ذخیره‌ای که ثبت کرده کامل نشد؛ پرونده‌های آن همان‌طور که مانده بودند هستند</translation>
+        <translation>با چکیدهٔ خودش مطابقت ندارد، بنابراین ذخیره‌ای که ثبت کرده کامل نشد؛ فایل‌های آن همان‌طور که مانده بودند هستند</translation>
     </message>
     <message>
         <source>is the note of a save that may still be running, since this folder cannot lock files, so it was left alone; it was written by</source>
-        <translation>یادداشت ذخیره‌ای است که شاید هنوز در حال انجام باشد و این پوشه نمی‌تواند پرونده‌ها را قفل کند، بنابراین دست‌نخورده ماند؛ نویسندهٔ آن:</translation>
+        <translation>یادداشت ذخیره‌ای است که شاید هنوز در حال انجام باشد و این پوشه نمی‌تواند فایل‌ها را قفل کند، بنابراین دست‌نخورده ماند؛ نویسندهٔ آن:</translation>
     </message>
     <message>
         <source>changed after a save of it was cut short, so that save was not finished and the file is as it is now; that save&apos;s words for it are kept in</source>
-        <translation>پس از قطع شدن ذخیرهٔ آن تغییر کرده است، بنابراین آن ذخیره کامل نشد و پرونده همان‌طور که اکنون هست باقی ماند؛ واژه‌های آن ذخیره برای این پرونده نگه داشته شده‌اند در</translation>
+        <translation>پس از قطع شدن ذخیرهٔ آن تغییر کرده است، بنابراین آن ذخیره کامل نشد و فایل همان‌طور که اکنون هست باقی ماند؛ واژه‌های آن ذخیره برای این فایل نگه داشته شده‌اند در</translation>
     </message>
     <message>
         <source>A save was cut short by the end of the program that made it, and a file of it changed since, so it was not finished and neither file was lost:</source>
-        <translation>ذخیره‌ای با بسته شدن برنامه‌ای که آن را انجام می‌داد قطع شد و یکی از پرونده‌های آن از آن زمان تغییر کرده است، بنابراین کامل نشد و هیچ پرونده‌ای از دست نرفت:</translation>
+        <translation>ذخیره‌ای با بسته شدن برنامه‌ای که آن را انجام می‌داد قطع شد و یکی از فایل‌های آن از آن زمان تغییر کرده است، بنابراین کامل نشد و هیچ فایلی از دست نرفت:</translation>
     </message>
     <message>
         <source>These files were left as they are, since a save of them may still be running:</source>
-        <translation>این پرونده‌ها همان‌طور که هستند ماندند، زیرا شاید ذخیره‌ای از آن‌ها هنوز در حال انجام باشد:</translation>
+        <translation>این فایل‌ها همان‌طور که هستند ماندند، زیرا شاید ذخیره‌ای از آن‌ها هنوز در حال انجام باشد:</translation>
     </message>
     <message>
         <source>These files have the name of a note that a save leaves, but no save of this program can be finished by them, so they were left alone:</source>
-        <translation>این پرونده‌ها نام یادداشتی را دارند که یک ذخیره به جا می‌گذارد، اما هیچ ذخیره‌ای از این برنامه با آن‌ها کامل نمی‌شود، بنابراین دست‌نخورده ماندند:</translation>
+        <translation>این فایل‌ها نام یادداشتی را دارند که یک ذخیره به جا می‌گذارد، اما هیچ ذخیره‌ای از این برنامه با آن‌ها کامل نمی‌شود، بنابراین دست‌نخورده ماندند:</translation>
     </message>
     <message>
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
-        <translation>پوشهٔ این پرونده‌ها نمی‌تواند آن‌ها را قفل کند (برای نمونه پوشهٔ شبکه‌ای که سرویس قفل آن اجرا نمی‌شود)، بنابراین نمی‌توان متوجه شد که برنامهٔ دیگری آن‌ها را ویرایش می‌کند یا ذخیره‌ای هنوز در حال انجام است. ذخیره در اینجا درست پیش از جایگزینی پرونده‌ها آن‌ها را بررسی می‌کند و هنگام شروع، ذخیره‌ای که شاید هنوز در حال انجام باشد دست‌نخورده می‌ماند.</translation>
+        <translation>پوشهٔ این فایل‌ها نمی‌تواند آن‌ها را قفل کند (برای نمونه پوشهٔ شبکه‌ای که سرویس قفل آن اجرا نمی‌شود)، بنابراین نمی‌توان متوجه شد که برنامهٔ دیگری آن‌ها را ویرایش می‌کند یا ذخیره‌ای هنوز در حال انجام است. ذخیره در اینجا درست پیش از جایگزینی فایل‌ها آن‌ها را بررسی می‌کند و هنگام شروع، ذخیره‌ای که شاید هنوز در حال انجام باشد دست‌نخورده می‌ماند.</translation>
     </message>
 </context>
 <context>
@@ -743,7 +743,7 @@
     <message>
         <source>Not good, you need MUCH more practice</source>
         <extracomment>The grade of a test under 10 %</extracomment>
-        <translation>خوب نیست، باید خیلی خیلی بیشتر تمرین کنید</translation>
+        <translation>خوب نیست، باید بسیار بیشتر تمرین کنید</translation>
     </message>
     <message>
         <source>Not good, you must practice more</source>
@@ -848,11 +848,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
-        <translation>واژه‌ای که اینجا برگزیده شود پرسش است و پاسخ آن از فهرست B است. با یک کلیک به کادر پاسخ می‌روید؛ با صفحه‌کلید، سه بار فشردن Tab جلوتر است.</translation>
+        <translation>واژه‌ای که اینجا برگزیده شود پرسش است و پاسخ آن از فهرست B است. با یک کلیک به کادر پاسخ می‌روید؛ با صفحه‌کلید، سه بار Tab را فشار دهید.</translation>
     </message>
     <message>
         <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
-        <translation>واژه‌ای که اینجا برگزیده شود پرسش است و پاسخ آن از فهرست A است. با یک کلیک به کادر پاسخ می‌روید؛ با صفحه‌کلید، دو بار فشردن Tab جلوتر است.</translation>
+        <translation>واژه‌ای که اینجا برگزیده شود پرسش است و پاسخ آن از فهرست A است. با یک کلیک به کادر پاسخ می‌روید؛ با صفحه‌کلید، دو بار Tab را فشار دهید.</translation>
     </message>
 </context>
 <context>
