@@ -523,7 +523,7 @@
     </message>
     <message>
         <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> 您可以在這裡繼續：每次儲存前，這個 words.exe 都會檢查兩個檔案自讀取後是否都未經變更；若有檔案被變更，它就不儲存任何內容，並提議重新讀取這兩個檔案。</translation>
+        <translation> 您可以在這裡繼續：每次儲存前，這個 words.exe 都會檢查兩個檔案自讀取後是否都未經變更；若有檔案被變更，它就不儲存任何內容，並詢問是否要重新讀取這兩個檔案。</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program since it was opened.</source>
