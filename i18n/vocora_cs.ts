@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Closes the test window. Shift+Tab takes you to Start!</source>
-        <translation>Zavře okno testu. Klávesy Shift+Tab vás přesunou na Začít!</translation>
+        <translation>Zavře okno testu. Klávesy Shift+Tab vás přesunou na tlačítko Začít!</translation>
     </message>
     <message>
         <source>Shift+Tab takes you to the answer field.</source>
