@@ -743,7 +743,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>%1 / %2 correctes, és a dir, un %3 %
+        <translation>%1 / %2 correctes, és a dir, un %3&#xa0;%
 %4</translation>
     </message>
     <message>
