@@ -743,7 +743,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>%1 / %2 correctes, és a dir, un %3 %
+        <translation>%1 / %2 correctes, és a dir, un %3&#xa0;%
 %4</translation>
     </message>
     <message>
@@ -846,7 +846,7 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 
 %1
 
-Obrir-lo l&apos;executa, i un programa pot canviar qualsevol cosa d&apos;aquest ordinador. Voleu executar-lo?</translation>
+Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&apos;aquest ordinador. Voleu executar-lo?</translation>
     </message>
     <message>
         <source>Vocora practice</source>
@@ -854,11 +854,11 @@ Obrir-lo l&apos;executa, i un programa pot canviar qualsevol cosa d&apos;aquest 
     </message>
     <message>
         <source>A word picked here is the question, answered from list B. A click takes you to the answer field; from the keyboard it is three Tab presses on.</source>
-        <translation>Una paraula triada aquí és la pregunta, i la resposta és de la llista B. Un clic us porta al camp de la resposta; amb el teclat, és tres pulsacions de Tab més enllà.</translation>
+        <translation>Una paraula triada aquí és la pregunta, i la resposta és de la llista B. Un clic us porta al camp de la resposta; amb el teclat, hi arribeu prement Tab tres vegades més.</translation>
     </message>
     <message>
         <source>A word picked here is the question, answered from list A. A click takes you to the answer field; from the keyboard it is two Tab presses on.</source>
-        <translation>Una paraula triada aquí és la pregunta, i la resposta és de la llista A. Un clic us porta al camp de la resposta; amb el teclat, és dues pulsacions de Tab més enllà.</translation>
+        <translation>Una paraula triada aquí és la pregunta, i la resposta és de la llista A. Un clic us porta al camp de la resposta; amb el teclat, hi arribeu prement Tab dues vegades més.</translation>
     </message>
 </context>
 <context>

@@ -749,7 +749,7 @@
         <source>%1 / %2 Right, that is %3%
 %4</source>
         <extracomment>The results of a test: %1 right answers of %2 questions, %3 the percentage; %4, on a line of its own, is the grade (none from 85 to 99 %)</extracomment>
-        <translation>%1 / %2 správně, to je %3 %
+        <translation>%1 / %2 správně, to je %3&#xa0;%
 %4</translation>
     </message>
     <message>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Closes the test window. Shift+Tab takes you to Start!</source>
-        <translation>Zavře okno testu. Klávesy Shift+Tab vás přesunou na Začít!</translation>
+        <translation>Zavře okno testu. Klávesy Shift+Tab vás přesunou na tlačítko Začít!</translation>
     </message>
     <message>
         <source>Shift+Tab takes you to the answer field.</source>

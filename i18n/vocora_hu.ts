@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Copy the word files and sounds into your own Vocora folder, %1, and go on there? Nothing of yours there is replaced.</source>
-        <translation>Átmásolja a szófájlokat és a hangokat a saját Vocora-mappájába (%1), és ott folytatja? Az ott lévő fájljai közül egyet sem cserél le.</translation>
+        <translation>Átmásolja a szófájlokat és a hangokat a saját Vocora-mappájába (%1), és ott folytatja? A program az ott lévő fájljai közül egyet sem cserél le.</translation>
     </message>
     <message>
         <source>Make your own Vocora folder, %1, with a copy of the word files, the sounds and config.cfg, and go on there? Vocora will start there from the menu from then on.</source>
