@@ -32,6 +32,13 @@ RowStore DecodeWordRows(std::string fileBytes)
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(fileBytes))));
 }
 
+RowStore DecodeWordRows(ByteBuffer fileBytes)
+{
+    const std::string_view view(fileBytes.data(), fileBytes.size());
+    if (!HasByteOrderMark(view) && IsNfcUtf8(view)) return RowStore::FromLines(std::move(fileBytes));
+    return DecodeWordRows(std::string(view));
+}
+
 namespace {
 
 // The line ends of decoded text, where a UTF-16 line end is one or two bytes

@@ -52,6 +52,9 @@ private:
 // Splits decoded word-file bytes into rows: one row per line, without the CR
 // and LF characters at its end, in normalisation form C.
 RowStore DecodeWordRows(std::string fileBytes);
+// The same, taking the buffer over as the rows' own where the bytes are
+// plain UTF-8 in form C.
+RowStore DecodeWordRows(ByteBuffer fileBytes);
 
 enum class LineEnd { Lf, CrLf };
 

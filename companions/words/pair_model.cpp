@@ -180,8 +180,10 @@ std::vector<std::string_view> PairModel::SideRows(ListSide side) const
 {
     std::vector<std::string_view> rows;
     rows.reserve(Cells_.size());
-    for (int row = 0; row < Count(); ++row) {
-        if (Present(row, side)) rows.push_back(Text(row, side));
+    WordPool::Reader words(Pool_);
+    for (const PairCells& cells : Cells_) {
+        const WordId id = side == ListSide::A ? cells.A : cells.B;
+        if (id != NoWord) rows.push_back(words.Text(id));
     }
     return rows;
 }
@@ -189,9 +191,15 @@ std::vector<std::string_view> PairModel::SideRows(ListSide side) const
 bool PairModel::SideIs(ListSide side, const RowStore& rows) const
 {
     int next = 0;
-    for (int row = 0; row < Count(); ++row) {
-        if (!Present(row, side)) continue;
-        if (next == rows.Count() || Text(row, side) != rows.Text(next)) return false;
+    WordPool::Reader words(Pool_);
+    RowStore::Reader file(rows);
+    for (const PairCells& cells : Cells_) {
+        const WordId id = side == ListSide::A ? cells.A : cells.B;
+        if (id == NoWord) continue;
+        if (next == rows.Count()) return false;
+        const std::string_view word = words.Text(id), row = file.Text(next);
+        // A word still where the file's rows are kept is that row.
+        if ((word.data() != row.data() || word.size() != row.size()) && word != row) return false;
         ++next;
     }
     return next == rows.Count();

@@ -49,6 +49,9 @@ class DecodeWordRowsTest : public ::testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeWordRowsTest, GivesTheRows)
 {
     EXPECT_THAT(RowsOf(DecodeWordRows(GetParam().Bytes)), ElementsAreArray(GetParam().Rows));
+    // From a buffer the rows take over where they can, and decode otherwise.
+    const ByteBuffer buffer(GetParam().Bytes.begin(), GetParam().Bytes.end());
+    EXPECT_THAT(RowsOf(DecodeWordRows(buffer)), ElementsAreArray(GetParam().Rows));
 }
 
 const std::string LongRow(5000, 'w');
