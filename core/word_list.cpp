@@ -1,8 +1,13 @@
 #include "word_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "file_read.h"
+#include "line_chunks.h"
+#include "native_path.h"
 #include "text.h"
 
 namespace vocora {
@@ -98,6 +103,25 @@ Result<RowStore> ReadWordFile(const std::string& path)
         text.assign(view);
     }
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(text))));
+}
+
+std::array<Result<RowStore>, 2> ReadWordFiles(const std::string& a, const std::string& b)
+{
+    std::array<Result<RowStore>, 2> rows = {RowStore(), RowStore()};
+    const auto read = [&](std::size_t which) { rows[which] = ReadWordFile(which == 0 ? a : b); };
+    // Small files are read one after the other: a thread would cost more.
+    const auto bytes = [](const std::string& path) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
+        return error ? 0 : size;
+    };
+    if (bytes(a) + bytes(b) < (std::uintmax_t{1} << 20)) {
+        read(0);
+        read(1);
+    } else {
+        RunParts(2, read);
+    }
+    return rows;
 }
 
 bool LoadWordFile(const std::string& path, WordList& list)

@@ -4,6 +4,7 @@
 // with row n of list B.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,9 @@ DecodedWordFile DecodeWordFile(ByteBuffer fileBytes);
 
 // The rows of a word file, or the reader's problem when it cannot be read.
 Result<RowStore> ReadWordFile(const std::string& path);
+// ReadWordFile of both, the two read at once: a file's read is much of a
+// start-up, and the system copies each file on one thread.
+std::array<Result<RowStore>, 2> ReadWordFiles(const std::string& a, const std::string& b);
 
 // Appends the rows of a word file to the list; a file that cannot be read
 // leaves the list as it was. Returns whether the file was read.

@@ -126,6 +126,22 @@ Result<void> WordEditor::OpenFolder(const QString& folder)
     return Done();
 }
 
+namespace {
+
+// Both files read at once: reading is most of an open. An empty path gives
+// no file.
+std::array<WordFile, 2> OpenBoth(const std::string& pathA, const std::string& pathB)
+{
+    std::array<WordFile, 2> files;
+    RunParts(2, [&](std::size_t column) {
+        const std::string& path = column == 0 ? pathA : pathB;
+        files[column] = path.empty() ? WordFile{} : OpenWordFile(path);
+    });
+    return files;
+}
+
+}  // namespace
+
 Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     // Before anything is read: a save cut short between its two renames
@@ -140,8 +156,7 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
     // the editor goes on with what it showed. The readers below let the
     // failure rise to here, the one place words.exe's open catches it.
     try {
-        files[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
-        files[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
+        files = OpenBoth(pathA, pathB);
         // Pairs the rows, and only then forgets what the table showed.
         Model_.OpenRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
         // Its steps are of the rows before.
