@@ -39,10 +39,18 @@ QAudioFormat AudioFormatOf(const WavFormat& wav)
     format.setChannelCount(wav.Channels);
     format.setSampleRate(wav.SampleRate);
     switch (wav.SampleFormat) {
-    case WavFormat::Sample::UInt8: format.setSampleFormat(QAudioFormat::UInt8); break;
-    case WavFormat::Sample::Int16: format.setSampleFormat(QAudioFormat::Int16); break;
-    case WavFormat::Sample::Int32: format.setSampleFormat(QAudioFormat::Int32); break;
-    case WavFormat::Sample::Float: format.setSampleFormat(QAudioFormat::Float); break;
+        case WavFormat::Sample::UInt8:
+            format.setSampleFormat(QAudioFormat::UInt8);
+            break;
+        case WavFormat::Sample::Int16:
+            format.setSampleFormat(QAudioFormat::Int16);
+            break;
+        case WavFormat::Sample::Int32:
+            format.setSampleFormat(QAudioFormat::Int32);
+            break;
+        case WavFormat::Sample::Float:
+            format.setSampleFormat(QAudioFormat::Float);
+            break;
     }
     return format;
 }

@@ -31,10 +31,13 @@ struct WavFormat {
     int BytesPerSample() const
     {
         switch (SampleFormat) {
-        case Sample::UInt8: return 1;
-        case Sample::Int16: return 2;
-        case Sample::Int32:
-        case Sample::Float: return 4;
+            case Sample::UInt8:
+                return 1;
+            case Sample::Int16:
+                return 2;
+            case Sample::Int32:
+            case Sample::Float:
+                return 4;
         }
         return 0;
     }

@@ -91,8 +91,8 @@ void SoundPlayerTest::readsWavFiles_data()
                                         << Sample::UInt8 << 1 << 11025 << 100;
     QTest::newRow("pcm_16_bit_stereo") << WavFile(1, 2, 44100, 16, SquareWave(100, 2, 16, 0.5))
                                        << Sample::Int16 << 2 << 44100 << 400;
-    QTest::newRow("pcm_24_bit_widened_to_32") << WavFile(1, 1, 48000, 24, QByteArray(300, '\x11'))
-                                              << Sample::Int32 << 1 << 48000 << 400;
+    QTest::newRow("pcm_24_bit_widened_to_32")
+        << WavFile(1, 1, 48000, 24, QByteArray(300, '\x11')) << Sample::Int32 << 1 << 48000 << 400;
     QTest::newRow("float_32_bit") << WavFile(3, 1, 22050, 32, QByteArray(400, '\0'))
                                   << Sample::Float << 1 << 22050 << 400;
     QTest::newRow("extensible_header_with_pcm")
@@ -103,8 +103,8 @@ void SoundPlayerTest::readsWavFiles_data()
     QTest::newRow("lowest_rate_a_device_plays")
         << WavFile(1, 1, 1000, 16, mono16) << Sample::Int16 << 1 << 1000 << 200;
     QTest::newRow("highest_rate_a_device_plays")
-        << WavFile(1, 2, 384000, 16, SquareWave(100, 2, 16, 0.5)) << Sample::Int16 << 2
-        << 384000 << 400;
+        << WavFile(1, 2, 384000, 16, SquareWave(100, 2, 16, 0.5)) << Sample::Int16 << 2 << 384000
+        << 400;
     QTest::newRow("data_cut_short_plays_what_is_there")
         << WavFile(1, 1, 22050, 16, mono16).chopped(51) << Sample::Int16 << 1 << 22050 << 148;
 }
