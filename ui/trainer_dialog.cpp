@@ -14,6 +14,7 @@
 #include "resources.h"
 #include "settings.h"
 #include "shell.h"
+#include "shell_file_kind.h"
 #include "shown_message.h"
 #include "shown_text.h"
 #include "sound_service.h"

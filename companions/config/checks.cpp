@@ -13,7 +13,7 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
-#include "shell.h"
+#include "shell_file_kind.h"
 #include "wav_file.h"
 #include "word_list.h"
 

@@ -22,6 +22,7 @@
 #include "native_path.h"
 #include "qt_text.h"
 #include "shown_text.h"
+#include "write_texts.h"
 
 namespace vocora::config {
 

@@ -19,6 +19,7 @@
 #include "qt_text.h"
 #include "settings.h"
 #include "shown_text.h"
+#include "write_texts.h"
 
 namespace vocora::words {
 
