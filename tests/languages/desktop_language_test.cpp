@@ -103,7 +103,7 @@ void GermanDesktopTest::testResultsAreGermanWithTheirGrade()
     PairFolder folder("house\n", "Haus\n");
     RecordingServices services;
     TestRunState = TestState{};
-    CTestDlg dialog(TestServices{services.Messages, services.Sounds, services.Random});
+    CTestDlg dialog(services.TestWindowServices());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(Child<QPushButton>(dialog, "startButton"), Qt::LeftButton);

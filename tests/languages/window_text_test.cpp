@@ -153,8 +153,7 @@ struct Gallery {
     Gallery()
     {
         Trainer = std::make_unique<CTrainerDlg>(Services.Services());
-        Test = std::make_unique<CTestDlg>(
-            TestServices{Services.Messages, Services.Sounds, Services.Random}, Trainer.get());
+        Test = std::make_unique<CTestDlg>(Services.TestWindowServices(), Trainer.get());
         About = std::make_unique<CAboutDlg>(Trainer.get());
         Words = std::make_unique<words::WordsWindow>(
             DesktopServices{.Messages = Services.Messages, .Programs = Services.Programs});

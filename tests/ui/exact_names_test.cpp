@@ -165,7 +165,7 @@ Shown VocoraTestRunPartner(const TempDir& folder, const QString& part)
     folder.Write("a.txt", "house\n");
     folder.Write("b.txt", Utf8(word) + "\n");
     RecordingServices services;
-    CTestDlg dialog(TestServices{services.Messages, services.Sounds, services.Random});
+    CTestDlg dialog(services.TestWindowServices());
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) return {};
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("startButton")),

@@ -93,7 +93,7 @@ QString TestRunPartner(const TempDir& folder)
     folder.Write("a.txt", "house\n");
     folder.Write("b.txt", ToUtf8(LongWord) + "\n");
     RecordingServices services;
-    CTestDlg dialog(TestServices{services.Messages, services.Sounds, services.Random});
+    CTestDlg dialog(services.TestWindowServices());
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) return {};
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("startButton")),
