@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "config_values.h"
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"

@@ -1,27 +1,10 @@
 #include "config_save.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace vocora::config {
 
 // The texts of a plan are the form's, which shows them.
-
-QString ValueForPickedFile(const QString& folder, const QString& picked)
-{
-    if (picked.isEmpty()) return {};
-    const QFileInfo file(picked);
-    // Compared as canonical paths, so a folder reached through a link still counts as inside.
-    const QString base = QFileInfo(folder).canonicalFilePath();
-    const QString target = file.canonicalFilePath();
-    if (!base.isEmpty() && !target.isEmpty()) {
-        const QString relative = QDir(base).relativeFilePath(target);
-        if (!relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative))
-            return relative;
-    }
-    return QDir::toNativeSeparators(file.absoluteFilePath());
-}
 
 SavePlan PlanSave(const SaveInput& input)
 {
