@@ -41,6 +41,8 @@ struct SaveInput {
     // The digest of the bytes last read or saved, for a change the stamp
     // does not show; none when there were none.
     std::optional<std::uint64_t> SavedDigest;
+    // What a value is to the system the file is for.
+    ValueForm Form = SystemValueForm;
 };
 
 struct SavePlan {

@@ -27,7 +27,8 @@ std::vector<fs::path> TakenNames(const fs::path& a, const fs::path& b)
 
 Result<void> WriteNewWordFiles(const fs::path& a, const fs::path& b)
 {
-    // Empty files are UTF-8 with LF line ends, the form a new word file gets.
+    // Empty files: the editor writes them in UTF-8 with the system's line
+    // ends, the form a new word file gets.
     if (Result<void> first = WriteNewFile(a, {}); !first) return first;
     Result<void> second = WriteNewFile(b, {});
     if (!second) {
