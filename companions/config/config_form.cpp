@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "config_values.h"
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
@@ -330,7 +331,7 @@ void ConfigForm::ChooseFile(Row& row)
     const std::string current = ValueOf(row);
     QString start = Folder_;
     if (!current.empty()) {
-        const QFileInfo file(FromUtf8(PathText(Resolve(NativePath(Folder_), current))));
+        const QFileInfo file(FromUtf8(PathText(ResolveValue(NativePath(Folder_), current))));
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
@@ -346,7 +347,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sounds.PlayFile(PathText(Resolve(NativePath(Folder_), value)));
+    Services_.Sounds.PlayFile(PathText(ResolveValue(NativePath(Folder_), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)

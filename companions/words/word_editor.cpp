@@ -14,11 +14,11 @@
 
 #include "file_read.h"
 #include "native_path.h"
-#include "own_folder.h"
 #include "pair_commands.h"
 #include "qt_text.h"
 #include "settings.h"
 #include "shown_text.h"
+#include "word_file_names.h"
 #include "write_texts.h"
 
 namespace vocora::words {
@@ -633,8 +633,8 @@ void WordEditor::CheckConfig()
     const std::filesystem::path folder = FolderPath();
     Settings values;
     ReadSettingsFile(PathText(folder / SettingsFileName), values, 2);
-    FromConfig_ = HasFiles() &&
-                  own::NamesWordFiles(folder, values, FilePath(ListSide::A), FilePath(ListSide::B));
+    FromConfig_ = HasFiles() && files::NamesWordFiles(folder, values, FilePath(ListSide::A),
+                                                      FilePath(ListSide::B));
 }
 
 }  // namespace vocora::words

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "config_values.h"
 #include "import_dialog.h"
 #include "native_path.h"
 #include "own_folder.h"
@@ -35,6 +36,7 @@
 #include "qt_text.h"
 #include "shown_text.h"
 #include "standard_keys.h"
+#include "word_file_names.h"
 #include "word_files_dialog.h"
 
 namespace vocora::words {
@@ -821,19 +823,19 @@ bool WordsWindow::SaveAs()
 {
     Table_->CommitEdit();
     const bool has = Editor_.HasFiles();
-    auto name = [&](ListSide side, const char* fallback) {
+    auto name = [&](ListSide side, std::string_view fallback) {
         return has ? QFileInfo(QString::fromStdString(Editor_.File(side).Path)).fileName()
-                   : QString::fromLatin1(fallback);
+                   : FromUtf8(fallback);
     };
     WordFilesDialog dialog(WordFilesDialog::Purpose::SaveAs, Editor_.Folder(),
-                           name(ListSide::A, "list-a.txt"), name(ListSide::B, "list-b.txt"),
-                           Services_.Picker, this);
+                           name(ListSide::A, files::DefaultWordFileA),
+                           name(ListSide::B, files::DefaultWordFileB), Services_.Picker, this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
     QStringList there;
-    for (const QString& path : {a, b}) {
-        if (QFileInfo::exists(path)) there << QDir::toNativeSeparators(path);
-    }
+    for (const std::filesystem::path& path :
+         files::TakenNames(NativePath(a.toStdString()), NativePath(b.toStdString())))
+        there << QDir::toNativeSeparators(FromUtf8(PathText(path)));
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
                               .arg(there.join(tr(" and "))))) {
@@ -856,21 +858,20 @@ bool WordsWindow::NewWordFiles(bool keepTable)
 {
     if (!keepTable && !MaySetEditsAside()) return false;
     WordFilesDialog dialog(WordFilesDialog::Purpose::NewFiles, Editor_.Folder(),
-                           QStringLiteral("list-a.txt"), QStringLiteral("list-b.txt"),
+                           FromUtf8(files::DefaultWordFileA), FromUtf8(files::DefaultWordFileB),
                            Services_.Picker, this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
-    for (const QString& path : {a, b}) {
-        if (QFileInfo::exists(path)) {
-            Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
-                             "other names, or open it with File > Open Word Files.")
-                              .arg(QDir::toNativeSeparators(path)));
-            return false;
-        }
+    const std::filesystem::path pathA = NativePath(a.toStdString());
+    const std::filesystem::path pathB = NativePath(b.toStdString());
+    if (const std::vector<std::filesystem::path> taken = files::TakenNames(pathA, pathB);
+        !taken.empty()) {
+        Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
+                         "other names, or open it with File > Open Word Files.")
+                          .arg(QDir::toNativeSeparators(FromUtf8(PathText(taken.front())))));
+        return false;
     }
-    if (const Result<void> made =
-            own::WriteNewWordFiles(NativePath(a.toStdString()), NativePath(b.toStdString()));
-        !made) {
+    if (const Result<void> made = files::WriteNewWordFiles(pathA, pathB); !made) {
         Prompts_.Tell(tr("The word files were not made.\n\n%1")
                           .arg(QString::fromStdString(made.Error().Text)));
         return false;
@@ -915,8 +916,8 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     if (!copy) return false;
     const QString target = FromUtf8(PathText(copy->Folder));
     if (Editor_.HasFiles()) {
-        Editor_.MoveTo(target, PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileA)),
-                       PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileB)));
+        Editor_.MoveTo(target, PathText(config::ResolveValue(copy->Folder, copy->Values.WordFileA)),
+                       PathText(config::ResolveValue(copy->Folder, copy->Values.WordFileB)));
     } else {
         Editor_.MoveTo(target, {}, {});
     }
@@ -928,7 +929,7 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     return true;
 }
 
-QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
+QString WordsWindow::NamingQuestion(const files::ConfigNaming& config) const
 {
     // The values are what config.cfg holds, of any length; the folder and
     // the new files' names are the system's paths, shown whole.
@@ -954,13 +955,14 @@ QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
 void WordsWindow::AskToNameFilesInConfig()
 {
     if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
-    const std::optional<own::ConfigNaming> config = own::ReadForNaming(
+    const std::optional<files::ConfigNaming> config = files::ReadForNaming(
         Editor_.FolderPath(), Editor_.FilePath(ListSide::A), Editor_.FilePath(ListSide::B));
     if (!config || !Prompts_.Confirm(NamingQuestion(*config))) return;
-    const Result<void, own::NamingFailure> named = own::NameWordFilesIn(*config, Services_.Writer);
+    const Result<void, files::NamingFailure> named =
+        files::NameWordFilesIn(*config, Services_.Writer);
     if (!named) {
         const QString why = QString::fromStdString(named.Error().Text);
-        Prompts_.Tell(named.Error().What == own::NamingFailure::Kind::Refused
+        Prompts_.Tell(named.Error().What == files::NamingFailure::Kind::Refused
                           ? tr("config.cfg was not changed: %1").arg(why)
                           : tr("config.cfg was not changed.\n\n%1").arg(why));
         return;

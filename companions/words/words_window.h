@@ -13,6 +13,7 @@
 #include "desktop_services.h"
 #include "own_folder_offer.h"
 #include "word_editor.h"
+#include "word_file_names.h"
 
 class QAction;
 class QLabel;
@@ -138,7 +139,7 @@ private:
     // whether it should, and writes it.
     void AskToNameFilesInConfig();
     // What config.cfg names now, and whether it should name the open files.
-    QString NamingQuestion(const own::ConfigNaming& config) const;
+    QString NamingQuestion(const files::ConfigNaming& config) const;
     void ShowFolder(const QString& shown);
     // After an open: the files, or why they were not opened, and what the
     // open has to tell; `shown` is the folder the title names.
