@@ -78,7 +78,7 @@ QString InReadingDirection(const QString& text)
     return QStringLiteral("\u2067") + text + QStringLiteral("\u2069");
 }
 
-QString RowNumber(qsizetype number)
+QString ShownNumber(qint64 number)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);

@@ -40,9 +40,10 @@ QString Isolated(const QString& value);
 // first Latin word on. The sentence as it is in a left-to-right language.
 QString InReadingDirection(const QString& text);
 
-// A row's number in the digits of the user's language, as Qt formats its
-// counts (Persian and Arabic have their own), with no group separator, as a
-// line number has none.
-QString RowNumber(qsizetype number);
+// A number (a row's, a count, a score) in the digits of the user's
+// language, as Qt formats its counts (Persian and Arabic have their own),
+// with no group separator, as a line number has none and the counts have
+// always been written.
+QString ShownNumber(qint64 number);
 
 }  // namespace vocora

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -34,8 +35,11 @@ void Describe(QWidget& widget, const QString& description)
 // Takes an integer field; a field that holds no number keeps the value.
 void TakeInteger(const QLineEdit* edit, int& value)
 {
+    // Shown in the digits of the user's language; Western ones typed in count too.
     bool ok = false;
-    const int number = edit->text().trimmed().toInt(&ok);
+    const QString text = edit->text().trimmed();
+    int number = QLocale().toInt(text, &ok);
+    if (!ok) number = text.toInt(&ok);
     if (ok) value = number;
 }
 
@@ -228,8 +232,8 @@ void CTrainerDlg::UpdateData(bool take)
         return;
     }
     Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
-    Ui_->wrongCountEdit->setText(QString::number(Values_.WrongCount));
-    Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));
+    Ui_->wrongCountEdit->setText(ShownNumber(Values_.WrongCount));
+    Ui_->rightCountEdit->setText(ShownNumber(Values_.RightCount));
     SpeakValues();
 }
 

@@ -52,7 +52,7 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return RowNumber(section + 1);
+    if (orientation == Qt::Vertical) return ShownNumber(section + 1);
     return section == 0 ? tr("List A") : tr("List B");
 }
 

@@ -97,8 +97,8 @@ QVariant PairModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::DisplayRole) {
         // Unpaired rows carry a mark in the row header too, where the eye
         // finds them while scrolling.
-        return Unpaired(section) ? QStringLiteral("! %1").arg(RowNumber(section + 1))
-                                 : RowNumber(section + 1);
+        return Unpaired(section) ? QStringLiteral("! %1").arg(ShownNumber(section + 1))
+                                 : ShownNumber(section + 1);
     }
     if (role == Qt::ForegroundRole && Unpaired(section)) {
         return QBrush(QColor(0xb0, 0x40, 0x00));

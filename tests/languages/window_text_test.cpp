@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <memory>
 
 #include "about_dialog.h"
@@ -481,6 +482,8 @@ private slots:
     void toolBarShowsEveryActionPlainly();
     void oneDigitShapePerWindow_data();
     void oneDigitShapePerWindow();
+    void mainAndTestWindowsCountInTheLanguagesDigits_data();
+    void mainAndTestWindowsCountInTheLanguagesDigits();
     void latinInRightToLeftReadsInItsOwnOrder_data();
     void latinInRightToLeftReadsInItsOwnOrder();
     void keysInMessagesAreNamedAsTheMenuNamesThem();
@@ -643,6 +646,62 @@ void WindowTextTest::oneDigitShapePerWindow()
     }
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void WindowTextTest::mainAndTestWindowsCountInTheLanguagesDigits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("zero");
+    QTest::newRow("arabic") << "ar" << QStringLiteral("\u0660");
+    QTest::newRow("persian") << "fa" << QStringLiteral("\u06F0");
+    QTest::newRow("german") << "de"
+                            << "0";
+}
+
+// The main window's counts, what a screen reader hears of them and the test
+// window's results are written in the digits the companions use on that
+// desktop: the core hands its numbers over as numbers.
+void WindowTextTest::mainAndTestWindowsCountInTheLanguagesDigits()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, zero);
+    const DesktopLocale desktop(language);
+    Language shown(language);
+    TestRunState = TestState{};
+    Gallery gallery;
+    const auto inDigitsOf = [&](const QString& text) {
+        QString plain = text;
+        plain.remove(
+            QRegularExpression(QStringLiteral("[0-9A-Za-z._+-]*[A-Za-z][0-9A-Za-z._+-]*")));
+        const auto digits =
+            std::count_if(plain.begin(), plain.end(), [](QChar c) { return c.isDigit(); });
+        const bool same = std::all_of(plain.begin(), plain.end(), [&](QChar c) {
+            return !c.isDigit() || c.unicode() - c.digitValue() == zero.front().unicode();
+        });
+        return digits > 0 && same;
+    };
+    for (const char* name : {"rightCountEdit", "wrongCountEdit"}) {
+        auto* count = gallery.Trainer->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY(count);
+        QCOMPARE(count->text(), zero);
+    }
+    auto* answer = gallery.Trainer->findChild<QLineEdit*>(QStringLiteral("answerEdit"));
+    QVERIFY2(inDigitsOf(answer->accessibleDescription()),
+             qPrintable(answer->accessibleDescription()));
+
+    QTest::mouseClick(gallery.Test->findChild<QPushButton*>(QStringLiteral("startButton")),
+                      Qt::LeftButton);
+    auto* ok = gallery.Test->findChild<QPushButton*>(QStringLiteral("okButton"));
+    auto* typed = gallery.Test->findChild<QLineEdit*>(QStringLiteral("answerEdit"));
+    for (int asked = 0; ok->isEnabled() && asked < 1000; ++asked) {
+        typed->setText(QStringLiteral("-"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    const QStringList told = gallery.Services.Log.Calls.filter(QStringLiteral("message "));
+    QVERIFY(!told.isEmpty());
+    const QString& results = told.last();
+    QVERIFY2(results.contains(QLocale().toString(149)), qPrintable(results));
+    QVERIFY2(inDigitsOf(results), qPrintable(results));
 }
 
 void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder_data()
