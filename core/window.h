@@ -29,6 +29,12 @@ constexpr ListSide OtherSide(ListSide side)
     return side == ListSide::A ? ListSide::B : ListSide::A;
 }
 
+// A list's name where no file names it, one term for every window.
+constexpr const char* ListName(ListSide side)
+{
+    return side == ListSide::A ? VOCORA_TEXT("List A") : VOCORA_TEXT("List B");
+}
+
 // A value of a message, and how a window shows it: a word of the lists as it
 // is (cut when very long), a text of the program itself (a grade) translated
 // too, a number in the digits of the user's language, and a file's name set

@@ -153,14 +153,6 @@
 <context>
     <name>CTrainerDlg</name>
     <message>
-        <source>List A</source>
-        <translation>Llista A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>Llista B</translation>
-    </message>
-    <message>
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
@@ -415,7 +407,54 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>WavFile</name>
+    <message>
+        <source>Not a WAV sound: its format chunk is cut short.</source>
+        <translation>No és un so WAV: el bloc de format està truncat.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: too many chunks.</source>
+        <translation>No és un so WAV que el Vocora pugui llegir: té massa blocs.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>No es pot llegir el fitxer fins al final.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: the samples come before their format.</source>
+        <translation>No és un so WAV: les mostres són abans del seu format.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no format chunk.</source>
+        <translation>No és un so WAV: no té bloc de format.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no samples.</source>
+        <translation>No és un so WAV: no té mostres.</translation>
+    </message>
+    <message>
+        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
+        <translation>Un so WAV amb %1 canals, que el Vocora no pot reproduir.</translation>
+    </message>
+    <message>
+        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
+        <translation>Una freqüència de mostratge de %1 Hz, que cap dispositiu de so no reprodueix (de %2 a %3 Hz).</translation>
+    </message>
+    <message>
+        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
+        <translation>Un format WAV comprimit o poc habitual, que el Vocora no pot reproduir.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound.</source>
+        <translation>No és un so WAV.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
+        <translation>No és un so WAV que el Vocora pugui llegir: la mida del quadre no concorda amb el format.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
     <message>
         <source>The reading was stopped.</source>
         <translation>S&apos;ha aturat la lectura.</translation>
@@ -451,6 +490,10 @@
     <message>
         <source>The file holds more than %1 MB of text.</source>
         <translation>El fitxer conté més de %1 MB de text.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>és massa gran per a la memòria que queda</translation>
     </message>
     <message>
         <source>Edit word</source>
@@ -505,18 +548,6 @@
         <translation>Voleu tornar a obrir tots dos fitxers tal com són ara? Es perdrien les paraules canviades aquí des de l&apos;últim desament; si no, es queden aquí, sense desar.</translation>
     </message>
     <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 i %2 són massa grans per a la memòria que queda, per això no s&apos;han obert. Les paraules que es mostren no canvien.</translation>
-    </message>
-    <message>
-        <source>List A</source>
-        <translation>Llista A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>Llista B</translation>
-    </message>
-    <message>
         <source>%1 is open in another words.exe already.</source>
         <translation>%1 ja està obert en un altre words.exe.</translation>
     </message>
@@ -543,6 +574,32 @@
     <message>
         <source> Open both files again as they are now?</source>
         <translation> Voleu tornar a obrir tots dos fitxers tal com són ara?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>No queda prou memòria per ordenar %1 parells; es manté l&apos;ordre que tenen.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 paraula</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln paraula</numerusform>
+            <numerusform>%Ln paraules</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que 1 fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
+            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n files tenen paraula només en un costat. Estan marcades amb «!». Escriviu les paraules que falten, elimineu aquestes files o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
@@ -616,89 +673,16 @@
 %1</translation>
     </message>
     <message>
-        <source>%1 (path too long)</source>
-        <translation>%1 (camí massa llarg)</translation>
+        <source>%1 cannot be read.</source>
+        <translation>No es pot llegir %1.</translation>
     </message>
     <message>
-        <source>%1 (cannot be read)</source>
-        <translation>%1 (no es pot llegir)</translation>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 és massa gran per a la memòria que queda, per això no s&apos;ha importat.</translation>
     </message>
     <message>
-        <source>%1 (new file)</source>
-        <translation>%1 (fitxer nou)</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 paraula</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln paraula</numerusform>
-            <numerusform>%Ln paraules</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que 1 fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
-            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n files tenen paraula només en un costat. Estan marcades amb «!». Escriviu les paraules que falten, elimineu aquestes files o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WavFile</name>
-    <message>
-        <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation>No és un so WAV: el bloc de format està truncat.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation>No és un so WAV que el Vocora pugui llegir: té massa blocs.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read to its end.</source>
-        <translation>No es pot llegir el fitxer fins al final.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: the samples come before their format.</source>
-        <translation>No és un so WAV: les mostres són abans del seu format.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no format chunk.</source>
-        <translation>No és un so WAV: no té bloc de format.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no samples.</source>
-        <translation>No és un so WAV: no té mostres.</translation>
-    </message>
-    <message>
-        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation>Un so WAV amb %1 canals, que el Vocora no pot reproduir.</translation>
-    </message>
-    <message>
-        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>Una freqüència de mostratge de %1 Hz, que cap dispositiu de so no reprodueix (de %2 a %3 Hz).</translation>
-    </message>
-    <message>
-        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation>Un format WAV comprimit o poc habitual, que el Vocora no pot reproduir.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound.</source>
-        <translation>No és un so WAV.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation>No és un so WAV que el Vocora pugui llegir: la mida del quadre no concorda amb el format.</translation>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 i %2 són massa grans per a la memòria que queda, per això no s&apos;han obert. Les paraules que es mostren no canvien.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +774,26 @@
     <message>
         <source>Vocora</source>
         <translation>Vocora</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a line break.</source>
+        <translation>Un camí no pot contenir cap salt de línia.</translation>
+    </message>
+    <message>
+        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
+        <translation>Un camí no pot acabar amb un retorn de carro: el Vocora l&apos;ometria.</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a NUL character.</source>
+        <translation>Un camí no pot contenir el caràcter NUL.</translation>
+    </message>
+    <message>
+        <source>List A</source>
+        <translation>Llista A</translation>
+    </message>
+    <message>
+        <source>List B</source>
+        <translation>Llista B</translation>
     </message>
 </context>
 <context>
@@ -886,21 +890,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
     <message>
         <source>No question. Press Start! to begin the test.</source>
         <translation>Cap pregunta. Premeu Comença per començar la prova.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::config</name>
-    <message>
-        <source>A path cannot contain a line break.</source>
-        <translation>Un camí no pot contenir cap salt de línia.</translation>
-    </message>
-    <message>
-        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>Un camí no pot acabar amb un retorn de carro: el Vocora l&apos;ometria.</translation>
-    </message>
-    <message>
-        <source>A path cannot contain a NUL character.</source>
-        <translation>Un camí no pot contenir el caràcter NUL.</translation>
     </message>
 </context>
 <context>
@@ -1082,10 +1071,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
 <context>
     <name>vocora::words::ImportDialog</name>
     <message>
-        <source>it is too large for the memory left</source>
-        <translation>és massa gran per a la memòria que queda</translation>
-    </message>
-    <message>
         <source>Import pairs</source>
         <translation>Importa parells</translation>
     </message>
@@ -1206,14 +1191,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
 <context>
     <name>vocora::words::PairModel</name>
     <message>
-        <source>List A</source>
-        <translation>Llista A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>Llista B</translation>
-    </message>
-    <message>
         <source>(no word)</source>
         <translation>(sense paraula)</translation>
     </message>
@@ -1224,17 +1201,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
     <message>
         <source>This word has no partner in list A.</source>
         <translation>Aquesta paraula no té equivalent a la llista A.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::words::PreviewModel</name>
-    <message>
-        <source>List A</source>
-        <translation>Llista A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>Llista B</translation>
     </message>
 </context>
 <context>
@@ -1290,18 +1256,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>No queda prou memòria per ordenar %1 parells; es manté l&apos;ordre que tenen.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>No es pot llegir %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 és massa gran per a la memòria que queda, per això no s&apos;ha importat.</translation>
-    </message>
     <message>
         <source>Vocora words</source>
         <translation>Editor de paraules del Vocora</translation>
@@ -1615,6 +1569,22 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
     <message>
         <source>config.cfg now names the word files.</source>
         <translation>Ara el config.cfg indica els fitxers de paraules.</translation>
+    </message>
+    <message>
+        <source>%1 (path too long)</source>
+        <translation>%1 (camí massa llarg)</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (no es pot llegir)</translation>
+    </message>
+    <message>
+        <source>%1 (new file)</source>
+        <translation>%1 (fitxer nou)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 </TS>

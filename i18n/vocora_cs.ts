@@ -153,14 +153,6 @@
 <context>
     <name>CTrainerDlg</name>
     <message>
-        <source>List A</source>
-        <translation>Seznam A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>Seznam B</translation>
-    </message>
-    <message>
         <source>Question</source>
         <translation>Otázka</translation>
     </message>
@@ -418,7 +410,54 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>WavFile</name>
+    <message>
+        <source>Not a WAV sound: its format chunk is cut short.</source>
+        <translation>Nejde o zvuk WAV: blok formátu je zkrácený.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: too many chunks.</source>
+        <translation>Nejde o zvuk WAV, který Vocora umí přečíst: příliš mnoho bloků.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>Soubor nelze přečíst až do konce.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: the samples come before their format.</source>
+        <translation>Nejde o zvuk WAV: vzorky jsou před svým formátem.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no format chunk.</source>
+        <translation>Nejde o zvuk WAV: chybí blok formátu.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no samples.</source>
+        <translation>Nejde o zvuk WAV: neobsahuje žádné vzorky.</translation>
+    </message>
+    <message>
+        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
+        <translation>Zvuk WAV s počtem kanálů %1, který Vocora neumí přehrát.</translation>
+    </message>
+    <message>
+        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
+        <translation>Vzorkovací frekvence %1 Hz, kterou žádné zvukové zařízení nepřehraje (%2 až %3 Hz).</translation>
+    </message>
+    <message>
+        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
+        <translation>Komprimovaný nebo neobvyklý formát WAV, který Vocora neumí přehrát.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound.</source>
+        <translation>Nejde o zvuk WAV.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
+        <translation>Nejde o zvuk WAV, který Vocora umí přečíst: velikost rámce neodpovídá formátu.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
     <message>
         <source>The reading was stopped.</source>
         <translation>Načítání bylo přerušeno.</translation>
@@ -454,6 +493,10 @@
     <message>
         <source>The file holds more than %1 MB of text.</source>
         <translation>Soubor obsahuje víc než %1 MB textu.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>je na zbývající paměť příliš velký</translation>
     </message>
     <message>
         <source>Edit word</source>
@@ -508,18 +551,6 @@
         <translation>Znovu otevřít oba soubory v jejich nynější podobě? Slova změněná zde od posledního uložení by se ztratila; jinak tu zůstanou neuložená.</translation>
     </message>
     <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 a %2 jsou na zbývající paměť příliš velké, proto nebyly otevřeny. Zobrazená slova zůstávají beze změny.</translation>
-    </message>
-    <message>
-        <source>List A</source>
-        <translation>Seznam A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>Seznam B</translation>
-    </message>
-    <message>
         <source>%1 is open in another words.exe already.</source>
         <translation>%1 je už otevřen v jiném words.exe.</translation>
     </message>
@@ -546,6 +577,34 @@
     <message>
         <source> Open both files again as they are now?</source>
         <translation> Znovu otevřít oba soubory v jejich nynější podobě?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Na seřazení párů (%1) nezbývá dost paměti; zůstanou v původním pořadí.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 slovo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln slovo</numerusform>
+            <numerusform>%Ln slova</numerusform>
+            <numerusform>%Ln slov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže 1 řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádky mají slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádků má slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
@@ -620,91 +679,16 @@
 %1</translation>
     </message>
     <message>
-        <source>%1 (path too long)</source>
-        <translation>%1 (příliš dlouhá cesta)</translation>
+        <source>%1 cannot be read.</source>
+        <translation>%1 nelze přečíst.</translation>
     </message>
     <message>
-        <source>%1 (cannot be read)</source>
-        <translation>%1 (nelze přečíst)</translation>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 je na zbývající paměť příliš velký, proto nebyl importován.</translation>
     </message>
     <message>
-        <source>%1 (new file)</source>
-        <translation>%1 (nový soubor)</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 slovo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln slovo</numerusform>
-            <numerusform>%Ln slova</numerusform>
-            <numerusform>%Ln slov</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže 1 řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
-            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádky mají slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
-            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádků má slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WavFile</name>
-    <message>
-        <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation>Nejde o zvuk WAV: blok formátu je zkrácený.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation>Nejde o zvuk WAV, který Vocora umí přečíst: příliš mnoho bloků.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read to its end.</source>
-        <translation>Soubor nelze přečíst až do konce.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: the samples come before their format.</source>
-        <translation>Nejde o zvuk WAV: vzorky jsou před svým formátem.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no format chunk.</source>
-        <translation>Nejde o zvuk WAV: chybí blok formátu.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no samples.</source>
-        <translation>Nejde o zvuk WAV: neobsahuje žádné vzorky.</translation>
-    </message>
-    <message>
-        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation>Zvuk WAV s počtem kanálů %1, který Vocora neumí přehrát.</translation>
-    </message>
-    <message>
-        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>Vzorkovací frekvence %1 Hz, kterou žádné zvukové zařízení nepřehraje (%2 až %3 Hz).</translation>
-    </message>
-    <message>
-        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation>Komprimovaný nebo neobvyklý formát WAV, který Vocora neumí přehrát.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound.</source>
-        <translation>Nejde o zvuk WAV.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation>Nejde o zvuk WAV, který Vocora umí přečíst: velikost rámce neodpovídá formátu.</translation>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 a %2 jsou na zbývající paměť příliš velké, proto nebyly otevřeny. Zobrazená slova zůstávají beze změny.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +780,26 @@
     <message>
         <source>Vocora</source>
         <translation>Vocora</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a line break.</source>
+        <translation>Cesta nesmí obsahovat zalomení řádku.</translation>
+    </message>
+    <message>
+        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
+        <translation>Cesta nesmí končit znakem návratu vozíku: program Vocora by ho vynechal.</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a NUL character.</source>
+        <translation>Cesta nesmí obsahovat znak NUL.</translation>
+    </message>
+    <message>
+        <source>List A</source>
+        <translation>Seznam A</translation>
+    </message>
+    <message>
+        <source>List B</source>
+        <translation>Seznam B</translation>
     </message>
 </context>
 <context>
@@ -892,21 +896,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
     <message>
         <source>No question. Press Start! to begin the test.</source>
         <translation>Žádná otázka. Test zahájíte tlačítkem Začít!</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::config</name>
-    <message>
-        <source>A path cannot contain a line break.</source>
-        <translation>Cesta nesmí obsahovat zalomení řádku.</translation>
-    </message>
-    <message>
-        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>Cesta nesmí končit znakem návratu vozíku: program Vocora by ho vynechal.</translation>
-    </message>
-    <message>
-        <source>A path cannot contain a NUL character.</source>
-        <translation>Cesta nesmí obsahovat znak NUL.</translation>
     </message>
 </context>
 <context>
@@ -1088,10 +1077,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
 <context>
     <name>vocora::words::ImportDialog</name>
     <message>
-        <source>it is too large for the memory left</source>
-        <translation>je na zbývající paměť příliš velký</translation>
-    </message>
-    <message>
         <source>Import pairs</source>
         <translation>Importovat páry</translation>
     </message>
@@ -1215,14 +1200,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
 <context>
     <name>vocora::words::PairModel</name>
     <message>
-        <source>List A</source>
-        <translation>Seznam A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>Seznam B</translation>
-    </message>
-    <message>
         <source>(no word)</source>
         <translation>(bez slova)</translation>
     </message>
@@ -1233,17 +1210,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
     <message>
         <source>This word has no partner in list A.</source>
         <translation>Toto slovo nemá protějšek v seznamu A.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::words::PreviewModel</name>
-    <message>
-        <source>List A</source>
-        <translation>Seznam A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>Seznam B</translation>
     </message>
 </context>
 <context>
@@ -1299,18 +1265,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Na seřazení párů (%1) nezbývá dost paměti; zůstanou v původním pořadí.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 nelze přečíst.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 je na zbývající paměť příliš velký, proto nebyl importován.</translation>
-    </message>
     <message>
         <source>Vocora words</source>
         <translation>Editor slov Vocora</translation>
@@ -1626,6 +1580,22 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
     <message>
         <source>config.cfg now names the word files.</source>
         <translation>config.cfg nyní uvádí tyto soubory slov.</translation>
+    </message>
+    <message>
+        <source>%1 (path too long)</source>
+        <translation>%1 (příliš dlouhá cesta)</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (nelze přečíst)</translation>
+    </message>
+    <message>
+        <source>%1 (new file)</source>
+        <translation>%1 (nový soubor)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 </TS>

@@ -153,14 +153,6 @@
 <context>
     <name>CTrainerDlg</name>
     <message>
-        <source>List A</source>
-        <translation>فهرست A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>فهرست B</translation>
-    </message>
-    <message>
         <source>Question</source>
         <translation>پرسش</translation>
     </message>
@@ -412,7 +404,54 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>WavFile</name>
+    <message>
+        <source>Not a WAV sound: its format chunk is cut short.</source>
+        <translation>صدای WAV نیست: تکهٔ قالب آن ناقص است.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: too many chunks.</source>
+        <translation>Vocora نمی‌تواند این صدای WAV را بخواند: تکه‌ها بیش از حد زیادند.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>فایل تا انتها خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: the samples come before their format.</source>
+        <translation>صدای WAV نیست: نمونه‌ها پیش از قالبشان آمده‌اند.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no format chunk.</source>
+        <translation>صدای WAV نیست: تکهٔ قالب ندارد.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no samples.</source>
+        <translation>صدای WAV نیست: هیچ نمونه‌ای ندارد.</translation>
+    </message>
+    <message>
+        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
+        <translation>صدای WAV با %L1 کانال که Vocora نمی‌تواند پخشش کند.</translation>
+    </message>
+    <message>
+        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
+        <translation>نرخ نمونه‌برداری %L1 هرتز که هیچ دستگاه صوتی آن را پخش نمی‌کند (%L2 تا %L3 هرتز).</translation>
+    </message>
+    <message>
+        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
+        <translation>قالب WAV فشرده یا نامعمول که Vocora نمی‌تواند پخشش کند.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound.</source>
+        <translation>صدای WAV نیست.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
+        <translation>Vocora نمی‌تواند این صدای WAV را بخواند: اندازهٔ فریم آن با قالبش جور نیست.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
     <message>
         <source>The reading was stopped.</source>
         <translation>خواندن متوقف شد.</translation>
@@ -448,6 +487,10 @@
     <message>
         <source>The file holds more than %1 MB of text.</source>
         <translation>فایل بیش از %L1 مگابایت متن دارد.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>برای حافظهٔ باقی‌مانده بیش از حد بزرگ است</translation>
     </message>
     <message>
         <source>Edit word</source>
@@ -502,18 +545,6 @@
         <translation>هر دو فایل دوباره به همان شکلی که اکنون هستند باز شوند؟ واژه‌هایی که از آخرین ذخیره در اینجا تغییر کرده‌اند از دست می‌روند؛ در غیر این صورت، ذخیره‌نشده در اینجا می‌مانند.</translation>
     </message>
     <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 و %2 برای حافظهٔ باقی‌مانده بیش از حد بزرگ‌اند، بنابراین باز نشدند. واژه‌های نمایش‌داده‌شده تغییری نکرده‌اند.</translation>
-    </message>
-    <message>
-        <source>List A</source>
-        <translation>فهرست A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>فهرست B</translation>
-    </message>
-    <message>
         <source>%1 is open in another words.exe already.</source>
         <translation>%1 از قبل در words.exe دیگری باز است.</translation>
     </message>
@@ -540,6 +571,30 @@
     <message>
         <source> Open both files again as they are now?</source>
         <translation> هر دو فایل دوباره به همان شکلی که اکنون هستند باز شوند؟</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>حافظهٔ باقی‌مانده برای مرتب‌سازی %L1 جفت کافی نیست؛ ترتیبشان تغییر نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>یک واژه</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln واژه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین %Ln ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
@@ -612,87 +667,16 @@
 %1</translation>
     </message>
     <message>
-        <source>%1 (path too long)</source>
-        <translation>%1 (مسیر بیش از حد طولانی)</translation>
+        <source>%1 cannot be read.</source>
+        <translation>%1 خوانده نمی‌شود.</translation>
     </message>
     <message>
-        <source>%1 (cannot be read)</source>
-        <translation>%1 (خوانده نمی‌شود)</translation>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 برای حافظهٔ باقی‌مانده بیش از حد بزرگ است، بنابراین وارد نشد.</translation>
     </message>
     <message>
-        <source>%1 (new file)</source>
-        <translation>%1 (فایل جدید)</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <translation>%1 (%2، %3)</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>یک واژه</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln واژه</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین %Ln ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WavFile</name>
-    <message>
-        <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation>صدای WAV نیست: تکهٔ قالب آن ناقص است.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation>Vocora نمی‌تواند این صدای WAV را بخواند: تکه‌ها بیش از حد زیادند.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read to its end.</source>
-        <translation>فایل تا انتها خوانده نمی‌شود.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: the samples come before their format.</source>
-        <translation>صدای WAV نیست: نمونه‌ها پیش از قالبشان آمده‌اند.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no format chunk.</source>
-        <translation>صدای WAV نیست: تکهٔ قالب ندارد.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no samples.</source>
-        <translation>صدای WAV نیست: هیچ نمونه‌ای ندارد.</translation>
-    </message>
-    <message>
-        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation>صدای WAV با %L1 کانال که Vocora نمی‌تواند پخشش کند.</translation>
-    </message>
-    <message>
-        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>نرخ نمونه‌برداری %L1 هرتز که هیچ دستگاه صوتی آن را پخش نمی‌کند (%L2 تا %L3 هرتز).</translation>
-    </message>
-    <message>
-        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation>قالب WAV فشرده یا نامعمول که Vocora نمی‌تواند پخشش کند.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound.</source>
-        <translation>صدای WAV نیست.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation>Vocora نمی‌تواند این صدای WAV را بخواند: اندازهٔ فریم آن با قالبش جور نیست.</translation>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 و %2 برای حافظهٔ باقی‌مانده بیش از حد بزرگ‌اند، بنابراین باز نشدند. واژه‌های نمایش‌داده‌شده تغییری نکرده‌اند.</translation>
     </message>
 </context>
 <context>
@@ -784,6 +768,26 @@
     <message>
         <source>Vocora</source>
         <translation>Vocora</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a line break.</source>
+        <translation>مسیر نمی‌تواند شکست سطر داشته باشد.</translation>
+    </message>
+    <message>
+        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
+        <translation>مسیر نمی‌تواند به نویسهٔ بازگشت نورد (CR) ختم شود: Vocora آن را حذف می‌کند.</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a NUL character.</source>
+        <translation>مسیر نمی‌تواند نویسهٔ NUL داشته باشد.</translation>
+    </message>
+    <message>
+        <source>List A</source>
+        <translation>فهرست A</translation>
+    </message>
+    <message>
+        <source>List B</source>
+        <translation>فهرست B</translation>
     </message>
 </context>
 <context>
@@ -880,21 +884,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No question. Press Start! to begin the test.</source>
         <translation>پرسشی نیست. برای آغاز آزمون، شروع! را فشار دهید.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::config</name>
-    <message>
-        <source>A path cannot contain a line break.</source>
-        <translation>مسیر نمی‌تواند شکست سطر داشته باشد.</translation>
-    </message>
-    <message>
-        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>مسیر نمی‌تواند به نویسهٔ بازگشت نورد (CR) ختم شود: Vocora آن را حذف می‌کند.</translation>
-    </message>
-    <message>
-        <source>A path cannot contain a NUL character.</source>
-        <translation>مسیر نمی‌تواند نویسهٔ NUL داشته باشد.</translation>
     </message>
 </context>
 <context>
@@ -1076,10 +1065,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 <context>
     <name>vocora::words::ImportDialog</name>
     <message>
-        <source>it is too large for the memory left</source>
-        <translation>برای حافظهٔ باقی‌مانده بیش از حد بزرگ است</translation>
-    </message>
-    <message>
         <source>Import pairs</source>
         <translation>وارد کردن جفت‌ها</translation>
     </message>
@@ -1197,14 +1182,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 <context>
     <name>vocora::words::PairModel</name>
     <message>
-        <source>List A</source>
-        <translation>فهرست A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>فهرست B</translation>
-    </message>
-    <message>
         <source>(no word)</source>
         <translation>(بدون واژه)</translation>
     </message>
@@ -1215,17 +1192,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>This word has no partner in list A.</source>
         <translation>این واژه در فهرست A همتایی ندارد.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::words::PreviewModel</name>
-    <message>
-        <source>List A</source>
-        <translation>فهرست A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>فهرست B</translation>
     </message>
 </context>
 <context>
@@ -1281,18 +1247,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>حافظهٔ باقی‌مانده برای مرتب‌سازی %L1 جفت کافی نیست؛ ترتیبشان تغییر نمی‌کند.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 خوانده نمی‌شود.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 برای حافظهٔ باقی‌مانده بیش از حد بزرگ است، بنابراین وارد نشد.</translation>
-    </message>
     <message>
         <source>Vocora words</source>
         <translation>ویرایشگر واژه‌های Vocora</translation>
@@ -1604,6 +1558,22 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>config.cfg now names the word files.</source>
         <translation>config.cfg اکنون این فایل‌های واژه را نام می‌برد.</translation>
+    </message>
+    <message>
+        <source>%1 (path too long)</source>
+        <translation>%1 (مسیر بیش از حد طولانی)</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (خوانده نمی‌شود)</translation>
+    </message>
+    <message>
+        <source>%1 (new file)</source>
+        <translation>%1 (فایل جدید)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2، %3)</translation>
     </message>
 </context>
 </TS>

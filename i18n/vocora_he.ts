@@ -153,14 +153,6 @@
 <context>
     <name>CTrainerDlg</name>
     <message>
-        <source>List A</source>
-        <translation>רשימה A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>רשימה B</translation>
-    </message>
-    <message>
         <source>Question</source>
         <translation>שאלה</translation>
     </message>
@@ -415,7 +407,54 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>WavFile</name>
+    <message>
+        <source>Not a WAV sound: its format chunk is cut short.</source>
+        <translation>אינו צליל WAV: מקטע הפורמט שלו קטוע.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: too many chunks.</source>
+        <translation>אינו צליל WAV ש־Vocora יכול לקרוא: יותר מדי מקטעים.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>לא ניתן לקרוא את הקובץ עד סופו.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: the samples come before their format.</source>
+        <translation>אינו צליל WAV: הדגימות מופיעות לפני הפורמט שלהן.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no format chunk.</source>
+        <translation>אינו צליל WAV: אין בו מקטע פורמט.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no samples.</source>
+        <translation>אינו צליל WAV: אין בו דגימות.</translation>
+    </message>
+    <message>
+        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
+        <translation>צליל WAV עם %1 ערוצים, ש־Vocora אינו יכול לנגן.</translation>
+    </message>
+    <message>
+        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
+        <translation>קצב דגימה של %1 הרץ, שאף התקן שמע אינו מנגן (%2 עד %3 הרץ).</translation>
+    </message>
+    <message>
+        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
+        <translation>פורמט WAV דחוס או חריג, ש־Vocora אינו יכול לנגן.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound.</source>
+        <translation>אינו צליל WAV.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
+        <translation>אינו צליל WAV ש־Vocora יכול לקרוא: גודל המסגרת שלו אינו תואם את הפורמט שלו.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
     <message>
         <source>The reading was stopped.</source>
         <translation>הקריאה הופסקה.</translation>
@@ -451,6 +490,10 @@
     <message>
         <source>The file holds more than %1 MB of text.</source>
         <translation>הקובץ מכיל יותר מ־%1 MB של טקסט.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>הוא גדול מדי לזיכרון שנותר</translation>
     </message>
     <message>
         <source>Edit word</source>
@@ -505,18 +548,6 @@
         <translation>לפתוח מחדש את שני הקבצים כפי שהם כעת? המילים ששונו כאן מאז השמירה האחרונה יאבדו; אחרת הן יישארו כאן, לא שמורות.</translation>
     </message>
     <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 ו־%2 גדולים מדי לזיכרון שנותר, ולכן לא נפתחו. המילים המוצגות לא השתנו.</translation>
-    </message>
-    <message>
-        <source>List A</source>
-        <translation>רשימה A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>רשימה B</translation>
-    </message>
-    <message>
         <source>%1 is open in another words.exe already.</source>
         <translation>%1 כבר פתוח ב־words.exe אחר.</translation>
     </message>
@@ -543,6 +574,32 @@
     <message>
         <source> Open both files again as they are now?</source>
         <translation> לפתוח מחדש את שני הקבצים כפי שהם כעת?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>אין די זיכרון פנוי למיון %1 זוגות; הם נשארים בסדרם הנוכחי.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>מילה אחת</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln מילה</numerusform>
+            <numerusform>%Ln מילים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־&quot;!&quot;. אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
@@ -616,89 +673,16 @@
 %1</translation>
     </message>
     <message>
-        <source>%1 (path too long)</source>
-        <translation>%1 (הנתיב ארוך מדי)</translation>
+        <source>%1 cannot be read.</source>
+        <translation>לא ניתן לקרוא את %1.</translation>
     </message>
     <message>
-        <source>%1 (cannot be read)</source>
-        <translation>%1 (לא ניתן לקריאה)</translation>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 גדול מדי לזיכרון שנותר, ולכן הוא לא יובא.</translation>
     </message>
     <message>
-        <source>%1 (new file)</source>
-        <translation>%1 (קובץ חדש)</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>מילה אחת</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln מילה</numerusform>
-            <numerusform>%Ln מילים</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־&quot;!&quot;. אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WavFile</name>
-    <message>
-        <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation>אינו צליל WAV: מקטע הפורמט שלו קטוע.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation>אינו צליל WAV ש־Vocora יכול לקרוא: יותר מדי מקטעים.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read to its end.</source>
-        <translation>לא ניתן לקרוא את הקובץ עד סופו.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: the samples come before their format.</source>
-        <translation>אינו צליל WAV: הדגימות מופיעות לפני הפורמט שלהן.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no format chunk.</source>
-        <translation>אינו צליל WAV: אין בו מקטע פורמט.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no samples.</source>
-        <translation>אינו צליל WAV: אין בו דגימות.</translation>
-    </message>
-    <message>
-        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation>צליל WAV עם %1 ערוצים, ש־Vocora אינו יכול לנגן.</translation>
-    </message>
-    <message>
-        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>קצב דגימה של %1 הרץ, שאף התקן שמע אינו מנגן (%2 עד %3 הרץ).</translation>
-    </message>
-    <message>
-        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation>פורמט WAV דחוס או חריג, ש־Vocora אינו יכול לנגן.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound.</source>
-        <translation>אינו צליל WAV.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation>אינו צליל WAV ש־Vocora יכול לקרוא: גודל המסגרת שלו אינו תואם את הפורמט שלו.</translation>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 ו־%2 גדולים מדי לזיכרון שנותר, ולכן לא נפתחו. המילים המוצגות לא השתנו.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +774,26 @@
     <message>
         <source>Vocora</source>
         <translation>Vocora</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a line break.</source>
+        <translation>נתיב אינו יכול להכיל מעבר שורה.</translation>
+    </message>
+    <message>
+        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
+        <translation>נתיב אינו יכול להסתיים בתו CR (חזרה לתחילת השורה): Vocora היה משמיט אותו.</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a NUL character.</source>
+        <translation>נתיב אינו יכול להכיל את התו NUL.</translation>
+    </message>
+    <message>
+        <source>List A</source>
+        <translation>רשימה A</translation>
+    </message>
+    <message>
+        <source>List B</source>
+        <translation>רשימה B</translation>
     </message>
 </context>
 <context>
@@ -886,21 +890,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No question. Press Start! to begin the test.</source>
         <translation>אין שאלה. יש ללחוץ על התחל! כדי להתחיל את המבחן.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::config</name>
-    <message>
-        <source>A path cannot contain a line break.</source>
-        <translation>נתיב אינו יכול להכיל מעבר שורה.</translation>
-    </message>
-    <message>
-        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>נתיב אינו יכול להסתיים בתו CR (חזרה לתחילת השורה): Vocora היה משמיט אותו.</translation>
-    </message>
-    <message>
-        <source>A path cannot contain a NUL character.</source>
-        <translation>נתיב אינו יכול להכיל את התו NUL.</translation>
     </message>
 </context>
 <context>
@@ -1082,10 +1071,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 <context>
     <name>vocora::words::ImportDialog</name>
     <message>
-        <source>it is too large for the memory left</source>
-        <translation>הוא גדול מדי לזיכרון שנותר</translation>
-    </message>
-    <message>
         <source>Import pairs</source>
         <translation>ייבוא זוגות</translation>
     </message>
@@ -1206,14 +1191,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 <context>
     <name>vocora::words::PairModel</name>
     <message>
-        <source>List A</source>
-        <translation>רשימה A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>רשימה B</translation>
-    </message>
-    <message>
         <source>(no word)</source>
         <translation>(אין מילה)</translation>
     </message>
@@ -1224,17 +1201,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>This word has no partner in list A.</source>
         <translation>למילה זו אין מקבילה ברשימה A.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::words::PreviewModel</name>
-    <message>
-        <source>List A</source>
-        <translation>רשימה A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>רשימה B</translation>
     </message>
 </context>
 <context>
@@ -1290,18 +1256,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>אין די זיכרון פנוי למיון %1 זוגות; הם נשארים בסדרם הנוכחי.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>לא ניתן לקרוא את %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 גדול מדי לזיכרון שנותר, ולכן הוא לא יובא.</translation>
-    </message>
     <message>
         <source>Vocora words</source>
         <translation>עורך המילים של Vocora</translation>
@@ -1615,6 +1569,22 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>config.cfg now names the word files.</source>
         <translation>config.cfg מציין כעת את קובצי המילים.</translation>
+    </message>
+    <message>
+        <source>%1 (path too long)</source>
+        <translation>%1 (הנתיב ארוך מדי)</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (לא ניתן לקריאה)</translation>
+    </message>
+    <message>
+        <source>%1 (new file)</source>
+        <translation>%1 (קובץ חדש)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 </TS>

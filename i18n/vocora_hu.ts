@@ -153,14 +153,6 @@
 <context>
     <name>CTrainerDlg</name>
     <message>
-        <source>List A</source>
-        <translation>A lista</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>B lista</translation>
-    </message>
-    <message>
         <source>Question</source>
         <translation>Kérdés</translation>
     </message>
@@ -412,7 +404,54 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>WavFile</name>
+    <message>
+        <source>Not a WAV sound: its format chunk is cut short.</source>
+        <translation>Nem WAV-hang: a formátumblokkja csonka.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: too many chunks.</source>
+        <translation>Nem olyan WAV-hang, amelyet a Vocora be tud olvasni: túl sok blokkból áll.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>A fájl nem olvasható végig.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: the samples come before their format.</source>
+        <translation>Nem WAV-hang: a minták a formátumuk előtt állnak.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no format chunk.</source>
+        <translation>Nem WAV-hang: nincs formátumblokkja.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no samples.</source>
+        <translation>Nem WAV-hang: nincsenek benne minták.</translation>
+    </message>
+    <message>
+        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
+        <translation>%1 csatornás WAV-hang, amelyet a Vocora nem tud lejátszani.</translation>
+    </message>
+    <message>
+        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
+        <translation>%1 Hz-es mintavételi frekvencia, amelyet egyetlen hangeszköz sem játszik le (%2–%3 Hz).</translation>
+    </message>
+    <message>
+        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
+        <translation>Tömörített vagy szokatlan WAV-formátum, amelyet a Vocora nem tud lejátszani.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound.</source>
+        <translation>Nem WAV-hang.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
+        <translation>Nem olyan WAV-hang, amelyet a Vocora be tud olvasni: a keretmérete nem illik a formátumához.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
     <message>
         <source>The reading was stopped.</source>
         <translation>A beolvasás megszakadt.</translation>
@@ -448,6 +487,10 @@
     <message>
         <source>The file holds more than %1 MB of text.</source>
         <translation>A fájl több mint %1 MB szöveget tartalmaz.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>túl nagy a rendelkezésre álló memóriához</translation>
     </message>
     <message>
         <source>Edit word</source>
@@ -502,18 +545,6 @@
         <translation>Újra megnyitja mindkét fájlt a jelenlegi állapotukban? Az itt a legutóbbi mentés óta módosított szavak elvesznének; ha nem, itt maradnak mentetlenül.</translation>
     </message>
     <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>A(z) %1 és a(z) %2 túl nagy a rendelkezésre álló memóriához, ezért a program nem nyitotta meg őket. A megjelenített szavak változatlanok.</translation>
-    </message>
-    <message>
-        <source>List A</source>
-        <translation>A lista</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>B lista</translation>
-    </message>
-    <message>
         <source>%1 is open in another words.exe already.</source>
         <translation>A(z) %1 már meg van nyitva egy másik words.exe-ben.</translation>
     </message>
@@ -540,6 +571,30 @@
     <message>
         <source> Open both files again as they are now?</source>
         <translation> Újra megnyitja mindkét fájlt a jelenlegi állapotukban?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Nincs elég memória %1 pár rendezéséhez; a párok megtartják a sorrendjüket.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 szó</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln szó</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
@@ -612,87 +667,16 @@
 %1</translation>
     </message>
     <message>
-        <source>%1 (path too long)</source>
-        <translation>%1 (túl hosszú elérési út)</translation>
+        <source>%1 cannot be read.</source>
+        <translation>A(z) %1 nem olvasható.</translation>
     </message>
     <message>
-        <source>%1 (cannot be read)</source>
-        <translation>%1 (nem olvasható)</translation>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>A(z) %1 túl nagy a rendelkezésre álló memóriához, ezért a program nem importálta.</translation>
     </message>
     <message>
-        <source>%1 (new file)</source>
-        <translation>%1 (új fájl)</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 szó</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln szó</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WavFile</name>
-    <message>
-        <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation>Nem WAV-hang: a formátumblokkja csonka.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation>Nem olyan WAV-hang, amelyet a Vocora be tud olvasni: túl sok blokkból áll.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read to its end.</source>
-        <translation>A fájl nem olvasható végig.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: the samples come before their format.</source>
-        <translation>Nem WAV-hang: a minták a formátumuk előtt állnak.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no format chunk.</source>
-        <translation>Nem WAV-hang: nincs formátumblokkja.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no samples.</source>
-        <translation>Nem WAV-hang: nincsenek benne minták.</translation>
-    </message>
-    <message>
-        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation>%1 csatornás WAV-hang, amelyet a Vocora nem tud lejátszani.</translation>
-    </message>
-    <message>
-        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>%1 Hz-es mintavételi frekvencia, amelyet egyetlen hangeszköz sem játszik le (%2–%3 Hz).</translation>
-    </message>
-    <message>
-        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation>Tömörített vagy szokatlan WAV-formátum, amelyet a Vocora nem tud lejátszani.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound.</source>
-        <translation>Nem WAV-hang.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation>Nem olyan WAV-hang, amelyet a Vocora be tud olvasni: a keretmérete nem illik a formátumához.</translation>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>A(z) %1 és a(z) %2 túl nagy a rendelkezésre álló memóriához, ezért a program nem nyitotta meg őket. A megjelenített szavak változatlanok.</translation>
     </message>
 </context>
 <context>
@@ -784,6 +768,26 @@
     <message>
         <source>Vocora</source>
         <translation>Vocora</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a line break.</source>
+        <translation>Az elérési út nem tartalmazhat sortörést.</translation>
+    </message>
+    <message>
+        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
+        <translation>Az elérési út nem végződhet kocsivissza karakterre: a Vocora elhagyná.</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a NUL character.</source>
+        <translation>Az elérési út nem tartalmazhat NUL karaktert.</translation>
+    </message>
+    <message>
+        <source>List A</source>
+        <translation>A lista</translation>
+    </message>
+    <message>
+        <source>List B</source>
+        <translation>B lista</translation>
     </message>
 </context>
 <context>
@@ -880,21 +884,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
     <message>
         <source>No question. Press Start! to begin the test.</source>
         <translation>Nincs kérdés. A teszt a Kezdés gombbal indul.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::config</name>
-    <message>
-        <source>A path cannot contain a line break.</source>
-        <translation>Az elérési út nem tartalmazhat sortörést.</translation>
-    </message>
-    <message>
-        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>Az elérési út nem végződhet kocsivissza karakterre: a Vocora elhagyná.</translation>
-    </message>
-    <message>
-        <source>A path cannot contain a NUL character.</source>
-        <translation>Az elérési út nem tartalmazhat NUL karaktert.</translation>
     </message>
 </context>
 <context>
@@ -1076,10 +1065,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
 <context>
     <name>vocora::words::ImportDialog</name>
     <message>
-        <source>it is too large for the memory left</source>
-        <translation>túl nagy a rendelkezésre álló memóriához</translation>
-    </message>
-    <message>
         <source>Import pairs</source>
         <translation>Párok importálása</translation>
     </message>
@@ -1197,14 +1182,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
 <context>
     <name>vocora::words::PairModel</name>
     <message>
-        <source>List A</source>
-        <translation>A lista</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>B lista</translation>
-    </message>
-    <message>
         <source>(no word)</source>
         <translation>(nincs szó)</translation>
     </message>
@@ -1215,17 +1192,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
     <message>
         <source>This word has no partner in list A.</source>
         <translation>Ennek a szónak nincs párja az A listában.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::words::PreviewModel</name>
-    <message>
-        <source>List A</source>
-        <translation>A lista</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>B lista</translation>
     </message>
 </context>
 <context>
@@ -1281,18 +1247,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Nincs elég memória %1 pár rendezéséhez; a párok megtartják a sorrendjüket.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>A(z) %1 nem olvasható.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>A(z) %1 túl nagy a rendelkezésre álló memóriához, ezért a program nem importálta.</translation>
-    </message>
     <message>
         <source>Vocora words</source>
         <translation>Vocora szószerkesztő</translation>
@@ -1604,6 +1558,22 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
     <message>
         <source>config.cfg now names the word files.</source>
         <translation>A config.cfg most már ezeket a szófájlokat nevezi meg.</translation>
+    </message>
+    <message>
+        <source>%1 (path too long)</source>
+        <translation>%1 (túl hosszú elérési út)</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (nem olvasható)</translation>
+    </message>
+    <message>
+        <source>%1 (new file)</source>
+        <translation>%1 (új fájl)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 </TS>

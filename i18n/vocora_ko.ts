@@ -153,14 +153,6 @@
 <context>
     <name>CTrainerDlg</name>
     <message>
-        <source>List A</source>
-        <translation>목록 A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>목록 B</translation>
-    </message>
-    <message>
         <source>Question</source>
         <translation>문제</translation>
     </message>
@@ -412,7 +404,54 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>WavFile</name>
+    <message>
+        <source>Not a WAV sound: its format chunk is cut short.</source>
+        <translation>WAV 소리가 아닙니다: 형식 청크가 잘려 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: too many chunks.</source>
+        <translation>Vocora가 읽을 수 있는 WAV 소리가 아닙니다: 청크가 너무 많습니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>파일을 끝까지 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: the samples come before their format.</source>
+        <translation>WAV 소리가 아닙니다: 샘플이 형식보다 앞에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no format chunk.</source>
+        <translation>WAV 소리가 아닙니다: 형식 청크가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no samples.</source>
+        <translation>WAV 소리가 아닙니다: 샘플이 없습니다.</translation>
+    </message>
+    <message>
+        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
+        <translation>채널이 %1개인 WAV 소리여서 Vocora가 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
+        <translation>샘플링 레이트가 %1Hz여서 어떤 소리 장치도 재생하지 않습니다(%2~%3Hz).</translation>
+    </message>
+    <message>
+        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
+        <translation>압축되었거나 흔하지 않은 WAV 형식이어서 Vocora가 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound.</source>
+        <translation>WAV 소리가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
+        <translation>Vocora가 읽을 수 있는 WAV 소리가 아닙니다: 프레임 크기가 형식과 맞지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
     <message>
         <source>The reading was stopped.</source>
         <translation>읽기를 중지했습니다.</translation>
@@ -448,6 +487,10 @@
     <message>
         <source>The file holds more than %1 MB of text.</source>
         <translation>파일에 텍스트가 %1MB를 넘게 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>남은 메모리에 비해 너무 큽니다</translation>
     </message>
     <message>
         <source>Edit word</source>
@@ -502,18 +545,6 @@
         <translation>두 파일을 지금 상태 그대로 다시 열까요? 마지막으로 저장한 뒤 여기에서 바꾼 단어는 사라집니다. 다시 열지 않으면 저장되지 않은 채 여기에 남습니다.</translation>
     </message>
     <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1과(와) %2이(가) 남은 메모리에 비해 너무 커서 열지 않았습니다. 표시된 단어는 그대로입니다.</translation>
-    </message>
-    <message>
-        <source>List A</source>
-        <translation>목록 A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>목록 B</translation>
-    </message>
-    <message>
         <source>%1 is open in another words.exe already.</source>
         <translation>%1은(는) 이미 다른 words.exe에서 열려 있습니다.</translation>
     </message>
@@ -540,6 +571,30 @@
     <message>
         <source> Open both files again as they are now?</source>
         <translation> 두 파일을 지금 상태 그대로 다시 열까요?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>남은 메모리가 부족해 %1쌍을 정렬할 수 없습니다. 순서는 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>단어 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>단어 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 1개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 %n개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
@@ -612,87 +667,16 @@
 %1</translation>
     </message>
     <message>
-        <source>%1 (path too long)</source>
-        <translation>%1 (경로가 너무 김)</translation>
+        <source>%1 cannot be read.</source>
+        <translation>%1을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>%1 (cannot be read)</source>
-        <translation>%1 (읽을 수 없음)</translation>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1은(는) 남은 메모리에 비해 너무 커서 가져오지 않았습니다.</translation>
     </message>
     <message>
-        <source>%1 (new file)</source>
-        <translation>%1 (새 파일)</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>단어 1개</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>단어 %Ln개</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 1개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 %n개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WavFile</name>
-    <message>
-        <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation>WAV 소리가 아닙니다: 형식 청크가 잘려 있습니다.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation>Vocora가 읽을 수 있는 WAV 소리가 아닙니다: 청크가 너무 많습니다.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read to its end.</source>
-        <translation>파일을 끝까지 읽을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: the samples come before their format.</source>
-        <translation>WAV 소리가 아닙니다: 샘플이 형식보다 앞에 있습니다.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no format chunk.</source>
-        <translation>WAV 소리가 아닙니다: 형식 청크가 없습니다.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no samples.</source>
-        <translation>WAV 소리가 아닙니다: 샘플이 없습니다.</translation>
-    </message>
-    <message>
-        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation>채널이 %1개인 WAV 소리여서 Vocora가 재생할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>샘플링 레이트가 %1Hz여서 어떤 소리 장치도 재생하지 않습니다(%2~%3Hz).</translation>
-    </message>
-    <message>
-        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation>압축되었거나 흔하지 않은 WAV 형식이어서 Vocora가 재생할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound.</source>
-        <translation>WAV 소리가 아닙니다.</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation>Vocora가 읽을 수 있는 WAV 소리가 아닙니다: 프레임 크기가 형식과 맞지 않습니다.</translation>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1과(와) %2이(가) 남은 메모리에 비해 너무 커서 열지 않았습니다. 표시된 단어는 그대로입니다.</translation>
     </message>
 </context>
 <context>
@@ -784,6 +768,26 @@
     <message>
         <source>Vocora</source>
         <translation>Vocora</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a line break.</source>
+        <translation>경로에 줄 바꿈이 들어갈 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
+        <translation>경로가 캐리지 리턴으로 끝날 수 없습니다: Vocora가 그 문자를 버립니다.</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a NUL character.</source>
+        <translation>경로에 NUL 문자가 들어갈 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>List A</source>
+        <translation>목록 A</translation>
+    </message>
+    <message>
+        <source>List B</source>
+        <translation>목록 B</translation>
     </message>
 </context>
 <context>
@@ -880,21 +884,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No question. Press Start! to begin the test.</source>
         <translation>문제가 없습니다. 테스트를 시작하려면 시작!을 누르십시오.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::config</name>
-    <message>
-        <source>A path cannot contain a line break.</source>
-        <translation>경로에 줄 바꿈이 들어갈 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>경로가 캐리지 리턴으로 끝날 수 없습니다: Vocora가 그 문자를 버립니다.</translation>
-    </message>
-    <message>
-        <source>A path cannot contain a NUL character.</source>
-        <translation>경로에 NUL 문자가 들어갈 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1076,10 +1065,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 <context>
     <name>vocora::words::ImportDialog</name>
     <message>
-        <source>it is too large for the memory left</source>
-        <translation>남은 메모리에 비해 너무 큽니다</translation>
-    </message>
-    <message>
         <source>Import pairs</source>
         <translation>쌍 가져오기</translation>
     </message>
@@ -1197,14 +1182,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 <context>
     <name>vocora::words::PairModel</name>
     <message>
-        <source>List A</source>
-        <translation>목록 A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>목록 B</translation>
-    </message>
-    <message>
         <source>(no word)</source>
         <translation>(단어 없음)</translation>
     </message>
@@ -1215,17 +1192,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>This word has no partner in list A.</source>
         <translation>이 단어는 목록 A에 짝이 없습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::words::PreviewModel</name>
-    <message>
-        <source>List A</source>
-        <translation>목록 A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>목록 B</translation>
     </message>
 </context>
 <context>
@@ -1281,18 +1247,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>남은 메모리가 부족해 %1쌍을 정렬할 수 없습니다. 순서는 그대로입니다.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1을(를) 읽을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1은(는) 남은 메모리에 비해 너무 커서 가져오지 않았습니다.</translation>
-    </message>
     <message>
         <source>Vocora words</source>
         <translation>Vocora 단어장</translation>
@@ -1604,6 +1558,22 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>config.cfg now names the word files.</source>
         <translation>이제 config.cfg에 이 단어 파일이 지정되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 (path too long)</source>
+        <translation>%1 (경로가 너무 김)</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (읽을 수 없음)</translation>
+    </message>
+    <message>
+        <source>%1 (new file)</source>
+        <translation>%1 (새 파일)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 </TS>

@@ -153,14 +153,6 @@
 <context>
     <name>CTrainerDlg</name>
     <message>
-        <source>List A</source>
-        <translation>清單 A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>清單 B</translation>
-    </message>
-    <message>
         <source>Question</source>
         <translation>題目</translation>
     </message>
@@ -412,7 +404,54 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>WavFile</name>
+    <message>
+        <source>Not a WAV sound: its format chunk is cut short.</source>
+        <translation>不是 WAV 音效：格式區塊不完整。</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: too many chunks.</source>
+        <translation>不是 Vocora 能讀取的 WAV 音效：區塊過多。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read to its end.</source>
+        <translation>無法將檔案讀到結尾。</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: the samples come before their format.</source>
+        <translation>不是 WAV 音效：取樣資料位於格式資訊之前。</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no format chunk.</source>
+        <translation>不是 WAV 音效：缺少格式區塊。</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound: it has no samples.</source>
+        <translation>不是 WAV 音效：沒有取樣資料。</translation>
+    </message>
+    <message>
+        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
+        <translation>這是 %1 聲道的 WAV 音效，Vocora 無法播放。</translation>
+    </message>
+    <message>
+        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
+        <translation>取樣率為 %1 Hz，沒有任何音效裝置能播放（%2 至 %3 Hz）。</translation>
+    </message>
+    <message>
+        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
+        <translation>這是壓縮或不常見的 WAV 格式，Vocora 無法播放。</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound.</source>
+        <translation>不是 WAV 音效。</translation>
+    </message>
+    <message>
+        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
+        <translation>不是 Vocora 能讀取的 WAV 音效：音訊框大小與格式不符。</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
     <message>
         <source>The reading was stopped.</source>
         <translation>已停止讀取。</translation>
@@ -448,6 +487,10 @@
     <message>
         <source>The file holds more than %1 MB of text.</source>
         <translation>這個檔案含有超過 %1 MB 的文字。</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>檔案太大，剩餘記憶體不足</translation>
     </message>
     <message>
         <source>Edit word</source>
@@ -502,18 +545,6 @@
         <translation>要依兩個檔案目前的內容重新開啟嗎？自上次儲存後在這裡變更的單字將會遺失；若不重新開啟，這些單字會以未儲存的狀態留在這裡。</translation>
     </message>
     <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 和 %2 太大，剩餘記憶體不足，因此未開啟。顯示的單字維持不變。</translation>
-    </message>
-    <message>
-        <source>List A</source>
-        <translation>清單 A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>清單 B</translation>
-    </message>
-    <message>
         <source>%1 is open in another words.exe already.</source>
         <translation>%1 已在另一個 words.exe 中開啟。</translation>
     </message>
@@ -540,6 +571,30 @@
     <message>
         <source> Open both files again as they are now?</source>
         <translation> 要依兩個檔案目前的內容重新開啟嗎？</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>剩餘記憶體不足，無法排序 %1 組詞對；它們維持原本的順序。</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 個單字</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln 個單字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 1 行只有一側有單字。該行標有「!」。請輸入缺少的單字或移除該行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 %n 行只有一側有單字。這些行標有「!」。請輸入缺少的單字或移除這些行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</numerusform>
+        </translation>
     </message>
     <message>
         <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
@@ -612,87 +667,16 @@
 %1</translation>
     </message>
     <message>
-        <source>%1 (path too long)</source>
-        <translation>%1（路徑過長）</translation>
+        <source>%1 cannot be read.</source>
+        <translation>無法讀取 %1。</translation>
     </message>
     <message>
-        <source>%1 (cannot be read)</source>
-        <translation>%1（無法讀取）</translation>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 太大，剩餘記憶體不足，因此未匯入。</translation>
     </message>
     <message>
-        <source>%1 (new file)</source>
-        <translation>%1（新檔案）</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 個單字</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln 個單字</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 1 行只有一側有單字。該行標有「!」。請輸入缺少的單字或移除該行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 %n 行只有一側有單字。這些行標有「!」。請輸入缺少的單字或移除這些行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>WavFile</name>
-    <message>
-        <source>Not a WAV sound: its format chunk is cut short.</source>
-        <translation>不是 WAV 音效：格式區塊不完整。</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: too many chunks.</source>
-        <translation>不是 Vocora 能讀取的 WAV 音效：區塊過多。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read to its end.</source>
-        <translation>無法將檔案讀到結尾。</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: the samples come before their format.</source>
-        <translation>不是 WAV 音效：取樣資料位於格式資訊之前。</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no format chunk.</source>
-        <translation>不是 WAV 音效：缺少格式區塊。</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound: it has no samples.</source>
-        <translation>不是 WAV 音效：沒有取樣資料。</translation>
-    </message>
-    <message>
-        <source>A WAV sound with %1 channels, which Vocora cannot play.</source>
-        <translation>這是 %1 聲道的 WAV 音效，Vocora 無法播放。</translation>
-    </message>
-    <message>
-        <source>A sample rate of %1 Hz, which no sound device plays (%2 to %3 Hz).</source>
-        <translation>取樣率為 %1 Hz，沒有任何音效裝置能播放（%2 至 %3 Hz）。</translation>
-    </message>
-    <message>
-        <source>A compressed or unusual WAV format, which Vocora cannot play.</source>
-        <translation>這是壓縮或不常見的 WAV 格式，Vocora 無法播放。</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound.</source>
-        <translation>不是 WAV 音效。</translation>
-    </message>
-    <message>
-        <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
-        <translation>不是 Vocora 能讀取的 WAV 音效：音訊框大小與格式不符。</translation>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 和 %2 太大，剩餘記憶體不足，因此未開啟。顯示的單字維持不變。</translation>
     </message>
 </context>
 <context>
@@ -784,6 +768,26 @@
     <message>
         <source>Vocora</source>
         <translation>Vocora</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a line break.</source>
+        <translation>路徑不能包含換行字元。</translation>
+    </message>
+    <message>
+        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
+        <translation>路徑不能以歸位字元結尾：Vocora 會將它捨棄。</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a NUL character.</source>
+        <translation>路徑不能包含 NUL 字元。</translation>
+    </message>
+    <message>
+        <source>List A</source>
+        <translation>清單 A</translation>
+    </message>
+    <message>
+        <source>List B</source>
+        <translation>清單 B</translation>
     </message>
 </context>
 <context>
@@ -880,21 +884,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No question. Press Start! to begin the test.</source>
         <translation>沒有題目。請按「開始！」開始測驗。</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::config</name>
-    <message>
-        <source>A path cannot contain a line break.</source>
-        <translation>路徑不能包含換行字元。</translation>
-    </message>
-    <message>
-        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>路徑不能以歸位字元結尾：Vocora 會將它捨棄。</translation>
-    </message>
-    <message>
-        <source>A path cannot contain a NUL character.</source>
-        <translation>路徑不能包含 NUL 字元。</translation>
     </message>
 </context>
 <context>
@@ -1076,10 +1065,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 <context>
     <name>vocora::words::ImportDialog</name>
     <message>
-        <source>it is too large for the memory left</source>
-        <translation>檔案太大，剩餘記憶體不足</translation>
-    </message>
-    <message>
         <source>Import pairs</source>
         <translation>匯入詞對</translation>
     </message>
@@ -1197,14 +1182,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 <context>
     <name>vocora::words::PairModel</name>
     <message>
-        <source>List A</source>
-        <translation>清單 A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>清單 B</translation>
-    </message>
-    <message>
         <source>(no word)</source>
         <translation>（無單字）</translation>
     </message>
@@ -1215,17 +1192,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>This word has no partner in list A.</source>
         <translation>這個單字在清單 A 中沒有對應的單字。</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::words::PreviewModel</name>
-    <message>
-        <source>List A</source>
-        <translation>清單 A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>清單 B</translation>
     </message>
 </context>
 <context>
@@ -1281,18 +1247,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>剩餘記憶體不足，無法排序 %1 組詞對；它們維持原本的順序。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>無法讀取 %1。</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 太大，剩餘記憶體不足，因此未匯入。</translation>
-    </message>
     <message>
         <source>Vocora words</source>
         <translation>Vocora 單字編輯器</translation>
@@ -1604,6 +1558,22 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>config.cfg now names the word files.</source>
         <translation>config.cfg 現已指定這些單字檔。</translation>
+    </message>
+    <message>
+        <source>%1 (path too long)</source>
+        <translation>%1（路徑過長）</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1（無法讀取）</translation>
+    </message>
+    <message>
+        <source>%1 (new file)</source>
+        <translation>%1（新檔案）</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,8 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
     // It has no description: a reader that says the window's description
     // before a control leaves out the control's, where the question is.
     setAccessibleName(tr("Vocora practice"));
+    Ui_->listA->setAccessibleName(TranslatedText(ListName(ListSide::A)));
+    Ui_->listB->setAccessibleName(TranslatedText(ListName(ListSide::B)));
     Ui_->listA->setAccessibleDescription(
         tr("A word picked here is the question, answered from list B. A click takes you to the "
            "answer field; from the keyboard it is three Tab presses on."));

@@ -21,6 +21,7 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "shown_text.h"
 
 namespace vocora::config {
@@ -92,7 +93,7 @@ QString ColourOf(Verdict level)
 // form shows it in the user's language.
 QString ValueProblemText(const std::string& text)
 {
-    return QCoreApplication::translate("vocora::config", text.c_str());
+    return TranslatedText(text);
 }
 
 QString SymbolOf(Verdict level)

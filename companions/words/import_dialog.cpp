@@ -1,6 +1,7 @@
 #include "import_dialog.h"
 
 #include "dialog_buttons.h"
+#include "shown_message.h"
 #include "shown_text.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return ShownNumber(section + 1);
-    return section == 0 ? tr("List A") : tr("List B");
+    return TranslatedText(ListName(SideOfColumn(section)));
 }
 
 ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* parent)

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "line_chunks.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "word_file.h"
 
@@ -21,8 +22,8 @@ namespace vocora::words {
 
 PairModel::PairModel(QObject* parent) : QAbstractTableModel(parent)
 {
-    Headers_[0] = tr("List A");
-    Headers_[1] = tr("List B");
+    Headers_[0] = TranslatedText(ListName(ListSide::A));
+    Headers_[1] = TranslatedText(ListName(ListSide::B));
 }
 
 int PairModel::rowCount(const QModelIndex& parent) const

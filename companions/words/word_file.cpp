@@ -18,6 +18,7 @@
 #include "native_path.h"
 #include "text.h"
 #include "word_list.h"
+#include "words_texts.h"
 
 namespace vocora::words {
 
@@ -217,16 +218,11 @@ Result<QByteArray> ReadImportFile(const QString& path)
     try {
         const Result<std::string> read = ReadWholeFile(path.toStdString());
         if (!read) {
-            return Fail(
-                QCoreApplication::translate("vocora::words::WordsWindow", "%1 cannot be read.")
-                    .arg(shown)
-                    .toStdString());
+            return Fail(Texts::tr("%1 cannot be read.").arg(shown).toStdString());
         }
         return QByteArray::fromStdString(*read);
     } catch (const std::bad_alloc&) {
-        return Fail(QCoreApplication::translate(
-                        "vocora::words::WordsWindow",
-                        "%1 is too large for the memory left, so it was not imported.")
+        return Fail(Texts::tr("%1 is too large for the memory left, so it was not imported.")
                         .arg(shown)
                         .toStdString(),
                     Problem::Kind::NoMemory);

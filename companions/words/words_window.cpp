@@ -62,10 +62,10 @@ QString Describe(const WordFile& file)
     const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
     // Something unreadable is there; it is not a file still to be made.
     if (file.Unreadable && PathTooLong(file.Path))
-        return QObject::tr("%1 (path too long)").arg(name);
-    if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
-    if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
-    return QObject::tr("%1 (%2, %3)")
+        return WordsWindow::tr("%1 (path too long)").arg(name);
+    if (file.Unreadable) return WordsWindow::tr("%1 (cannot be read)").arg(name);
+    if (!file.Exists) return WordsWindow::tr("%1 (new file)").arg(name);
+    return WordsWindow::tr("%1 (%2, %3)")
         .arg(name, QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
              file.Format.Ends == LineEnd::CrLf ? QStringLiteral("CR LF") : QStringLiteral("LF"));
 }
