@@ -1586,5 +1586,13 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfés %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refés %1</translation>
+    </message>
 </context>
 </TS>

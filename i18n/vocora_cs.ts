@@ -1597,5 +1597,13 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Zpět %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Z&amp;novu %1</translation>
+    </message>
 </context>
 </TS>

@@ -1571,5 +1571,13 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>%1 (%2, %3)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

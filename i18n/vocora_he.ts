@@ -1586,5 +1586,13 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;בטל %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>בצע &amp;שוב %1</translation>
+    </message>
 </context>
 </TS>

@@ -1575,5 +1575,13 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Visszavonás %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Mégis %1</translation>
+    </message>
 </context>
 </TS>

@@ -1586,5 +1586,13 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti %1</translation>
+    </message>
 </context>
 </TS>

@@ -497,39 +497,39 @@
     </message>
     <message>
         <source>Edit word</source>
-        <translation>woordbewerking</translation>
+        <translation>Woord bewerken</translation>
     </message>
     <message>
         <source>Remove pair</source>
-        <translation>verwijdering van paar</translation>
+        <translation>Paar verwijderen</translation>
     </message>
     <message>
         <source>Remove pairs</source>
-        <translation>verwijdering van paren</translation>
+        <translation>Paren verwijderen</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation>verplaatsing omhoog</translation>
+        <translation>Omhoog verplaatsen</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation>verplaatsing omlaag</translation>
+        <translation>Omlaag verplaatsen</translation>
     </message>
     <message>
         <source>Sort by list A</source>
-        <translation>sortering op lijst A</translation>
+        <translation>Sorteren op lijst A</translation>
     </message>
     <message>
         <source>Sort by list B</source>
-        <translation>sortering op lijst B</translation>
+        <translation>Sorteren op lijst B</translation>
     </message>
     <message>
         <source>Remove word, move list up</source>
-        <translation>woordverwijdering, lijst omhoog</translation>
+        <translation>Woord verwijderen, lijst omhoog schuiven</translation>
     </message>
     <message>
         <source>Insert word, move list down</source>
-        <translation>woordinvoeging, lijst omlaag</translation>
+        <translation>Woord invoegen, lijst omlaag schuiven</translation>
     </message>
     <message>
         <source>a file that is not there</source>
@@ -1585,6 +1585,14 @@ Openen betekent uitvoeren, en een programma kan alles op deze computer wijzigen.
     <message>
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>Ongedaan &amp;maken: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Opnieuw: %1</translation>
     </message>
 </context>
 </TS>

@@ -1597,5 +1597,13 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów %1</translation>
+    </message>
 </context>
 </TS>

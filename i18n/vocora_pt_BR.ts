@@ -1586,5 +1586,13 @@ Abri-lo significa executá-lo, e um programa pode alterar qualquer coisa neste c
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
 </context>
 </TS>

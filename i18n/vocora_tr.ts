@@ -1575,5 +1575,13 @@ Açılması, programın çalıştırılması demektir ve bir program bu bilgisay
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Geri Al %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Yinele %1</translation>
+    </message>
 </context>
 </TS>

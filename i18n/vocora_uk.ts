@@ -1597,5 +1597,13 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>%1 (%2, %3)</source>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Скасувати %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторити %1</translation>
+    </message>
 </context>
 </TS>

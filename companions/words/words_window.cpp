@@ -23,6 +23,7 @@
 #include <QStyleOptionHeader>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,6 +41,21 @@
 namespace vocora::words {
 
 namespace {
+
+// The Edit menu names the step to undo or redo as the language writes it
+// ("Undo Edit word", "Rückgängig: Wort bearbeiten"), not as the prefix and
+// the step side by side that Qt writes.
+void NameTheStep(QAction& action, QUndoStack& steps, bool undo, const QString& alone,
+                 const QString& withStep)
+{
+    const auto name = [&action, alone, withStep](const QString& step) {
+        action.setText(step.isEmpty() ? alone : withStep.arg(step));
+    };
+    // After Qt's own handler, which was connected first.
+    QObject::connect(&steps, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                     &action, name);
+    name(undo ? steps.undoText() : steps.redoText());
+}
 
 // The status bar is named by its message, so a screen reader reads it.
 void SayStatus(QStatusBar& bar, const QString& message)
@@ -346,12 +362,14 @@ void WordsWindow::MakeUndoActions()
     QStyle* look = style();
     Actions& a = Actions_;
     a.Undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
+    NameTheStep(*a.Undo, Editor_.Undo(), true, tr("&Undo"), tr("&Undo %1"));
     a.Undo->setObjectName(QStringLiteral("undoAction"));
     a.Undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     a.Undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
     // The menu names the step; the toolbar keeps a short, steady label.
     a.Undo->setIconText(tr("Undo"));
     a.Redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
+    NameTheStep(*a.Redo, Editor_.Undo(), false, tr("&Redo"), tr("&Redo %1"));
     a.Redo->setObjectName(QStringLiteral("redoAction"));
     a.Redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

@@ -487,6 +487,8 @@ private slots:
     void latinInRightToLeftReadsInItsOwnOrder_data();
     void latinInRightToLeftReadsInItsOwnOrder();
     void keysInMessagesAreNamedAsTheMenuNamesThem();
+    void undoNamesTheStepAsTheLanguageWritesIt_data();
+    void undoNamesTheStepAsTheLanguageWritesIt();
     void noteCountsEachListInItsLanguagesForm_data();
     void noteCountsEachListInItsLanguagesForm();
 };
@@ -767,6 +769,48 @@ void WindowTextTest::keysInMessagesAreNamedAsTheMenuNamesThem()
     }
     QCOMPARE(keys, (QStringList{QStringLiteral("Strg+Einfg"), QStringLiteral("Strg+Entf")}));
     for (const QString& key : keys) QVERIFY2(note->text().contains(key), qPrintable(note->text()));
+}
+
+void WindowTextTest::undoNamesTheStepAsTheLanguageWritesIt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("redo");
+    QTest::newRow("english") << "en"
+                             << "&Undo Sort by list A"
+                             << "&Redo Sort by list A";
+    QTest::newRow("german") << "de"
+                            << "&Rückgängig: Nach Liste A sortieren"
+                            << "&Wiederherstellen: Nach Liste A sortieren";
+    QTest::newRow("dutch") << "nl"
+                           << "Ongedaan &maken: Sorteren op lijst A"
+                           << "&Opnieuw: Sorteren op lijst A";
+}
+
+// The Edit menu names the step it undoes or redoes in the form the
+// language's own programs write, and only the verb where there is none.
+void WindowTextTest::undoNamesTheStepAsTheLanguageWritesIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, undo);
+    QFETCH(QString, redo);
+    Language shown(language);
+    QTemporaryDir folder;
+    RecordingServices services;
+    const auto window = WordsOn(folder, services, "b\na\n", "y\nx\n");
+    auto* undoAction = window->findChild<QAction*>(QStringLiteral("undoAction"));
+    auto* redoAction = window->findChild<QAction*>(QStringLiteral("redoAction"));
+    auto* sort = window->findChild<QAction*>(QStringLiteral("sortAAction"));
+    QVERIFY(undoAction && redoAction && sort);
+    const QString verb = undoAction->text();
+    QVERIFY2(
+        !verb.contains(QLatin1Char(':')) && undo.startsWith(verb.section(QLatin1Char(' '), 0, 0)),
+        qPrintable(verb));
+    sort->trigger();
+    QCOMPARE(undoAction->text(), undo);
+    undoAction->trigger();
+    QCOMPARE(redoAction->text(), redo);
+    QCOMPARE(undoAction->text(), verb);
 }
 
 void WindowTextTest::noteCountsEachListInItsLanguagesForm_data()
