@@ -1,5 +1,6 @@
 #include "shown_text.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
@@ -70,6 +71,11 @@ QString Isolated(const QString& value)
     if (!QGuiApplication::isRightToLeft()) return value;
     // First strong isolate: the value's own first letter sets its direction.
     return QStringLiteral("\u2068") + value + QStringLiteral("\u2069");
+}
+
+QString QuotedPath(const QString& path)
+{
+    return Isolated(QDir::toNativeSeparators(path));
 }
 
 QString InReadingDirection(const QString& text)

@@ -34,6 +34,10 @@ QString ShownLines(const QString& text);
 // left-to-right language.
 QString Isolated(const QString& value);
 
+// A file's path or name as a message quotes it: with the system's
+// separators, and set apart in a right-to-left sentence (Isolated).
+QString QuotedPath(const QString& path);
+
 // A sentence shown in a control whose places stay left to right in every
 // language (the main window and its dialogs): in a right-to-left language
 // it is set as one right-to-left run, so that it does not read from its

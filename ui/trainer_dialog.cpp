@@ -163,8 +163,8 @@ void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
         if (!read && name.empty()) return tr("config.cfg names no word file");
         // The name is config.cfg's value, of any length; a file that was
         // read has a name the system took.
-        if (!read) return tr("Cannot read %1").arg(ShownText(name));
-        return tr("%1 is empty").arg(FromUtf8(name));
+        if (!read) return tr("Cannot read %1").arg(Isolated(ShownText(name)));
+        return tr("%1 is empty").arg(Isolated(FromUtf8(name)));
     };
     HintsA_->SetPlaceholderText(why(readA, MainSettings.WordFileA));
     HintsB_->SetPlaceholderText(why(readB, MainSettings.WordFileB));

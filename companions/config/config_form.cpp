@@ -484,7 +484,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
         !written) {
         const QString failure =
             tr("%1 could not be saved: %2. The file on disk was not changed.")
-                .arg(QDir::toNativeSeparators(path), FromUtf8(written.Error().Cause()));
+                .arg(QuotedPath(path), FromUtf8(written.Error().Cause()));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
@@ -538,7 +538,7 @@ void ConfigForm::SaveAndStartVocora()
     }
     if (!Services_.Desktop.Programs.StartProgram(Services_.VocoraProgram, Folder_)) {
         const QString text = tr("The settings are saved, but Vocora could not be started: ") +
-                             QDir::toNativeSeparators(Services_.VocoraProgram);
+                             QuotedPath(Services_.VocoraProgram);
         ShowStatus(text, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, text, Caption());
         return;

@@ -31,6 +31,12 @@ QString Name(const std::string& path)
     return QFileInfo(QString::fromStdString(path)).fileName();
 }
 
+// A file's name as a message quotes it.
+QString QuotedName(const std::string& path)
+{
+    return QuotedPath(Name(path));
+}
+
 // The rows a file was read with or last written; none for a file never read.
 const RowStore& RowsOf(const WordFile& file)
 {
@@ -57,16 +63,16 @@ QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
         const std::string target =
             PathText(std::filesystem::canonical(NativePath(file.Path), error));
         const QString where = error ? Texts::tr("a file that is not there")
-                                    : QDir::toNativeSeparators(QString::fromStdString(target));
+                                    : QuotedPath(QString::fromStdString(target));
         return Texts::tr(
                    "%1 was changed by another program since it was opened: it is now a "
                    "link to %2. Replace %2 with the words shown here?")
-            .arg(Name(file.Path), where);
+            .arg(QuotedName(file.Path), where);
     }
     return Texts::tr(
                "%1 was changed by another program since it was opened. Replace it with "
                "the words shown here?")
-        .arg(Name(file.Path));
+        .arg(QuotedName(file.Path));
 }
 
 QString ReloadQuestion()
@@ -83,8 +89,8 @@ std::string NoMemoryText(const std::string& pathA, const std::string& pathB)
                                                      "%1 and %2 are too large for the memory "
                                                      "left, so they were not opened. The words "
                                                      "shown are unchanged.")
-                             .arg(QDir::toNativeSeparators(QString::fromStdString(pathA)),
-                                  QDir::toNativeSeparators(QString::fromStdString(pathB)));
+                             .arg(QuotedPath(QString::fromStdString(pathA)),
+                                  QuotedPath(QString::fromStdString(pathB)));
     return ToUtf8(text);
 }
 
@@ -198,7 +204,7 @@ QStringList WordEditor::LockFiles()
         const std::string& path = Files_[ColumnOf(side)].Path;
         // One file as both lists is held once, not refused by itself.
         if (path.empty() || (side == ListSide::B && SameFile())) continue;
-        if (!Locks_[ColumnOf(side)].Take(path)) others << Name(path);
+        if (!Locks_[ColumnOf(side)].Take(path)) others << QuotedName(path);
     }
     return others;
 }
@@ -216,7 +222,7 @@ bool WordEditor::OfferReload(const WindowMessages& prompts)
     QStringList changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = Files_[ColumnOf(side)];
-        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp) changed << Name(file.Path);
+        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp) changed << QuotedName(file.Path);
     }
     if (changed.isEmpty()) return false;
     if (prompts.Confirm(
@@ -321,22 +327,22 @@ QString WordEditor::FileNote() const
                    "There is no config.cfg naming two word files in %1. Make two with File > "
                    "New Word Files, open two with File > Open Word Files, or import pairs "
                    "with File > Import.")
-            .arg(QDir::toNativeSeparators(Folder_));
+            .arg(QuotedPath(Folder_));
     }
     QStringList notes;
     if (SameFile()) {
         notes << Texts::tr("Both lists are the file %1, so changes cannot be saved.")
-                     .arg(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path));
+                     .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path)));
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         if (Files_[ColumnOf(side)].Unreadable && PathTooLong(Files_[ColumnOf(side)].Path)) {
             notes << Texts::tr(
                          "%1: the path is longer than the system allows, so the file "
                          "can be neither read nor saved.")
-                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
+                         .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(side)].Path)));
         } else if (Files_[ColumnOf(side)].Unreadable) {
             notes << Texts::tr("%1 is there but cannot be read; it will not be replaced.")
-                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
+                         .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(side)].Path)));
         }
     }
     return notes.join(QLatin1Char(' '));
@@ -371,7 +377,7 @@ std::optional<SaveStep> OutOfStep(const SaveInput& input)
             SaveStep::Kind::Reload,
             Texts::tr("%1 was changed by another program since it was opened, so saving %2 "
                       "alone would put the two files out of step. Nothing was saved.")
-                    .arg(Name(file.Path), Name(other.Path)) +
+                    .arg(QuotedName(file.Path), QuotedName(other.Path)) +
                 QStringLiteral("\n\n") + ReloadQuestion(),
             {}};
     }
@@ -419,7 +425,7 @@ PlannedWrite PlanWrite(ListSide side, const WordFile& file, const RowTexts& rows
         steps.push_back(
             Ask(Texts::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
                           "Save %1 as UTF-8 instead?")
-                    .arg(Name(file.Path),
+                    .arg(QuotedName(file.Path),
                          QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
                          ShownText(bytes.Offender)),
                 nothingSaved));

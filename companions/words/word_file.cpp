@@ -16,6 +16,7 @@
 
 #include "file_read.h"
 #include "native_path.h"
+#include "shown_text.h"
 #include "text.h"
 #include "word_list.h"
 #include "words_texts.h"
@@ -214,7 +215,7 @@ WordFile OpenWordFile(const std::string& path)
 Result<QByteArray> ReadImportFile(const QString& path)
 {
     // Told by the window, so translated as its texts.
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = QuotedPath(path);
     try {
         const Result<std::string> read = ReadWholeFile(path.toStdString());
         if (!read) {

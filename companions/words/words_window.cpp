@@ -850,7 +850,7 @@ bool WordsWindow::SaveAs()
     const QString a = dialog.PathA(), b = dialog.PathB();
     QStringList there;
     for (const QString& path : {a, b}) {
-        if (QFileInfo::exists(path)) there << QDir::toNativeSeparators(path);
+        if (QFileInfo::exists(path)) there << QuotedPath(path);
     }
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
@@ -882,7 +882,7 @@ bool WordsWindow::NewWordFiles(bool keepTable)
         if (QFileInfo::exists(path)) {
             Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
                              "other names, or open it with File > Open Word Files.")
-                              .arg(QDir::toNativeSeparators(path)));
+                              .arg(QuotedPath(path)));
             return false;
         }
     }
@@ -950,7 +950,7 @@ QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
 {
     // The values are what config.cfg holds, of any length; the folder and
     // the new files' names are the system's paths, shown whole.
-    const QString shownFolder = QDir::toNativeSeparators(Editor_.Folder());
+    const QString shownFolder = QuotedPath(Editor_.Folder());
     const Settings& values = config.Values;
     QString now;
     if (!config.Bytes)
@@ -960,13 +960,14 @@ QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
         now = tr("config.cfg in %1 names no word files.").arg(shownFolder);
     else
         now = tr("config.cfg in %1 names other word files: %2 and %3.")
-                  .arg(shownFolder, ShownText(values.WordFileA), ShownText(values.WordFileB));
+                  .arg(shownFolder, Isolated(ShownText(values.WordFileA)),
+                       Isolated(ShownText(values.WordFileB)));
     const QString question =
         config.Bytes ? tr("Should config.cfg name %1 and %2, so that Vocora shows them?")
                      : tr("Should a new config.cfg name %1 and %2, so that Vocora shows them?");
     return now + QStringLiteral("\n\n") +
-           question.arg(QString::fromStdString(config.ValueA),
-                        QString::fromStdString(config.ValueB));
+           question.arg(Isolated(QString::fromStdString(config.ValueA)),
+                        Isolated(QString::fromStdString(config.ValueB)));
 }
 
 void WordsWindow::AskToNameFilesInConfig()

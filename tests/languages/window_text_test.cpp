@@ -38,12 +38,15 @@
 #include <memory>
 
 #include "about_dialog.h"
+#include "atomic_writer.h"
 #include "config_form.h"
 #include "fake_services.h"
 #include "import_dialog.h"
 #include "list_hints.h"
+#include "qt_text.h"
 #include "test_dialog.h"
 #include "trainer_dialog.h"
+#include "word_file.h"
 #include "word_files_dialog.h"
 #include "words_window.h"
 
@@ -486,6 +489,8 @@ private slots:
     void mainAndTestWindowsCountInTheLanguagesDigits();
     void latinInRightToLeftReadsInItsOwnOrder_data();
     void latinInRightToLeftReadsInItsOwnOrder();
+    void pathsInRightToLeftMessagesReadInTheirOwnOrder_data();
+    void pathsInRightToLeftMessagesReadInTheirOwnOrder();
     void keysInMessagesAreNamedAsTheMenuNamesThem();
     void undoNamesTheStepAsTheLanguageWritesIt_data();
     void undoNamesTheStepAsTheLanguageWritesIt();
@@ -749,6 +754,55 @@ void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder()
     QVERIFY(slash > 0 && end > slash);
     QVERIFY2(places[slash] < places[slash + 1], qPrintable(told));
     QVERIFY2(places[slash] < places[end], qPrintable(told));
+}
+
+void WindowTextTest::pathsInRightToLeftMessagesReadInTheirOwnOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"import", "save"}) {
+        QTest::addRow("hebrew_%s", kind) << "he"
+                                         << "\\p{Hebrew}" << kind;
+        QTest::addRow("arabic_%s", kind) << "ar"
+                                         << "\\p{Arabic}" << kind;
+    }
+}
+
+// A message that names a file, laid out from the right: the path keeps its
+// first slash at its left, and it stands where the sentence puts it, to the
+// right of what comes after it.
+void WindowTextTest::pathsInRightToLeftMessagesReadInTheirOwnOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, script);
+    QFETCH(QString, kind);
+    Language shown(language);
+    const QString path = QStringLiteral("/tmp/vocora-test/words.txt");
+    QString message;
+    if (kind == QLatin1String("import")) {
+        const Result<QByteArray> read = words::ReadImportFile(path);
+        QVERIFY(!read);
+        message = FromUtf8(read.Error().Text);
+    } else {
+        message = FromUtf8(WriteError{path.toStdString(), "cannot be written", "Disk full"}.Text());
+    }
+    QLabel label(message);
+    label.setLayoutDirection(Qt::RightToLeft);
+    const QList<qreal> at = LetterPlaces(&label);
+    const QString text = label.text();
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    const qsizetype end = text.indexOf(QLatin1String("words.txt")) + 8;
+    const qsizetype own = text.indexOf(QRegularExpression(script));
+    QVERIFY2(slash >= 0 && end > slash && own >= 0, qPrintable(text));
+    QVERIFY2(at[slash] < at[slash + 1], qPrintable(text));
+    QVERIFY2(at[slash] < at[end], qPrintable(text));
+    // What comes first stands to the right.
+    if (own < slash) {
+        QVERIFY2(at[end] < at[own], qPrintable(text));
+    } else {
+        QVERIFY2(at[slash] > at[own], qPrintable(text));
+    }
 }
 
 // The note on lists out of step names the keys that mend them in the words
