@@ -22,6 +22,7 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "write_texts.h"
 
@@ -94,7 +95,7 @@ QString ColourOf(Verdict level)
 // form shows it in the user's language.
 QString ValueProblemText(const std::string& text)
 {
-    return QCoreApplication::translate("vocora::config", text.c_str());
+    return TranslatedText(text);
 }
 
 QString SymbolOf(Verdict level)
@@ -485,7 +486,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
         !written) {
         const QString failure =
             tr("%1 could not be saved: %2. The file on disk was not changed.")
-                .arg(QDir::toNativeSeparators(path), FromUtf8(written.Error().Cause()));
+                .arg(QuotedPath(path), FromUtf8(written.Error().Cause()));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
@@ -539,7 +540,7 @@ void ConfigForm::SaveAndStartVocora()
     }
     if (!Services_.Desktop.Programs.StartProgram(Services_.VocoraProgram, Folder_)) {
         const QString text = tr("The settings are saved, but Vocora could not be started: ") +
-                             QDir::toNativeSeparators(Services_.VocoraProgram);
+                             QuotedPath(Services_.VocoraProgram);
         ShowStatus(text, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, text, Caption());
         return;

@@ -23,6 +23,7 @@
 #include <QStyleOptionHeader>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,6 +43,21 @@
 namespace vocora::words {
 
 namespace {
+
+// The Edit menu names the step to undo or redo as the language writes it
+// ("Undo Edit word", "Rückgängig: Wort bearbeiten"), not as the prefix and
+// the step side by side that Qt writes.
+void NameTheStep(QAction& action, QUndoStack& steps, bool undo, const QString& alone,
+                 const QString& withStep)
+{
+    const auto name = [&action, alone, withStep](const QString& step) {
+        action.setText(step.isEmpty() ? alone : withStep.arg(step));
+    };
+    // After Qt's own handler, which was connected first.
+    QObject::connect(&steps, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                     &action, name);
+    name(undo ? steps.undoText() : steps.redoText());
+}
 
 // The status bar is named by its message, so a screen reader reads it.
 void SayStatus(QStatusBar& bar, const QString& message)
@@ -64,10 +80,10 @@ QString Describe(const WordFile& file)
     const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
     // Something unreadable is there; it is not a file still to be made.
     if (file.Unreadable && PathTooLong(file.Path))
-        return QObject::tr("%1 (path too long)").arg(name);
-    if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
-    if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
-    return QObject::tr("%1 (%2, %3)")
+        return WordsWindow::tr("%1 (path too long)").arg(name);
+    if (file.Unreadable) return WordsWindow::tr("%1 (cannot be read)").arg(name);
+    if (!file.Exists) return WordsWindow::tr("%1 (new file)").arg(name);
+    return WordsWindow::tr("%1 (%2, %3)")
         .arg(name, QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
              file.Format.Ends == LineEnd::CrLf ? QStringLiteral("CR LF") : QStringLiteral("LF"));
 }
@@ -348,12 +364,14 @@ void WordsWindow::MakeUndoActions()
     QStyle* look = style();
     Actions& a = Actions_;
     a.Undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
+    NameTheStep(*a.Undo, Editor_.Undo(), true, tr("&Undo"), tr("&Undo %1"));
     a.Undo->setObjectName(QStringLiteral("undoAction"));
     a.Undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     a.Undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
     // The menu names the step; the toolbar keeps a short, steady label.
     a.Undo->setIconText(tr("Undo"));
     a.Redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
+    NameTheStep(*a.Redo, Editor_.Undo(), false, tr("&Redo"), tr("&Redo %1"));
     a.Redo->setObjectName(QStringLiteral("redoAction"));
     a.Redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -835,7 +853,7 @@ bool WordsWindow::SaveAs()
     QStringList there;
     for (const std::filesystem::path& path :
          files::TakenNames(NativePath(a.toStdString()), NativePath(b.toStdString())))
-        there << QDir::toNativeSeparators(FromUtf8(PathText(path)));
+        there << QuotedPath(FromUtf8(PathText(path)));
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
                               .arg(there.join(tr(" and "))))) {
@@ -868,7 +886,7 @@ bool WordsWindow::NewWordFiles(bool keepTable)
         !taken.empty()) {
         Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
                          "other names, or open it with File > Open Word Files.")
-                          .arg(QDir::toNativeSeparators(FromUtf8(PathText(taken.front())))));
+                          .arg(QuotedPath(FromUtf8(PathText(taken.front())))));
         return false;
     }
     if (const Result<void> made = files::WriteNewWordFiles(pathA, pathB); !made) {
@@ -933,7 +951,7 @@ QString WordsWindow::NamingQuestion(const files::ConfigNaming& config) const
 {
     // The values are what config.cfg holds, of any length; the folder and
     // the new files' names are the system's paths, shown whole.
-    const QString shownFolder = QDir::toNativeSeparators(Editor_.Folder());
+    const QString shownFolder = QuotedPath(Editor_.Folder());
     const Settings& values = config.Values;
     QString now;
     if (!config.Bytes)
@@ -943,13 +961,14 @@ QString WordsWindow::NamingQuestion(const files::ConfigNaming& config) const
         now = tr("config.cfg in %1 names no word files.").arg(shownFolder);
     else
         now = tr("config.cfg in %1 names other word files: %2 and %3.")
-                  .arg(shownFolder, ShownText(values.WordFileA), ShownText(values.WordFileB));
+                  .arg(shownFolder, Isolated(ShownText(values.WordFileA)),
+                       Isolated(ShownText(values.WordFileB)));
     const QString question =
         config.Bytes ? tr("Should config.cfg name %1 and %2, so that Vocora shows them?")
                      : tr("Should a new config.cfg name %1 and %2, so that Vocora shows them?");
     return now + QStringLiteral("\n\n") +
-           question.arg(QString::fromStdString(config.ValueA),
-                        QString::fromStdString(config.ValueB));
+           question.arg(Isolated(QString::fromStdString(config.ValueA)),
+                        Isolated(QString::fromStdString(config.ValueB)));
 }
 
 void WordsWindow::AskToNameFilesInConfig()
