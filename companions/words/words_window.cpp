@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -25,6 +26,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -190,6 +192,27 @@ WordsWindow::WordsWindow(Services services, QWidget* parent)
 
     UpdateNote();
     UpdateState();
+}
+
+void WordsWindow::FitFirstSize()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    // Windows knows the frame once the native window exists; an X11 window
+    // manager tells it only after the window is shown, so a usual title bar
+    // and border are allowed for there.
+    create();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        frame = QMargins(4, 32, 4, 4);
+    const QRect available = shownOn->availableGeometry();
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+    QRect outer(QPoint(0, 0), size().grownBy(frame));
+    outer.moveCenter(available.center());
+    // Where it cannot fit, its title bar stays on the screen.
+    move(std::max(outer.left(), available.left()), std::max(outer.top(), available.top()));
 }
 
 WordsWindow::~WordsWindow()
