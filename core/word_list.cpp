@@ -50,14 +50,8 @@ namespace {
 // like any other.
 void MeasureLineEnds(std::string_view text, FileFormat& format)
 {
-    std::size_t lf = 0, crlf = 0;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
-         at = text.find('\n', at + 1)) {
-        if (at > 0 && text[at - 1] == '\r')
-            ++crlf;
-        else
-            ++lf;
-    }
+    const std::size_t crlf = CountCrLfs(text);
+    const std::size_t lf = CountNewlines(text) - crlf;
     format.EndsSeen = lf + crlf > 0;
     format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
     format.FinalNewline = text.empty() || text.back() == '\n';
