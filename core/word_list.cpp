@@ -103,19 +103,23 @@ std::array<Result<RowStore>, 2> ReadWordFiles(const std::string& a, const std::s
 {
     std::array<Result<RowStore>, 2> rows = {RowStore(), RowStore()};
     const auto read = [&](std::size_t which) { rows[which] = ReadWordFile(which == 0 ? a : b); };
-    // Small files are read one after the other: a thread would cost more.
+    if (ReadAtOnce(a, b)) {
+        RunParts(2, read);
+    } else {
+        read(0);
+        read(1);
+    }
+    return rows;
+}
+
+bool ReadAtOnce(const std::string& a, const std::string& b)
+{
     const auto bytes = [](const std::string& path) {
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
         return error ? 0 : size;
     };
-    if (bytes(a) + bytes(b) < (std::uintmax_t{1} << 20)) {
-        read(0);
-        read(1);
-    } else {
-        RunParts(2, read);
-    }
-    return rows;
+    return bytes(a) + bytes(b) >= (std::uintmax_t{1} << 20);
 }
 
 bool LoadWordFile(const std::string& path, WordList& list)

@@ -92,9 +92,13 @@ DecodedWordFile DecodeWordFile(ByteBuffer fileBytes);
 
 // The rows of a word file, or the reader's problem when it cannot be read.
 Result<RowStore> ReadWordFile(const std::string& path);
-// ReadWordFile of both, the two read at once: a file's read is much of a
-// start-up, and the system copies each file on one thread.
+// ReadWordFile of both, the two read at once when ReadAtOnce says so: a
+// file's read is much of a start-up, and the system copies each file on one
+// thread.
 std::array<Result<RowStore>, 2> ReadWordFiles(const std::string& a, const std::string& b);
+// Whether the two files are large enough (1 MiB together) for a thread of
+// their own to cost less than it saves.
+bool ReadAtOnce(const std::string& a, const std::string& b);
 
 // Appends the rows of a word file to the list; a file that cannot be read
 // leaves the list as it was. Returns whether the file was read.
