@@ -2,7 +2,8 @@
 """What Windows reads of each program in the portable zip before it runs it:
 a GUI program (no console beside the window), the manifest (Windows 10/11,
 per-monitor DPI awareness v2, long paths) and the version block Explorer
-shows; and beside them the licence notices of every DLL shipped.
+shows, and for the launcher no ICU among its DLLs; and beside them the
+licence notices of every DLL shipped.
 Reads the zip as it is, with Python's standard library only.
     packaged_programs_test.py ZIP"""
 import struct
@@ -49,6 +50,7 @@ class Image:
         if struct.unpack_from("<H", data, optional)[0] != 0x20B:
             raise ValueError("not a 64-bit program")
         self.subsystem = struct.unpack_from("<H", data, optional + 68)[0]
+        self.import_rva = struct.unpack_from("<I", data, optional + 112 + 1 * 8)[0]
         self.resource_rva = struct.unpack_from("<I", data, optional + 112 + 2 * 8)[0]
         self.sections = []
         for index in range(sections):
@@ -61,6 +63,19 @@ class Image:
             if start <= rva < start + size:
                 return raw + rva - start
         raise ValueError(f"address {rva:#x} is in no section")
+
+    def imports(self):
+        """The names of the DLLs the program imports from, in lower case."""
+        names = []
+        at = self.offset(self.import_rva) if self.import_rva else None
+        while at is not None:
+            name_rva = struct.unpack_from("<I", self.data, at + 12)[0]
+            if name_rva == 0:
+                break
+            start = self.offset(name_rva)
+            names.append(self.data[start:self.data.index(b"\0", start)].decode("ascii").lower())
+            at += 20
+        return names
 
     def resources(self, kind):
         """The data of each resource of the numbered type, by its number."""
@@ -132,6 +147,10 @@ def check_program(program, data, version):
     if image.subsystem != GUI_SUBSYSTEM:
         fail(program, f"subsystem {image.subsystem}, not 2 (Windows GUI): it opens a console")
     check_manifest(program, image.resources(RT_MANIFEST))
+    # The launcher only picks a folder and starts vocora.exe: no ICU to load.
+    icu = [name for name in image.imports() if name.startswith("icu")]
+    if program == "vocora-start.exe" and icu:
+        fail(program, f"imports ICU ({', '.join(icu)})")
     blocks = image.resources(RT_VERSION)
     if 1 not in blocks:
         fail(program, "no version block")
