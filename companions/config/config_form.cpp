@@ -18,10 +18,13 @@
 #include <span>
 #include <vector>
 
+#include "config_values.h"
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "shown_text.h"
+#include "write_texts.h"
 
 namespace vocora::config {
 
@@ -92,7 +95,7 @@ QString ColourOf(Verdict level)
 // form shows it in the user's language.
 QString ValueProblemText(const std::string& text)
 {
-    return QCoreApplication::translate("vocora::config", text.c_str());
+    return TranslatedText(text);
 }
 
 QString SymbolOf(Verdict level)
@@ -109,21 +112,6 @@ QString SymbolOf(Verdict level)
 }
 
 }  // namespace
-
-QString ValueForPickedFile(const QString& folder, const QString& picked)
-{
-    if (picked.isEmpty()) return {};
-    const QFileInfo file(picked);
-    // Compared as canonical paths, so a folder reached through a link still counts as inside.
-    const QString base = QFileInfo(folder).canonicalFilePath();
-    const QString target = file.canonicalFilePath();
-    if (!base.isEmpty() && !target.isEmpty()) {
-        const QString relative = QDir(base).relativeFilePath(target);
-        if (!relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative))
-            return relative;
-    }
-    return QDir::toNativeSeparators(file.absoluteFilePath());
-}
 
 ConfigForm::ConfigForm(const QString& folder, Services services, QWidget* parent)
     : QWidget(parent), Folder_(QDir(folder).absolutePath()), Services_(std::move(services))
@@ -344,7 +332,7 @@ void ConfigForm::ChooseFile(Row& row)
     const std::string current = ValueOf(row);
     QString start = Folder_;
     if (!current.empty()) {
-        const QFileInfo file(FromUtf8(PathText(Resolve(NativePath(Folder_), current))));
+        const QFileInfo file(FromUtf8(PathText(ResolveValue(NativePath(Folder_), current))));
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
@@ -360,7 +348,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sound.PlayFile(PathText(Resolve(NativePath(Folder_), value)));
+    Services_.Sounds.PlayFile(PathText(ResolveValue(NativePath(Folder_), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)
@@ -405,46 +393,6 @@ void ConfigForm::Refresh()
     JustSaved_ = false;
     SaveButton_->setEnabled(!FileUnreadable_);
     SaveAndStartButton_->setEnabled(!FileUnreadable_);
-}
-
-SavePlan PlanSave(const SaveInput& input)
-{
-    SavePlan plan;
-    plan.Values = input.Values;
-    plan.Expected = input.OnDisk;
-    if (input.Bytes) plan.ExpectedDigest = DigestOf(*input.Bytes);
-    if (input.OnDisk.Exists && !input.Bytes) {
-        plan.Steps.push_back(
-            {SaveStep::Kind::Refuse,
-             ConfigForm::tr("config.cfg cannot be read any more, so it was not replaced.")});
-        return plan;
-    }
-    // An edit of the same size within the file system's tick of time, or
-    // one whose program set the old time back, shows in the bytes alone.
-    const bool rewritten =
-        input.Bytes && input.SavedDigest && plan.ExpectedDigest != input.SavedDigest;
-    if (input.OnDisk != input.SavedStamp || rewritten) {
-        // Another program (an editor, or the word editor naming new word
-        // files) wrote the file: its values win wherever the user changed
-        // nothing here.
-        plan.Steps.push_back(
-            {SaveStep::Kind::Ask,
-             input.OnDisk.Exists
-                 ? ConfigForm::tr("config.cfg was changed by another program since it was "
-                                  "opened. Save the settings changed here into it? The "
-                                  "others keep what the file holds now.")
-                 : ConfigForm::tr("config.cfg was removed by another program since it was "
-                                  "opened. Make it again with the settings shown here?")});
-        if (input.Bytes) {
-            const Settings now = LoadValues(*input.Bytes);
-            for (Field field : AllFields) {
-                if (FieldValue(input.Values, field) == FieldValue(input.Saved, field))
-                    FieldValue(plan.Values, field) = FieldValue(now, field);
-            }
-        }
-    }
-    plan.File = ComposeConfig(input.Bytes, plan.Values);
-    return plan;
 }
 
 bool ConfigForm::Save()
@@ -538,7 +486,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
         !written) {
         const QString failure =
             tr("%1 could not be saved: %2. The file on disk was not changed.")
-                .arg(QDir::toNativeSeparators(path), FromUtf8(written.Error().Cause()));
+                .arg(QuotedPath(path), FromUtf8(written.Error().Cause()));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
@@ -592,7 +540,7 @@ void ConfigForm::SaveAndStartVocora()
     }
     if (!Services_.Desktop.Programs.StartProgram(Services_.VocoraProgram, Folder_)) {
         const QString text = tr("The settings are saved, but Vocora could not be started: ") +
-                             QDir::toNativeSeparators(Services_.VocoraProgram);
+                             QuotedPath(Services_.VocoraProgram);
         ShowStatus(text, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, text, Caption());
         return;
