@@ -11,6 +11,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "file_read.h"
 #include "line_chunks.h"
@@ -113,23 +114,15 @@ WordEditor::WordEditor(AtomicWriter& writer) : Writer_(writer)
 
 Result<void> WordEditor::OpenFolder(const QString& folder)
 {
-    const QDir dir(folder);
-    const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
-    Settings settings;
-    ReadSettingsFile(config, settings, 2);
+    const std::optional<std::array<std::string, 2>> paths = ConfigWordFiles(folder);
     const QString before = Folder_;
-    Folder_ = dir.absolutePath();
-    if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
+    Folder_ = QDir(folder).absolutePath();
+    if (!paths) {
         // An empty table, and nothing to tell: the window offers to choose.
         static_cast<void>(OpenFiles({}, {}));
         return Fail(Problem{});
     }
-    auto resolve = [&](const std::string& path) {
-        return QDir::isAbsolutePath(QString::fromStdString(path))
-                   ? path
-                   : dir.filePath(QString::fromStdString(path)).toStdString();
-    };
-    Result<void> opened = OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB));
+    Result<void> opened = OpenFiles((*paths)[0], (*paths)[1]);
     if (!opened) {
         // The files shown are still those of the folder before.
         Folder_ = before;
@@ -155,6 +148,19 @@ std::array<WordFile, 2> OpenBoth(const std::string& pathA, const std::string& pa
 
 }  // namespace
 
+std::array<WordFile, 2> WordEditor::ReadFiles(const std::string& pathA, const std::string& pathB,
+                                              const Recovery& recovery)
+{
+    // Only the first open may take the files opened ahead, and only when
+    // the recovery changed none of them.
+    FilesOpenedAhead* const ahead = std::exchange(Ahead_, nullptr);
+    if (ahead && recovery.Finished.empty() && !recovery.Error) {
+        if (std::optional<std::array<WordFile, 2>> opened = ahead->Take(pathA, pathB))
+            return *std::move(opened);
+    }
+    return OpenBoth(pathA, pathB);
+}
+
 Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     // Before anything is read: a save cut short between its two renames
@@ -169,7 +175,7 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
     // the editor goes on with what it showed. The readers below let the
     // failure rise to here, the one place words.exe's open catches it.
     try {
-        files = OpenBoth(pathA, pathB);
+        files = ReadFiles(pathA, pathB, recovery);
         // Pairs the rows, and only then forgets what the table showed.
         Model_.OpenRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
         // Its steps are of the rows before.

@@ -117,6 +117,9 @@ public:
     bool SameFile() const;
     // The files open are the ones config.cfg of Folder() names.
     bool FilesFromConfig() const { return FromConfig_; }
+    // The first open takes its files from `ahead` where they are the ones
+    // opened there.
+    void OpenAhead(FilesOpenedAhead* ahead) { Ahead_ = ahead; }
 
     // Unsaved edits, undone edits not counted.
     bool IsModified() const { return !Undo_.isClean(); }
@@ -176,12 +179,16 @@ private:
     // editor goes on with those.
     void AdoptWritten(SavePlan& plan, const std::vector<FileToWrite>& written,
                       std::size_t replaced);
+    // The two files, from those opened ahead where they may be taken.
+    std::array<WordFile, 2> ReadFiles(const std::string& pathA, const std::string& pathB,
+                                      const Recovery& recovery);
 
     AtomicWriter& Writer_;
     QUndoStack Undo_;
     PairModel Model_;
     QString Folder_;
     bool FromConfig_ = false;
+    FilesOpenedAhead* Ahead_ = nullptr;
     std::array<WordFile, 2> Files_;
     QString OpenNote_;
     // The part of it on an interrupted save finished.

@@ -9,12 +9,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "file_read.h"
+#include "line_chunks.h"
 #include "native_path.h"
+#include "settings.h"
 #include "shown_text.h"
 #include "text.h"
 #include "windows_1252.h"
@@ -189,6 +194,64 @@ WordFile OpenWordFile(const std::string& path)
     file.Format = decoded.Format;
     file.Rows = std::make_shared<const RowStore>(std::move(decoded.Rows));
     return file;
+}
+
+std::optional<std::array<std::string, 2>> ConfigWordFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    Settings settings;
+    ReadSettingsFile(dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString(), settings,
+                     2);
+    if (settings.WordFileA.empty() || settings.WordFileB.empty()) return std::nullopt;
+    const auto resolve = [&dir](const std::string& path) {
+        return QDir::isAbsolutePath(QString::fromStdString(path))
+                   ? path
+                   : dir.filePath(QString::fromStdString(path)).toStdString();
+    };
+    return std::array<std::string, 2>{resolve(settings.WordFileA), resolve(settings.WordFileB)};
+}
+
+struct FilesOpenedAhead::Opening {
+    std::array<std::string, 2> Paths;
+    std::array<WordFile, 2> Files;
+    std::exception_ptr Failure;
+    // Last, so that it is joined before the rest goes.
+    std::jthread Thread;
+};
+
+FilesOpenedAhead::FilesOpenedAhead(const QString& folder)
+{
+    const std::optional<std::array<std::string, 2>> paths = ConfigWordFiles(folder);
+    if (!paths || !ReadAtOnce((*paths)[0], (*paths)[1])) return;
+    auto opening = std::make_unique<Opening>();
+    opening->Paths = *paths;
+    Opening* const open = opening.get();
+    try {
+        opening->Thread = std::jthread([open] {
+            try {
+                RunParts(2,
+                         [open](std::size_t i) { open->Files[i] = OpenWordFile(open->Paths[i]); });
+            } catch (...) {
+                open->Failure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: the editor opens the files itself
+    }
+    Opening_ = std::move(opening);
+}
+
+FilesOpenedAhead::~FilesOpenedAhead() = default;
+
+std::optional<std::array<WordFile, 2>> FilesOpenedAhead::Take(const std::string& a,
+                                                              const std::string& b)
+{
+    if (!Opening_) return std::nullopt;
+    const std::unique_ptr<Opening> opening = std::move(Opening_);
+    opening->Thread.join();
+    if (opening->Paths[0] != a || opening->Paths[1] != b) return std::nullopt;
+    if (opening->Failure) std::rethrow_exception(opening->Failure);
+    return std::move(opening->Files);
 }
 
 Result<QByteArray> ReadImportFile(const QString& path)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,6 +78,31 @@ bool PathTooLong(const std::string& path);
 // Reads the file through vocora_core; a file that cannot be read gives no
 // rows and Exists false.
 WordFile OpenWordFile(const std::string& path);
+
+// The two files a folder's config.cfg names, relative ones taken from the
+// folder; none when it does not name both.
+std::optional<std::array<std::string, 2>> ConfigWordFiles(const QString& folder);
+
+// The two word files of a folder's config.cfg, opened on a thread of their
+// own from the moment this is made, so that reading them overlaps Qt's
+// set-up. Files of less than 1 MiB together are left to the editor.
+class FilesOpenedAhead {
+public:
+    explicit FilesOpenedAhead(const QString& folder);
+    // Waits for the reading.
+    ~FilesOpenedAhead();
+    FilesOpenedAhead(const FilesOpenedAhead&) = delete;
+    FilesOpenedAhead& operator=(const FilesOpenedAhead&) = delete;
+
+    // OpenWordFile of `a` and `b` as opened ahead, once, when they are the
+    // files opened; none otherwise. A failure of the opening itself (no
+    // memory for the rows) comes out here, as it would from OpenWordFile.
+    std::optional<std::array<WordFile, 2>> Take(const std::string& a, const std::string& b);
+
+private:
+    struct Opening;
+    std::unique_ptr<Opening> Opening_;
+};
 
 // The bytes of a file to import, read as word files are: only a regular
 // file, and not one of absurd size. The Problem, in words for the user,

@@ -164,6 +164,7 @@ WordsWindow::WordsWindow(Services services, QWidget* parent)
       Places_(std::move(services.Places))
 {
     setObjectName(QStringLiteral("wordsWindow"));
+    Editor_.OpenAhead(services.Ahead);
     // Each size Windows asks for at 100 to 250 %, and Explorer's largest.
     QIcon icon;
     for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})

@@ -145,6 +145,30 @@ TEST_F(WordEditorTest, OpensTheFilesThatConfigNames)
     EXPECT_EQ(Editor.File(ListSide::A).Path, (Dir.Path() / "lists/de.txt").string());
 }
 
+TEST_F(WordEditorTest, FirstOpenTakesTheFilesOpenedAhead)
+{
+    std::string a, b;
+    for (int i = 0; i < 100'000; ++i) {
+        a += "Haus " + std::to_string(i) + "\n";
+        b += "house " + std::to_string(i) + "\n";
+    }
+    Dir.Write("de.txt", a);
+    Dir.Write("en.txt", b);
+    Dir.Write("config.cfg", "Vocora\nWordFileA:  de.txt\nWordFileB:  en.txt\n");
+    const QString folder = QString::fromStdString(Dir.Path().string());
+    FilesOpenedAhead ahead(folder);
+    Editor.OpenAhead(&ahead);
+    ASSERT_TRUE(Editor.OpenFolder(folder));
+    ASSERT_EQ(Editor.Model().Count(), 100'000);
+    EXPECT_EQ(Editor.Model().Pair(99'999), (WordPair{"Haus 99999", "house 99999"}));
+    const std::string openA = Editor.File(ListSide::A).Path, openB = Editor.File(ListSide::B).Path;
+    EXPECT_FALSE(ahead.Take(openA, openB).has_value()) << "the open did not take them";
+    // The files opened ahead are the files: a save writes only a change.
+    Edit(0, ListSide::A, "Hund");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Writer.Staged, 1);
+}
+
 TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing)
 {
     EXPECT_FALSE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));

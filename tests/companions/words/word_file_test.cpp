@@ -225,6 +225,80 @@ TEST(OpenWordFileTest, RowsAreInNormalisationFormC)
     EXPECT_THAT(RowsIn(*file.Rows), ElementsAreArray({"caf\xC3\xA9"}));
 }
 
+// config.cfg of a folder naming two files of 100,000 rows each, over 1 MiB
+// together, so that they are opened ahead.
+struct AheadFolder {
+    AheadFolder()
+    {
+        std::string a, b;
+        for (int i = 0; i < 100'000; ++i) {
+            a += "Haus " + std::to_string(i) + "\r\n";
+            b += "house " + std::to_string(i) + "\n";
+        }
+        Dir.Write("de.txt", a);
+        Dir.Write("en.txt", b);
+        Dir.Write("small.txt", "one\n");
+    }
+    QString Folder() const { return QString::fromStdString(Dir.Path().string()); }
+    std::string Path(const char* name) const { return (Dir.Path() / name).string(); }
+
+    testing::TempDir Dir;
+};
+
+TEST(FilesOpenedAheadTest, GivesTheFilesOnceAsOpenWordFileWould)
+{
+    AheadFolder folder;
+    folder.Dir.Write("config.cfg",
+                     "Vocora\nWordFileA:  de.txt\nWordFileB:  " + folder.Path("en.txt") + "\n");
+    const auto paths = ConfigWordFiles(folder.Folder());
+    ASSERT_TRUE(paths.has_value());
+    EXPECT_EQ((*paths)[0], folder.Path("de.txt")) << "taken from the folder";
+    EXPECT_EQ((*paths)[1], folder.Path("en.txt"));
+    FilesOpenedAhead ahead(folder.Folder());
+    auto files = ahead.Take((*paths)[0], (*paths)[1]);
+    ASSERT_TRUE(files.has_value());
+    for (std::size_t i = 0; i < 2; ++i) {
+        const WordFile now = OpenWordFile((*paths)[i]);
+        const WordFile& early = (*files)[i];
+        EXPECT_TRUE(early.Exists);
+        EXPECT_EQ(early.Path, now.Path);
+        EXPECT_EQ(early.Format, now.Format);
+        EXPECT_EQ(early.Digest, now.Digest);
+        EXPECT_EQ(early.Stamp, now.Stamp);
+        ASSERT_EQ(early.Rows->Count(), 100'000);
+        EXPECT_EQ(early.Rows->Text(99'999), now.Rows->Text(99'999));
+    }
+    EXPECT_FALSE(ahead.Take((*paths)[0], (*paths)[1]).has_value()) << "taken twice";
+}
+
+struct NothingAheadCase {
+    const char* Name;
+    std::string Config;  // empty: none
+    const char* A;
+    const char* B;  // what the editor opens
+};
+
+class NothingOpenedAheadTest : public ::testing::TestWithParam<NothingAheadCase> {};
+
+TEST_P(NothingOpenedAheadTest, LeavesTheOpeningToTheEditor)
+{
+    AheadFolder folder;
+    if (!GetParam().Config.empty()) folder.Dir.Write("config.cfg", GetParam().Config);
+    FilesOpenedAhead ahead(folder.Folder());
+    EXPECT_FALSE(ahead.Take(folder.Path(GetParam().A), folder.Path(GetParam().B)).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NothingOpenedAheadTest,
+    ::testing::Values(
+        NothingAheadCase{"no_config", "", "de.txt", "en.txt"},
+        NothingAheadCase{"one_file_named", "Vocora\nWordFileA:  de.txt\n", "de.txt", "en.txt"},
+        NothingAheadCase{"small_files", "Vocora\nWordFileA:  small.txt\nWordFileB:  small.txt\n",
+                         "small.txt", "small.txt"},
+        NothingAheadCase{"other_files_opened", "Vocora\nWordFileA:  de.txt\nWordFileB:  en.txt\n",
+                         "en.txt", "de.txt"}),
+    [](const ::testing::TestParamInfo<NothingAheadCase>& info) { return info.param.Name; });
+
 TEST(CleanRowTextTest, LineBreaksBecomeOneSpaceAndTextFormC)
 {
     EXPECT_EQ(CleanRowText("two\r\nlines\nhere\rnow"), "two lines here now");
