@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "qt_text.h"
+#include "system_reason.h"
 
 namespace vocora {
 
@@ -194,7 +195,7 @@ Result<std::optional<Move>, WriteError> PlanMove(const std::string& note, const 
 
 WriteError Describe(const std::string& path, const char* what, int code)
 {
-    return WriteError{path, what, code != 0 ? std::strerror(code) : std::string()};
+    return WriteError{path, what, SystemReason(code)};
 }
 
 std::string_view StagedTargetName(std::string_view name)

@@ -37,6 +37,7 @@
 #include "atomic_writer.h"
 #include "atomic_writer_common.h"
 #include "native_path.h"
+#include "system_reason.h"
 
 namespace vocora {
 
@@ -107,24 +108,10 @@ bool IsHeld(DWORD code)
     return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
 }
 
-std::string SystemText(DWORD code)
-{
-    wchar_t* buffer = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text(buffer ? buffer : L"", length);
-    ::LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
-                             text.back() == L'.'))
-        text.pop_back();
-    return text.empty() ? "error " + std::to_string(code) : Utf8OfWide(text);
-}
-
 WriteError DescribeSystem(const std::string& path, const char* what, DWORD code)
 {
-    if (IsHeld(code)) return WriteError{path, InUse, {}};
-    return WriteError{path, what, code != 0 ? SystemText(code) : std::string()};
+    if (IsHeld(code)) return WriteError{path, InUse, WindowsReason(code)};
+    return WriteError{path, what, WindowsReason(code)};
 }
 
 int ErrnoOf(DWORD code)
@@ -355,7 +342,7 @@ NoteRead ReadNote(const std::string& path)
     if (note.Descriptor < 0)
         return NotANote(std::move(note),
                         QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
-                            .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                            .arg(QString::fromStdString(SystemReason(errno)))
                             .toStdString());
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(HandleOf(note.Descriptor), &size) ||

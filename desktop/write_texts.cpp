@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "atomic_writer.h"
+#include "file_path.h"
 #include "qt_text.h"
 
 namespace vocora {
@@ -32,7 +33,7 @@ void AddSection(std::string& text, const std::string& section)
 std::optional<std::string> RecoveryText(const Recovery& recovery)
 {
     std::string names;
-    for (const std::string& file : recovery.Finished) names += "\n" + file;
+    for (const std::string& file : recovery.Finished) names += "\n" + FilePath(file).Shown();
     std::string text;
     if (recovery.Error) {
         text = ToUtf8(QCoreApplication::translate(
@@ -84,7 +85,7 @@ std::string WriteError::Text() const
 {
     // What is one of the writer's own phrases, in the user's language.
     std::string text =
-        Path + ": " + ToUtf8(QCoreApplication::translate("AtomicWriter", What.c_str()));
+        FilePath(Path).Shown() + ": " + ToUtf8(QCoreApplication::translate("AtomicWriter", What.c_str()));
     if (!Reason.empty()) text += ": " + Reason;
     return text;
 }

@@ -14,6 +14,7 @@
 #include "native_path.h"
 #include "qt_text.h"
 #include "shell.h"
+#include "system_reason.h"
 #include "sound_player.h"
 #include "word_list.h"
 
@@ -93,7 +94,7 @@ Result<void> CanOpen(const fs::path& path)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "File does not exist.")));
     if (error)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read: %1.")
-                               .arg(QString::fromStdString(error.message()))));
+                               .arg(QString::fromStdString(SystemReason(error)))));
     if (status.type() == fs::file_type::directory)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "This is a folder, not a file.")));
     if (status.type() != fs::file_type::regular)

@@ -11,6 +11,7 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "own_folder_system.h"
+#include "system_reason.h"
 
 namespace vocora::own {
 
@@ -19,10 +20,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // "path: what: reason", with the words of what in the user's language.
-std::string Why(const fs::path& path, const char* what, int code)
+std::string Why(const fs::path& path, const char* what, const std::error_code& error)
 {
-    return PathText(path) + ": " + QCoreApplication::translate("OwnFolder", what).toStdString() +
-           ": " + std::strerror(code);
+    return FilePath(path).Shown() + ": " +
+           QCoreApplication::translate("OwnFolder", what).toStdString() + ": " +
+           SystemReason(error);
 }
 
 // The path with links and "." and ".." resolved as far as it exists, so two
@@ -136,13 +138,13 @@ Result<void> CopyOne(const CopiedFile& file)
     if (!source) return Fail(source.Error());
     const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
     if (!bytes)
-        return Fail(PathText(file.From) + ": " +
+        return Fail(FilePath(file.From).Shown() + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     std::error_code error;
     fs::create_directories(file.To.parent_path(), error);
     if (error)
         return Fail(Why(file.To.parent_path(), QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
-                        error.value()));
+                        error));
     return WriteCopy(*source, file.To, *bytes);
 }
 
@@ -239,7 +241,7 @@ Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
     fs::create_directories(plan.Folder, error);
     if (error)
         return Fail(
-            Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error.value()));
+            Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error));
     std::vector<fs::path> made;
     // A failure takes back every copy made, so no half copy is left.
     auto undo = [&made](Result<void> failed) {

@@ -10,8 +10,10 @@
 #include <cstring>
 
 #include "atomic_writer.h"
+#include "file_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
+#include "system_reason.h"
 
 namespace vocora::own {
 
@@ -66,9 +68,9 @@ Result<CopySource> LookAtSource(const fs::path& from)
 {
     struct stat file {};
     if (::stat(from.c_str(), &file) != 0)
-        return Fail(from.string() + ": " +
+        return Fail(FilePath(from).Shown() + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() +
-                    ": " + std::strerror(errno));
+                    ": " + SystemReason(errno));
     return CopySource{file.st_mode, file.st_gid};
 }
 

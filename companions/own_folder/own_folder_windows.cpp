@@ -41,7 +41,7 @@ Result<CopySource> LookAtSource(const std::filesystem::path& from)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
-        return Fail(PathText(from) + ": " +
+        return Fail(FilePath(from).Shown() + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     return CopySource{};
 }

@@ -3,9 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "file_path.h"
 #include "temp_dir.h"
+
+namespace vocora {
+// A failing comparison shows the name, not the object's bytes.
+inline void PrintTo(const FilePath& path, std::ostream* out)
+{
+    *out << '"' << path.Utf8() << '"';
+}
+}  // namespace vocora
 
 namespace {
 
@@ -53,7 +62,8 @@ TEST(FilePath, FolderAndNameOfANonAsciiPath)
     const FilePath path("W\xC3\xB6rter/\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0.txt");
     EXPECT_EQ(path.Folder(), FilePath("W\xC3\xB6rter"));
     EXPECT_EQ(path.FileName(), FilePath("\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0.txt"));
-    EXPECT_EQ(path.Folder() / path.FileName(), FilePath(path.Native()));
+    // Joined with the system's separator, the same file.
+    EXPECT_EQ((path.Folder() / path.FileName()).Native(), path.Native());
     EXPECT_TRUE(FilePath().IsEmpty());
     EXPECT_FALSE(path.IsAbsolute());
 }

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "atomic_writer.h"
@@ -15,6 +17,7 @@
 #include "native_path.h"
 #include "settings.h"
 #include "temp_dir.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -235,5 +238,60 @@ TEST_F(WriterTest, NewFileIsNotWrittenOverAnExistingOne)
     EXPECT_TRUE(writer.WriteNewFile(fresh, "new"));
     EXPECT_EQ(vocora::ReadWholeFile(fresh).ValueOr(""), "new");
 }
+
+// Windows' own words for an error, straight from the system, in the
+// language Windows answers the test in.
+std::string WindowsText(DWORD code)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text(buffer ? buffer : L"", buffer ? length : 0);
+    ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L'.'))
+        text.pop_back();
+    return vocora::Utf8OfWide(text);
+}
+
+struct RefusedCase {
+    const char* Name;
+    bool ReadOnly;  // else held open by another program
+    DWORD Code;
+};
+
+class RefusedSaveMessage : public ::testing::TestWithParam<RefusedCase> {};
+
+// A name as Qt's file dialog gives it, "C:/.../german.txt", is shown the
+// way Windows users read it, with the system's reason in Windows' words.
+TEST_P(RefusedSaveMessage, ShowsBackslashesAndWindowsReason)
+{
+    TempDir dir;
+    const std::string native = MakeFileIn(dir, "\xC3\x9C" "bungen", "german.txt", "old\r\n");
+    std::string fromQt = native;
+    std::replace(fromQt.begin(), fromQt.end(), '\\', '/');
+    std::optional<Holder> held;
+    if (GetParam().ReadOnly)
+        ASSERT_TRUE(::SetFileAttributesW(vocora::WideText(native).c_str(), FILE_ATTRIBUTE_READONLY));
+    else
+        ASSERT_TRUE(held.emplace(native).Holds());
+    const vocora::Result<void, vocora::WriteError> result =
+        AtomicWriter().WriteFile(fromQt, "new\r\n");
+    ::SetFileAttributesW(vocora::WideText(native).c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_FALSE(result);
+    const std::string text = result.Error().Text();
+    EXPECT_EQ(text.rfind("C:\\", 0), 0u) << text;
+    EXPECT_NE(text.find("\\\xC3\x9C" "bungen\\german.txt: "), std::string::npos) << text;
+    EXPECT_EQ(text.find('/'), std::string::npos) << text;
+    const std::string reason = WindowsText(GetParam().Code);
+    ASSERT_FALSE(reason.empty());
+    EXPECT_NE(text.find(": " + reason), std::string::npos) << text << " | " << reason;
+    EXPECT_EQ(text.find("Permission denied"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedSaveMessage,
+                         ::testing::Values(RefusedCase{"read_only", true, ERROR_ACCESS_DENIED},
+                                           RefusedCase{"held", false, ERROR_SHARING_VIOLATION}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
