@@ -81,8 +81,8 @@ void TestRunBench::loadBothFiles()
     QBENCHMARK
     {
         MemoryWordList a, b;
-        LoadWordFile("a.txt", a);
-        LoadWordFile("b.txt", b);
+        LoadWordFile(vocora::FilePath("a.txt"), a);
+        LoadWordFile(vocora::FilePath("b.txt"), b);
     }
 }
 

@@ -71,8 +71,8 @@ MessageText ResultsMessage(int right, int total)
 void OnStart(TestWindow& window, TestRun run)
 {
     ReadSettings(run.Paths, 4);
-    Result<RowStore> rowsA = ReadWordFile(run.Paths.WordFileA);
-    Result<RowStore> rowsB = ReadWordFile(run.Paths.WordFileB);
+    Result<RowStore> rowsA = ReadWordFile(FilePath(run.Paths.WordFileA));
+    Result<RowStore> rowsB = ReadWordFile(FilePath(run.Paths.WordFileB));
     // Only complete pairs go into the lists, so that every removal takes a
     // word together with its own partner and the lists never drift apart.
     const int pairs = rowsA && rowsB ? std::min(rowsA->Count(), rowsB->Count()) : 0;

@@ -77,7 +77,7 @@ DecodedWordFile DecodeWordFile(ByteBuffer fileBytes)
     return file;
 }
 
-Result<RowStore> ReadWordFile(const std::string& path)
+Result<RowStore> ReadWordFile(const FilePath& path)
 {
     Result<ByteBuffer> read = ReadFileBytes(path);
     if (!read) return Fail(std::move(read).Error());
@@ -93,7 +93,7 @@ Result<RowStore> ReadWordFile(const std::string& path)
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(text))));
 }
 
-bool LoadWordFile(const std::string& path, WordList& list)
+bool LoadWordFile(const FilePath& path, WordList& list)
 {
     Result<RowStore> rows = ReadWordFile(path);
     if (!rows) return false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_path.h"
 #include "random.h"
 #include "result.h"
 #include "row_store.h"
@@ -87,11 +88,11 @@ DecodedWordFile DecodeWordFile(std::string fileBytes);
 DecodedWordFile DecodeWordFile(ByteBuffer fileBytes);
 
 // The rows of a word file, or the reader's problem when it cannot be read.
-Result<RowStore> ReadWordFile(const std::string& path);
+Result<RowStore> ReadWordFile(const FilePath& path);
 
 // Appends the rows of a word file to the list; a file that cannot be read
 // leaves the list as it was. Returns whether the file was read.
-bool LoadWordFile(const std::string& path, WordList& list);
+bool LoadWordFile(const FilePath& path, WordList& list);
 
 // A draw among the complete pairs, the first n rows of both lists with n the
 // smaller count: R is the random number, Row = R mod n.

@@ -24,7 +24,7 @@ constexpr int TailSilenceMs = 400;
 
 Result<QByteArray> ReadBytes(const std::string& path)
 {
-    const Result<std::string> bytes = ReadWholeFile(path);
+    const Result<std::string> bytes = ReadWholeFile(FilePath(path));
     if (!bytes) return Fail(bytes.Error());
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }

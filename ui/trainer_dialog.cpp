@@ -114,8 +114,8 @@ bool CTrainerDlg::OnInitDialog()
     setWindowIcon(Icon_);
     const bool settingsRead = ReadSettings(MainSettings, 5);
     OpenStartupFile();
-    const bool readA = LoadWordFile(MainSettings.WordFileA, ListA_);
-    const bool readB = LoadWordFile(MainSettings.WordFileB, ListB_);
+    const bool readA = LoadWordFile(FilePath(MainSettings.WordFileA), ListA_);
+    const bool readB = LoadWordFile(FilePath(MainSettings.WordFileB), ListB_);
     TellWhyEmpty(settingsRead, readA, readB);
     Services_.Random.Seed();
     GiveWindowRegion(*this);

@@ -148,7 +148,7 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
     WordFileCheck result;
     if (Result<void> open = CanOpen(path); !open) {
         result.Result = {Verdict::Problem, Explained(open.Error().Text, value)};
-    } else if (Result<RowStore> rows = ReadWordFile(path.string())) {
+    } else if (Result<RowStore> rows = ReadWordFile(FilePath(path))) {
         result.Rows = rows->Count();
         result.Result =
             rows->Empty()

@@ -20,6 +20,7 @@
 
 #include "file_read.h"
 #include "native_path.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "shown_text.h"
 
@@ -263,7 +264,7 @@ void ConfigForm::LoadSaved()
     Saved_ = {};
     SavedDigest_.reset();
     if (FileExists_) {
-        if (const Result<std::string> bytes = ReadWholeFile(PathText(path))) {
+        if (const Result<std::string> bytes = ReadWholeFile(FilePath(path))) {
             Saved_ = LoadValues(*bytes);
             SavedDigest_ = DigestOf(*bytes);
         } else {
@@ -505,7 +506,7 @@ SaveInput ConfigForm::ReadForSave() const
     SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt,
                     SavedDigest_};
     if (input.OnDisk.Exists) {
-        if (Result<std::string> read = ReadWholeFile(path)) input.Bytes = *std::move(read);
+        if (Result<std::string> read = ReadWholeFile(FilePath(path))) input.Bytes = *std::move(read);
     }
     return input;
 }
@@ -635,7 +636,7 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
     const std::filesystem::path folder = NativePath(Folder_);
     std::optional<std::string> config;
     if (FileExists_) {
-        if (Result<std::string> read = ReadWholeFile(PathText(NativePath(SettingsPath()))))
+        if (Result<std::string> read = ReadWholeFile(PathOf(SettingsPath())))
             config = *std::move(read);
     }
     const std::optional<own::OwnCopy> copy =

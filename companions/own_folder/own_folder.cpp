@@ -53,8 +53,8 @@ bool SameBytes(const fs::path& a, const fs::path& b)
     std::error_code error;
     const std::uintmax_t size = fs::file_size(a, error);
     if (!error && size != fs::file_size(b, error) && !error) return false;
-    const Result<std::string> first = ReadWholeFile(PathText(a));
-    const Result<std::string> second = ReadWholeFile(PathText(b));
+    const Result<std::string> first = ReadWholeFile(FilePath(a));
+    const Result<std::string> second = ReadWholeFile(FilePath(b));
     return first && second && *first == *second;
 }
 
@@ -136,7 +136,7 @@ Result<void> CopyOne(const CopiedFile& file)
 {
     const Result<CopySource> source = LookAtSource(file.From);
     if (!source) return Fail(source.Error());
-    const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
+    const Result<std::string> bytes = ReadWholeFile(FilePath(file.From));
     if (!bytes)
         return Fail(FilePath(file.From).Shown() + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
@@ -296,7 +296,7 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
 FolderToCopy ReadFolderToCopy(const fs::path& folder, const std::optional<OpenWordFiles>& open)
 {
     FolderToCopy copy;
-    if (Result<std::string> read = ReadWholeFile((folder / SettingsFileName).string()))
+    if (Result<std::string> read = ReadWholeFile(FilePath(folder / SettingsFileName)))
         copy.Config = *std::move(read);
     if (copy.Config) copy.Values = config::LoadValues(*copy.Config);
     if (open &&
@@ -315,10 +315,10 @@ std::optional<ConfigNaming> ReadForNaming(const fs::path& folder, const fs::path
     config.Folder = folder;
     config.A = a;
     config.B = b;
-    config.Stamp = StampOf(path.string());
+    config.Stamp = StampOf(FilePath(path).Utf8());
     std::error_code error;
     if (fs::exists(path, error) || error) {
-        Result<std::string> read = ReadWholeFile(path.string());
+        Result<std::string> read = ReadWholeFile(FilePath(path));
         if (!read) return std::nullopt;
         config.Bytes = *std::move(read);
         config.Values = config::LoadValues(*config.Bytes);

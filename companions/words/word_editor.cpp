@@ -98,7 +98,7 @@ Result<void> WordEditor::OpenFolder(const QString& folder)
     const QDir dir(folder);
     const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
     Settings settings;
-    ReadSettingsFile(config, settings, 2);
+    ReadSettingsFile(vocora::FilePath(config), settings, 2);
     const QString before = Folder_;
     Folder_ = dir.absolutePath();
     if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
@@ -631,7 +631,7 @@ void WordEditor::CheckConfig()
 {
     const std::filesystem::path folder = FolderPath();
     Settings values;
-    ReadSettingsFile(PathText(folder / SettingsFileName), values, 2);
+    ReadSettingsFile(vocora::FilePath(folder / SettingsFileName), values, 2);
     FromConfig_ = HasFiles() &&
                   own::NamesWordFiles(folder, values, FilePath(ListSide::A), FilePath(ListSide::B));
 }

@@ -16,6 +16,7 @@
 
 #include "file_read.h"
 #include "native_path.h"
+#include "qt_path.h"
 #include "text.h"
 #include "word_list.h"
 
@@ -196,7 +197,7 @@ WordFile OpenWordFile(const std::string& path)
     WordFile file;
     file.Path = path;
     file.Stamp = StampOf(path);
-    Result<ByteBuffer> bytes = ReadFileBytes(path);
+    Result<ByteBuffer> bytes = ReadFileBytes(FilePath(path));
     if (!bytes) {
         std::error_code error;
         file.Unreadable = std::filesystem::exists(NativePath(path), error) || error;
@@ -215,7 +216,7 @@ Result<QByteArray> ReadImportFile(const QString& path)
     // Told by the window, so translated as its texts.
     const QString shown = QDir::toNativeSeparators(path);
     try {
-        const Result<std::string> read = ReadWholeFile(path.toStdString());
+        const Result<std::string> read = ReadWholeFile(PathOf(path));
         if (!read) {
             return Fail(
                 QCoreApplication::translate("vocora::words::WordsWindow", "%1 cannot be read.")

@@ -142,8 +142,8 @@ TEST(LoadWordFile, AppendsWithoutClearing)
     const std::string path = dir.Write("a.txt", "one\ntwo\n");
     MemoryWordList list;
     list.Append("zero");
-    EXPECT_TRUE(LoadWordFile(path, list));
-    EXPECT_TRUE(LoadWordFile(path, list));
+    EXPECT_TRUE(LoadWordFile(FilePath(path), list));
+    EXPECT_TRUE(LoadWordFile(FilePath(path), list));
     EXPECT_THAT(RowsOf(list), ElementsAre("zero", "one", "two", "one", "two"));
 }
 
@@ -151,7 +151,7 @@ TEST(LoadWordFile, EmptyFileIsReadAndAddsNoRow)
 {
     TempDir dir;
     MemoryWordList list;
-    EXPECT_TRUE(LoadWordFile(dir.Write("empty.txt", ""), list));
+    EXPECT_TRUE(LoadWordFile(FilePath(dir.Write("empty.txt", "")), list));
     EXPECT_EQ(list.Count(), 0);
 }
 
@@ -167,7 +167,7 @@ TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
           fifo, std::string("/dev/zero")}) {
         MemoryWordList list;
         list.Append("kept");
-        EXPECT_FALSE(LoadWordFile(path, list)) << path;
+        EXPECT_FALSE(LoadWordFile(FilePath(path), list)) << path;
         EXPECT_THAT(RowsOf(list), ElementsAre("kept")) << path;
     }
 }
@@ -179,7 +179,7 @@ TEST(LoadWordFile, UnreadableFileLeavesTheListAlone)
         const std::string path = dir.Write("a.txt", "one\n");
         std::filesystem::permissions(path, std::filesystem::perms::none);
         MemoryWordList list;
-        EXPECT_FALSE(LoadWordFile(path, list));
+        EXPECT_FALSE(LoadWordFile(FilePath(path), list));
         EXPECT_EQ(list.Count(), 0);
     });
 }
@@ -190,7 +190,7 @@ TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow)
     const std::string line(50u << 20, 'x');
     const std::string path = dir.Write("big.txt", line + "\r\nnext");
     MemoryWordList list;
-    LoadWordFile(path, list);
+    LoadWordFile(FilePath(path), list);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Text(0).size(), line.size());
     EXPECT_EQ(list.Text(1), "next");
@@ -202,7 +202,7 @@ TEST(LoadWordFile, MillionLinesGiveMillionRows)
     std::string bytes;
     for (int i = 0; i < 1'000'000; ++i) bytes += "w" + std::to_string(i) + (i % 2 ? "\n" : "\r\n");
     MemoryWordList list;
-    LoadWordFile(dir.Write("many.txt", bytes), list);
+    LoadWordFile(FilePath(dir.Write("many.txt", bytes)), list);
     ASSERT_EQ(list.Count(), 1'000'000);
     EXPECT_EQ(list.Text(0), "w0");
     EXPECT_EQ(list.Text(999'999), "w999999");
@@ -224,7 +224,7 @@ TEST(LoadWordFile, LargeFileIsJudgedAsAWhole)
     };
     for (const auto& c : cases) {
         MemoryWordList list;
-        LoadWordFile(dir.Write("large.txt", plain + c.Tail), list);
+        LoadWordFile(FilePath(dir.Write("large.txt", plain + c.Tail)), list);
         ASSERT_EQ(list.Count(), 400'001) << c.Tail;
         EXPECT_EQ(list.Text(0), c.First);
         EXPECT_EQ(list.Text(400'000), c.Last);
@@ -238,7 +238,7 @@ TEST(LoadWordFile, BinaryFileGivesValidTextRows)
     std::string bytes(1 << 16, '\0');
     for (char& byte : bytes) byte = static_cast<char>(engine());
     MemoryWordList list;
-    LoadWordFile(dir.Write("binary.bin", bytes), list);
+    LoadWordFile(FilePath(dir.Write("binary.bin", bytes)), list);
     ASSERT_GT(list.Count(), 0);
     for (int i = 0; i < list.Count(); ++i) {
         const std::string row = list.Text(i);

@@ -46,7 +46,7 @@ TEST_P(NamesTest, OpenSaveAndStamp)
     const std::string name = GetParam();
     const std::string a = MakeFileIn(dir, name, name + ".txt", "one\r\n");
     const std::string b = MakeFileIn(dir, name, name + " 2.txt", "eins\r\n");
-    ASSERT_EQ(vocora::ReadWholeFile(a).ValueOr(""), "one\r\n");
+    ASSERT_EQ(vocora::ReadWholeFile(vocora::FilePath(a)).ValueOr(""), "one\r\n");
 
     const vocora::FileStamp before = vocora::StampOf(a);
     EXPECT_TRUE(before.Exists);
@@ -57,8 +57,8 @@ TEST_P(NamesTest, OpenSaveAndStamp)
     const FileToWrite files[] = {{a, "two\r\n", before}, {b, "zwei\r\n", std::nullopt}};
     const vocora::Result<void, vocora::WriteError> result = writer.WriteFiles(files);
     ASSERT_TRUE(result.Ok()) << result.Error().Text();
-    EXPECT_EQ(vocora::ReadWholeFile(a).ValueOr(""), "two\r\n");
-    EXPECT_EQ(vocora::ReadWholeFile(b).ValueOr(""), "zwei\r\n");
+    EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(a)).ValueOr(""), "two\r\n");
+    EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(b)).ValueOr(""), "zwei\r\n");
     EXPECT_NE(vocora::StampOf(a), before);
     EXPECT_EQ(vocora::testing::Strays(dir.Path() / NativePath(name),
                                       {name + ".txt", name + " 2.txt"}),
@@ -108,8 +108,8 @@ TEST(SettingsValue, OldConfigOpensItsFile)
     ansi.replace(ansi.find(umlaut), umlaut.size(), "\xF6");
     const std::string config = dir.Write("config.cfg", "Vocora\r\nWord file A:" + ansi + "\r\n");
     vocora::Settings settings;
-    ASSERT_TRUE(vocora::ReadSettingsFile(config, settings, 1));
-    EXPECT_EQ(vocora::ReadWholeFile(settings.WordFileA).ValueOr(""), "Haus\r\n");
+    ASSERT_TRUE(vocora::ReadSettingsFile(vocora::FilePath(config), settings, 1));
+    EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(settings.WordFileA)).ValueOr(""), "Haus\r\n");
 }
 
 // Holds a file open with no sharing, as an editor or a scanner may.
@@ -236,7 +236,7 @@ TEST_F(WriterTest, NewFileIsNotWrittenOverAnExistingOne)
     EXPECT_EQ(Contents(A), "old a\r\n");
     const std::string fresh = PathText(Dir.Path() / NativePath("\xE5\x8D\x98\xE8\xAA\x9E.txt"));
     EXPECT_TRUE(writer.WriteNewFile(fresh, "new"));
-    EXPECT_EQ(vocora::ReadWholeFile(fresh).ValueOr(""), "new");
+    EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(fresh)).ValueOr(""), "new");
 }
 
 // Windows' own words for an error, straight from the system, in the

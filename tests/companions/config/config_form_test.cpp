@@ -156,7 +156,7 @@ own::Places PlacesFor(const testing::TempDir& home, const fs::path& readOnly,
 Settings ReadBack(const fs::path& path)
 {
     Settings values{"stale", "stale", "stale", "stale", "stale"};
-    ReadSettingsFile(path.string(), values, FieldCount);
+    ReadSettingsFile(vocora::FilePath(path), values, FieldCount);
     return values;
 }
 

@@ -48,7 +48,7 @@ std::string Bytes(const std::string& path)
 
 std::vector<std::string> CoreRows(const std::string& path)
 {
-    const Result<RowStore> store = ReadWordFile(path);
+    const Result<RowStore> store = ReadWordFile(vocora::FilePath(path));
     std::vector<std::string> rows;
     if (store) {
         for (int i = 0; i < store->Count(); ++i) rows.emplace_back(store->Text(i));
