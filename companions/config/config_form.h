@@ -2,7 +2,7 @@
 // each with a file picker and a check in words beside it, the sounds with a
 // Play button. Values are held as the file's bytes; a value the user has not
 // edited is written back with exactly the bytes it was read with, even where
-// they are not valid text. Saving goes through ComposeConfig and the
+// they are not valid text. Saving goes through PlanSave and the
 // desktop's atomic writer; everything outside the form comes in through
 // Services.
 #pragma once
@@ -17,6 +17,7 @@
 
 #include "checks.h"
 #include "config_file.h"
+#include "config_save.h"
 #include "desktop_services.h"
 #include "own_folder_offer.h"
 #include "sound_player.h"
@@ -37,53 +38,6 @@ struct Services {
     // Where the user's own folder and the installed demo are; none unless given.
     own::Places Places = {};
 };
-
-// The value to store for a picked file: relative to the folder when the file
-// lies inside it, so the folder can move; the picked path otherwise.
-QString ValueForPickedFile(const QString& folder, const QString& picked);
-
-// One step before a save writes config.cfg, in the order they are taken: a
-// question the user must answer yes, or a refusal that ends the save.
-struct SaveStep {
-    enum class Kind { Ask, Refuse };
-    Kind What = Kind::Ask;
-    QString Text;
-
-    bool operator==(const SaveStep&) const = default;
-};
-
-// What a save starts from: the form's values and config.cfg as it is now.
-struct SaveInput {
-    // As the form shows them.
-    Settings Values;
-    // As the form last read or saved them, and the file's stamp then.
-    Settings Saved;
-    FileStamp SavedStamp;
-    // The file now, and its bytes; no bytes when it is not there or cannot
-    // be read.
-    FileStamp OnDisk;
-    std::optional<std::string> Bytes;
-    // The digest of the bytes last read or saved, for a change the stamp
-    // does not show; none when there were none.
-    std::optional<std::uint64_t> SavedDigest;
-};
-
-struct SavePlan {
-    std::vector<SaveStep> Steps;
-    // What is saved: the form's values, and the file's where another program
-    // changed it and the form changed nothing.
-    Settings Values;
-    // config.cfg as written once every step passed, or the value that keeps
-    // it from being written.
-    Composed File = std::string();
-    // The file on disk when the plan was made, and the digest of its bytes
-    // then; the write stops if it changed.
-    FileStamp Expected;
-    std::optional<std::uint64_t> ExpectedDigest;
-};
-
-// Pure: decides from its input alone, so every case can be tested as a table.
-SavePlan PlanSave(const SaveInput& input);
 
 class ConfigForm final : public QWidget {
     Q_OBJECT

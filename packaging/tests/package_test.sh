@@ -72,15 +72,18 @@ done
 for program in "${programs[@]}"; do
     [[ ! -f $root/$program || -x $root/$program ]] || fail "$program is not executable"
 done
-# The user's guide comes along, and every picture it links is there beside it.
-guide=$root/usr/share/doc/vocora/README.md
-if [[ -f $guide ]]; then
-    while read -r picture; do
-        [[ -f $(dirname "$guide")/$picture ]] || fail "the guide links $picture, not in the package"
-    done < <(grep -o '](docs/[^)]*)' "$source/README.md" | sed 's/^](//; s/)$//')
-else
-    fail "package lacks usr/share/doc/vocora/README.md"
-fi
+# The README and the guides come along, and every page and picture of theirs
+# that one of them links is there beside it.
+docdir=$root/usr/share/doc/vocora
+for page in README.md $(cd "$source" && echo docs/*.md); do
+    [[ -f $docdir/$page ]] || { fail "package lacks usr/share/doc/vocora/$page"; continue; }
+    while read -r link; do
+        linked=$(realpath -m --relative-to="$docdir" "$docdir/$(dirname "$page")/$link")
+        # The source tree's other files (bench/README.md) stay behind.
+        [[ $linked == README.md || $linked == docs/* ]] || continue
+        [[ -f $docdir/$linked ]] || fail "$page links $link, not in the package"
+    done < <(grep -o '](\([^)#:]\+\)' "$source/$page" | sed 's/^](//')
+done
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||

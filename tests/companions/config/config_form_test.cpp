@@ -510,39 +510,6 @@ private slots:
         QCOMPARE(format, Qt::PlainText);
     }
 
-    void valueForPickedFile_data()
-    {
-        // Paths below a scratch folder; the edited folder is F.
-        QTest::addColumn<QString>("picked");
-        // Empty where the picked file must stay absolute.
-        QTest::addColumn<QString>("relative");
-        QTest::newRow("file_in_the_folder") << QStringLiteral("F/a.txt") << QStringLiteral("a.txt");
-        QTest::newRow("file_in_a_subfolder")
-            << QStringLiteral("F/sub/b.txt") << QStringLiteral("sub/b.txt");
-        QTest::newRow("file_outside_stays_absolute") << QStringLiteral("O/c.txt") << QString();
-        QTest::newRow("sibling_with_the_same_prefix_is_outside")
-            << QStringLiteral("F2/d.txt") << QString();
-        QTest::newRow("folder_reached_through_a_link")
-            << QStringLiteral("L/a.txt") << QStringLiteral("a.txt");
-    }
-
-    void valueForPickedFile()
-    {
-        QFETCH(QString, picked);
-        QFETCH(QString, relative);
-        testing::TempDir dir;
-        fs::create_directories(dir.Path() / "F" / "sub");
-        fs::create_directories(dir.Path() / "O");
-        fs::create_directories(dir.Path() / "F2");
-        for (const char* file : {"F/a.txt", "F/sub/b.txt", "O/c.txt", "F2/d.txt"})
-            dir.Write(file, "x\n");
-        fs::create_directory_symlink(dir.Path() / "F", dir.Path() / "L");
-        const QString root = Q(dir.Path()) + QLatin1Char('/');
-
-        QCOMPARE(ValueForPickedFile(root + QStringLiteral("F"), root + picked),
-                 relative.isEmpty() ? root + picked : relative);
-    }
-
     void readOnlyFolderOffersTheOwnFolderAtSave_data()
     {
         QTest::addColumn<bool>("yes");

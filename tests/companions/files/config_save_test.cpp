@@ -1,13 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "config_form.h"
+#include "config_save.h"
+#include "temp_dir.h"
 
 namespace vocora::config {
 namespace {
@@ -55,7 +57,8 @@ TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
     if (!c.Steps.empty() && c.Steps.back().first == '!') return;
     EXPECT_EQ(plan.Values, c.Saved);
     EXPECT_EQ(plan.Expected, input.OnDisk);
-    EXPECT_EQ(plan.ExpectedDigest, input.Bytes ? std::optional(DigestOf(*input.Bytes)) : std::nullopt);
+    EXPECT_EQ(plan.ExpectedDigest,
+              input.Bytes ? std::optional(DigestOf(*input.Bytes)) : std::nullopt);
     if (c.Refused) {
         ASSERT_FALSE(plan.File);
         EXPECT_EQ(plan.File.Error().Which, *c.Refused);
@@ -131,6 +134,48 @@ INSTANTIATE_TEST_SUITE_P(
                  {"french.txt", "german.txt", "one\ntwo.wav", "wrong.wav", ""},
                  Field::RightSound}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.Name; });
+
+struct PickedCase {
+    const char* Name;
+    // Below a scratch folder; the edited folder is F.
+    const char* Picked;
+    // Empty where the picked file must stay absolute.
+    const char* Relative;
+};
+
+void PrintTo(const PickedCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class ValueForPickedFileTest : public ::testing::TestWithParam<PickedCase> {};
+
+TEST_P(ValueForPickedFileTest, IsRelativeOnlyInsideTheFolder)
+{
+    namespace fs = std::filesystem;
+    const PickedCase& c = GetParam();
+    testing::TempDir dir;
+    fs::create_directories(dir.Path() / "F" / "sub");
+    fs::create_directories(dir.Path() / "O");
+    fs::create_directories(dir.Path() / "F2");
+    for (const char* file : {"F/a.txt", "F/sub/b.txt", "O/c.txt", "F2/d.txt"})
+        dir.Write(file, "x\n");
+    fs::create_directory_symlink(dir.Path() / "F", dir.Path() / "L");
+    const QString root = QString::fromStdString(dir.Path().string()) + QLatin1Char('/');
+    const QString picked = root + QString::fromUtf8(c.Picked);
+
+    EXPECT_EQ(ValueForPickedFile(root + QStringLiteral("F"), picked).toStdString(),
+              *c.Relative ? std::string(c.Relative) : picked.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValueForPickedFileTest,
+    ::testing::Values(PickedCase{"file_in_the_folder", "F/a.txt", "a.txt"},
+                      PickedCase{"file_in_a_subfolder", "F/sub/b.txt", "sub/b.txt"},
+                      PickedCase{"file_outside_stays_absolute", "O/c.txt", ""},
+                      PickedCase{"sibling_with_the_same_prefix_is_outside", "F2/d.txt", ""},
+                      PickedCase{"folder_reached_through_a_link", "L/a.txt", "a.txt"}),
+    [](const ::testing::TestParamInfo<PickedCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace vocora::config
