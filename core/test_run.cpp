@@ -112,10 +112,10 @@ void OnOK(TestWindow& window, TestRun run)
     window.List(ListSide::B).Remove(asked);
 
     if (values.AnswerText == state.TestExpected) {
-        window.PlaySound(run.Paths.RightSound);
+        window.PlaySound(FilePath(run.Paths.RightSound));
         ++state.TestRight;
     } else {
-        window.PlaySound(run.Paths.WrongSound);
+        window.PlaySound(FilePath(run.Paths.WrongSound));
         window.Message({ShouldBeText, {{state.TestExpected}}}, MessageCaption);
         ++state.TestWrong;
     }

@@ -22,9 +22,9 @@ namespace {
 // the sound itself.
 constexpr int TailSilenceMs = 400;
 
-Result<QByteArray> ReadBytes(const std::string& path)
+Result<QByteArray> ReadBytes(const FilePath& path)
 {
-    const Result<std::string> bytes = ReadWholeFile(FilePath(path));
+    const Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return Fail(bytes.Error());
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
@@ -191,7 +191,7 @@ WavPlayer::~WavPlayer()
         output, [output] { delete output; }, Qt::BlockingQueuedConnection);
 }
 
-void WavPlayer::PlayFile(const std::string& path)
+void WavPlayer::PlayFile(const FilePath& path)
 {
     Stop();
     const Result<QByteArray> bytes = ReadBytes(path);

@@ -144,7 +144,7 @@ void CTrainerDlg::OpenStartupFile()
         case FileToOpen::Document:
             break;
     }
-    Services_.Files.OpenFile(file);
+    Services_.Files.OpenFile(FilePath(file));
 }
 
 void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
@@ -261,7 +261,7 @@ void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
     Services_.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
-void CTrainerDlg::PlaySound(const std::string& path)
+void CTrainerDlg::PlaySound(const FilePath& path)
 {
     Services_.Sounds.PlayFile(path);
 }

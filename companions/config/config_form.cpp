@@ -346,7 +346,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sound.PlayFile(PathText(Resolve(NativePath(Folder_), value)));
+    Services_.Sound.PlayFile(FilePath(Resolve(NativePath(Folder_), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)

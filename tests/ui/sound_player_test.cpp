@@ -12,6 +12,7 @@
 #include "sound_player.h"
 #include "wav_file.h"
 
+using vocora::FilePath;
 using vocora::ParseWav;
 using vocora::WavPlayer;
 using vocora::testing::Put16;
@@ -215,7 +216,7 @@ void SoundPlayerTest::unplayableFileBeeps()
     }
     int beeps = 0;
     WavPlayer player([&beeps] { ++beeps; });
-    player.PlayFile(path);
+    player.PlayFile(FilePath(path));
     QCOMPARE(beeps, 1);
     QVERIFY(!player.IsPlaying());
 }

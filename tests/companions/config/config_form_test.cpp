@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 class RecordingSound final : public SoundService {
 public:
-    void PlayFile(const std::string& path) override { Played.push_back(path); }
+    void PlayFile(const vocora::FilePath& path) override { Played.push_back(path.Utf8()); }
     void PlayResource(const QString&) override {}
     void Stop() override {}
     std::vector<std::string> Played;
