@@ -229,10 +229,10 @@ void ConfigForm::LoadSavedValues()
 
 void ConfigForm::LoadSaved()
 {
-    const std::filesystem::path path = NativePath(SettingsPath());
+    const FilePath path = PathOf(SettingsPath());
     // A save cut short leaves its staged file; it is finished or removed
     // before the file is read.
-    const std::string paths[] = {PathText(path)};
+    const FilePath paths[] = {path};
     const Recovery recovery = Services_.Desktop.Writer.Recover(paths);
     if (const std::optional<std::string> note = RecoveryText(recovery))
         Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption());
@@ -243,13 +243,13 @@ void ConfigForm::LoadSaved()
             this, QString::fromStdString(LocksUnavailableText()), Caption());
     }
     std::error_code error;
-    SavedStamp_ = StampOf(PathText(path));
-    FileExists_ = std::filesystem::exists(path, error) || error;
+    SavedStamp_ = StampOf(path);
+    FileExists_ = std::filesystem::exists(path.Native(), error) || error;
     FileUnreadable_ = false;
     Saved_ = {};
     SavedDigest_.reset();
     if (FileExists_) {
-        if (const Result<std::string> bytes = ReadWholeFile(FilePath(path))) {
+        if (const Result<std::string> bytes = ReadWholeFile(path)) {
             Saved_ = LoadValues(*bytes);
             SavedDigest_ = DigestOf(*bytes);
         } else {
@@ -447,11 +447,11 @@ ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 
 SaveInput ConfigForm::ReadForSave() const
 {
-    const std::string path = PathText(NativePath(SettingsPath()));
+    const FilePath path = PathOf(SettingsPath());
     SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt,
                     SavedDigest_};
     if (input.OnDisk.Exists) {
-        if (Result<std::string> read = ReadWholeFile(FilePath(path))) input.Bytes = *std::move(read);
+        if (Result<std::string> read = ReadWholeFile(path)) input.Bytes = *std::move(read);
     }
     return input;
 }
@@ -477,7 +477,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
 
     // The writer checks the stamp once more right before the file is replaced.
     const QString path = SettingsPath();
-    const FileToWrite file{PathText(NativePath(path)), std::move(*plan.File), plan.Expected,
+    const FileToWrite file{PathOf(path), std::move(*plan.File), plan.Expected,
                            plan.ExpectedDigest};
     if (const Result<void, WriteError> written =
             Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
@@ -512,7 +512,7 @@ void ConfigForm::ShowSaved(const Settings& values)
         const std::string& saved = FieldValue(values, row.Which);
         if (saved != ValueOf(row)) SetValue(row, saved);
     }
-    SavedStamp_ = StampOf(PathText(NativePath(SettingsPath())));
+    SavedStamp_ = StampOf(PathOf(SettingsPath()));
     Saved_ = values;
     FileExists_ = true;
     // The saved bytes are now what each value was read with.

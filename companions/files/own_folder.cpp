@@ -217,7 +217,7 @@ config::Composed ConfigForCopy(const OwnCopy& plan, const std::optional<std::str
 
 Result<void> WriteNewFile(const fs::path& path, std::string_view bytes)
 {
-    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(PathText(path), bytes);
+    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(FilePath(path), bytes);
         !written)
         return Fail(written.Error().Text());
     return Done();
@@ -315,7 +315,7 @@ std::optional<ConfigNaming> ReadForNaming(const fs::path& folder, const fs::path
     config.Folder = folder;
     config.A = a;
     config.B = b;
-    config.Stamp = StampOf(FilePath(path).Utf8());
+    config.Stamp = StampOf(FilePath(path));
     std::error_code error;
     if (fs::exists(path, error) || error) {
         Result<std::string> read = ReadWholeFile(FilePath(path));
@@ -335,7 +335,7 @@ Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWr
                       config.Folder, config.A, config.B);
     if (!composed)
         return Fail(NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Text});
-    const FileToWrite file{(config.Folder / SettingsFileName).string(), std::move(*composed),
+    const FileToWrite file{FilePath(config.Folder / SettingsFileName), std::move(*composed),
                            config.Stamp};
     if (const Result<void, WriteError> written = writer.WriteFiles(std::span(&file, 1)); !written)
         return Fail(NamingFailure{NamingFailure::Kind::NotWritten, written.Error().Text()});

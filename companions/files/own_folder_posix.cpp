@@ -77,7 +77,7 @@ Result<CopySource> LookAtSource(const fs::path& from)
 Result<void> WriteCopy(const CopySource& source, const fs::path& to, std::string_view bytes)
 {
     if (const Result<void, WriteError> written =
-            CopyWriter(source).WriteNewFile(to.string(), bytes);
+            CopyWriter(source).WriteNewFile(FilePath(to), bytes);
         !written)
         return Fail(written.Error().Text());
     return Done();

@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "file_read.h"
-#include "native_path.h"
+#include "qt_path.h"
 #include "own_folder.h"
 #include "pair_commands.h"
 #include "qt_text.h"
@@ -24,9 +24,9 @@ namespace vocora::words {
 
 namespace {
 
-QString Name(const std::string& path)
+QString Name(const FilePath& path)
 {
-    return QFileInfo(QString::fromStdString(path)).fileName();
+    return QtPath(path.FileName());
 }
 
 // The rows a file was read with or last written; none for a file never read.
@@ -52,10 +52,8 @@ QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
 {
     if (onDisk.IsLink && !file.Stamp.IsLink) {
         std::error_code error;
-        const std::string target =
-            PathText(std::filesystem::canonical(NativePath(file.Path), error));
-        const QString where = error ? QObject::tr("a file that is not there")
-                                    : QDir::toNativeSeparators(QString::fromStdString(target));
+        const FilePath target(std::filesystem::canonical(file.Path.Native(), error));
+        const QString where = error ? QObject::tr("a file that is not there") : ShownPath(target);
         return QObject::tr(
                    "%1 was changed by another program since it was opened: it is now a "
                    "link to %2. Replace %2 with the words shown here?")
@@ -74,12 +72,11 @@ QString ReloadQuestion()
         "the last save would be lost; without that they stay here, unsaved.");
 }
 
-std::string NoMemoryText(const std::string& pathA, const std::string& pathB)
+std::string NoMemoryText(const FilePath& pathA, const FilePath& pathB)
 {
     return ToUtf8(QObject::tr("%1 and %2 are too large for the memory left, so they were not "
                               "opened. The words shown are unchanged.")
-                      .arg(QDir::toNativeSeparators(QString::fromStdString(pathA)),
-                           QDir::toNativeSeparators(QString::fromStdString(pathB))));
+                      .arg(ShownPath(pathA), ShownPath(pathB)));
 }
 
 }  // namespace
@@ -96,9 +93,9 @@ WordEditor::WordEditor(AtomicWriter& writer) : Writer_(writer)
 Result<void> WordEditor::OpenFolder(const QString& folder)
 {
     const QDir dir(folder);
-    const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
+    const FilePath config = PathOf(dir.filePath(QString::fromLatin1(SettingsFileName)));
     Settings settings;
-    ReadSettingsFile(vocora::FilePath(config), settings, 2);
+    ReadSettingsFile(config, settings, 2);
     const QString before = Folder_;
     Folder_ = dir.absolutePath();
     if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
@@ -106,10 +103,10 @@ Result<void> WordEditor::OpenFolder(const QString& folder)
         static_cast<void>(OpenFiles({}, {}));
         return Fail(Problem{});
     }
-    auto resolve = [&](const std::string& path) {
-        return QDir::isAbsolutePath(QString::fromStdString(path))
-                   ? path
-                   : dir.filePath(QString::fromStdString(path)).toStdString();
+    // A config.cfg value as the file it names, read as Vocora reads it.
+    auto resolve = [&](const std::string& value) {
+        const FilePath path(value);
+        return path.IsAbsolute() ? path : PathOf(dir.path()) / path;
     };
     Result<void> opened = OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB));
     if (!opened) {
@@ -121,11 +118,11 @@ Result<void> WordEditor::OpenFolder(const QString& folder)
     return Done();
 }
 
-Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
+Result<void> WordEditor::OpenFiles(const FilePath& pathA, const FilePath& pathB)
 {
     // Before anything is read: a save cut short between its two renames
     // would otherwise show one file new and the other old.
-    const std::string paths[] = {pathA, pathB};
+    const FilePath paths[] = {pathA, pathB};
     const Recovery recovery = Writer_.Recover(paths);
     const std::optional<std::string> recovered = RecoveryText(recovery);
     RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
@@ -135,8 +132,8 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
     // the editor goes on with what it showed. The readers below let the
     // failure rise to here, the one place words.exe's open catches it.
     try {
-        files[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
-        files[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
+        files[ColumnOf(ListSide::A)] = pathA.IsEmpty() ? WordFile{} : OpenWordFile(pathA);
+        files[ColumnOf(ListSide::B)] = pathB.IsEmpty() ? WordFile{} : OpenWordFile(pathB);
         // Pairs the rows, and only then forgets what the table showed.
         Model_.OpenRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
         // Its steps are of the rows before.
@@ -157,8 +154,8 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
             Files_[ColumnOf(side)].Format.Ends = other.Format.Ends;
         }
     }
-    Model_.SetHeaders(pathA.empty() ? QObject::tr("List A") : Name(pathA),
-                      pathB.empty() ? QObject::tr("List B") : Name(pathB));
+    Model_.SetHeaders(pathA.IsEmpty() ? QObject::tr("List A") : Name(pathA),
+                      pathB.IsEmpty() ? QObject::tr("List B") : Name(pathB));
     const QStringList others = LockFiles();
     if (!others.isEmpty()) {
         if (!OpenNote_.isEmpty()) OpenNote_ += QStringLiteral("\n\n");
@@ -189,9 +186,9 @@ QStringList WordEditor::LockFiles()
     QStringList others;
     for (EditLock& lock : Locks_) lock.Release();
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        const std::string& path = Files_[ColumnOf(side)].Path;
+        const FilePath& path = Files_[ColumnOf(side)].Path;
         // One file as both lists is held once, not refused by itself.
-        if (path.empty() || (side == ListSide::B && SameFile())) continue;
+        if (path.IsEmpty() || (side == ListSide::B && SameFile())) continue;
         if (!Locks_[ColumnOf(side)].Take(path)) others << Name(path);
     }
     return others;
@@ -200,8 +197,8 @@ QStringList WordEditor::LockFiles()
 Result<void> WordEditor::Reload()
 {
     if (FromConfig_) return OpenFolder(Folder_);
-    const std::string a = Files_[ColumnOf(ListSide::A)].Path;
-    const std::string b = Files_[ColumnOf(ListSide::B)].Path;
+    const FilePath a = Files_[ColumnOf(ListSide::A)].Path;
+    const FilePath b = Files_[ColumnOf(ListSide::B)].Path;
     return OpenFiles(a, b);
 }
 
@@ -210,7 +207,7 @@ bool WordEditor::OfferReload(const WindowMessages& prompts)
     QStringList changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = Files_[ColumnOf(side)];
-        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp) changed << Name(file.Path);
+        if (!file.Path.IsEmpty() && StampOf(file.Path) != file.Stamp) changed << Name(file.Path);
     }
     if (changed.isEmpty()) return false;
     if (prompts.Confirm(
@@ -294,20 +291,20 @@ QString WordEditor::PairingNote() const
 
 std::filesystem::path WordEditor::FolderPath() const
 {
-    return NativePath(Folder_.toStdString());
+    return PathOf(Folder_).Native();
 }
 
-std::filesystem::path WordEditor::FilePath(ListSide side) const
+std::filesystem::path WordEditor::NativeFile(ListSide side) const
 {
-    return NativePath(Files_[ColumnOf(side)].Path);
+    return Files_[ColumnOf(side)].Path.Native();
 }
 
 bool WordEditor::SameFile() const
 {
     if (!HasFiles()) return false;
     std::error_code error;
-    return std::filesystem::weakly_canonical(FilePath(ListSide::A), error) ==
-           std::filesystem::weakly_canonical(FilePath(ListSide::B), error);
+    return std::filesystem::weakly_canonical(NativeFile(ListSide::A), error) ==
+           std::filesystem::weakly_canonical(NativeFile(ListSide::B), error);
 }
 
 QString WordEditor::FileNote() const
@@ -322,17 +319,17 @@ QString WordEditor::FileNote() const
     QStringList notes;
     if (SameFile()) {
         notes << QObject::tr("Both lists are the file %1, so changes cannot be saved.")
-                     .arg(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path));
+                     .arg(ShownPath(Files_[ColumnOf(ListSide::A)].Path));
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         if (Files_[ColumnOf(side)].Unreadable && PathTooLong(Files_[ColumnOf(side)].Path)) {
             notes << QObject::tr(
                          "%1: the path is longer than the system allows, so the file "
                          "can be neither read nor saved.")
-                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
+                         .arg(ShownPath(Files_[ColumnOf(side)].Path));
         } else if (Files_[ColumnOf(side)].Unreadable) {
             notes << QObject::tr("%1 is there but cannot be read; it will not be replaced.")
-                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
+                         .arg(ShownPath(Files_[ColumnOf(side)].Path));
         }
     }
     return notes.join(QLatin1Char(' '));
@@ -391,13 +388,13 @@ QString WriteRefusal(const WordFile& file)
         return QObject::tr(
                    "%1: the path is longer than the system allows, so it "
                    "cannot be saved. Nothing was saved.")
-            .arg(QString::fromStdString(file.Path));
+            .arg(ShownPath(file.Path));
     }
     if (file.Unreadable) {
         return QObject::tr(
                    "%1 is there but cannot be read, so it is not replaced. "
                    "Nothing was saved.")
-            .arg(QString::fromStdString(file.Path));
+            .arg(ShownPath(file.Path));
     }
     return {};
 }
@@ -440,7 +437,7 @@ SavePlan PlanSave(SaveInput input)
         plan.Writes.clear();
         return plan;
     };
-    if (input.Files[0].Path.empty() || input.Files[1].Path.empty()) return refuse({});
+    if (input.Files[0].Path.IsEmpty() || input.Files[1].Path.IsEmpty()) return refuse({});
     if (input.SameFile) {
         return refuse(
             QObject::tr("Both lists are the same file, so a save of one would change "
@@ -577,12 +574,12 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
     return true;
 }
 
-bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+bool WordEditor::SaveAs(const FilePath& pathA, const FilePath& pathB, bool asUtf8,
                         const WindowMessages& prompts)
 {
     const std::array<WordFile, 2> before = Files_;
     const std::array<bool, 2> mustWriteBefore = MustWrite_;
-    const std::array<std::string, 2> paths = {pathA, pathB};
+    const std::array<FilePath, 2> paths = {pathA, pathB};
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         WordFile target;
         target.Path = paths[ColumnOf(side)];
@@ -605,7 +602,7 @@ bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool
     return true;
 }
 
-void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& pathB)
+void WordEditor::AdoptNewFiles(const FilePath& pathA, const FilePath& pathB)
 {
     Files_[ColumnOf(ListSide::A)] = OpenWordFile(pathA);
     Files_[ColumnOf(ListSide::B)] = OpenWordFile(pathB);
@@ -615,10 +612,10 @@ void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& path
     CheckConfig();
 }
 
-void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB)
+void WordEditor::MoveTo(const QString& folder, const FilePath& pathA, const FilePath& pathB)
 {
     Folder_ = QDir(folder).absolutePath();
-    const std::array<std::string, 2> paths = {pathA, pathB};
+    const std::array<FilePath, 2> paths = {pathA, pathB};
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         Files_[ColumnOf(side)].Path = paths[ColumnOf(side)];
         Files_[ColumnOf(side)].Stamp = StampOf(paths[ColumnOf(side)]);
@@ -631,9 +628,9 @@ void WordEditor::CheckConfig()
 {
     const std::filesystem::path folder = FolderPath();
     Settings values;
-    ReadSettingsFile(vocora::FilePath(folder / SettingsFileName), values, 2);
-    FromConfig_ = HasFiles() &&
-                  own::NamesWordFiles(folder, values, FilePath(ListSide::A), FilePath(ListSide::B));
+    ReadSettingsFile(FilePath(folder / SettingsFileName), values, 2);
+    FromConfig_ = HasFiles() && own::NamesWordFiles(folder, values, NativeFile(ListSide::A),
+                                                    NativeFile(ListSide::B));
 }
 
 }  // namespace vocora::words

@@ -15,7 +15,6 @@
 #include <new>
 
 #include "file_read.h"
-#include "native_path.h"
 #include "qt_path.h"
 #include "text.h"
 #include "word_list.h"
@@ -185,22 +184,22 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format)
     return result;
 }
 
-bool PathTooLong(const std::string& path)
+bool PathTooLong(const FilePath& path)
 {
     std::error_code error;
-    (void)std::filesystem::status(NativePath(path), error);
+    (void)std::filesystem::status(path.Native(), error);
     return error.value() == ENAMETOOLONG;
 }
 
-WordFile OpenWordFile(const std::string& path)
+WordFile OpenWordFile(const FilePath& path)
 {
     WordFile file;
     file.Path = path;
     file.Stamp = StampOf(path);
-    Result<ByteBuffer> bytes = ReadFileBytes(FilePath(path));
+    Result<ByteBuffer> bytes = ReadFileBytes(path);
     if (!bytes) {
         std::error_code error;
-        file.Unreadable = std::filesystem::exists(NativePath(path), error) || error;
+        file.Unreadable = std::filesystem::exists(path.Native(), error) || error;
         return file;
     }
     file.Exists = true;

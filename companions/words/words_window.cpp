@@ -29,9 +29,9 @@
 #include <filesystem>
 
 #include "import_dialog.h"
-#include "native_path.h"
 #include "own_folder.h"
 #include "pair_commands.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "shown_text.h"
 #include "standard_keys.h"
@@ -58,8 +58,8 @@ void SayStatus(QStatusBar& bar, const QString& message)
 
 QString Describe(const WordFile& file)
 {
-    if (file.Path.empty()) return {};
-    const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
+    if (file.Path.IsEmpty()) return {};
+    const QString name = QtPath(file.Path.FileName());
     // Something unreadable is there; it is not a file still to be made.
     if (file.Unreadable && PathTooLong(file.Path))
         return QObject::tr("%1 (path too long)").arg(name);
@@ -513,7 +513,7 @@ void WordsWindow::OpenFolder(const QString& folder)
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
-    const Result<void> opened = Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
+    const Result<void> opened = Editor_.OpenFiles(PathOf(pathA), PathOf(pathB));
     ShowOpened(opened, QFileInfo(pathA).absolutePath());
 }
 
@@ -609,7 +609,7 @@ bool WordsWindow::ExportTo(const QString& path)
     const std::string bytes = ExportTabSeparated(
         model.Count(), [&model](int row, ListSide side) { return model.Text(row, side); });
     if (const Result<void, WriteError> written =
-            Services_.Writer.WriteFile(path.toStdString(), bytes);
+            Services_.Writer.WriteFile(PathOf(path), bytes);
         !written) {
         Prompts_.Tell(tr("The pairs were not exported.\n\n%1")
                           .arg(QString::fromStdString(written.Error().Text())));
@@ -822,7 +822,7 @@ bool WordsWindow::SaveAs()
     Table_->CommitEdit();
     const bool has = Editor_.HasFiles();
     auto name = [&](ListSide side, const char* fallback) {
-        return has ? QFileInfo(QString::fromStdString(Editor_.File(side).Path)).fileName()
+        return has ? QtPath(Editor_.File(side).Path.FileName())
                    : QString::fromLatin1(fallback);
     };
     WordFilesDialog dialog(WordFilesDialog::Purpose::SaveAs, Editor_.Folder(),
@@ -840,7 +840,7 @@ bool WordsWindow::SaveAs()
         Prompts_.Tell(tr("Nothing was saved."));
         return false;
     }
-    if (!Editor_.SaveAs(a.toStdString(), b.toStdString(), dialog.AsUtf8(), Prompts_)) {
+    if (!Editor_.SaveAs(PathOf(a), PathOf(b), dialog.AsUtf8(), Prompts_)) {
         UpdateState();
         return false;
     }
@@ -869,14 +869,14 @@ bool WordsWindow::NewWordFiles(bool keepTable)
         }
     }
     if (const Result<void> made =
-            own::WriteNewWordFiles(NativePath(a.toStdString()), NativePath(b.toStdString()));
+            own::WriteNewWordFiles(PathOf(a).Native(), PathOf(b).Native());
         !made) {
         Prompts_.Tell(tr("The word files were not made.\n\n%1")
                           .arg(QString::fromStdString(made.Error().Text)));
         return false;
     }
     if (keepTable) {
-        Editor_.AdoptNewFiles(a.toStdString(), b.toStdString());
+        Editor_.AdoptNewFiles(PathOf(a), PathOf(b));
         ShowFolder(QFileInfo(a).absolutePath());
         UpdateState();
         UpdateNote();
@@ -892,7 +892,7 @@ bool WordsWindow::SaveNeedsOwnFolder() const
 {
     std::vector<std::filesystem::path> changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        if (Editor_.SideChanged(side)) changed.push_back(Editor_.FilePath(side));
+        if (Editor_.SideChanged(side)) changed.push_back(Editor_.NativeFile(side));
     }
     return own::SaveNeedsOwnFolder(Places_, Editor_.FolderPath(), changed);
 }
@@ -907,16 +907,16 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     const std::filesystem::path folder = Editor_.FolderPath();
     std::optional<own::OpenWordFiles> open;
     if (Editor_.HasFiles())
-        open = own::OpenWordFiles{Editor_.FilePath(ListSide::A), Editor_.FilePath(ListSide::B),
+        open = own::OpenWordFiles{Editor_.NativeFile(ListSide::A), Editor_.NativeFile(ListSide::B),
                                   Editor_.FilesFromConfig()};
     const own::FolderToCopy source = own::ReadFolderToCopy(folder, open);
     const std::optional<own::OwnCopy> copy =
         own::OfferOwnFolder(Prompts_, Places_, folder, source.Values, source.Config, moment);
     if (!copy) return false;
-    const QString target = FromUtf8(PathText(copy->Folder));
+    const QString target = QtPath(FilePath(copy->Folder));
     if (Editor_.HasFiles()) {
-        Editor_.MoveTo(target, PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileA)),
-                       PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileB)));
+        Editor_.MoveTo(target, FilePath(own::ResolveValue(copy->Folder, copy->Values.WordFileA)),
+                       FilePath(own::ResolveValue(copy->Folder, copy->Values.WordFileB)));
     } else {
         Editor_.MoveTo(target, {}, {});
     }
@@ -955,7 +955,7 @@ void WordsWindow::AskToNameFilesInConfig()
 {
     if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
     const std::optional<own::ConfigNaming> config = own::ReadForNaming(
-        Editor_.FolderPath(), Editor_.FilePath(ListSide::A), Editor_.FilePath(ListSide::B));
+        Editor_.FolderPath(), Editor_.NativeFile(ListSide::A), Editor_.NativeFile(ListSide::B));
     if (!config || !Prompts_.Confirm(NamingQuestion(*config))) return;
     const Result<void, own::NamingFailure> named = own::NameWordFilesIn(*config, Services_.Writer);
     if (!named) {

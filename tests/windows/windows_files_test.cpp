@@ -22,6 +22,7 @@
 namespace {
 
 using vocora::AtomicWriter;
+using vocora::FilePath;
 using vocora::FileToWrite;
 using vocora::NativePath;
 using vocora::PathText;
@@ -48,18 +49,18 @@ TEST_P(NamesTest, OpenSaveAndStamp)
     const std::string b = MakeFileIn(dir, name, name + " 2.txt", "eins\r\n");
     ASSERT_EQ(vocora::ReadWholeFile(vocora::FilePath(a)).ValueOr(""), "one\r\n");
 
-    const vocora::FileStamp before = vocora::StampOf(a);
+    const vocora::FileStamp before = vocora::StampOf(FilePath(a));
     EXPECT_TRUE(before.Exists);
     EXPECT_EQ(before.Size, 5u);
-    EXPECT_EQ(vocora::StampOf(a), before);
+    EXPECT_EQ(vocora::StampOf(FilePath(a)), before);
 
     AtomicWriter writer;
-    const FileToWrite files[] = {{a, "two\r\n", before}, {b, "zwei\r\n", std::nullopt}};
+    const FileToWrite files[] = {{FilePath(a), "two\r\n", before}, {FilePath(b), "zwei\r\n", std::nullopt}};
     const vocora::Result<void, vocora::WriteError> result = writer.WriteFiles(files);
     ASSERT_TRUE(result.Ok()) << result.Error().Text();
     EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(a)).ValueOr(""), "two\r\n");
     EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(b)).ValueOr(""), "zwei\r\n");
-    EXPECT_NE(vocora::StampOf(a), before);
+    EXPECT_NE(vocora::StampOf(FilePath(a)), before);
     EXPECT_EQ(vocora::testing::Strays(dir.Path() / NativePath(name),
                                       {name + ".txt", name + " 2.txt"}),
               std::vector<std::string>());
@@ -137,7 +138,7 @@ protected:
     TempDir Dir;
     std::string A = Dir.Write("english.txt", "old a\r\n");
     std::string B = Dir.Write("german.txt", "old b\r\n");
-    FileToWrite Files[2] = {{A, "new a\r\n", std::nullopt}, {B, "new b\r\n", std::nullopt}};
+    FileToWrite Files[2] = {{FilePath(A), "new a\r\n", std::nullopt}, {FilePath(B), "new b\r\n", std::nullopt}};
 };
 
 TEST_F(WriterTest, HeldFileStopsTheSaveBeforeAnyReplace)
@@ -210,14 +211,14 @@ TEST(KilledSave, RecoveryFinishesASaveKilledBetweenRenames)
     const std::string b = PathText(folder / "german.txt");
     vocora::testing::Put(folder / "english.txt", "old a\r\n");
     vocora::testing::Put(folder / "german.txt", "old b\r\n");
-    const FileToWrite files[] = {{a, "new a\r\n", std::nullopt}, {b, "new b\r\n", std::nullopt}};
+    const FileToWrite files[] = {{FilePath(a), "new a\r\n", std::nullopt}, {FilePath(b), "new b\r\n", std::nullopt}};
     EXPECT_EXIT((void)KilledAfterFirstRename().WriteFiles(files), ::testing::ExitedWithCode(3),
                 "");
     ASSERT_EQ(Contents(a), "new a\r\n");
     ASSERT_EQ(Contents(b), "old b\r\n");
 
     AtomicWriter writer;
-    const std::string paths[] = {a, b};
+    const FilePath paths[] = {FilePath(a), FilePath(b)};
     const vocora::Recovery recovery = writer.Recover(paths);
     EXPECT_FALSE(recovery.Error);
     EXPECT_EQ(recovery.Finished, std::vector<std::string>{b});
@@ -230,12 +231,12 @@ TEST(KilledSave, RecoveryFinishesASaveKilledBetweenRenames)
 TEST_F(WriterTest, NewFileIsNotWrittenOverAnExistingOne)
 {
     AtomicWriter writer;
-    const vocora::Result<void, vocora::WriteError> written = writer.WriteNewFile(A, "other");
+    const vocora::Result<void, vocora::WriteError> written = writer.WriteNewFile(FilePath(A), "other");
     ASSERT_FALSE(written);
     EXPECT_NE(written.Error().Text().find("is there already"), std::string::npos);
     EXPECT_EQ(Contents(A), "old a\r\n");
     const std::string fresh = PathText(Dir.Path() / NativePath("\xE5\x8D\x98\xE8\xAA\x9E.txt"));
-    EXPECT_TRUE(writer.WriteNewFile(fresh, "new"));
+    EXPECT_TRUE(writer.WriteNewFile(FilePath(fresh), "new"));
     EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(fresh)).ValueOr(""), "new");
 }
 
@@ -276,7 +277,7 @@ TEST_P(RefusedSaveMessage, ShowsBackslashesAndWindowsReason)
     else
         ASSERT_TRUE(held.emplace(native).Holds());
     const vocora::Result<void, vocora::WriteError> result =
-        AtomicWriter().WriteFile(fromQt, "new\r\n");
+        AtomicWriter().WriteFile(FilePath(fromQt), "new\r\n");
     ::SetFileAttributesW(vocora::WideText(native).c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_FALSE(result);
     const std::string text = result.Error().Text();

@@ -176,7 +176,7 @@ private slots:
         QVERIFY(child >= 0);
         if (child == 0) {
             KilledAtRename writer;
-            (void)writer.WriteFile(folder.File().string(), newer);
+            (void)writer.WriteFile(FilePath(folder.File().string()), newer);
             std::_Exit(0);
         }
         int status = 0;

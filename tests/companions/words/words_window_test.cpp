@@ -785,8 +785,9 @@ void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
     QVERIFY(child >= 0);
     if (child == 0) {
         KilledAtRename writer(files.B);
-        const std::vector<vocora::FileToWrite> both{{files.A, "Hund\nKatze\n", std::nullopt},
-                                                    {files.B, "dog\ncat\n", std::nullopt}};
+        const std::vector<vocora::FileToWrite> both{
+            {vocora::FilePath(files.A), "Hund\nKatze\n", std::nullopt},
+            {vocora::FilePath(files.B), "dog\ncat\n", std::nullopt}};
         (void)writer.WriteFiles(both);
         std::_Exit(0);
     }
@@ -1261,7 +1262,7 @@ void WordsWindowTest::cancelledFileChoiceChangesNothing()
     ScriptedPicker picker;
     WordsWindow window({.Messages = prompts, .Picker = picker});
     window.OpenFolder(folder.Path());
-    const std::string pathA = window.Editor().File(vocora::ListSide::A).Path;
+    const vocora::FilePath pathA = window.Editor().File(vocora::ListSide::A).Path;
 
     window.findChild<QAction*>(action)->trigger();
 
