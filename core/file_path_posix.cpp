@@ -3,7 +3,9 @@
 
 namespace vocora {
 
-FilePath::FilePath(const std::filesystem::path& native) : Utf8_(native.string()) {}
+FilePath::FilePath(const std::filesystem::path& native) : Utf8_(native.string())
+{
+}
 
 std::filesystem::path FilePath::Native() const
 {

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "file_read.h"
-#include "native_path.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "shell.h"
 #include "system_reason.h"
@@ -79,7 +79,7 @@ std::string SecondsText(double seconds)
 
 fs::path Resolve(const fs::path& folder, const std::string& value)
 {
-    const fs::path path = NativePath(value);
+    const fs::path path = FilePath(value).Native();
     return path.is_absolute() ? path : folder / path;
 }
 
@@ -99,7 +99,7 @@ Result<void> CanOpen(const fs::path& path)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "This is a folder, not a file.")));
     if (status.type() != fs::file_type::regular)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "This is not an ordinary file.")));
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(FilePath(path).Open("rb"),
                                                          &std::fclose);
     if (!file) return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read.")));
     return Done();
@@ -109,7 +109,7 @@ Result<double> WavSeconds(const fs::path& path)
 {
     // Opened by its bytes, as Vocora opens it: a name that is not valid text
     // would not survive a round through a QString.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(FilePath(path).Open("rb"),
                                                          &std::fclose);
     if (!file) return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read.")));
     struct stat info {};
@@ -220,7 +220,7 @@ Check CheckStartupFile(const fs::path& folder, const std::string& value)
     if (Result<void> open = CanOpen(Resolve(folder, value)); !open)
         return {Verdict::Problem, Explained(open.Error().Text, value)};
     // Judged as Vocora judges it before it hands the file to the desktop.
-    if (KindOfFileToOpen(FromUtf8(PathText(Resolve(folder, value)))) == FileToOpen::Program)
+    if (KindOfFileToOpen(QtPath(FilePath(Resolve(folder, value)))) == FileToOpen::Program)
         return {Verdict::Note,
                 ToUtf8(QCoreApplication::translate(
                     "Checks", "This is a program: Vocora asks before it runs it at start."))};

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "file_read.h"
-#include "native_path.h"
 #include "qt_path.h"
 #include "qt_text.h"
 #include "shown_text.h"
@@ -67,13 +66,6 @@ const FieldText& TextOf(Field field)
 bool IsSound(Field field)
 {
     return field == Field::RightSound || field == Field::WrongSound;
-}
-
-// Values and paths are UTF-8 in memory on every system; the file system's
-// own 8-bit encoding on Windows (the ANSI code page) cannot hold most names.
-std::filesystem::path NativePath(const QString& path)
-{
-    return vocora::NativePath(ToUtf8(path));
 }
 
 QString ColourOf(Verdict level)
@@ -330,7 +322,7 @@ void ConfigForm::ChooseFile(Row& row)
     const std::string current = ValueOf(row);
     QString start = Folder_;
     if (!current.empty()) {
-        const QFileInfo file(FromUtf8(PathText(Resolve(NativePath(Folder_), current))));
+        const QFileInfo file(QtPath(FilePath(Resolve(PathOf(Folder_).Native(), current))));
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
@@ -346,7 +338,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sound.PlayFile(FilePath(Resolve(NativePath(Folder_), value)));
+    Services_.Sound.PlayFile(FilePath(Resolve(PathOf(Folder_).Native(), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)
@@ -363,7 +355,7 @@ void ConfigForm::ShowStatus(const QString& text, Verdict level)
 
 void ConfigForm::Refresh()
 {
-    const std::filesystem::path folder = NativePath(Folder_);
+    const std::filesystem::path folder = PathOf(Folder_).Native();
     const Settings values = CurrentValues();
     const WordPairChecks words = CheckWordPair(WordCheckA_.Check(folder, values.WordFileA),
                                                WordCheckB_.Check(folder, values.WordFileB));
@@ -415,7 +407,7 @@ ConfigForm::Outcome ConfigForm::FirstLook()
         JustSaved_ = true;
         return Outcome::Saved;
     }
-    if (own::NeedsOwnFolder(Services_.Places, NativePath(Folder_))) return GoToOwnFolderToSave();
+    if (own::NeedsOwnFolder(Services_.Places, PathOf(Folder_).Native())) return GoToOwnFolderToSave();
     return Outcome::GoOn;
 }
 
@@ -572,13 +564,13 @@ void ConfigForm::closeEvent(QCloseEvent* event)
 
 void ConfigForm::OfferOwnFolderForDemo()
 {
-    if (own::IsInstalledDemo(Services_.Places, NativePath(Folder_)))
+    if (own::IsInstalledDemo(Services_.Places, PathOf(Folder_).Native()))
         MoveToOwnFolder(own::Moment::Opening);
 }
 
 bool ConfigForm::MoveToOwnFolder(own::Moment moment)
 {
-    const std::filesystem::path folder = NativePath(Folder_);
+    const std::filesystem::path folder = PathOf(Folder_).Native();
     std::optional<std::string> config;
     if (FileExists_) {
         if (Result<std::string> read = ReadWholeFile(PathOf(SettingsPath())))
@@ -588,7 +580,7 @@ bool ConfigForm::MoveToOwnFolder(own::Moment moment)
         own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption()),
                             Services_.Places, folder, CurrentValues(), config, moment);
     if (!copy) return false;
-    Folder_ = FromUtf8(PathText(copy->Folder));
+    Folder_ = QtPath(FilePath(copy->Folder));
     OwnConfigWasThere_ = copy->ConfigThere;
     LoadSaved();
     if (moment == own::Moment::Opening && copy->ConfigThere) {

@@ -9,7 +9,7 @@
 
 #include "atomic_writer.h"
 #include "file_read.h"
-#include "native_path.h"
+#include "qt_path.h"
 #include "own_folder_system.h"
 #include "system_reason.h"
 
@@ -39,7 +39,7 @@ fs::path Canonical(const fs::path& path)
 // A relative value that stays inside its folder, in its plain form.
 std::optional<fs::path> InsidePart(const std::string& value)
 {
-    const fs::path path = NativePath(value);
+    const fs::path path = FilePath(value).Native();
     if (path.is_absolute() || path.has_root_name()) return std::nullopt;
     const fs::path normal = path.lexically_normal();
     if (normal.empty() || normal == "." || *normal.begin() == "..") return std::nullopt;
@@ -71,8 +71,8 @@ fs::path NumberedName(const fs::path& path, int number)
 {
     if (number < 2) return path;
     const std::string name =
-        PathText(path.stem()) + " " + std::to_string(number) + PathText(path.extension());
-    return path.parent_path() / NativePath(name);
+        FilePath(path.stem()).Utf8() + " " + std::to_string(number) + FilePath(path.extension()).Utf8();
+    return path.parent_path() / FilePath(name).Native();
 }
 
 bool TakenInPlan(const OwnCopy& plan, const fs::path& to)
@@ -112,8 +112,8 @@ void PlanValue(OwnCopy& plan, const fs::path& source, const fs::path& sourceFold
     const bool regular = fs::is_regular_file(from, error);
     if (!LiesInside(sourceFolder,
                     regular ? Canonical(from) : Canonical(from.parent_path()) / from.filename())) {
-        if (!NativePath(value).is_absolute())
-            value = PathText(fs::absolute(from).lexically_normal());
+        if (!FilePath(value).IsAbsolute())
+            value = FilePath(fs::absolute(from).lexically_normal()).Utf8();
         return;
     }
     if (!regular) return;
@@ -175,12 +175,12 @@ std::string ConfigValueFor(const fs::path& folder, const fs::path& file)
     const fs::path relative = target.lexically_relative(base);
     if (!relative.empty() && *relative.begin() != ".." && relative != ".")
         return relative.generic_string();
-    return PathText(target);
+    return FilePath(target).Utf8();
 }
 
 fs::path ResolveValue(const fs::path& folder, const std::string& value)
 {
-    const fs::path path = NativePath(value);
+    const fs::path path = FilePath(value).Native();
     return path.is_absolute() ? path : folder / path;
 }
 
@@ -283,7 +283,7 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
                     ? QCoreApplication::translate("OwnFolder", "No word file is named.")
                           .toStdString()
                     : QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
-                          .arg(QString::fromStdString(file->string()))
+                          .arg(ShownPath(FilePath(*file)))
                           .toStdString()});
         }
     }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <random>
 
-#include "native_path.h"
+#include "qt_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
 
@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> OwnFolderPath()
         own = QCoreApplication::organizationName() + u'/' + own;
     if (!own.isEmpty() && base.endsWith(u'/' + own)) base.chop(own.size() + 1);
     if (base.isEmpty()) return std::nullopt;
-    return NativePath((base + QStringLiteral("/Vocora")).toStdString()).make_preferred();
+    return PathOf(base + QStringLiteral("/Vocora")).Native().make_preferred();
 }
 
 bool CanWriteIn(const std::filesystem::path& folder)

@@ -49,13 +49,14 @@ TEST_P(FilePathNames, OpensTheFileOfThatName)
 
 // Each name is one a conversion through the ANSI code page, or byte by
 // byte, would turn into another.
-INSTANTIATE_TEST_SUITE_P(Scripts, FilePathNames,
-                         ::testing::Values(NameCase{"german", "W\xC3\xB6rter.txt"},
-                                           NameCase{"russian", "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0.txt"},
-                                           NameCase{"japanese", "\xE5\x8D\x98\xE8\xAA\x9E.txt"},
-                                           NameCase{"emoji_outside_the_bmp", "\xF0\x9F\x93\x9A.txt"},
-                                           NameCase{"plain", "list a.txt"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, FilePathNames,
+    ::testing::Values(NameCase{"german", "W\xC3\xB6rter.txt"},
+                      NameCase{"russian", "\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0.txt"},
+                      NameCase{"japanese", "\xE5\x8D\x98\xE8\xAA\x9E.txt"},
+                      NameCase{"emoji_outside_the_bmp", "\xF0\x9F\x93\x9A.txt"},
+                      NameCase{"plain", "list a.txt"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FilePath, FolderAndNameOfANonAsciiPath)
 {
@@ -90,13 +91,17 @@ TEST_P(ShownForm, TakesTheSystemsSeparator)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ShownForm,
-    ::testing::Values(
-        ShownCase{"drive_path_from_qt", "C:/\xC3\x9C" "bungen/a.txt", "C:\\\xC3\x9C" "bungen\\a.txt"},
-        ShownCase{"already_native", "C:\\W\xC3\xB6rter\\a.txt", "C:\\W\xC3\xB6rter\\a.txt"},
-        ShownCase{"mixed", "C:\\W\xC3\xB6rter/a.txt", "C:\\W\xC3\xB6rter\\a.txt"},
-        ShownCase{"unc", "//server/share/a.txt", "\\\\server\\share\\a.txt"},
-        ShownCase{"relative", "words/english.txt", "words\\english.txt"},
-        ShownCase{"bare_name", "a.txt", "a.txt"}, ShownCase{"empty", "", ""}),
+    ::testing::Values(ShownCase{"drive_path_from_qt",
+                                "C:/\xC3\x9C"
+                                "bungen/a.txt",
+                                "C:\\\xC3\x9C"
+                                "bungen\\a.txt"},
+                      ShownCase{"already_native", "C:\\W\xC3\xB6rter\\a.txt",
+                                "C:\\W\xC3\xB6rter\\a.txt"},
+                      ShownCase{"mixed", "C:\\W\xC3\xB6rter/a.txt", "C:\\W\xC3\xB6rter\\a.txt"},
+                      ShownCase{"unc", "//server/share/a.txt", "\\\\server\\share\\a.txt"},
+                      ShownCase{"relative", "words/english.txt", "words\\english.txt"},
+                      ShownCase{"bare_name", "a.txt", "a.txt"}, ShownCase{"empty", "", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
