@@ -142,7 +142,7 @@ TEST_F(WordEditorTest, OpensTheFilesThatConfigNames)
     ASSERT_TRUE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));
     EXPECT_THAT(Editor.Model().Pairs(),
                 ElementsAreArray({WordPair{"Haus", "house"}, WordPair{"Baum", "tree"}}));
-    EXPECT_EQ(Editor.File(ListSide::A).Path, (Dir.Path() / "lists/de.txt").string());
+    EXPECT_EQ(Editor.File(ListSide::A).Path.Utf8(), (Dir.Path() / "lists/de.txt").string());
 }
 
 TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing)
@@ -184,7 +184,7 @@ TEST_P(TooLargeToOpenTest, IsRefusedAndTheEditorGoesOnWithWhatItHad)
     EXPECT_THAT(opened->Error().Text, ::testing::HasSubstr("too large"));
     EXPECT_THAT(opened->Error().Text, ::testing::HasSubstr("big"));
     EXPECT_EQ(Editor.Folder(), folder);
-    EXPECT_EQ(Editor.File(ListSide::A).Path, PathA);
+    EXPECT_EQ(Editor.File(ListSide::A).Path.Utf8(), PathA);
     EXPECT_THAT(Editor.Model().Pairs(),
                 ElementsAreArray({WordPair{"Haus", "house"}, WordPair{"Baum", "oak"}}));
     EXPECT_TRUE(Editor.IsModified());

@@ -1134,7 +1134,7 @@ void WordsWindowTest::saveAsKeepsOrChangesTheForm()
     QCOMPARE(prompts.Asked.size(), 1);
     QVERIFY(prompts.Asked[0].contains(QLatin1String("names other word files")));
     // The editor goes on with the new files.
-    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path,
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path.Utf8(),
              (dir.Path() / "copy" / "de.txt").string());
     QVERIFY(!window.Editor().FilesFromConfig());
     PairModel& model = window.Editor().Model();
@@ -1296,8 +1296,8 @@ void WordsWindowTest::chosenWordFilesAreOpened()
     QCOMPARE(picker.Requests[1].Caption, QStringLiteral("Word file of list B"));
     QCOMPARE(picker.Requests[1].Start,
              QString::fromStdString((folder.Dir.Path() / "other").string()));
-    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path, a);
-    QCOMPARE(window.Editor().File(vocora::ListSide::B).Path, b);
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path.Utf8(), a);
+    QCOMPARE(window.Editor().File(vocora::ListSide::B).Path.Utf8(), b);
     QCOMPARE(Cell(window, 1, 1), QStringLiteral("albero"));
 }
 
