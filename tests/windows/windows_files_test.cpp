@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "atomic_writer.h"
+#include "file_path.h"
 #include "file_read.h"
-#include "native_path.h"
 #include "settings.h"
 #include "temp_dir.h"
 #include "wide_text.h"
@@ -24,8 +24,6 @@ namespace {
 using vocora::AtomicWriter;
 using vocora::FilePath;
 using vocora::FileToWrite;
-using vocora::NativePath;
-using vocora::PathText;
 using vocora::testing::Contents;
 using vocora::testing::TempDir;
 
@@ -33,10 +31,10 @@ using vocora::testing::TempDir;
 std::string MakeFileIn(const TempDir& dir, const std::string& folder, const std::string& name,
                        const std::string& bytes)
 {
-    const std::filesystem::path place = dir.Path() / NativePath(folder);
+    const std::filesystem::path place = dir.Path() / FilePath(folder).Native();
     std::filesystem::create_directories(place);
-    vocora::testing::Put(place / NativePath(name), bytes);
-    return PathText(place / NativePath(name));
+    vocora::testing::Put(place / FilePath(name).Native(), bytes);
+    return FilePath(place / FilePath(name).Native()).Utf8();
 }
 
 class NamesTest : public ::testing::TestWithParam<const char*> {};
@@ -61,7 +59,7 @@ TEST_P(NamesTest, OpenSaveAndStamp)
     EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(a)).ValueOr(""), "two\r\n");
     EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(b)).ValueOr(""), "zwei\r\n");
     EXPECT_NE(vocora::StampOf(FilePath(a)), before);
-    EXPECT_EQ(vocora::testing::Strays(dir.Path() / NativePath(name),
+    EXPECT_EQ(vocora::testing::Strays(dir.Path() / FilePath(name).Native(),
                                       {name + ".txt", name + " 2.txt"}),
               std::vector<std::string>());
 }
@@ -117,7 +115,7 @@ TEST(SettingsValue, OldConfigOpensItsFile)
 class Holder {
 public:
     explicit Holder(const std::string& path)
-        : File_(::CreateFileW(vocora::WideText(path).c_str(), GENERIC_READ, 0, nullptr,
+        : File_(::CreateFileW(FilePath(path).Native().c_str(), GENERIC_READ, 0, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
     {
     }
@@ -176,10 +174,10 @@ TEST_F(WriterTest, FileHeldForAMomentIsSavedAfterARetry)
 
 TEST_F(WriterTest, ReadOnlyFileIsNotReplaced)
 {
-    ASSERT_TRUE(::SetFileAttributesW(vocora::WideText(B).c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(::SetFileAttributesW(FilePath(B).Native().c_str(), FILE_ATTRIBUTE_READONLY));
     AtomicWriter writer;
     const vocora::Result<void, vocora::WriteError> result = writer.WriteFiles(Files);
-    ::SetFileAttributesW(vocora::WideText(B).c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::SetFileAttributesW(FilePath(B).Native().c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_FALSE(result.Ok());
     EXPECT_NE(result.Error().Text().find("write-protected"), std::string::npos);
     EXPECT_EQ(Contents(A), "old a\r\n");
@@ -207,8 +205,8 @@ TEST(KilledSave, RecoveryFinishesASaveKilledBetweenRenames)
         std::filesystem::temp_directory_path() / "vocora-killed-save-test";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const std::string a = PathText(folder / "english.txt");
-    const std::string b = PathText(folder / "german.txt");
+    const std::string a = FilePath(folder / "english.txt").Utf8();
+    const std::string b = FilePath(folder / "german.txt").Utf8();
     vocora::testing::Put(folder / "english.txt", "old a\r\n");
     vocora::testing::Put(folder / "german.txt", "old b\r\n");
     const FileToWrite files[] = {{FilePath(a), "new a\r\n", std::nullopt}, {FilePath(b), "new b\r\n", std::nullopt}};
@@ -235,9 +233,9 @@ TEST_F(WriterTest, NewFileIsNotWrittenOverAnExistingOne)
     ASSERT_FALSE(written);
     EXPECT_NE(written.Error().Text().find("is there already"), std::string::npos);
     EXPECT_EQ(Contents(A), "old a\r\n");
-    const std::string fresh = PathText(Dir.Path() / NativePath("\xE5\x8D\x98\xE8\xAA\x9E.txt"));
-    EXPECT_TRUE(writer.WriteNewFile(FilePath(fresh), "new"));
-    EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(fresh)).ValueOr(""), "new");
+    const FilePath fresh = FilePath(Dir.Path()) / FilePath("\xE5\x8D\x98\xE8\xAA\x9E.txt");
+    EXPECT_TRUE(writer.WriteNewFile(fresh, "new"));
+    EXPECT_EQ(vocora::ReadWholeFile(fresh).ValueOr(""), "new");
 }
 
 // Windows' own words for an error, straight from the system, in the
@@ -273,12 +271,12 @@ TEST_P(RefusedSaveMessage, ShowsBackslashesAndWindowsReason)
     std::replace(fromQt.begin(), fromQt.end(), '\\', '/');
     std::optional<Holder> held;
     if (GetParam().ReadOnly)
-        ASSERT_TRUE(::SetFileAttributesW(vocora::WideText(native).c_str(), FILE_ATTRIBUTE_READONLY));
+        ASSERT_TRUE(::SetFileAttributesW(FilePath(native).Native().c_str(), FILE_ATTRIBUTE_READONLY));
     else
         ASSERT_TRUE(held.emplace(native).Holds());
     const vocora::Result<void, vocora::WriteError> result =
         AtomicWriter().WriteFile(FilePath(fromQt), "new\r\n");
-    ::SetFileAttributesW(vocora::WideText(native).c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::SetFileAttributesW(FilePath(native).Native().c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_FALSE(result);
     const std::string text = result.Error().Text();
     EXPECT_EQ(text.rfind("C:\\", 0), 0u) << text;

@@ -2,7 +2,7 @@
 // an existing one keeps its own.
 #include <gtest/gtest.h>
 
-#include "native_path.h"
+#include "file_path.h"
 #include "temp_dir.h"
 #include "word_file.h"
 
