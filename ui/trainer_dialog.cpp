@@ -10,6 +10,7 @@
 #include "about_dialog.h"
 #include "list_hints.h"
 #include "message_box.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "resources.h"
 #include "settings.h"
@@ -126,9 +127,9 @@ bool CTrainerDlg::OnInitDialog()
 
 void CTrainerDlg::OpenStartupFile()
 {
-    const std::string& file = MainSettings.StartupFile;
-    if (file.empty()) return;
-    switch (KindOfFileToOpen(FromUtf8(file))) {
+    const FilePath file(MainSettings.StartupFile);
+    if (file.IsEmpty()) return;
+    switch (KindOfFileToOpen(QtPath(file))) {
         case FileToOpen::Missing:
             return;
         case FileToOpen::Program:
@@ -137,14 +138,14 @@ void CTrainerDlg::OpenStartupFile()
                     this,
                     tr("config.cfg names a program to open at start:\n\n%1\n\nOpening it runs "
                        "it, and a program can change anything on this computer. Run it?")
-                        .arg(WithoutDirectionMarks(ShownText(file))),
+                        .arg(WithoutDirectionMarks(ShownText(MainSettings.StartupFile))),
                     QStringLiteral("Vocora")))
                 return;
             break;
         case FileToOpen::Document:
             break;
     }
-    Services_.Files.OpenFile(FilePath(file));
+    Services_.Files.OpenFile(file);
 }
 
 void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
