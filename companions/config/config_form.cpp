@@ -18,10 +18,13 @@
 #include <span>
 #include <vector>
 
+#include "config_values.h"
 #include "file_read.h"
 #include "qt_path.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "shown_text.h"
+#include "write_texts.h"
 
 namespace vocora::config {
 
@@ -85,7 +88,7 @@ QString ColourOf(Verdict level)
 // form shows it in the user's language.
 QString ValueProblemText(const std::string& text)
 {
-    return QCoreApplication::translate("vocora::config", text.c_str());
+    return TranslatedText(text);
 }
 
 QString SymbolOf(Verdict level)
@@ -322,7 +325,7 @@ void ConfigForm::ChooseFile(Row& row)
     const std::string current = ValueOf(row);
     QString start = Folder_;
     if (!current.empty()) {
-        const QFileInfo file(QtPath(FilePath(Resolve(PathOf(Folder_).Native(), current))));
+        const QFileInfo file(QtPath(FilePath(ResolveValue(PathOf(Folder_).Native(), current))));
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
@@ -338,7 +341,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sound.PlayFile(FilePath(Resolve(PathOf(Folder_).Native(), value)));
+    Services_.Sounds.PlayFile(FilePath(ResolveValue(PathOf(Folder_).Native(), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)
@@ -476,7 +479,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
         !written) {
         const QString failure =
             tr("%1 could not be saved: %2. The file on disk was not changed.")
-                .arg(QDir::toNativeSeparators(path), FromUtf8(written.Error().Cause()));
+                .arg(QuotedPath(path), FromUtf8(written.Error().Cause()));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
@@ -530,7 +533,7 @@ void ConfigForm::SaveAndStartVocora()
     }
     if (!Services_.Desktop.Programs.StartProgram(Services_.VocoraProgram, Folder_)) {
         const QString text = tr("The settings are saved, but Vocora could not be started: ") +
-                             QDir::toNativeSeparators(Services_.VocoraProgram);
+                             QuotedPath(Services_.VocoraProgram);
         ShowStatus(text, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, text, Caption());
         return;

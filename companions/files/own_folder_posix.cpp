@@ -13,6 +13,9 @@
 #include "file_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
+#include "qt_path.h"
+#include "qt_text.h"
+#include "shown_text.h"
 #include "system_reason.h"
 
 namespace vocora::own {
@@ -68,7 +71,7 @@ Result<CopySource> LookAtSource(const fs::path& from)
 {
     struct stat file {};
     if (::stat(from.c_str(), &file) != 0)
-        return Fail(FilePath(from).Shown() + ": " +
+        return Fail(ToUtf8(Isolated(ShownPath(FilePath(from)))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() +
                     ": " + SystemReason(errno));
     return CopySource{file.st_mode, file.st_gid};

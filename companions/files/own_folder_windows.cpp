@@ -5,9 +5,11 @@
 #include <fstream>
 #include <random>
 
-#include "qt_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
+#include "qt_path.h"
+#include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora::own {
 
@@ -41,7 +43,7 @@ Result<CopySource> LookAtSource(const std::filesystem::path& from)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
-        return Fail(FilePath(from).Shown() + ": " +
+        return Fail(ToUtf8(Isolated(ShownPath(FilePath(from)))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     return CopySource{};
 }

@@ -13,6 +13,7 @@
 
 #include "qt_path.h"
 #include "shell.h"
+#include "shell_file_kind.h"
 
 using vocora::FindProgram;
 using vocora::ProgramFolders;

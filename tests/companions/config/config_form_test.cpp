@@ -117,7 +117,7 @@ struct Folder {
     Services With()
     {
         Services services{
-            .Sound = Sound,
+            .Sounds = Sound,
             .Desktop = {.Messages = Ask, .Programs = Starter, .Writer = Writer, .Picker = Picker}};
         services.VocoraProgram = QStringLiteral("/opt/vocora/bin/vocora");
         return services;
@@ -399,7 +399,7 @@ private slots:
     void whyAValueCannotBeWrittenIsShownInTheUsersLanguage()
     {
         Folder folder;
-        const BracketingCatalogue catalogue("vocora::config");
+        const BracketingCatalogue catalogue("vocora");
         ConfigForm form(folder.Path(), folder.With());
         Edit(form, "startupFile")->setText(QStringLiteral("notes.txt\r"));
         QCOMPARE(CheckText(form, "startupFile"),
