@@ -28,7 +28,7 @@ namespace {
 // "path: what: reason", with the words of what in the user's language.
 std::string Why(const fs::path& path, const char* what, const std::error_code& error)
 {
-    return ToUtf8(Isolated(ShownPath(FilePath(path)))) + ": " +
+    return ToUtf8(QuotedPath(FilePath(path))) + ": " +
            QCoreApplication::translate("OwnFolder", what).toStdString() + ": " +
            SystemReason(error);
 }
@@ -135,7 +135,7 @@ Result<void> CopyOne(const CopiedFile& file)
     if (!source) return Fail(source.Error());
     const Result<std::string> bytes = ReadWholeFile(FilePath(file.From));
     if (!bytes)
-        return Fail(ToUtf8(Isolated(ShownPath(FilePath(file.From)))) + ": " +
+        return Fail(ToUtf8(QuotedPath(FilePath(file.From))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     std::error_code error;
     fs::create_directories(file.To.parent_path(), error);

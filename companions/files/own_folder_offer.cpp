@@ -17,7 +17,7 @@ namespace {
 
 QString Shown(const fs::path& path)
 {
-    return QuotedPath(QtPath(FilePath(path)));
+    return QuotedPath(FilePath(path));
 }
 
 // Said after a failure at a save, so the user knows the edits are only on screen.

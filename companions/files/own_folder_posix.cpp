@@ -71,7 +71,7 @@ Result<CopySource> LookAtSource(const fs::path& from)
 {
     struct stat file {};
     if (::stat(from.c_str(), &file) != 0)
-        return Fail(ToUtf8(Isolated(ShownPath(FilePath(from)))) + ": " +
+        return Fail(ToUtf8(QuotedPath(FilePath(from))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() +
                     ": " + SystemReason(errno));
     return CopySource{file.st_mode, file.st_gid};

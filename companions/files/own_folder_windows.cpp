@@ -43,7 +43,7 @@ Result<CopySource> LookAtSource(const std::filesystem::path& from)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
-        return Fail(ToUtf8(Isolated(ShownPath(FilePath(from)))) + ": " +
+        return Fail(ToUtf8(QuotedPath(FilePath(from))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     return CopySource{};
 }

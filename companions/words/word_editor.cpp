@@ -63,7 +63,7 @@ QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
         std::error_code error;
         const FilePath target(std::filesystem::canonical(file.Path.Native(), error));
         const QString where =
-            error ? Texts::tr("a file that is not there") : QuotedPath(QtPath(target));
+            error ? Texts::tr("a file that is not there") : QuotedPath(target);
         return Texts::tr(
                    "%1 was changed by another program since it was opened: it is now a "
                    "link to %2. Replace %2 with the words shown here?")
@@ -89,7 +89,7 @@ std::string NoMemoryText(const FilePath& pathA, const FilePath& pathB)
                                                      "%1 and %2 are too large for the memory "
                                                      "left, so they were not opened. The words "
                                                      "shown are unchanged.")
-                             .arg(QuotedPath(QtPath(pathA)), QuotedPath(QtPath(pathB)));
+                             .arg(QuotedPath(pathA), QuotedPath(pathB));
     return ToUtf8(text);
 }
 
@@ -332,17 +332,17 @@ QString WordEditor::FileNote() const
     QStringList notes;
     if (SameFile()) {
         notes << Texts::tr("Both lists are the file %1, so changes cannot be saved.")
-                     .arg(QuotedPath(QtPath(Files_[ColumnOf(ListSide::A)].Path)));
+                     .arg(QuotedPath(Files_[ColumnOf(ListSide::A)].Path));
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         if (Files_[ColumnOf(side)].Unreadable && PathTooLong(Files_[ColumnOf(side)].Path)) {
             notes << Texts::tr(
                          "%1: the path is longer than the system allows, so the file "
                          "can be neither read nor saved.")
-                         .arg(QuotedPath(QtPath(Files_[ColumnOf(side)].Path)));
+                         .arg(QuotedPath(Files_[ColumnOf(side)].Path));
         } else if (Files_[ColumnOf(side)].Unreadable) {
             notes << Texts::tr("%1 is there but cannot be read; it will not be replaced.")
-                         .arg(QuotedPath(QtPath(Files_[ColumnOf(side)].Path)));
+                         .arg(QuotedPath(Files_[ColumnOf(side)].Path));
         }
     }
     return notes.join(QLatin1Char(' '));

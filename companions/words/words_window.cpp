@@ -875,7 +875,7 @@ bool WordsWindow::SaveAs()
     QStringList there;
     for (const std::filesystem::path& path :
          files::TakenNames(PathOf(a).Native(), PathOf(b).Native()))
-        there << QuotedPath(QtPath(FilePath(path)));
+        there << QuotedPath(FilePath(path));
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
                               .arg(there.join(tr(" and "))))) {
@@ -908,7 +908,7 @@ bool WordsWindow::NewWordFiles(bool keepTable)
         !taken.empty()) {
         Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
                          "other names, or open it with File > Open Word Files.")
-                          .arg(QuotedPath(QtPath(FilePath(taken.front())))));
+                          .arg(QuotedPath(FilePath(taken.front()))));
         return false;
     }
     if (const Result<void> made = files::WriteNewWordFiles(pathA, pathB); !made) {
