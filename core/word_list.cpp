@@ -47,7 +47,12 @@ void MeasureLineEnds(std::string_view text, FileFormat& format)
             ++lf;
     }
     format.EndsSeen = lf + crlf > 0;
-    format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
+    // Text without a line end (an empty file, as New Word Files makes one)
+    // is written with the system's, as a new file is.
+    if (format.EndsSeen)
+        format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
+    else
+        format.Ends = NewFileEnds;
     format.FinalNewline = text.empty() || text.back() == '\n';
 }
 
