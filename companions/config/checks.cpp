@@ -13,8 +13,8 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
-#include "shell.h"
-#include "sound_player.h"
+#include "shell_file_kind.h"
+#include "wav_file.h"
 #include "word_list.h"
 
 namespace vocora::config {
@@ -119,10 +119,10 @@ Result<double> WavSeconds(const fs::path& path)
     if (header->DataLength == 0)
         return Fail(
             ToUtf8(QCoreApplication::translate("Checks", "The WAV sound holds no samples.")));
-    const QAudioFormat& format = header->Format;
+    const WavFormat& format = header->Format;
     const double frames =
-        static_cast<double>(header->DataLength) / (header->BytesPerSample * format.channelCount());
-    return frames / format.sampleRate();
+        static_cast<double>(header->DataLength) / (header->BytesPerSample * format.Channels);
+    return frames / format.SampleRate;
 }
 
 WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& value)

@@ -23,6 +23,7 @@
 #include "native_path.h"
 #include "qt_text.h"
 #include "shown_text.h"
+#include "write_texts.h"
 
 namespace vocora::config {
 
@@ -346,7 +347,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sound.PlayFile(PathText(ResolveValue(NativePath(Folder_), value)));
+    Services_.Sounds.PlayFile(PathText(ResolveValue(NativePath(Folder_), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)

@@ -31,7 +31,7 @@ class QVBoxLayout;
 namespace vocora::config {
 
 struct Services {
-    SoundService& Sound;
+    SoundService& Sounds;
     DesktopServices Desktop = {};
     // The program "Save and start Vocora" starts; empty when none was found.
     QString VocoraProgram = {};

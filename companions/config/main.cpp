@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
 
     vocora::WavPlayer sound([] { QApplication::beep(); });
     const QString folder = QDir::currentPath();
-    vocora::config::Services services{.Sound = sound};
+    vocora::config::Services services{.Sounds = sound};
     services.VocoraProgram =
         vocora::FindProgram(vocora::VocoraProgramName(), vocora::ProgramFoldersHere(folder));
     services.Places = vocora::own::Places::OfThisProgram();

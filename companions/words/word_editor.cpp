@@ -19,6 +19,7 @@
 #include "settings.h"
 #include "shown_text.h"
 #include "word_file_names.h"
+#include "write_texts.h"
 
 namespace vocora::words {
 

@@ -144,12 +144,12 @@ void PairTableView::CommitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-WordsWindow::WordsWindow(DesktopServices services, own::Places places, QWidget* parent)
+WordsWindow::WordsWindow(Services services, QWidget* parent)
     : QMainWindow(parent),
-      Services_(services),
+      Services_(services.Desktop),
       Editor_(Services_.Writer),
-      Prompts_(services.Messages, this, tr("Vocora words")),
-      Places_(std::move(places))
+      Prompts_(Services_.Messages, this, tr("Vocora words")),
+      Places_(std::move(services.Places))
 {
     setObjectName(QStringLiteral("wordsWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));

@@ -1,8 +1,8 @@
 // The editor's main window: the pairs of the two word files as a table, a
 // note when the files are not in step, a find bar, and the actions on the
 // pairs and files. Questions, program starts and file writes go through the
-// DesktopServices it is given, so tests can stand in for the user, the
-// desktop and the disk.
+// Services it is given, so tests can stand in for the user, the desktop and
+// the disk.
 #pragma once
 
 #include <QKeySequence>
@@ -34,12 +34,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// What the window uses: the desktop's services, as every window does, and
+// where the user's own folder and the installed demo are (none unless given).
+struct Services {
+    DesktopServices Desktop = {};
+    own::Places Places = {};
+};
+
 class WordsWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // `places`: where the own folder and the installed demo are.
-    explicit WordsWindow(DesktopServices services = {}, own::Places places = {},
-                         QWidget* parent = nullptr);
+    explicit WordsWindow(Services services = {}, QWidget* parent = nullptr);
     ~WordsWindow() override;
 
     WordEditor& Editor() { return Editor_; }

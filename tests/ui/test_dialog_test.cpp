@@ -43,10 +43,7 @@ private:
     QString Before_;
     // Every draw gives 0, so the run asks the pairs in file order.
     RecordingServices Recorded_;
-    TestServices Services()
-    {
-        return TestServices{Recorded_.Messages, Recorded_.Sounds, Recorded_.Random};
-    }
+    TestServices Services() { return Recorded_.TestWindowServices(); }
     QStringList Messages() const { return Recorded_.Log.Calls.filter("message "); }
 };
 

@@ -117,7 +117,7 @@ struct Folder {
     Services With()
     {
         Services services{
-            .Sound = Sound,
+            .Sounds = Sound,
             .Desktop = {.Messages = Ask, .Programs = Starter, .Writer = Writer, .Picker = Picker}};
         services.VocoraProgram = QStringLiteral("/opt/vocora/bin/vocora");
         return services;
