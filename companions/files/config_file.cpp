@@ -6,7 +6,20 @@
 #include <cstddef>
 #include <vector>
 
-namespace vocora::config {
+namespace vocora {
+
+namespace {
+
+// The form shows these in the user's language; marked in the namespace
+// vocora itself, so that they are filed under the core's context "vocora".
+constexpr char LineBreakProblem[] = VOCORA_TEXT("A path cannot contain a line break.");
+constexpr char CarriageReturnProblem[] =
+    VOCORA_TEXT("A path cannot end in a carriage return: Vocora would drop it.");
+constexpr char NulProblem[] = VOCORA_TEXT("A path cannot contain a NUL character.");
+
+}  // namespace
+
+namespace config {
 
 namespace {
 
@@ -108,12 +121,6 @@ ValueBytes BytesOfValues(TextEncoding encoding, const Settings& values)
         bytes.Values[i] = FieldValue(values, AllFields[i]);
     return bytes;
 }
-
-// The form shows these in the user's language.
-constexpr char LineBreakProblem[] = VOCORA_TEXT("A path cannot contain a line break.");
-constexpr char CarriageReturnProblem[] =
-    VOCORA_TEXT("A path cannot end in a carriage return: Vocora would drop it.");
-constexpr char NulProblem[] = VOCORA_TEXT("A path cannot contain a NUL character.");
 
 }  // namespace
 
@@ -238,4 +245,6 @@ Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Sett
     return bytes;
 }
 
-}  // namespace vocora::config
+}  // namespace config
+
+}  // namespace vocora

@@ -12,6 +12,8 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "own_folder_system.h"
+#include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora::own {
 
@@ -25,7 +27,8 @@ namespace {
 // "path: what: reason", with the words of what in the user's language.
 std::string Why(const fs::path& path, const char* what, int code)
 {
-    return PathText(path) + ": " + QCoreApplication::translate("OwnFolder", what).toStdString() +
+    return ToUtf8(Isolated(FromUtf8(PathText(path)))) + ": " +
+           QCoreApplication::translate("OwnFolder", what).toStdString() +
            ": " + std::strerror(code);
 }
 
@@ -131,7 +134,7 @@ Result<void> CopyOne(const CopiedFile& file)
     if (!source) return Fail(source.Error());
     const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
     if (!bytes)
-        return Fail(PathText(file.From) + ": " +
+        return Fail(ToUtf8(Isolated(FromUtf8(PathText(file.From)))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     std::error_code error;
     fs::create_directories(file.To.parent_path(), error);
@@ -142,18 +145,6 @@ Result<void> CopyOne(const CopiedFile& file)
 }
 
 }  // namespace
-
-std::optional<fs::path> OwnFolderPath(std::string_view xdgDataHome, std::string_view home)
-{
-    if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return fs::path(xdgDataHome) / "vocora";
-    if (home.empty()) return std::nullopt;
-    return fs::path(home) / ".local" / "share" / "vocora";
-}
-
-fs::path InstalledDemoFolder(const fs::path& programFolder)
-{
-    return (programFolder / VOCORA_DEMO_FROM_COMPANIONS).lexically_normal();
-}
 
 bool SameFolder(const fs::path& a, const fs::path& b)
 {

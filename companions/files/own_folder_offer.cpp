@@ -7,6 +7,7 @@
 
 #include "native_path.h"
 #include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora::own {
 
@@ -16,7 +17,7 @@ namespace {
 
 QString Shown(const fs::path& path)
 {
-    return QDir::toNativeSeparators(FromUtf8(PathText(path)));
+    return QuotedPath(FromUtf8(PathText(path)));
 }
 
 // Said after a failure at a save, so the user knows the edits are only on screen.

@@ -15,9 +15,11 @@
 
 #include "file_read.h"
 #include "native_path.h"
+#include "shown_text.h"
 #include "text.h"
 #include "windows_1252.h"
 #include "word_list.h"
+#include "words_texts.h"
 
 namespace vocora::words {
 
@@ -187,20 +189,15 @@ WordFile OpenWordFile(const std::string& path)
 Result<QByteArray> ReadImportFile(const QString& path)
 {
     // Told by the window, so translated as its texts.
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = QuotedPath(path);
     try {
         const Result<std::string> read = ReadWholeFile(path.toStdString());
         if (!read) {
-            return Fail(
-                QCoreApplication::translate("vocora::words::WordsWindow", "%1 cannot be read.")
-                    .arg(shown)
-                    .toStdString());
+            return Fail(Texts::tr("%1 cannot be read.").arg(shown).toStdString());
         }
         return QByteArray::fromStdString(*read);
     } catch (const std::bad_alloc&) {
-        return Fail(QCoreApplication::translate(
-                        "vocora::words::WordsWindow",
-                        "%1 is too large for the memory left, so it was not imported.")
+        return Fail(Texts::tr("%1 is too large for the memory left, so it was not imported.")
                         .arg(shown)
                         .toStdString(),
                     Problem::Kind::NoMemory);

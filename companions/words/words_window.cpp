@@ -18,12 +18,15 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +37,7 @@
 #include "own_folder.h"
 #include "pair_commands.h"
 #include "qt_text.h"
+#include "said_aloud.h"
 #include "shown_text.h"
 #include "standard_keys.h"
 #include "word_file_names.h"
@@ -43,19 +47,27 @@ namespace vocora::words {
 
 namespace {
 
-// The status bar is named by its message, so a screen reader reads it.
+// The Edit menu names the step to undo or redo as the language writes it
+// ("Undo Edit word", "Rückgängig: Wort bearbeiten"), not as the prefix and
+// the step side by side that Qt writes.
+void NameTheStep(QAction& action, QUndoStack& steps, bool undo, const QString& alone,
+                 const QString& withStep)
+{
+    const auto name = [&action, alone, withStep](const QString& step) {
+        action.setText(step.isEmpty() ? alone : withStep.arg(step));
+    };
+    // After Qt's own handler, which was connected first.
+    QObject::connect(&steps, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                     &action, name);
+    name(undo ? steps.undoText() : steps.redoText());
+}
+
+// The status bar is named by its message, so a screen reader reads it there,
+// and the message is said aloud where the keyboard is.
 void SayStatus(QStatusBar& bar, const QString& message)
 {
     bar.setAccessibleName(message);
-    if (message.isEmpty() || !QAccessible::isActive()) return;
-    // Screen readers over Qt 6.4 speak focus changes, not a changed name:
-    // the bar gets a new accessible identity and is reported focused, so
-    // the reader takes it for a new object and reads the message. The
-    // keyboard stays where it is, and its next move is heard as always.
-    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&bar))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    QAccessibleEvent said(&bar, QAccessible::Focus);
-    QAccessible::updateAccessibility(&said);
+    SayAloud(*bar.window(), message);
 }
 
 QString Describe(const WordFile& file)
@@ -64,10 +76,10 @@ QString Describe(const WordFile& file)
     const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
     // Something unreadable is there; it is not a file still to be made.
     if (file.Unreadable && PathTooLong(file.Path))
-        return QObject::tr("%1 (path too long)").arg(name);
-    if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
-    if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
-    return QObject::tr("%1 (%2, %3)")
+        return WordsWindow::tr("%1 (path too long)").arg(name);
+    if (file.Unreadable) return WordsWindow::tr("%1 (cannot be read)").arg(name);
+    if (!file.Exists) return WordsWindow::tr("%1 (new file)").arg(name);
+    return WordsWindow::tr("%1 (%2, %3)")
         .arg(name, QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
              file.Format.Ends == LineEnd::CrLf ? QStringLiteral("CR LF") : QStringLiteral("LF"));
 }
@@ -152,7 +164,11 @@ WordsWindow::WordsWindow(Services services, QWidget* parent)
       Places_(std::move(services.Places))
 {
     setObjectName(QStringLiteral("wordsWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
+    // Each size Windows asks for at 100 to 250 %, and Explorer's largest.
+    QIcon icon;
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/vocora-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     resize(900, 600);
 
     auto* central = new QWidget(this);
@@ -174,6 +190,27 @@ WordsWindow::WordsWindow(Services services, QWidget* parent)
 
     UpdateNote();
     UpdateState();
+}
+
+void WordsWindow::FitFirstSize()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    // Windows knows the frame once the native window exists; an X11 window
+    // manager tells it only after the window is shown, so a usual title bar
+    // and border are allowed for there.
+    create();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        frame = QMargins(4, 32, 4, 4);
+    const QRect available = shownOn->availableGeometry();
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+    QRect outer(QPoint(0, 0), size().grownBy(frame));
+    outer.moveCenter(available.center());
+    // Where it cannot fit, its title bar stays on the screen.
+    move(std::max(outer.left(), available.left()), std::max(outer.top(), available.top()));
 }
 
 WordsWindow::~WordsWindow()
@@ -348,12 +385,14 @@ void WordsWindow::MakeUndoActions()
     QStyle* look = style();
     Actions& a = Actions_;
     a.Undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
+    NameTheStep(*a.Undo, Editor_.Undo(), true, tr("&Undo"), tr("&Undo %1"));
     a.Undo->setObjectName(QStringLiteral("undoAction"));
     a.Undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     a.Undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
     // The menu names the step; the toolbar keeps a short, steady label.
     a.Undo->setIconText(tr("Undo"));
     a.Redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
+    NameTheStep(*a.Redo, Editor_.Undo(), false, tr("&Redo"), tr("&Redo %1"));
     a.Redo->setObjectName(QStringLiteral("redoAction"));
     a.Redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -835,7 +874,7 @@ bool WordsWindow::SaveAs()
     QStringList there;
     for (const std::filesystem::path& path :
          files::TakenNames(NativePath(a.toStdString()), NativePath(b.toStdString())))
-        there << QDir::toNativeSeparators(FromUtf8(PathText(path)));
+        there << QuotedPath(FromUtf8(PathText(path)));
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
                               .arg(there.join(tr(" and "))))) {
@@ -868,7 +907,7 @@ bool WordsWindow::NewWordFiles(bool keepTable)
         !taken.empty()) {
         Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
                          "other names, or open it with File > Open Word Files.")
-                          .arg(QDir::toNativeSeparators(FromUtf8(PathText(taken.front())))));
+                          .arg(QuotedPath(FromUtf8(PathText(taken.front())))));
         return false;
     }
     if (const Result<void> made = files::WriteNewWordFiles(pathA, pathB); !made) {
@@ -933,7 +972,7 @@ QString WordsWindow::NamingQuestion(const files::ConfigNaming& config) const
 {
     // The values are what config.cfg holds, of any length; the folder and
     // the new files' names are the system's paths, shown whole.
-    const QString shownFolder = QDir::toNativeSeparators(Editor_.Folder());
+    const QString shownFolder = QuotedPath(Editor_.Folder());
     const Settings& values = config.Values;
     QString now;
     if (!config.Bytes)
@@ -943,13 +982,14 @@ QString WordsWindow::NamingQuestion(const files::ConfigNaming& config) const
         now = tr("config.cfg in %1 names no word files.").arg(shownFolder);
     else
         now = tr("config.cfg in %1 names other word files: %2 and %3.")
-                  .arg(shownFolder, ShownText(values.WordFileA), ShownText(values.WordFileB));
+                  .arg(shownFolder, Isolated(ShownText(values.WordFileA)),
+                       Isolated(ShownText(values.WordFileB)));
     const QString question =
         config.Bytes ? tr("Should config.cfg name %1 and %2, so that Vocora shows them?")
                      : tr("Should a new config.cfg name %1 and %2, so that Vocora shows them?");
     return now + QStringLiteral("\n\n") +
-           question.arg(QString::fromStdString(config.ValueA),
-                        QString::fromStdString(config.ValueB));
+           question.arg(Isolated(QString::fromStdString(config.ValueA)),
+                        Isolated(QString::fromStdString(config.ValueB)));
 }
 
 void WordsWindow::AskToNameFilesInConfig()

@@ -49,6 +49,10 @@ public:
 
     WordEditor& Editor() { return Editor_; }
 
+    // Before the first show: the first size within the screen's available
+    // area, frame included, and the window placed inside that area.
+    void FitFirstSize();
+
     void OpenFolder(const QString& folder);
     void OpenFiles(const QString& pathA, const QString& pathB);
     // Saves, asks where when no files are open, or says why it did not.

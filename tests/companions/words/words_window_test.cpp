@@ -32,6 +32,7 @@
 #include "import_dialog.h"
 #include "own_folder_offer.h"
 #include "pair_commands.h"
+#include "spoken_events.h"
 #include "temp_dir.h"
 #include "word_files_dialog.h"
 
@@ -150,6 +151,8 @@ class WordsWindowTest : public QObject {
 
 private slots:
     void opensTheFolderAndMarksUnpairedRows();
+    void firstSizeFitsTheAvailableScreen_data();
+    void firstSizeFitsTheAvailableScreen();
     void folderWithoutConfigSaysSo();
     void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data();
     void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile();
@@ -218,6 +221,42 @@ void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
     table->model()->setData(table->model()->index(1, 1), QStringLiteral("two"));
     table->model()->setData(table->model()->index(2, 1), QStringLiteral("three"));
     QVERIFY(note->isHidden());
+}
+
+void WordsWindowTest::firstSizeFitsTheAvailableScreen_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("own_first_size") << QSize() << false;
+    QTest::newRow("wider_than_the_screen") << QSize(4000, 300) << false;
+    QTest::newRow("taller_than_the_screen") << QSize(600, 3000) << false;
+    QTest::newRow("smaller_than_the_screen_is_kept") << QSize(560, 380) << true;
+}
+
+// The window opens wholly inside the screen's available area, frame and all
+// (words.exe opened 1284 pixels wide on a screen of 1280).
+void WordsWindowTest::firstSizeFitsTheAvailableScreen()
+{
+    QFETCH(QSize, asked);
+    QFETCH(bool, kept);
+    OpenWindow fixture("eins\n", "one\n");
+    auto& window = fixture.Window;
+    if (asked.isValid()) window.resize(asked);
+    const QSize before = window.size();
+    const QRect available = window.screen()->availableGeometry();
+    window.FitFirstSize();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(window.frameGeometry().x())
+                            .arg(window.frameGeometry().y())
+                            .arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    if (kept) QCOMPARE(window.size(), before);
 }
 
 void WordsWindowTest::folderWithoutConfigSaysSo()
@@ -883,12 +922,15 @@ void WordsWindowTest::twoWindowsOnOneFolderNeverPutTheFilesOutOfStep()
 }
 
 // A screen reader reads the status bar by its accessible name; it follows
-// the message, and goes with it.
+// the message, and goes with it. Each outcome is said aloud too, since the
+// keyboard stays in the table.
 void WordsWindowTest::saveOutcomeIsTheStatusBarsName()
 {
     OpenWindow fixture;
     auto& window = fixture.Window;
     window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    vocora::testing::SpokenEvents spoken;
     QVERIFY(window.Editor().Model().setData(window.Editor().Model().index(0, 1),
                                             QStringLiteral("home")));
     PressSave(window);
@@ -896,6 +938,8 @@ void WordsWindowTest::saveOutcomeIsTheStatusBarsName()
     PressSave(window);
     QCOMPARE(window.statusBar()->accessibleName(),
              QStringLiteral("Nothing to save: both files hold these words."));
+    QCOMPARE(spoken.Announced(),
+             (QStringList{"Saved both files.", "Nothing to save: both files hold these words."}));
     window.statusBar()->clearMessage();
     QCOMPARE(window.statusBar()->accessibleName(), QString());
 }
