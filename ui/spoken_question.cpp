@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "shown_text.h"
+
 namespace vocora {
 
 QString SpokenQuestion::Question(const QString& shown, ListSide answerSide)
@@ -17,12 +19,12 @@ QString SpokenQuestion::Question(const QString& shown, ListSide answerSide)
 
 QString SpokenQuestion::Counts(int right, int wrong)
 {
-    return tr("Right answers: %1. Wrong answers: %2.").arg(right).arg(wrong);
+    return tr("Right answers: %1. Wrong answers: %2.").arg(ShownNumber(right), ShownNumber(wrong));
 }
 
 QString SpokenQuestion::Place(int place, int total)
 {
-    return tr("%1 of %2.").arg(place).arg(total);
+    return tr("%1 of %2.").arg(ShownNumber(place), ShownNumber(total));
 }
 
 QString SpokenQuestion::NoTestQuestion()

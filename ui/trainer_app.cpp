@@ -7,16 +7,23 @@
 
 namespace vocora {
 
+void NameTheProgram()
+{
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VOCORA_APP_ID));
+    // Task bars and window lists name a window with an empty title after
+    // the program; without this they would read the executable's "vocora".
+    // Not a display name: Windows and X11 add that to every title
+    // ("Results - Vocora").
+    QCoreApplication::setApplicationName(QStringLiteral("Vocora"));
+}
+
 CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv)
 {
     InitResources();
     // Before any window, so that every text is made in the user's language.
     InstallTranslations(Application_);
-    // Lets a Wayland desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(VOCORA_APP_ID));
-    // Task bars and window lists name a window with an empty title after
-    // the program; without this they would read the executable's "vocora".
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vocora"));
+    NameTheProgram();
 }
 
 bool CTrainerApp::InitInstance()

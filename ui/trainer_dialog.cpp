@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -35,8 +36,11 @@ void Describe(QWidget& widget, const QString& description)
 // Takes an integer field; a field that holds no number keeps the value.
 void TakeInteger(const QLineEdit* edit, int& value)
 {
+    // Shown in the digits of the user's language; Western ones typed in count too.
     bool ok = false;
-    const int number = edit->text().trimmed().toInt(&ok);
+    const QString text = edit->text().trimmed();
+    int number = QLocale().toInt(text, &ok);
+    if (!ok) number = text.toInt(&ok);
     if (ok) value = number;
 }
 
@@ -67,6 +71,8 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
     // It has no description: a reader that says the window's description
     // before a control leaves out the control's, where the question is.
     setAccessibleName(tr("Vocora practice"));
+    Ui_->listA->setAccessibleName(TranslatedText(ListName(ListSide::A)));
+    Ui_->listB->setAccessibleName(TranslatedText(ListName(ListSide::B)));
     Ui_->listA->setAccessibleDescription(
         tr("A word picked here is the question, answered from list B. A click takes you to the "
            "answer field; from the keyboard it is three Tab presses on."));
@@ -158,8 +164,8 @@ void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
         if (!read && name.empty()) return tr("config.cfg names no word file");
         // The name is config.cfg's value, of any length; a file that was
         // read has a name the system took.
-        if (!read) return tr("Cannot read %1").arg(ShownText(name));
-        return tr("%1 is empty").arg(FromUtf8(name));
+        if (!read) return tr("Cannot read %1").arg(Isolated(ShownText(name)));
+        return tr("%1 is empty").arg(Isolated(FromUtf8(name)));
     };
     HintsA_->SetPlaceholderText(why(readA, MainSettings.WordFileA));
     HintsB_->SetPlaceholderText(why(readB, MainSettings.WordFileB));
@@ -229,8 +235,8 @@ void CTrainerDlg::UpdateData(bool take)
         return;
     }
     Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
-    Ui_->wrongCountEdit->setText(QString::number(Values_.WrongCount));
-    Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));
+    Ui_->wrongCountEdit->setText(ShownNumber(Values_.WrongCount));
+    Ui_->rightCountEdit->setText(ShownNumber(Values_.RightCount));
     SpeakValues();
 }
 

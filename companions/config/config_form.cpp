@@ -18,9 +18,11 @@
 #include <span>
 #include <vector>
 
+#include "config_values.h"
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "write_texts.h"
 
@@ -93,7 +95,7 @@ QString ColourOf(Verdict level)
 // form shows it in the user's language.
 QString ValueProblemText(const std::string& text)
 {
-    return QCoreApplication::translate("vocora::config", text.c_str());
+    return TranslatedText(text);
 }
 
 QString SymbolOf(Verdict level)
@@ -330,7 +332,7 @@ void ConfigForm::ChooseFile(Row& row)
     const std::string current = ValueOf(row);
     QString start = Folder_;
     if (!current.empty()) {
-        const QFileInfo file(FromUtf8(PathText(Resolve(NativePath(Folder_), current))));
+        const QFileInfo file(FromUtf8(PathText(ResolveValue(NativePath(Folder_), current))));
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
@@ -346,7 +348,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sounds.PlayFile(PathText(Resolve(NativePath(Folder_), value)));
+    Services_.Sounds.PlayFile(PathText(ResolveValue(NativePath(Folder_), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)
@@ -484,7 +486,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
         !written) {
         const QString failure =
             tr("%1 could not be saved: %2. The file on disk was not changed.")
-                .arg(QDir::toNativeSeparators(path), FromUtf8(written.Error().Cause()));
+                .arg(QuotedPath(path), FromUtf8(written.Error().Cause()));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
@@ -538,7 +540,7 @@ void ConfigForm::SaveAndStartVocora()
     }
     if (!Services_.Desktop.Programs.StartProgram(Services_.VocoraProgram, Folder_)) {
         const QString text = tr("The settings are saved, but Vocora could not be started: ") +
-                             QDir::toNativeSeparators(Services_.VocoraProgram);
+                             QuotedPath(Services_.VocoraProgram);
         ShowStatus(text, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, text, Caption());
         return;

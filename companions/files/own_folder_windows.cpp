@@ -8,6 +8,8 @@
 #include "native_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
+#include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora::own {
 
@@ -41,7 +43,7 @@ Result<CopySource> LookAtSource(const std::filesystem::path& from)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
-        return Fail(PathText(from) + ": " +
+        return Fail(ToUtf8(Isolated(FromUtf8(PathText(from)))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     return CopySource{};
 }

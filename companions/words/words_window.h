@@ -13,6 +13,7 @@
 #include "desktop_services.h"
 #include "own_folder_offer.h"
 #include "word_editor.h"
+#include "word_file_names.h"
 
 class QAction;
 class QLabel;
@@ -47,6 +48,10 @@ public:
     ~WordsWindow() override;
 
     WordEditor& Editor() { return Editor_; }
+
+    // Before the first show: the first size within the screen's available
+    // area, frame included, and the window placed inside that area.
+    void FitFirstSize();
 
     void OpenFolder(const QString& folder);
     void OpenFiles(const QString& pathA, const QString& pathB);
@@ -138,7 +143,7 @@ private:
     // whether it should, and writes it.
     void AskToNameFilesInConfig();
     // What config.cfg names now, and whether it should name the open files.
-    QString NamingQuestion(const own::ConfigNaming& config) const;
+    QString NamingQuestion(const files::ConfigNaming& config) const;
     void ShowFolder(const QString& shown);
     // After an open: the files, or why they were not opened, and what the
     // open has to tell; `shown` is the folder the title names.

@@ -1,6 +1,9 @@
 // Paints Vocora's skin bitmap and icons from the main window's layout and
 // writes them into a resource folder: skin.bmp (400 x 261, 24 bits,
-// uncompressed, bottom-up), icons/vocora-16/32/48.png, icons/vocora.svg and icons/vocora.ico.
+// uncompressed, bottom-up), the same skin painted for screens of 125, 150 and
+// 200 percent (skin@1.25x.png, skin@1.5x.png, skin@2x.png, each the window's
+// whole size in those pixels), icons/vocora-16/32/48.png, icons/vocora.svg and
+// icons/vocora.ico.
 // scripts/make-art runs it over res/; the results are committed.
 //
 //   vocora_make_art RESOURCE_FOLDER
@@ -20,6 +23,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <QTextStream>
 
@@ -307,11 +311,17 @@ void PaintName(QPainter& painter)
     painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
-QImage Skin()
+// The skin at `scale` device pixels a window pixel. At 1 it is the bitmap's
+// 400 x 261; at a larger scale it covers the whole window, whose last row the
+// bitmap leaves to the window to repeat.
+QImage Skin(qreal scale = 1)
 {
-    QImage image(SkinWidth, SkinHeight, QImage::Format_RGB32);
+    const QSize size = scale == 1 ? QSize(SkinWidth, SkinHeight)
+                                  : (QSizeF(SkinWidth, WindowHeight) * scale).toSize();
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Ink);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PaintBackground(painter);
@@ -412,6 +422,10 @@ int main(int argc, char** argv)
         return 1;
     }
     bool written = Write(folder.filePath(QStringLiteral("skin.bmp")), Bmp24(Skin()));
+    for (const qreal scale : {1.25, 1.5, 2.0}) {
+        const QString path = folder.filePath(QStringLiteral("skin@%1x.png").arg(scale));
+        written = Skin(scale).save(path, "PNG") && written;
+    }
     QList<QImage> icons;
     for (int size : {16, 32, 48}) {
         const QString path = folder.filePath(QStringLiteral("icons/vocora-%1.png").arg(size));

@@ -399,7 +399,7 @@ private slots:
     void whyAValueCannotBeWrittenIsShownInTheUsersLanguage()
     {
         Folder folder;
-        const BracketingCatalogue catalogue("vocora::config");
+        const BracketingCatalogue catalogue("vocora");
         ConfigForm form(folder.Path(), folder.With());
         Edit(form, "startupFile")->setText(QStringLiteral("notes.txt\r"));
         QCOMPARE(CheckText(form, "startupFile"),

@@ -150,6 +150,8 @@ class WordsWindowTest : public QObject {
 
 private slots:
     void opensTheFolderAndMarksUnpairedRows();
+    void firstSizeFitsTheAvailableScreen_data();
+    void firstSizeFitsTheAvailableScreen();
     void folderWithoutConfigSaysSo();
     void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile_data();
     void statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile();
@@ -218,6 +220,42 @@ void WordsWindowTest::opensTheFolderAndMarksUnpairedRows()
     table->model()->setData(table->model()->index(1, 1), QStringLiteral("two"));
     table->model()->setData(table->model()->index(2, 1), QStringLiteral("three"));
     QVERIFY(note->isHidden());
+}
+
+void WordsWindowTest::firstSizeFitsTheAvailableScreen_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("own_first_size") << QSize() << false;
+    QTest::newRow("wider_than_the_screen") << QSize(4000, 300) << false;
+    QTest::newRow("taller_than_the_screen") << QSize(600, 3000) << false;
+    QTest::newRow("smaller_than_the_screen_is_kept") << QSize(560, 380) << true;
+}
+
+// The window opens wholly inside the screen's available area, frame and all
+// (words.exe opened 1284 pixels wide on a screen of 1280).
+void WordsWindowTest::firstSizeFitsTheAvailableScreen()
+{
+    QFETCH(QSize, asked);
+    QFETCH(bool, kept);
+    OpenWindow fixture("eins\n", "one\n");
+    auto& window = fixture.Window;
+    if (asked.isValid()) window.resize(asked);
+    const QSize before = window.size();
+    const QRect available = window.screen()->availableGeometry();
+    window.FitFirstSize();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(window.frameGeometry().x())
+                            .arg(window.frameGeometry().y())
+                            .arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    if (kept) QCOMPARE(window.size(), before);
 }
 
 void WordsWindowTest::folderWithoutConfigSaysSo()
