@@ -22,6 +22,7 @@
 #include "file_read.h"
 #include "qt_path.h"
 #include "qt_text.h"
+#include "said_aloud.h"
 #include "shown_message.h"
 #include "shown_text.h"
 #include "write_texts.h"
@@ -356,6 +357,12 @@ void ConfigForm::ShowStatus(const QString& text, Verdict level)
     Status_->setStyleSheet(QStringLiteral("color: %1;").arg(ColourOf(level)));
 }
 
+void ConfigForm::ShowOutcome(const QString& text, Verdict level)
+{
+    ShowStatus(text, level);
+    SayAloud(*window(), text);
+}
+
 void ConfigForm::Refresh()
 {
     const std::filesystem::path folder = PathOf(Folder_).Native();
@@ -400,13 +407,13 @@ bool ConfigForm::Save()
 ConfigForm::Outcome ConfigForm::FirstLook()
 {
     if (FileUnreadable_) {
-        ShowStatus(tr("config.cfg cannot be read, so it was not replaced."), Verdict::Problem);
+        ShowOutcome(tr("config.cfg cannot be read, so it was not replaced."), Verdict::Problem);
         return Outcome::Failed;
     }
     // Nothing is written without a change, so an unchanged file in a folder
     // the user may not write to (an installed demo) still starts Vocora.
     if (FileExists_ && CurrentValues() == Saved_) {
-        ShowStatus(tr("No changes to save."), Verdict::Fine);
+        ShowOutcome(tr("No changes to save."), Verdict::Fine);
         JustSaved_ = true;
         return Outcome::Saved;
     }
@@ -417,12 +424,12 @@ ConfigForm::Outcome ConfigForm::FirstLook()
 ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 {
     if (!MoveToOwnFolder(own::Moment::Saving)) {
-        ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+        ShowOutcome(tr("Nothing was saved."), Verdict::Problem);
         return Outcome::Failed;
     }
     // A new own folder's config.cfg was made with these values.
     if (CurrentValues() == Saved_) {
-        ShowStatus(tr("Saved in your own Vocora folder."), Verdict::Fine);
+        ShowOutcome(tr("Saved in your own Vocora folder."), Verdict::Fine);
         JustSaved_ = true;
         setWindowModified(false);
         return Outcome::Saved;
@@ -495,8 +502,8 @@ void ConfigForm::ShowRefusal(const Refusal& refusal)
     const QString problem = ValueProblemText(refusal.Text);
     ShowCheck(row, {Verdict::Problem, problem.toStdString()});
     //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
-    ShowStatus(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),
-               Verdict::Problem);
+    ShowOutcome(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),
+                Verdict::Problem);
     row.Edit->setFocus();
 }
 
@@ -515,7 +522,7 @@ void ConfigForm::ShowSaved(const Settings& values)
         row.Bytes = FieldValue(values, row.Which);
         row.Shown = row.Edit->text();
     }
-    ShowStatus(tr("Saved."), Verdict::Fine);
+    ShowOutcome(tr("Saved."), Verdict::Fine);
     JustSaved_ = true;
     setWindowModified(false);
 }

@@ -37,6 +37,7 @@
 #include "pair_commands.h"
 #include "qt_path.h"
 #include "qt_text.h"
+#include "said_aloud.h"
 #include "shown_text.h"
 #include "standard_keys.h"
 #include "word_file_names.h"
@@ -61,19 +62,12 @@ void NameTheStep(QAction& action, QUndoStack& steps, bool undo, const QString& a
     name(undo ? steps.undoText() : steps.redoText());
 }
 
-// The status bar is named by its message, so a screen reader reads it.
+// The status bar is named by its message, so a screen reader reads it there,
+// and the message is said aloud where the keyboard is.
 void SayStatus(QStatusBar& bar, const QString& message)
 {
     bar.setAccessibleName(message);
-    if (message.isEmpty() || !QAccessible::isActive()) return;
-    // Screen readers over Qt 6.4 speak focus changes, not a changed name:
-    // the bar gets a new accessible identity and is reported focused, so
-    // the reader takes it for a new object and reads the message. The
-    // keyboard stays where it is, and its next move is heard as always.
-    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&bar))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    QAccessibleEvent said(&bar, QAccessible::Focus);
-    QAccessible::updateAccessibility(&said);
+    SayAloud(*bar.window(), message);
 }
 
 QString Describe(const WordFile& file)
@@ -170,7 +164,11 @@ WordsWindow::WordsWindow(Services services, QWidget* parent)
       Places_(std::move(services.Places))
 {
     setObjectName(QStringLiteral("wordsWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
+    // Each size Windows asks for at 100 to 250 %, and Explorer's largest.
+    QIcon icon;
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/vocora-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     resize(900, 600);
 
     auto* central = new QWidget(this);

@@ -32,6 +32,7 @@
 #include "import_dialog.h"
 #include "own_folder_offer.h"
 #include "pair_commands.h"
+#include "spoken_events.h"
 #include "temp_dir.h"
 #include "word_files_dialog.h"
 
@@ -922,12 +923,15 @@ void WordsWindowTest::twoWindowsOnOneFolderNeverPutTheFilesOutOfStep()
 }
 
 // A screen reader reads the status bar by its accessible name; it follows
-// the message, and goes with it.
+// the message, and goes with it. Each outcome is said aloud too, since the
+// keyboard stays in the table.
 void WordsWindowTest::saveOutcomeIsTheStatusBarsName()
 {
     OpenWindow fixture;
     auto& window = fixture.Window;
     window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    vocora::testing::SpokenEvents spoken;
     QVERIFY(window.Editor().Model().setData(window.Editor().Model().index(0, 1),
                                             QStringLiteral("home")));
     PressSave(window);
@@ -935,6 +939,8 @@ void WordsWindowTest::saveOutcomeIsTheStatusBarsName()
     PressSave(window);
     QCOMPARE(window.statusBar()->accessibleName(),
              QStringLiteral("Nothing to save: both files hold these words."));
+    QCOMPARE(spoken.Announced(),
+             (QStringList{"Saved both files.", "Nothing to save: both files hold these words."}));
     window.statusBar()->clearMessage();
     QCOMPARE(window.statusBar()->accessibleName(), QString());
 }
