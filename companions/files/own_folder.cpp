@@ -146,18 +146,6 @@ Result<void> CopyOne(const CopiedFile& file)
 
 }  // namespace
 
-std::optional<fs::path> OwnFolderPath(std::string_view xdgDataHome, std::string_view home)
-{
-    if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return fs::path(xdgDataHome) / "vocora";
-    if (home.empty()) return std::nullopt;
-    return fs::path(home) / ".local" / "share" / "vocora";
-}
-
-fs::path InstalledDemoFolder(const fs::path& programFolder)
-{
-    return (programFolder / VOCORA_DEMO_FROM_COMPANIONS).lexically_normal();
-}
-
 bool SameFolder(const fs::path& a, const fs::path& b)
 {
     std::error_code error;

@@ -164,7 +164,11 @@ WordsWindow::WordsWindow(Services services, QWidget* parent)
       Places_(std::move(services.Places))
 {
     setObjectName(QStringLiteral("wordsWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
+    // Each size Windows asks for at 100 to 250 %, and Explorer's largest.
+    QIcon icon;
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/vocora-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     resize(900, 600);
 
     auto* central = new QWidget(this);

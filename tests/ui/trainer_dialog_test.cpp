@@ -310,7 +310,7 @@ void TrainerDialogTest::windowHasNoFrameAndTheIcon()
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(dialog.windowType(), Qt::Window);
     QVERIFY(dialog.windowTitle().isEmpty());
-    for (const int size : {16, 32, 48})
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
         QVERIFY(dialog.windowIcon().availableSizes().contains(QSize(size, size)));
     QCOMPARE(dialog.font().pixelSize(), 11);
     const QRect screen = dialog.screen()->availableGeometry();
