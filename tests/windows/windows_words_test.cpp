@@ -28,6 +28,15 @@ TEST(NewWordFile, GetsCrLf)
               "house\r\ntree\r\n");
 }
 
+TEST(EmptyWordFile, GetsCrLfAsNewWordFilesMakesIt)
+{
+    TempDir dir;
+    const vocora::words::WordFile file = vocora::words::OpenWordFile(dir.Write("empty.txt", ""));
+    ASSERT_TRUE(file.Exists);
+    EXPECT_EQ(vocora::words::EncodeRows({"house", "tree"}, file.Format).ValueOr(std::string()),
+              "house\r\ntree\r\n");
+}
+
 TEST(ExistingWordFile, KeepsItsLineEnds)
 {
     TempDir dir;
