@@ -10,10 +10,13 @@
 #include <cstring>
 
 #include "atomic_writer.h"
+#include "file_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "shown_text.h"
+#include "system_reason.h"
 
 namespace vocora::own {
 
@@ -68,16 +71,16 @@ Result<CopySource> LookAtSource(const fs::path& from)
 {
     struct stat file {};
     if (::stat(from.c_str(), &file) != 0)
-        return Fail(ToUtf8(Isolated(FromUtf8(from.string()))) + ": " +
+        return Fail(ToUtf8(QuotedPath(FilePath(from))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() +
-                    ": " + std::strerror(errno));
+                    ": " + SystemReason(errno));
     return CopySource{file.st_mode, file.st_gid};
 }
 
 Result<void> WriteCopy(const CopySource& source, const fs::path& to, std::string_view bytes)
 {
     if (const Result<void, WriteError> written =
-            CopyWriter(source).WriteNewFile(to.string(), bytes);
+            CopyWriter(source).WriteNewFile(FilePath(to), bytes);
         !written)
         return Fail(written.Error().Text());
     return Done();

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <random>
 
-#include "native_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
 #include "qt_text.h"
@@ -28,7 +27,7 @@ Result<CopySource> LookAtSource(const std::filesystem::path& from)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
-        return Fail(ToUtf8(Isolated(FromUtf8(PathText(from)))) + ": " +
+        return Fail(ToUtf8(QuotedPath(FilePath(from))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     return CopySource{};
 }

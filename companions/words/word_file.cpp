@@ -18,7 +18,7 @@
 
 #include "file_read.h"
 #include "line_chunks.h"
-#include "native_path.h"
+#include "qt_path.h"
 #include "settings.h"
 #include "shown_text.h"
 #include "text.h"
@@ -170,14 +170,14 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format)
     return result;
 }
 
-bool PathTooLong(const std::string& path)
+bool PathTooLong(const FilePath& path)
 {
     std::error_code error;
-    (void)std::filesystem::status(NativePath(path), error);
+    (void)std::filesystem::status(path.Native(), error);
     return error.value() == ENAMETOOLONG;
 }
 
-WordFile OpenWordFile(const std::string& path)
+WordFile OpenWordFile(const FilePath& path)
 {
     WordFile file;
     file.Path = path;
@@ -185,7 +185,7 @@ WordFile OpenWordFile(const std::string& path)
     Result<ByteBuffer> bytes = ReadFileBytes(path);
     if (!bytes) {
         std::error_code error;
-        file.Unreadable = std::filesystem::exists(NativePath(path), error) || error;
+        file.Unreadable = std::filesystem::exists(path.Native(), error) || error;
         return file;
     }
     file.Exists = true;
@@ -196,23 +196,22 @@ WordFile OpenWordFile(const std::string& path)
     return file;
 }
 
-std::optional<std::array<std::string, 2>> ConfigWordFiles(const QString& folder)
+std::optional<std::array<FilePath, 2>> ConfigWordFiles(const QString& folder)
 {
     const QDir dir(folder);
     Settings settings;
-    ReadSettingsFile(dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString(), settings,
-                     2);
+    ReadSettingsFile(PathOf(dir.filePath(QString::fromLatin1(SettingsFileName))), settings, 2);
     if (settings.WordFileA.empty() || settings.WordFileB.empty()) return std::nullopt;
-    const auto resolve = [&dir](const std::string& path) {
-        return QDir::isAbsolutePath(QString::fromStdString(path))
-                   ? path
-                   : dir.filePath(QString::fromStdString(path)).toStdString();
+    // A config.cfg value as the file it names, read as Vocora reads it.
+    const auto resolve = [&dir](const std::string& value) {
+        const FilePath path(value);
+        return path.IsAbsolute() ? path : PathOf(dir.path()) / path;
     };
-    return std::array<std::string, 2>{resolve(settings.WordFileA), resolve(settings.WordFileB)};
+    return std::array<FilePath, 2>{resolve(settings.WordFileA), resolve(settings.WordFileB)};
 }
 
 struct FilesOpenedAhead::Opening {
-    std::array<std::string, 2> Paths;
+    std::array<FilePath, 2> Paths;
     std::array<WordFile, 2> Files;
     std::exception_ptr Failure;
     // Last, so that it is joined before the rest goes.
@@ -221,7 +220,7 @@ struct FilesOpenedAhead::Opening {
 
 FilesOpenedAhead::FilesOpenedAhead(const QString& folder)
 {
-    const std::optional<std::array<std::string, 2>> paths = ConfigWordFiles(folder);
+    const std::optional<std::array<FilePath, 2>> paths = ConfigWordFiles(folder);
     if (!paths || !ReadAtOnce((*paths)[0], (*paths)[1])) return;
     auto opening = std::make_unique<Opening>();
     opening->Paths = *paths;
@@ -243,8 +242,8 @@ FilesOpenedAhead::FilesOpenedAhead(const QString& folder)
 
 FilesOpenedAhead::~FilesOpenedAhead() = default;
 
-std::optional<std::array<WordFile, 2>> FilesOpenedAhead::Take(const std::string& a,
-                                                              const std::string& b)
+std::optional<std::array<WordFile, 2>> FilesOpenedAhead::Take(const FilePath& a,
+                                                              const FilePath& b)
 {
     if (!Opening_) return std::nullopt;
     const std::unique_ptr<Opening> opening = std::move(Opening_);
@@ -259,7 +258,7 @@ Result<QByteArray> ReadImportFile(const QString& path)
     // Told by the window, so translated as its texts.
     const QString shown = QuotedPath(path);
     try {
-        const Result<std::string> read = ReadWholeFile(path.toStdString());
+        const Result<std::string> read = ReadWholeFile(PathOf(path));
         if (!read) {
             return Fail(Texts::tr("%1 cannot be read.").arg(shown).toStdString());
         }

@@ -54,7 +54,7 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format);
 
 // One word file as it was opened.
 struct WordFile {
-    std::string Path;
+    FilePath Path;
     bool Exists = false;
     // Something is at the path that could not be read (a folder, a file
     // without read permission or too large): it must not be replaced by
@@ -73,15 +73,15 @@ struct WordFile {
 
 // The path is longer than the system takes, so no file there can even be
 // looked at.
-bool PathTooLong(const std::string& path);
+bool PathTooLong(const FilePath& path);
 
 // Reads the file through vocora_core; a file that cannot be read gives no
 // rows and Exists false.
-WordFile OpenWordFile(const std::string& path);
+WordFile OpenWordFile(const FilePath& path);
 
 // The two files a folder's config.cfg names, relative ones taken from the
 // folder; none when it does not name both.
-std::optional<std::array<std::string, 2>> ConfigWordFiles(const QString& folder);
+std::optional<std::array<FilePath, 2>> ConfigWordFiles(const QString& folder);
 
 // The two word files of a folder's config.cfg, opened on a thread of their
 // own from the moment this is made, so that reading them overlaps Qt's
@@ -97,7 +97,7 @@ public:
     // OpenWordFile of `a` and `b` as opened ahead, once, when they are the
     // files opened; none otherwise. A failure of the opening itself (no
     // memory for the rows) comes out here, as it would from OpenWordFile.
-    std::optional<std::array<WordFile, 2>> Take(const std::string& a, const std::string& b);
+    std::optional<std::array<WordFile, 2>> Take(const FilePath& a, const FilePath& b);
 
 private:
     struct Opening;
