@@ -60,6 +60,9 @@ private:
     TestValues Values_;
     QuestionFields Fields_;
     QString SpokenQuestion_;
+    // A message box was shown since the question was last spoken: the
+    // keyboard comes back from it, and the control it comes to is read then.
+    bool KeyboardComesBack_ = false;
 };
 
 }  // namespace vocora

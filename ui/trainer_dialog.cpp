@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 #include <array>
 #include <optional>
@@ -264,17 +265,19 @@ void CTrainerDlg::SpeakValues()
     // nothing of its selection, which is the answer.
     (answers == ListSide::B ? ListA_ : ListB_).SetSpokenQuestion(question);
     (answers == ListSide::B ? ListB_ : ListA_).SetSpokenQuestion({});
-    // A verdict's message box gives the keyboard back, which is heard; this
-    // is for a change where the keyboard stays, and for a sink that shows
-    // nothing.
+    // A verdict's message box gives the keyboard back, and the control it
+    // comes back to is read with this; said where the keyboard is as well,
+    // it would be heard twice. This is for a change where the keyboard stays.
+    const bool comesBack = std::exchange(KeyboardComesBack_, false);
     const QString spoken = question + QLatin1Char(' ') + counts;
     if (spoken == SpokenQuestion_) return;
     SpokenQuestion_ = spoken;
-    SayFocusAgain(*this, spoken);
+    if (!comesBack) SayFocusAgain(*this, spoken);
 }
 
 void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
 {
+    KeyboardComesBack_ = true;
     Services_.Desktop.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 

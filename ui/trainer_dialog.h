@@ -122,6 +122,9 @@ private:
     WindowDragger Dragger_{*this};
     bool Initialised_ = false;
     QString SpokenQuestion_;
+    // A message box was shown since the question was last spoken: the
+    // keyboard comes back from it, and the control it comes to is read then.
+    bool KeyboardComesBack_ = false;
 };
 
 }  // namespace vocora
