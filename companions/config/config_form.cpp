@@ -89,13 +89,6 @@ QString ColourOf(Verdict level)
     return QStringLiteral("#c62828");
 }
 
-// Why a value cannot be written: the composer gives it in English, and the
-// form shows it in the user's language.
-QString ValueProblemText(const std::string& text)
-{
-    return TranslatedText(text);
-}
-
 QString SymbolOf(Verdict level)
 {
     switch (level) {
@@ -374,7 +367,7 @@ void ConfigForm::Refresh()
         const std::string& value = FieldValue(values, row.Which);
         Check check = checks[static_cast<std::size_t>(row.Which)];
         if (const Result<void> writable = CheckValue(value); !writable)
-            check = {Verdict::Problem, ValueProblemText(writable.Error().Text).toStdString()};
+            check = {Verdict::Problem, ShownMessage(writable.Error().Message).toStdString()};
         ShowCheck(row, check);
         if (row.Play) row.Play->setEnabled(!value.empty());
     }
@@ -497,7 +490,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
 void ConfigForm::ShowRefusal(const Refusal& refusal)
 {
     const Row& row = RowOf(refusal.Which);
-    const QString problem = ValueProblemText(refusal.Text);
+    const QString problem = ShownMessage(refusal.Message);
     ShowCheck(row, {Verdict::Problem, problem.toStdString()});
     //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
     ShowStatus(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),

@@ -108,9 +108,9 @@ Settings LoadValues(std::string_view fileBytes)
 
 Result<void> CheckValue(std::string_view value)
 {
-    if (value.find('\n') != std::string_view::npos) return Fail(LineBreakProblem);
-    if (!value.empty() && value.back() == '\r') return Fail(CarriageReturnProblem);
-    if (value.find('\0') != std::string_view::npos) return Fail(NulProblem);
+    if (value.find('\n') != std::string_view::npos) return Fail(MessageText{LineBreakProblem});
+    if (!value.empty() && value.back() == '\r') return Fail(MessageText{CarriageReturnProblem});
+    if (value.find('\0') != std::string_view::npos) return Fail(MessageText{NulProblem});
     return Done();
 }
 
@@ -118,7 +118,7 @@ Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Sett
 {
     for (Field field : AllFields) {
         if (Result<void> checked = CheckValue(FieldValue(values, field)); !checked)
-            return Fail(Refusal{field, std::move(checked).Error().Text});
+            return Fail(Refusal{field, std::move(checked).Error().Message});
     }
 
     const std::string_view existing = existingBytes.value_or(std::string_view());

@@ -24,8 +24,8 @@ namespace {
 std::string Why(const fs::path& path, const char* what, int code)
 {
     return ToUtf8(Isolated(FromUtf8(PathText(path)))) + ": " +
-           QCoreApplication::translate("OwnFolder", what).toStdString() +
-           ": " + std::strerror(code);
+           QCoreApplication::translate("OwnFolder", what).toStdString() + ": " +
+           std::strerror(code);
 }
 
 // The path with links and "." and ".." resolved as far as it exists, so two
@@ -279,13 +279,14 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
         std::error_code error;
         if (file->empty() || fs::is_directory(*file, error)) {
             return Fail(config::Refusal{
-                field,
-                file->empty()
-                    ? QCoreApplication::translate("OwnFolder", "No word file is named.")
-                          .toStdString()
-                    : QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
-                          .arg(QString::fromStdString(file->string()))
-                          .toStdString()});
+                field, file->empty()
+                           ? MessageText{QT_TRANSLATE_NOOP("OwnFolder", "No word file is named."),
+                                         {},
+                                         "OwnFolder"}
+                           : MessageText{
+                                 QT_TRANSLATE_NOOP("OwnFolder", "%1 is a folder, not a word file."),
+                                 {MessageValue::FileName(PathText(*file))},
+                                 "OwnFolder"}});
         }
     }
     Settings values = existing ? config::LoadValues(*existing) : Settings{};
@@ -335,11 +336,13 @@ Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWr
         NameWordFiles(config.Bytes ? std::optional<std::string_view>(*config.Bytes) : std::nullopt,
                       config.Folder, config.A, config.B);
     if (!composed)
-        return Fail(NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Text});
+        return Fail(
+            NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Message});
     const FileToWrite file{(config.Folder / SettingsFileName).string(), std::move(*composed),
                            config.Stamp};
     if (const Result<void, WriteError> written = writer.WriteFiles(std::span(&file, 1)); !written)
-        return Fail(NamingFailure{NamingFailure::Kind::NotWritten, written.Error().Text()});
+        return Fail(NamingFailure{NamingFailure::Kind::NotWritten,
+                                  MessageText::Told(written.Error().Text())});
     return {};
 }
 

@@ -7,6 +7,7 @@
 
 #include "native_path.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "shown_text.h"
 
 namespace vocora::own {
@@ -96,14 +97,14 @@ bool MakeCopy(const WindowMessages& ask, const OwnCopy& plan,
     const config::Composed config = ConfigForCopy(plan, sourceConfig);
     if (!config) {
         ask.Tell(QCoreApplication::translate("OwnFolder", "Your own Vocora folder was not made: %1")
-                     .arg(QString::fromStdString(config.Error().Text)) +
+                     .arg(ShownMessage(config.Error().Message)) +
                  nothingSaved);
         return false;
     }
     if (const Result<void> made = MakeOwnCopy(plan, *config); !made) {
         ask.Tell(QCoreApplication::translate("OwnFolder",
                                              "Your own Vocora folder could not be made: %1.")
-                     .arg(QString::fromStdString(made.Error().Text)) +
+                     .arg(ShownMessage(made.Error().Message)) +
                  nothingSaved);
         return false;
     }

@@ -222,7 +222,8 @@ bool WordEditor::OfferReload(const WindowMessages& prompts)
     QStringList changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = Files_[ColumnOf(side)];
-        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp) changed << QuotedName(file.Path);
+        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp)
+            changed << QuotedName(file.Path);
     }
     if (changed.isEmpty()) return false;
     if (prompts.Confirm(
@@ -260,7 +261,8 @@ void WordEditor::TellReload(const WindowMessages& prompts)
     const Result<void> reloaded = Reload();
     // The recovery before the reading may have finished a save: say so.
     if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
-    if (!reloaded && !reloaded.Error().Text.empty()) prompts.Tell(FromUtf8(reloaded.Error().Text));
+    if (!reloaded && !reloaded.Error().Message.Empty())
+        prompts.Tell(ShownMessage(reloaded.Error().Message));
 }
 
 bool WordEditor::SideChanged(ListSide side) const

@@ -34,6 +34,7 @@
 #include "own_folder.h"
 #include "pair_commands.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "standard_keys.h"
 #include "word_files_dialog.h"
@@ -541,7 +542,7 @@ void WordsWindow::ShowOpened(const Result<void>& opened, const QString& shown)
     // large to read leave the table as it was.
     if (!opened && opened.Error().What == Problem::Kind::NoMemory) {
         if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
-        Prompts_.Tell(FromUtf8(opened.Error().Text));
+        Prompts_.Tell(ShownMessage(opened.Error().Message));
         return;
     }
     ShowFolder(shown);
@@ -590,7 +591,7 @@ void WordsWindow::ImportFile(const QString& path)
 {
     Result<QByteArray> bytes = ReadImportFile(path);
     if (!bytes) {
-        Prompts_.Tell(QString::fromStdString(bytes.Error().Text));
+        Prompts_.Tell(ShownMessage(bytes.Error().Message));
         return;
     }
     // With no files open the pairs need somewhere to go first.
@@ -716,7 +717,7 @@ void WordsWindow::ShiftCurrentList(int direction)
 void WordsWindow::SortBy(ListSide side)
 {
     if (const Result<void> sorted = Editor_.Sort(side); !sorted) {
-        Prompts_.Tell(FromUtf8(sorted.Error().Text));
+        Prompts_.Tell(ShownMessage(sorted.Error().Message));
     }
 }
 
@@ -890,7 +891,7 @@ bool WordsWindow::NewWordFiles(bool keepTable)
             own::WriteNewWordFiles(NativePath(a.toStdString()), NativePath(b.toStdString()));
         !made) {
         Prompts_.Tell(tr("The word files were not made.\n\n%1")
-                          .arg(QString::fromStdString(made.Error().Text)));
+                          .arg(ShownMessage(made.Error().Message)));
         return false;
     }
     if (keepTable) {
@@ -978,7 +979,7 @@ void WordsWindow::AskToNameFilesInConfig()
     if (!config || !Prompts_.Confirm(NamingQuestion(*config))) return;
     const Result<void, own::NamingFailure> named = own::NameWordFilesIn(*config, Services_.Writer);
     if (!named) {
-        const QString why = QString::fromStdString(named.Error().Text);
+        const QString why = ShownMessage(named.Error().Message);
         Prompts_.Tell(named.Error().What == own::NamingFailure::Kind::Refused
                           ? tr("config.cfg was not changed: %1").arg(why)
                           : tr("config.cfg was not changed.\n\n%1").arg(why));

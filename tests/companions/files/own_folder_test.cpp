@@ -161,7 +161,7 @@ TEST(PlanOwnCopyTest, ANameTheSystemCannotTakeEndsTheSearchAndTheCopySaysWhy)
               demo.Own() / (std::string(251, 'w') + " 2.txt"));
     const Result<void> made = MakeOwnCopy(plan, DemoConfig);
     ASSERT_FALSE(made);
-    EXPECT_NE(made.Error().Text.find(" 2.txt"), std::string::npos) << made.Error().Text;
+    EXPECT_NE(made.Error().English().find(" 2.txt"), std::string::npos) << made.Error().English();
     EXPECT_EQ(Contents(demo.Own() / longest), "mine\n");
     EXPECT_FALSE(fs::exists(demo.Own() / "config.cfg"));
 }
@@ -236,7 +236,7 @@ TEST_P(CopyModeTest, ACopyIsNeverReadableByMoreThanItsSource)
     const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
     const Result<void> made = MakeOwnCopy(plan, DemoConfig);
     ::umask(mask);
-    ASSERT_TRUE(made) << made.Error().Text;
+    ASSERT_TRUE(made) << made.Error().English();
     struct stat copy {};
     ASSERT_EQ(::stat((demo.Own() / "right.wav").c_str(), &copy), 0);
     // The user may always change the copy; no one else gets more than before.
@@ -289,7 +289,7 @@ TEST(MakeOwnCopyTest, AFailureLeavesNoConfigAndNoHalfCopy)
     fs::remove(demo.Source() / "wrong.wav");
     const Result<void> made = MakeOwnCopy(plan, DemoConfig);
     ASSERT_FALSE(made);
-    EXPECT_NE(made.Error().Text.find("wrong.wav"), std::string::npos) << made.Error().Text;
+    EXPECT_NE(made.Error().English().find("wrong.wav"), std::string::npos) << made.Error().English();
     EXPECT_FALSE(fs::exists(demo.Own() / "config.cfg"));
     EXPECT_FALSE(fs::exists(demo.Own() / "english.txt"));
     EXPECT_TRUE(fs::is_empty(demo.Own()));
@@ -302,7 +302,7 @@ TEST(WriteNewFileTest, WritesOnlyWhereNothingIs)
     EXPECT_EQ(Contents(dir.Path() / "new.txt"), "one\n");
     const Result<void> again = WriteNewFile(dir.Path() / "new.txt", "two\n");
     ASSERT_FALSE(again);
-    EXPECT_NE(again.Error().Text.find("is there already"), std::string::npos) << again.Error().Text;
+    EXPECT_NE(again.Error().English().find("is there already"), std::string::npos) << again.Error().English();
     EXPECT_EQ(Contents(dir.Path() / "new.txt"), "one\n");
     EXPECT_FALSE(WriteNewFile(dir.Path() / "missing" / "new.txt", "x"));
     // No staged file is left beside it.
@@ -318,7 +318,7 @@ TEST(WriteNewWordFilesTest, MakesBothOrNeither)
     // The second is there already: the first, made new, is taken back.
     const Result<void> made = WriteNewWordFiles(dir.Path() / "c.txt", dir.Path() / "b.txt");
     ASSERT_FALSE(made);
-    EXPECT_NE(made.Error().Text.find("b.txt"), std::string::npos) << made.Error().Text;
+    EXPECT_NE(made.Error().English().find("b.txt"), std::string::npos) << made.Error().English();
     EXPECT_FALSE(fs::exists(dir.Path() / "c.txt"));
     // The first is there already: it is not the one to take back.
     EXPECT_FALSE(WriteNewWordFiles(dir.Path() / "a.txt", dir.Path() / "d.txt"));
@@ -365,8 +365,8 @@ TEST(NameWordFilesTest, AFolderIsNeverNamedAsAWordFile)
         NameWordFiles(DemoConfig, dir.Path(), dir.Path(), dir.Path() / "b.txt");
     ASSERT_FALSE(composed);
     EXPECT_EQ(composed.Error().Which, config::Field::WordFileA);
-    EXPECT_NE(composed.Error().Text.find("is a folder"), std::string::npos)
-        << composed.Error().Text;
+    EXPECT_NE(composed.Error().Message.English().find("is a folder"), std::string::npos)
+        << composed.Error().Message.English();
 }
 
 TEST(NameWordFilesInTest, NamesTheFilesInTheConfigAsItWasRead)
