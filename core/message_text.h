@@ -15,12 +15,13 @@
 
 namespace vocora {
 
-// A value of a message, and how a window shows it: a word of the lists as it
-// is (cut when very long), a text of the program itself (a grade) translated
-// too, a number in the digits of the user's language, a file's name or path
-// set apart in a right-to-left sentence, and a text that is worded already
-// (the system's reason for a failure), shown whole. The text is the value as
-// English shows it.
+// A value of a message, and how a window shows it: a word of the lists or of
+// config.cfg as it is (cut when very long), a text of the program itself (a
+// grade) translated too, a number in the digits of the user's language, a
+// path the system took, whole, with its separators and set apart in a
+// right-to-left sentence, and a text that is worded already (the system's
+// reason for a failure), shown whole. The text is the value as English
+// shows it.
 struct MessageValue {
     enum class Kind { Word, Term, Number, FileName, Told };
     std::string Text;

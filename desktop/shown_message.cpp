@@ -1,7 +1,6 @@
 #include "shown_message.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QStringList>
 #include <string>
 
@@ -26,7 +25,8 @@ QString ShownValue(const MessageValue& value)
         case MessageValue::Kind::Number:
             return ShownNumber(QString::fromStdString(value.Text).toLongLong());
         case MessageValue::Kind::FileName:
-            return Isolated(QDir::toNativeSeparators(ShownText(value.Text)));
+            // A path the system took, quoted whole as the system spells it.
+            return QuotedPath(FromUtf8(value.Text));
         case MessageValue::Kind::Told:
             return ShownLines(FromUtf8(value.Text));
         case MessageValue::Kind::Word:

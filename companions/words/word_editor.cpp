@@ -82,16 +82,12 @@ QString ReloadQuestion()
         "the last save would be lost; without that they stay here, unsaved.");
 }
 
-std::string NoMemoryText(const std::string& pathA, const std::string& pathB)
+MessageText NoMemoryText(const std::string& pathA, const std::string& pathB)
 {
-    // Spelled out: the translation tools lose Texts' context here.
-    const QString text = QCoreApplication::translate("Words",
-                                                     "%1 and %2 are too large for the memory "
-                                                     "left, so they were not opened. The words "
-                                                     "shown are unchanged.")
-                             .arg(QuotedPath(QString::fromStdString(pathA)),
-                                  QuotedPath(QString::fromStdString(pathB)));
-    return ToUtf8(text);
+    return WordsMessage(QT_TRANSLATE_NOOP("Words",
+                                          "%1 and %2 are too large for the memory left, so they "
+                                          "were not opened. The words shown are unchanged."),
+                        {MessageValue::FileName(pathA), MessageValue::FileName(pathB)});
 }
 
 }  // namespace
@@ -247,9 +243,10 @@ Result<void> WordEditor::Sort(ListSide side)
     try {
         sort = std::make_unique<SortPairsCommand>(Model_, side);
     } catch (const std::bad_alloc&) {
-        return Fail(ToUtf8(Texts::tr("There is not enough memory left to sort %1 pairs; they keep "
-                                     "their order.")
-                               .arg(Model_.Count())),
+        return Fail(WordsMessage(QT_TRANSLATE_NOOP("Words",
+                                                   "There is not enough memory left to sort %1 "
+                                                   "pairs; they keep their order."),
+                                 {MessageValue::Number(Model_.Count())}),
                     Problem::Kind::NoMemory);
     }
     Undo_.push(sort.release());
