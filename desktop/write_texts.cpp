@@ -1,6 +1,8 @@
 // The texts of the writer's results, the same on every system, in the
 // user's language: a reason after a path, and the notes of a save that
 // start-up recovery finished or left alone.
+#include "write_texts.h"
+
 #include <QCoreApplication>
 #include <QString>
 

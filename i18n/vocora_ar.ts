@@ -1091,6 +1091,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>Save them to config.cfg before closing?</source>
         <translation>أتريد حفظها في config.cfg قبل الإغلاق؟</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>الملف config.cfg مكتوب بترميز %1 الذي لا يمكنه الاحتفاظ بـ«%2» كما هو. أتريد حفظ config.cfg بترميز UTF-8 بدلًا من ذلك؟</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -1067,6 +1067,11 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
         <source>Save them to config.cfg before closing?</source>
         <translation>Voleu desar-los al config.cfg abans de tancar?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg està escrit en %1, que no pot conservar «%2» tal com és. Voleu desar config.cfg en UTF-8?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

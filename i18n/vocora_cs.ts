@@ -1073,6 +1073,11 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
         <source>Save them to config.cfg before closing?</source>
         <translation>Uložit je před zavřením do config.cfg?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg je v kódování %1, které nedokáže uchovat „%2“ beze změny. Uložit místo toho config.cfg v UTF-8?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

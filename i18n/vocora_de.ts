@@ -1067,6 +1067,11 @@ Beim Öffnen wird es ausgeführt, und ein Programm kann auf diesem Computer alle
         <source>Save them to config.cfg before closing?</source>
         <translation>Vor dem Schließen in config.cfg speichern?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg ist in %1 geschrieben, das „%2“ nicht unverändert aufnehmen kann. config.cfg stattdessen als UTF-8 speichern?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -1067,6 +1067,11 @@ Al abrirlo se ejecuta, y un programa puede cambiar cualquier cosa en este equipo
         <source>Save them to config.cfg before closing?</source>
         <translation>¿Guardarlos en config.cfg antes de cerrar?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg está escrito en %1, que no puede conservar «%2» tal cual. ¿Guardar config.cfg en UTF-8 en su lugar?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -1061,6 +1061,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>Save them to config.cfg before closing?</source>
         <translation>پیش از بستن، در config.cfg ذخیره شوند؟</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg با کدگذاری %1 نوشته شده است که نمی‌تواند «%2» را همان‌طور که هست نگه دارد. config.cfg به جای آن با UTF-8 ذخیره شود؟</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -1067,6 +1067,11 @@ L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet 
         <source>Save them to config.cfg before closing?</source>
         <translation>Les enregistrer dans config.cfg avant de fermer&#xa0;?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg est écrit en %1, qui ne peut pas conserver «&#xa0;%2&#xa0;» tel quel. Enregistrer plutôt config.cfg en UTF-8&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -1067,6 +1067,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>Save them to config.cfg before closing?</source>
         <translation>לשמור אותם ב־config.cfg לפני הסגירה?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg כתוב בקידוד %1, שאינו יכול לשמור את &quot;%2&quot; כפי שהוא. לשמור את config.cfg בקידוד UTF-8 במקום זאת?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

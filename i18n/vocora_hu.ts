@@ -1061,6 +1061,11 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
         <source>Save them to config.cfg before closing?</source>
         <translation>Menti őket a config.cfg fájlba bezárás előtt?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>A config.cfg kódolása %1, amely nem tudja változatlanul megőrizni ezt: „%2”. Inkább UTF-8 kódolással menti a config.cfg fájlt?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

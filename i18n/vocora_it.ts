@@ -1067,6 +1067,11 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
         <source>Save them to config.cfg before closing?</source>
         <translation>Salvarle in config.cfg prima di chiudere?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg è scritto in %1, che non può conservare «%2» così com&apos;è. Salvare invece config.cfg in UTF-8?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

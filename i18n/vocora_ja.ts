@@ -1061,6 +1061,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>Save them to config.cfg before closing?</source>
         <translation>閉じる前に config.cfg に保存しますか？</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg は %1 で書かれているため、「%2」をそのまま保存できません。代わりに config.cfg を UTF-8 で保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

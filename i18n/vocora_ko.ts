@@ -1061,6 +1061,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>Save them to config.cfg before closing?</source>
         <translation>닫기 전에 config.cfg에 저장할까요?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg은(는) %1 인코딩이어서 &quot;%2&quot;을(를) 그대로 담을 수 없습니다. 대신 config.cfg을(를) UTF-8로 저장할까요?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

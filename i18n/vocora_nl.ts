@@ -1067,6 +1067,11 @@ Openen betekent uitvoeren, en een programma kan alles op deze computer wijzigen.
         <source>Save them to config.cfg before closing?</source>
         <translation>Wijzigingen in config.cfg opslaan voor het sluiten?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg is geschreven in %1, dat ‘%2’ niet ongewijzigd kan bewaren. config.cfg in plaats daarvan als UTF-8 opslaan?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

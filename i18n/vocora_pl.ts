@@ -1073,6 +1073,11 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
         <source>Save them to config.cfg before closing?</source>
         <translation>Zachować je w config.cfg przed zamknięciem?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>Plik config.cfg ma kodowanie %1, w którym nie da się zachować „%2” bez zmian. Zapisać config.cfg jako UTF-8?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

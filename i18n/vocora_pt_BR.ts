@@ -1067,6 +1067,11 @@ Abri-lo significa executá-lo, e um programa pode alterar qualquer coisa neste c
         <source>Save them to config.cfg before closing?</source>
         <translation>Salvá-las no config.cfg antes de fechar?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg está em %1, que não consegue guardar “%2” como é. Salvar config.cfg como UTF-8 em vez disso?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -1073,6 +1073,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>Save them to config.cfg before closing?</source>
         <translation>Сохранить их в config.cfg перед закрытием?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>Файл config.cfg записан в кодировке %1, в которой «%2» нельзя сохранить без изменений. Сохранить config.cfg в UTF-8?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -1061,6 +1061,11 @@ Açılması, programın çalıştırılması demektir ve bir program bu bilgisay
         <source>Save them to config.cfg before closing?</source>
         <translation>Kapatmadan önce config.cfg dosyasına kaydedilsin mi?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg, %1 kodlamasıyla yazılmış ve bu kodlama “%2” değerini olduğu gibi tutamaz. config.cfg bunun yerine UTF-8 olarak kaydedilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -1073,6 +1073,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>Save them to config.cfg before closing?</source>
         <translation>Зберегти їх у config.cfg перед закриттям?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>Файл config.cfg записано в кодуванні %1, у якому «%2» не можна зберегти без змін. Зберегти config.cfg у UTF-8?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -1061,6 +1061,11 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>Save them to config.cfg before closing?</source>
         <translation>关闭前要将它们保存到 config.cfg 吗？</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg 使用 %1 编码，无法原样保存“%2”。要改为以 UTF-8 保存 config.cfg 吗？</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>

@@ -10,6 +10,11 @@
 
 namespace vocora {
 
+// Names the program for the desktop: window lists and task bars name a
+// window of an empty title "Vocora", and every other title stays exactly as
+// the window gives it.
+void NameTheProgram();
+
 class CTrainerApp {
 public:
     CTrainerApp(int& argc, char** argv);

@@ -15,6 +15,7 @@
 #include "resources.h"
 #include "settings.h"
 #include "shell.h"
+#include "shell_file_kind.h"
 #include "shown_message.h"
 #include "shown_text.h"
 #include "sound_service.h"
@@ -139,7 +140,7 @@ void CTrainerDlg::OpenStartupFile()
             return;
         case FileToOpen::Program:
             // Named as config.cfg gives it, so the user knows which line to mend.
-            if (!Services_.Messages.Confirm(
+            if (!Services_.Desktop.Messages.Confirm(
                     this,
                     tr("config.cfg names a program to open at start:\n\n%1\n\nOpening it runs "
                        "it, and a program can change anything on this computer. Run it?")
@@ -150,7 +151,7 @@ void CTrainerDlg::OpenStartupFile()
         case FileToOpen::Document:
             break;
     }
-    Services_.Files.OpenFile(file);
+    Services_.Desktop.Files.OpenFile(file);
 }
 
 void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
@@ -264,7 +265,7 @@ void CTrainerDlg::SpeakValues()
 
 void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
+    Services_.Desktop.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
 void CTrainerDlg::PlaySound(const std::string& path)
@@ -345,19 +346,22 @@ void CTrainerDlg::OnAbout()
 void CTrainerDlg::OnTryMe()
 {
     // A new window each time, with empty lists; the run's counts outlive it.
-    CTestDlg dialog(TestServices{Services_.Messages, Services_.Sounds, Services_.Random}, this);
+    CTestDlg dialog(
+        TestServices{
+            .Sounds = Services_.Sounds, .Random = Services_.Random, .Desktop = Services_.Desktop},
+        this);
     dialog.exec();
 }
 
 void CTrainerDlg::OnRunConfig()
 {
-    Services_.Programs.StartProgram(QStringLiteral("config.exe"), {});
+    Services_.Desktop.Programs.StartProgram(QStringLiteral("config.exe"), {});
     OnExit();
 }
 
 void CTrainerDlg::OnRunWords()
 {
-    Services_.Programs.StartProgram(QStringLiteral("words.exe"), {});
+    Services_.Desktop.Programs.StartProgram(QStringLiteral("words.exe"), {});
     OnExit();
 }
 

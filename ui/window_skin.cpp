@@ -1,5 +1,6 @@
 #include "window_skin.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintDevice>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "resources.h"
 
@@ -104,21 +106,86 @@ QImage ExtendedSkin(const QImage& skin, QSize size)
 
 }  // namespace
 
-SkinPainter::SkinPainter(const QString& skin)
-    : Skin_(ReadBuiltInImage(skin, "BMP").convertToFormat(QImage::Format_RGB32))
+QString PaintedSkinPath(const QString& skin, qreal scale)
 {
+    const int dot = static_cast<int>(skin.lastIndexOf(u'.'));
+    const int slash = static_cast<int>(skin.lastIndexOf(u'/'));
+    const QString stem = dot > slash ? skin.left(dot) : skin;
+    return stem + QStringLiteral("@%1x.png").arg(scale);
+}
+
+SkinPainter::SkinPainter(const QString& skin)
+    : Path_(skin), Skin_(ReadBuiltInImage(skin, "BMP").convertToFormat(QImage::Format_RGB32))
+{
+}
+
+SkinPainter::Source SkinPainter::SourceFor(qreal ratio)
+{
+    if (ratio == 1) return {&Skin_, 1};
+    if (!PaintedLoaded_) {
+        PaintedLoaded_ = true;
+        for (std::size_t i = 0; i < PaintedSkinScales.size(); ++i) {
+            const QString path = PaintedSkinPath(Path_, PaintedSkinScales[i]);
+            if (QFile::exists(path))
+                Painted_[i] = ReadBuiltInImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
+        }
+    }
+    std::vector<Source> sources{{&Skin_, 1}};
+    for (std::size_t i = 0; i < PaintedSkinScales.size(); ++i)
+        if (!Painted_[i].isNull()) sources.push_back({&Painted_[i], PaintedSkinScales[i]});
+    // Exactly the ratio's, else the finest that the ratio multiplies whole,
+    // else the coarsest finer than the ratio, else the finest there is.
+    const auto whole = [ratio](const Source& source) {
+        const qreal times = ratio / source.Scale;
+        return std::abs(times - std::round(times)) < 1e-6;
+    };
+    const Source* best = nullptr;
+    for (const Source& source : sources)
+        if (whole(source) && (!best || source.Scale > best->Scale)) best = &source;
+    if (best) return *best;
+    for (const Source& source : sources)
+        if (source.Scale > ratio && (!best || source.Scale < best->Scale)) best = &source;
+    if (best) return *best;
+    return sources.back();
+}
+
+void SkinPainter::Prepare(QSize windowSize, qreal ratio)
+{
+    if (PictureSize_ == windowSize && PictureRatio_ == ratio) return;
+    const Source source = SourceFor(ratio);
+    const QSizeF size = QSizeF(windowSize) * source.Scale;
+    // Whole device pixels, the last one too where the window's edge cuts one.
+    Picture_ = QPixmap::fromImage(ExtendedSkin(
+        *source.Image,
+        QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())))));
+    Picture_.setDevicePixelRatio(source.Scale);
+    PictureSize_ = windowSize;
+    PictureRatio_ = ratio;
+    PictureScale_ = source.Scale;
+}
+
+void SkinPainter::Draw(QPainter& painter, QSize windowSize) const
+{
+    const qreal times = PictureRatio_ / PictureScale_;
+    if (times == 1) {
+        // A plain copy of device pixels.
+        painter.drawPixmap(QPointF(0, 0), Picture_);
+        return;
+    }
+    painter.save();
+    // Whole ratios multiply pixels crisply; fractional ones would make uneven
+    // pixel columns without smoothing.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, times != std::floor(times));
+    painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(windowSize)), Picture_,
+                       QRectF(QPointF(0, 0), QSizeF(windowSize) * PictureScale_));
+    painter.restore();
 }
 
 void SkinPainter::Paint(QPainter& painter, QSize windowSize)
 {
     if (Skin_.isNull() || windowSize.isEmpty()) return;
-    if (Picture_.size() != windowSize)
-        Picture_ = QPixmap::fromImage(ExtendedSkin(Skin_, windowSize));
-    // Whole ratios double pixels crisply; fractional ones would make uneven
-    // pixel columns without smoothing.
-    const qreal ratio = painter.device()->devicePixelRatio();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
-    painter.drawPixmap(QRect(QPoint(0, 0), windowSize), Picture_);
+    Prepare(windowSize, painter.device()->devicePixelRatio());
+    Draw(painter, windowSize);
 }
 
 void SkinPainter::PaintRounded(QPainter& painter, QSize windowSize)
@@ -136,8 +203,8 @@ void SkinPainter::PaintRounded(QPainter& painter, QSize windowSize)
         paint.setRenderHint(QPainter::Antialiasing);
         paint.fillPath(RoundedWindowPath(windowSize), Qt::white);
         paint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        paint.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
-        paint.drawImage(QRect(QPoint(0, 0), windowSize), ExtendedSkin(Skin_, windowSize));
+        Prepare(windowSize, ratio);
+        Draw(paint, windowSize);
     }
     painter.drawImage(QPoint(0, 0), Rounded_);
 }

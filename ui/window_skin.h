@@ -21,6 +21,8 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+
 class QMouseEvent;
 class QPainterPath;
 class QPainter;
@@ -56,13 +58,24 @@ void PrepareRoundedWindow(QWidget& window);
 // Whether the window paints its corners transparent itself.
 bool PaintsItsOwnOutline(const QWidget& window);
 
+// The scales beside 1 that the skin is painted for, and where each lies:
+// beside the bitmap, as `skin@1.25x.png` for `skin.bmp`.
+inline constexpr std::array<qreal, 3> PaintedSkinScales{1.25, 1.5, 2};
+QString PaintedSkinPath(const QString& skin, qreal scale);
+
 // Paints the skin at (0, 0) at the window's size. Where the window is larger
 // than the bitmap, the bitmap's last column and row carry on to the edge, so the
 // skin's border reaches the window's border. The decoded bitmap and the
 // picture for the last size are kept between paints.
+//
+// On a screen of 125, 150 or 200 percent the skin painted for that scale
+// lands on the device pixels one to one, so nothing is smoothed. At other
+// ratios a skin whose pixels the ratio multiplies whole is doubled (or more)
+// crisply; otherwise the next finer one is smoothed to the size.
 class SkinPainter {
 public:
-    // `skin`: the bitmap's file or resource path.
+    // `skin`: the bitmap's file or resource path; the skins painted for other
+    // scales are read beside it when a screen first asks for one.
     explicit SkinPainter(const QString& skin);
 
     void Paint(QPainter& painter, QSize windowSize);
@@ -76,8 +89,23 @@ public:
     bool IsLoaded() const { return !Skin_.isNull(); }
 
 private:
+    struct Source {
+        const QImage* Image;
+        qreal Scale;
+    };
+    Source SourceFor(qreal ratio);
+    // The skin at the window's size for the ratio, into Picture_.
+    void Prepare(QSize windowSize, qreal ratio);
+    void Draw(QPainter& painter, QSize windowSize) const;
+
+    QString Path_;
     QImage Skin_;
+    bool PaintedLoaded_ = false;
+    std::array<QImage, PaintedSkinScales.size()> Painted_;
     QPixmap Picture_;
+    QSize PictureSize_;
+    qreal PictureRatio_ = 0;
+    qreal PictureScale_ = 1;
     QImage Rounded_;
 };
 

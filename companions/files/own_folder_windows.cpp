@@ -1,7 +1,5 @@
-// Where the own folder is, and whether a folder can be written, on Windows:
-// %APPDATA%\Vocora, the user's roaming application data, as Qt finds it.
+// Whether a folder can be written, and how a file is copied, on Windows.
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <fstream>
 #include <random>
 
@@ -12,19 +10,6 @@
 #include "shown_text.h"
 
 namespace vocora::own {
-
-std::optional<std::filesystem::path> OwnFolderPath()
-{
-    // Qt names the folder after the organisation and the program, which
-    // differs between the three programs; the folder above it is the same.
-    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QString own = QCoreApplication::applicationName();
-    if (!QCoreApplication::organizationName().isEmpty())
-        own = QCoreApplication::organizationName() + u'/' + own;
-    if (!own.isEmpty() && base.endsWith(u'/' + own)) base.chop(own.size() + 1);
-    if (base.isEmpty()) return std::nullopt;
-    return NativePath((base + QStringLiteral("/Vocora")).toStdString()).make_preferred();
-}
 
 bool CanWriteIn(const std::filesystem::path& folder)
 {

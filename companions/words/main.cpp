@@ -15,8 +15,9 @@ int main(int argc, char* argv[])
     vocora::InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Vocora words"));
     QApplication::setApplicationVersion(QStringLiteral(VOCORA_VERSION));
-    vocora::words::WordsWindow window({}, vocora::own::Places::OfThisProgram());
+    vocora::words::WordsWindow window({.Places = vocora::own::Places::OfThisProgram()});
     window.OpenFolder(QDir::currentPath());
+    window.FitFirstSize();
     window.show();
     // Asked over the shown window, once the event loop runs.
     QMetaObject::invokeMethod(&window, &vocora::words::WordsWindow::OfferOwnFolderForDemo,

@@ -14,13 +14,14 @@
 
 #include "file_read.h"
 #include "native_path.h"
-#include "own_folder.h"
 #include "pair_commands.h"
 #include "qt_text.h"
 #include "settings.h"
 #include "shown_message.h"
 #include "shown_text.h"
+#include "word_file_names.h"
 #include "words_texts.h"
+#include "write_texts.h"
 
 namespace vocora::words {
 
@@ -641,8 +642,8 @@ void WordEditor::CheckConfig()
     const std::filesystem::path folder = FolderPath();
     Settings values;
     ReadSettingsFile(PathText(folder / SettingsFileName), values, 2);
-    FromConfig_ = HasFiles() &&
-                  own::NamesWordFiles(folder, values, FilePath(ListSide::A), FilePath(ListSide::B));
+    FromConfig_ = HasFiles() && files::NamesWordFiles(folder, values, FilePath(ListSide::A),
+                                                      FilePath(ListSide::B));
 }
 
 }  // namespace vocora::words

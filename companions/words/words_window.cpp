@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -25,18 +26,22 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "config_values.h"
 #include "import_dialog.h"
 #include "native_path.h"
 #include "own_folder.h"
 #include "pair_commands.h"
 #include "qt_text.h"
+#include "said_aloud.h"
 #include "shown_message.h"
 #include "shown_text.h"
 #include "standard_keys.h"
+#include "word_file_names.h"
 #include "word_files_dialog.h"
 
 namespace vocora::words {
@@ -58,19 +63,12 @@ void NameTheStep(QAction& action, QUndoStack& steps, bool undo, const QString& a
     name(undo ? steps.undoText() : steps.redoText());
 }
 
-// The status bar is named by its message, so a screen reader reads it.
+// The status bar is named by its message, so a screen reader reads it there,
+// and the message is said aloud where the keyboard is.
 void SayStatus(QStatusBar& bar, const QString& message)
 {
     bar.setAccessibleName(message);
-    if (message.isEmpty() || !QAccessible::isActive()) return;
-    // Screen readers over Qt 6.4 speak focus changes, not a changed name:
-    // the bar gets a new accessible identity and is reported focused, so
-    // the reader takes it for a new object and reads the message. The
-    // keyboard stays where it is, and its next move is heard as always.
-    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&bar))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    QAccessibleEvent said(&bar, QAccessible::Focus);
-    QAccessible::updateAccessibility(&said);
+    SayAloud(*bar.window(), message);
 }
 
 QString Describe(const WordFile& file)
@@ -159,15 +157,19 @@ void PairTableView::CommitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-WordsWindow::WordsWindow(DesktopServices services, own::Places places, QWidget* parent)
+WordsWindow::WordsWindow(Services services, QWidget* parent)
     : QMainWindow(parent),
-      Services_(services),
+      Services_(services.Desktop),
       Editor_(Services_.Writer),
-      Prompts_(services.Messages, this, tr("Vocora words")),
-      Places_(std::move(places))
+      Prompts_(Services_.Messages, this, tr("Vocora words")),
+      Places_(std::move(services.Places))
 {
     setObjectName(QStringLiteral("wordsWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
+    // Each size Windows asks for at 100 to 250 %, and Explorer's largest.
+    QIcon icon;
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/vocora-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     resize(900, 600);
 
     auto* central = new QWidget(this);
@@ -189,6 +191,27 @@ WordsWindow::WordsWindow(DesktopServices services, own::Places places, QWidget* 
 
     UpdateNote();
     UpdateState();
+}
+
+void WordsWindow::FitFirstSize()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn) return;
+    // Windows knows the frame once the native window exists; an X11 window
+    // manager tells it only after the window is shown, so a usual title bar
+    // and border are allowed for there.
+    create();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        frame = QMargins(4, 32, 4, 4);
+    const QRect available = shownOn->availableGeometry();
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+    QRect outer(QPoint(0, 0), size().grownBy(frame));
+    outer.moveCenter(available.center());
+    // Where it cannot fit, its title bar stays on the screen.
+    move(std::max(outer.left(), available.left()), std::max(outer.top(), available.top()));
 }
 
 WordsWindow::~WordsWindow()
@@ -840,19 +863,19 @@ bool WordsWindow::SaveAs()
 {
     Table_->CommitEdit();
     const bool has = Editor_.HasFiles();
-    auto name = [&](ListSide side, const char* fallback) {
+    auto name = [&](ListSide side, std::string_view fallback) {
         return has ? QFileInfo(QString::fromStdString(Editor_.File(side).Path)).fileName()
-                   : QString::fromLatin1(fallback);
+                   : FromUtf8(fallback);
     };
     WordFilesDialog dialog(WordFilesDialog::Purpose::SaveAs, Editor_.Folder(),
-                           name(ListSide::A, "list-a.txt"), name(ListSide::B, "list-b.txt"),
-                           Services_.Picker, this);
+                           name(ListSide::A, files::DefaultWordFileA),
+                           name(ListSide::B, files::DefaultWordFileB), Services_.Picker, this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
     QStringList there;
-    for (const QString& path : {a, b}) {
-        if (QFileInfo::exists(path)) there << QuotedPath(path);
-    }
+    for (const std::filesystem::path& path :
+         files::TakenNames(NativePath(a.toStdString()), NativePath(b.toStdString())))
+        there << QuotedPath(FromUtf8(PathText(path)));
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
                               .arg(there.join(tr(" and "))))) {
@@ -875,21 +898,20 @@ bool WordsWindow::NewWordFiles(bool keepTable)
 {
     if (!keepTable && !MaySetEditsAside()) return false;
     WordFilesDialog dialog(WordFilesDialog::Purpose::NewFiles, Editor_.Folder(),
-                           QStringLiteral("list-a.txt"), QStringLiteral("list-b.txt"),
+                           FromUtf8(files::DefaultWordFileA), FromUtf8(files::DefaultWordFileB),
                            Services_.Picker, this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
-    for (const QString& path : {a, b}) {
-        if (QFileInfo::exists(path)) {
-            Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
-                             "other names, or open it with File > Open Word Files.")
-                              .arg(QuotedPath(path)));
-            return false;
-        }
+    const std::filesystem::path pathA = NativePath(a.toStdString());
+    const std::filesystem::path pathB = NativePath(b.toStdString());
+    if (const std::vector<std::filesystem::path> taken = files::TakenNames(pathA, pathB);
+        !taken.empty()) {
+        Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
+                         "other names, or open it with File > Open Word Files.")
+                          .arg(QuotedPath(FromUtf8(PathText(taken.front())))));
+        return false;
     }
-    if (const Result<void> made =
-            own::WriteNewWordFiles(NativePath(a.toStdString()), NativePath(b.toStdString()));
-        !made) {
+    if (const Result<void> made = files::WriteNewWordFiles(pathA, pathB); !made) {
         Prompts_.Tell(tr("The word files were not made.\n\n%1")
                           .arg(ShownMessage(made.Error().Message)));
         return false;
@@ -934,8 +956,8 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     if (!copy) return false;
     const QString target = FromUtf8(PathText(copy->Folder));
     if (Editor_.HasFiles()) {
-        Editor_.MoveTo(target, PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileA)),
-                       PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileB)));
+        Editor_.MoveTo(target, PathText(config::ResolveValue(copy->Folder, copy->Values.WordFileA)),
+                       PathText(config::ResolveValue(copy->Folder, copy->Values.WordFileB)));
     } else {
         Editor_.MoveTo(target, {}, {});
     }
@@ -947,7 +969,7 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     return true;
 }
 
-QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
+QString WordsWindow::NamingQuestion(const files::ConfigNaming& config) const
 {
     // The values are what config.cfg holds, of any length; the folder and
     // the new files' names are the system's paths, shown whole.
@@ -974,13 +996,14 @@ QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
 void WordsWindow::AskToNameFilesInConfig()
 {
     if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
-    const std::optional<own::ConfigNaming> config = own::ReadForNaming(
+    const std::optional<files::ConfigNaming> config = files::ReadForNaming(
         Editor_.FolderPath(), Editor_.FilePath(ListSide::A), Editor_.FilePath(ListSide::B));
     if (!config || !Prompts_.Confirm(NamingQuestion(*config))) return;
-    const Result<void, own::NamingFailure> named = own::NameWordFilesIn(*config, Services_.Writer);
+    const Result<void, files::NamingFailure> named =
+        files::NameWordFilesIn(*config, Services_.Writer);
     if (!named) {
         const QString why = ShownMessage(named.Error().Message);
-        Prompts_.Tell(named.Error().What == own::NamingFailure::Kind::Refused
+        Prompts_.Tell(named.Error().What == files::NamingFailure::Kind::Refused
                           ? tr("config.cfg was not changed: %1").arg(why)
                           : tr("config.cfg was not changed.\n\n%1").arg(why));
         return;

@@ -85,7 +85,14 @@ QByteArray Git(const QStringList& arguments)
 // The catalogue before the change at hand: the committed one while the
 // working copy differs from it, else the one before the last commit that
 // changed it. Empty where git cannot tell.
-QByteArray PreviousCatalogue(const QString& name)
+struct Previous {
+    QByteArray Text;
+    // The change at hand merges two lines of work: one may have moved a text
+    // and the other translated it anew, so only lost translations count.
+    bool Merge = false;
+};
+
+Previous PreviousCatalogue(const QString& name)
 {
     const QString path = QStringLiteral("./") + name;
     QString revision = QStringLiteral("HEAD");
@@ -93,12 +100,15 @@ QByteArray PreviousCatalogue(const QString& name)
     diff.setWorkingDirectory(Catalogues);
     diff.start(QStringLiteral("git"), {"diff", "--quiet", "HEAD", "--", path});
     if (!diff.waitForFinished(30000) || diff.exitStatus() != QProcess::NormalExit) return {};
+    bool merge = false;
     if (diff.exitCode() == 0) {
-        const QByteArray last = Git({"log", "-1", "--format=%H", "--", path}).trimmed();
+        const QByteArray last = Git({"log", "-1", "--format=%H %P", "--", path}).trimmed();
         if (last.isEmpty()) return {};
-        revision = QString::fromLatin1(last) + QStringLiteral("^");
+        const QList<QByteArray> commits = last.split(' ');
+        merge = commits.size() > 2;
+        revision = QString::fromLatin1(commits.front()) + QStringLiteral("^");
     }
-    return Git({"show", revision + QStringLiteral(":./") + name});
+    return {Git({"show", revision + QStringLiteral(":./") + name}), merge};
 }
 
 QStringList TranslatedLanguages()
@@ -248,12 +258,12 @@ void CatalogueTest::movedTextsKeepTheirTranslations()
 {
     QFETCH(QString, language);
     const QString name = QStringLiteral("vocora_%1.ts").arg(language);
-    const QByteArray previous = PreviousCatalogue(name);
-    if (previous.isEmpty()) QSKIP("no git history of the catalogue to compare with");
+    const Previous previous = PreviousCatalogue(name);
+    if (previous.Text.isEmpty()) QSKIP("no git history of the catalogue to compare with");
     QString declared;
     QHash<QString, QList<QStringList>> before;  // source -> its finished translations
     QSet<QPair<QString, QString>> placed;       // (context, source) that were there
-    for (const Message& message : ReadCatalogueText(previous, declared)) {
+    for (const Message& message : ReadCatalogueText(previous.Text, declared)) {
         placed.insert({message.Context, message.Source});
         if (message.Type.isEmpty()) before[message.Source].append(message.Forms);
     }
@@ -263,7 +273,7 @@ void CatalogueTest::movedTextsKeepTheirTranslations()
         const QString where = message.Context + QStringLiteral(": ") + message.Source;
         if (!message.Type.isEmpty()) {
             faults << QStringLiteral("lost its translation: ") + where;
-        } else if (!placed.contains({message.Context, message.Source}) &&
+        } else if (!previous.Merge && !placed.contains({message.Context, message.Source}) &&
                    !before.value(message.Source).contains(message.Forms)) {
             faults << QStringLiteral("moved and translated anew as \"%1\": ")
                               .arg(message.Forms.join(QLatin1Char('|'))) +

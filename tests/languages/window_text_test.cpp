@@ -158,14 +158,13 @@ struct Gallery {
     Gallery()
     {
         Trainer = std::make_unique<CTrainerDlg>(Services.Services());
-        Test = std::make_unique<CTestDlg>(
-            TestServices{Services.Messages, Services.Sounds, Services.Random}, Trainer.get());
+        Test = std::make_unique<CTestDlg>(Services.TestWindowServices(), Trainer.get());
         About = std::make_unique<CAboutDlg>(Trainer.get());
-        Words = std::make_unique<words::WordsWindow>(
-            DesktopServices{.Messages = Services.Messages, .Programs = Services.Programs});
+        Words = std::make_unique<words::WordsWindow>(words::Services{
+            .Desktop = {.Messages = Services.Messages, .Programs = Services.Programs}});
         Words->OpenFolder(Folder.Path());
         Config = std::make_unique<config::ConfigForm>(
-            Folder.Path(), config::Services{.Sound = ConfigSound,
+            Folder.Path(), config::Services{.Sounds = ConfigSound,
                                             .Desktop = {.Messages = Services.Messages,
                                                         .Programs = Services.Programs}});
         NewFiles = std::make_unique<words::WordFilesDialog>(
@@ -396,7 +395,7 @@ std::unique_ptr<words::WordsWindow> WordsOn(const QTemporaryDir& folder,
           "Vocora\nWordFileA = a.txt\nWordFileB = b.txt\n"
           "RightSound= \nWrongSound= \nStartupFile   = \n");
     auto window = std::make_unique<words::WordsWindow>(
-        DesktopServices{.Messages = services.Messages, .Programs = services.Programs});
+        words::Services{.Desktop = {.Messages = services.Messages, .Programs = services.Programs}});
     window->OpenFolder(folder.path());
     return window;
 }

@@ -22,6 +22,11 @@ expect "width" "$(field 18 4)" 400
 expect "height, bottom-up" "$(field 22 4)" 261
 expect "bits per pixel" "$(field 28 2)" 24
 expect "compression" "$(field 30 4)" 0
+# The skin painted for 125, 150 and 200 percent: the whole window at that scale.
+for painted in "1.25 500x328" "1.5 600x393" "2 800x524"; do
+    read -r scale size <<<"$painted"
+    expect "skin for $scale" "$(identify -format '%wx%h' "$work/skin@${scale}x.png")" "$size"
+done
 for size in 16 32 48; do
     expect "icon $size" "$(identify -format '%wx%h' "$work/icons/vocora-$size.png")" "${size}x$size"
 done

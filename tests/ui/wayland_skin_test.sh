@@ -303,6 +303,25 @@ run() {
             [[ "$colour" == "$2" ]] || { fail "$3 shows $colour, not $4"; break; }
         done
     }
+    # Every device pixel of the point's block is the painted skin's pixel there.
+    expect_painted() {  # POINT PAINTED
+        local x y dx dy inside=() shown painted_colours
+        read -r x y <<<"$1"
+        for dy in $(seq 0 $((scale - 1))); do
+            for dx in $(seq 0 $((scale - 1))); do
+                inside+=("$((x * scale + dx)) $((y * scale + dy))")
+            done
+        done
+        local block
+        mapfile -t block < <(blocks "$1")
+        mapfile -t shown < <(pixels "$work/screen.png" "${block[@]}")
+        mapfile -t painted_colours < <(pixels "$2" "${inside[@]}")
+        local k
+        for k in "${!inside[@]}"; do
+            [[ "${shown[$k]}" == "${painted_colours[$k]}" ]] ||
+                { fail "$1 shows ${shown[$k]}, not the painted skin's ${painted_colours[$k]}"; break; }
+        done
+    }
     local right=$((width - 1)) bottom=$((height - 1))
     local spots=("10 131" "392 131" "320 203" "200 258")
     local expected
@@ -326,7 +345,14 @@ run() {
     local checks=("${spots[@]}" "200 0" "0 131" "$right 131" "200 $bottom")
     local sources=("${spots[@]}" "200 0" "0 131" "$right 131" "200 $((skin_height - 1))")
     local i
+    # Where the skin is painted for the scale, each device pixel is the
+    # painted one: nothing smoothed, nothing scaled up from the bitmap.
+    local painted="${skin%.*}@${scale}x.png"
     for i in "${!checks[@]}"; do
+        if ((scale > 1)) && [[ -f "$painted" ]]; then
+            expect_painted "${checks[$i]}" "$painted"
+            continue
+        fi
         expected=$(pixels "$skin" "${sources[$i]}")
         expect_block "${checks[$i]}" "$expected" "${checks[$i]}" "the skin's $expected"
     done

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -134,6 +135,11 @@ class SkinFile {
 public:
     // False where the folder or the file could not be made.
     bool Save(const QImage& skin) { return Folder_.isValid() && skin.save(Path(), "BMP"); }
+    // The skin painted for a scale, beside the bitmap.
+    bool SavePainted(const QImage& skin, qreal scale)
+    {
+        return Folder_.isValid() && skin.save(vocora::PaintedSkinPath(Path(), scale), "PNG");
+    }
     QString Path() const { return Folder_.filePath(QStringLiteral("skin.bmp")); }
 
 private:
@@ -163,6 +169,16 @@ QRgb SkinPixelUnder(const QImage& skin, int x, int y)
     return skin.pixel(std::min(x, skin.width() - 1), std::min(y, skin.height() - 1));
 }
 
+// Every pixel its own colour, so that any smoothing or shift shows.
+QImage NoiseSkin(QSize size, quint32 seed)
+{
+    QImage skin(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) skin.setPixel(x, y, random.generate() | 0xff000000);
+    return skin;
+}
+
 // Smoothing at a fractional ratio may shift a colour a little.
 bool CloseInColour(QRgb actual, QRgb expected)
 {
@@ -189,6 +205,10 @@ private slots:
     void dialogs_open_centred_over_the_main_window();
     void skin_fills_the_window_data();
     void skin_fills_the_window();
+    void skin_painted_for_the_scale_lands_on_the_device_pixels_data();
+    void skin_painted_for_the_scale_lands_on_the_device_pixels();
+    void painted_skins_cover_the_main_window_data();
+    void painted_skins_cover_the_main_window();
     void rounded_skin_data();
     void rounded_skin();
     void drag_data();
@@ -483,6 +503,97 @@ void WindowSkinTest::skin_fills_the_window()
                 QFAIL(qPrintable(QStringLiteral("window pixel %1,%2").arg(x).arg(y)));
             }
         }
+    }
+}
+
+void WindowSkinTest::skin_painted_for_the_scale_lands_on_the_device_pixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("rounded");
+    QTest::addColumn<qreal>("paintedFor");
+
+    QTest::newRow("125_percent") << 1.25 << false << 1.25;
+    QTest::newRow("150_percent") << 1.5 << false << 1.5;
+    QTest::newRow("200_percent") << 2.0 << false << 2.0;
+    QTest::newRow("150_percent_translucent") << 1.5 << true << 1.5;
+    QTest::newRow("300_percent_doubles_the_150_skin") << 3.0 << false << 1.5;
+    QTest::newRow("250_percent_doubles_the_125_skin") << 2.5 << false << 1.25;
+    QTest::newRow("100_percent_the_bitmap") << 1.0 << false << 1.0;
+}
+
+// Where a skin is painted for the screen's scale, its pixels are the device
+// pixels, none smoothed or shifted; at a whole multiple of a painted scale
+// each of its pixels becomes a square of device pixels.
+void WindowSkinTest::skin_painted_for_the_scale_lands_on_the_device_pixels()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(bool, rounded);
+    QFETCH(qreal, paintedFor);
+    // Small enough to compare every pixel; rounded, the corners' ellipse is
+    // kept inside it.
+    const QSize windowSize(40, 30);
+    SkinFile file;
+    QVERIFY(file.Save(NoiseSkin(QSize(40, 29), 1)));
+    QImage painted;
+    for (const qreal scale : vocora::PaintedSkinScales) {
+        const QImage skin =
+            NoiseSkin((QSizeF(windowSize) * scale).toSize(), static_cast<quint32>(scale * 100));
+        QVERIFY(file.SavePainted(skin, scale));
+        if (scale == paintedFor) painted = skin;
+    }
+    if (paintedFor == 1) painted = QImage(file.Path()).convertToFormat(QImage::Format_RGB32);
+
+    SkinPainter painter(file.Path());
+    const QImage window = PaintedWindow(
+        windowSize, ratio, QImage::Format_ARGB32_Premultiplied, Qt::black,
+        [&](QPainter& paint) {
+            if (rounded)
+                painter.PaintRounded(paint, windowSize);
+            else
+                painter.Paint(paint, windowSize);
+        });
+    const int times = static_cast<int>(std::round(ratio / paintedFor));
+    const QRegion outline = RoundedWindowRegion(windowSize);
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            // The rounded edge blends; well inside it, the skin is as painted.
+            const QPoint under(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+            const QRegion around(QRect(under - QPoint(1, 1), QSize(3, 3)));
+            if (rounded && !around.subtracted(outline).isEmpty()) continue;
+            const QRgb expected = SkinPixelUnder(painted, x / times, y / times);
+            if (window.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("device pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void WindowSkinTest::painted_skins_cover_the_main_window_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("125_percent") << 1.25 << QSize(500, 328);
+    QTest::newRow("150_percent") << 1.5 << QSize(600, 393);
+    QTest::newRow("200_percent") << 2.0 << QSize(800, 524);
+}
+
+// The program's own skins for the larger scales: the whole main window at
+// that scale, the bitmap's picture, only finer.
+void WindowSkinTest::painted_skins_cover_the_main_window()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QSize, size);
+    vocora::InitResources();
+    const QImage painted(vocora::PaintedSkinPath(vocora::SkinResource, scale));
+    QCOMPARE(painted.size(), size);
+    const QImage skin(vocora::SkinResource);
+    // The same colours where both are flat: the sky left and right of the
+    // lists, and the lists' well.
+    for (const QPoint spot : {QPoint(10, 131), QPoint(392, 131), QPoint(200, 120)}) {
+        const QRgb expected = skin.pixel(spot);
+        const QRgb actual = painted.pixel((QPointF(spot) * scale).toPoint());
+        QVERIFY2(CloseInColour(actual, expected) && std::abs(qBlue(actual) - qBlue(expected)) <= 2,
+                 qPrintable(QStringLiteral("at %1,%2").arg(spot.x()).arg(spot.y())));
     }
 }
 
