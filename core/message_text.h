@@ -26,9 +26,16 @@ struct MessageValue {
     enum class Kind { Word, Term, Number, FileName, Told };
     std::string Text;
     Kind What = Kind::Word;
+    // A term's catalogue context.
+    std::string_view Context = "vocora";
 
     static MessageValue Number(long long number) { return {std::to_string(number), Kind::Number}; }
     static MessageValue FileName(std::string path) { return {std::move(path), Kind::FileName}; }
+    static MessageValue Term(std::string source, std::string_view context = "vocora")
+    {
+        return {std::move(source), Kind::Term, context};
+    }
+    static MessageValue Told(std::string text) { return {std::move(text), Kind::Told}; }
 
     bool operator==(const MessageValue&) const = default;
 };

@@ -21,7 +21,7 @@ QString ShownValue(const MessageValue& value)
 {
     switch (value.What) {
         case MessageValue::Kind::Term:
-            return TranslatedText(value.Text);
+            return TranslatedText(value.Text, value.Context);
         case MessageValue::Kind::Number:
             return ShownNumber(QString::fromStdString(value.Text).toLongLong());
         case MessageValue::Kind::FileName:

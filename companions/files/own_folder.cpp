@@ -12,25 +12,25 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "own_folder_system.h"
-#include "qt_text.h"
-#include "shown_text.h"
 
 namespace vocora::own {
 
 namespace fs = std::filesystem;
+
+MessageText Why(const fs::path& path, const char* what, std::string reason)
+{
+    std::vector<MessageValue> values{MessageValue::FileName(PathText(path)),
+                                     MessageValue::Term(what, "OwnFolder")};
+    if (reason.empty()) return {"%1: %2", std::move(values)};
+    values.push_back(MessageValue::Told(std::move(reason)));
+    return {"%1: %2: %3", std::move(values)};
+}
+
 using config::Canonical;
 using config::ConfigValueFor;
 using config::ResolveValue;
 
 namespace {
-
-// "path: what: reason", with the words of what in the user's language.
-std::string Why(const fs::path& path, const char* what, int code)
-{
-    return ToUtf8(Isolated(FromUtf8(PathText(path)))) + ": " +
-           QCoreApplication::translate("OwnFolder", what).toStdString() + ": " +
-           std::strerror(code);
-}
 
 // A relative value that stays inside its folder, in its plain form.
 std::optional<fs::path> InsidePart(const std::string& value)
@@ -133,14 +133,12 @@ Result<void> CopyOne(const CopiedFile& file)
     const Result<CopySource> source = LookAtSource(file.From);
     if (!source) return Fail(source.Error());
     const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
-    if (!bytes)
-        return Fail(ToUtf8(Isolated(FromUtf8(PathText(file.From)))) + ": " +
-                    QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
+    if (!bytes) return Fail(Why(file.From, QT_TRANSLATE_NOOP("OwnFolder", "cannot be read")));
     std::error_code error;
     fs::create_directories(file.To.parent_path(), error);
     if (error)
         return Fail(Why(file.To.parent_path(), QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
-                        error.value()));
+                        std::strerror(error.value())));
     return WriteCopy(*source, file.To, *bytes);
 }
 
@@ -196,8 +194,8 @@ Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
     std::error_code error;
     fs::create_directories(plan.Folder, error);
     if (error)
-        return Fail(
-            Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error.value()));
+        return Fail(Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
+                        std::strerror(error.value())));
     std::vector<fs::path> made;
     // A failure takes back every copy made, so no half copy is left.
     auto undo = [&made](Result<void> failed) {
