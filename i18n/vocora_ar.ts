@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>لا يستطيع مجلد هذه الملفات قفلها (مثل مجلد شبكة لا تعمل خدمة القفل فيه)، لذا لا يمكن ملاحظة برنامج آخر يحررها أو حفظ لا يزال جاريًا. يفحص الحفظ هنا الملفات قبيل استبدالها مباشرة، ولا يمس البدء حفظًا ربما لا يزال جاريًا.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>لم يتم حفظ أي شيء.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -390,10 +394,6 @@
         <translation>أتريد إنشاء مجلد Vocora خاص بك (%1) فيه نسخة من ملفات الكلمات والأصوات وconfig.cfg، ومتابعة العمل هناك؟ بعد ذلك سيبدأ Vocora من القائمة في ذلك المجلد.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>لم يتم حفظ أي شيء.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>لم يتم إنشاء مجلد Vocora الخاص بك: %1</translation>
     </message>
@@ -663,10 +663,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>الملف %1 موجود لكن تتعذر قراءته، لذا لم يُستبدل. لم يتم حفظ أي شيء.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1037,10 +1033,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>لا توجد تغييرات للحفظ.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1504,10 +1496,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source> and </source>
         <translation> و </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>La carpeta d&apos;aquests fitxers no els pot blocar (per exemple, una carpeta de xarxa el servei de blocatge de la qual no funciona), per tant no es pot detectar si un altre programa els edita o si encara s&apos;està fent un desament. Un desament aquí comprova els fitxers just abans de substituir-los, i en iniciar-se es deixa tal com és un desament que potser encara s&apos;està fent.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>No s&apos;ha desat res.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -401,10 +405,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>No s&apos;ha pogut crear la vostra carpeta pròpia del Vocora: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No s&apos;ha desat res.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -639,10 +639,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 existeix però no es pot llegir, per això no se substitueix. No s&apos;ha desat res.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No s&apos;ha desat res.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1025,10 +1021,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
     <message>
         <source>No changes to save.</source>
         <translation>No hi ha canvis per desar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No s&apos;ha desat res.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1518,10 +1510,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
     <message>
         <source> and </source>
         <translation> i </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No s&apos;ha desat res.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

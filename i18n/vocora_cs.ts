@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Složka těchto souborů je neumí zamknout (například síťová složka, jejíž služba zámků neběží), proto nelze poznat, že je upravuje jiný program nebo že ukládání stále probíhá. Ukládání zde soubory zkontroluje těsně předtím, než je nahradí, a při spuštění se ukládání, které možná stále probíhá, ponechá beze změny.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nic nebylo uloženo.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -404,10 +408,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>Vaši vlastní složku Vocora nebylo možné vytvořit: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nebylo uloženo.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -645,10 +645,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 existuje, ale nelze ho přečíst, proto nebude nahrazen. Nic nebylo uloženo.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nebylo uloženo.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1031,10 +1027,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
     <message>
         <source>No changes to save.</source>
         <translation>Žádné změny k uložení.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nebylo uloženo.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1529,10 +1521,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
     <message>
         <source> and </source>
         <translation> a </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nebylo uloženo.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Der Ordner dieser Dateien kann sie nicht sperren (zum Beispiel ein Netzwerkordner, dessen Sperrdienst nicht läuft). Ein anderes Programm, das sie bearbeitet, oder ein noch laufendes Speichern kann daher nicht bemerkt werden. Ein Speichern hier prüft die Dateien kurz bevor es sie ersetzt, und ein Start lässt ein Speichern in Ruhe, das vielleicht noch läuft.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Es wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Ihren eigenen Vocora-Ordner %1 mit einer Kopie der Wortdateien, der Töne und der config.cfg anlegen und dort weiterarbeiten? Aus dem Menü gestartet, öffnet Vocora von da an diesen Ordner.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Ihr eigener Vocora-Ordner wurde nicht angelegt: %1</translation>
     </message>
@@ -639,10 +639,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 ist vorhanden, kann aber nicht gelesen werden und wird daher nicht ersetzt. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1013,10 +1009,6 @@ Beim Öffnen wird es ausgeführt, und ein Programm kann auf diesem Computer alle
     <message>
         <source>No changes to save.</source>
         <translation>Keine Änderungen zu speichern.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1468,10 +1460,6 @@ Beim Öffnen wird es ausgeführt, und ein Programm kann auf diesem Computer alle
     <message>
         <source> and </source>
         <translation> und </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

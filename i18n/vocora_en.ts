@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -638,10 +638,6 @@
     </message>
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1003,10 +999,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source>No changes to save.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1456,10 +1448,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

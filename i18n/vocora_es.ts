@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>La carpeta de estos archivos no puede bloquearlos (por ejemplo, una carpeta de red cuyo servicio de bloqueo no está en marcha), así que no se puede notar si otro programa los edita o si un guardado sigue en marcha. Un guardado aquí comprueba los archivos justo antes de reemplazarlos, y al iniciarse no se toca un guardado que quizá siga en marcha.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>No se guardó nada.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>¿Crear tu propia carpeta de Vocora, %1, con una copia de los archivos de palabras, los sonidos y config.cfg, y seguir allí? A partir de entonces, Vocora se iniciará allí desde el menú.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>No se guardó nada.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>No se creó tu propia carpeta de Vocora: %1</translation>
     </message>
@@ -639,10 +639,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 existe, pero no se puede leer, así que no se reemplaza. No se guardó nada.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No se guardó nada.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1013,10 +1009,6 @@ Al abrirlo se ejecuta, y un programa puede cambiar cualquier cosa en este equipo
     <message>
         <source>No changes to save.</source>
         <translation>No hay cambios que guardar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No se guardó nada.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1468,10 +1460,6 @@ Al abrirlo se ejecuta, y un programa puede cambiar cualquier cosa en este equipo
     <message>
         <source> and </source>
         <translation> y </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No se guardó nada.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

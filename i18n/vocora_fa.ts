@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>پوشهٔ این فایل‌ها نمی‌تواند آن‌ها را قفل کند (برای نمونه پوشهٔ شبکه‌ای که سرویس قفل آن اجرا نمی‌شود)، بنابراین نمی‌توان متوجه شد که برنامهٔ دیگری آن‌ها را ویرایش می‌کند یا ذخیره‌ای هنوز در حال انجام است. ذخیره در اینجا درست پیش از جایگزینی فایل‌ها آن‌ها را بررسی می‌کند و هنگام شروع، ذخیره‌ای که شاید هنوز در حال انجام باشد دست‌نخورده می‌ماند.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>هیچ چیز ذخیره نشد.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -398,10 +402,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>ساختن پوشهٔ Vocora خودتان ممکن نشد: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>هیچ چیز ذخیره نشد.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -633,10 +633,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 وجود دارد اما خوانده نمی‌شود، بنابراین جایگزین نشد. هیچ چیز ذخیره نشد.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>هیچ چیز ذخیره نشد.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1019,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>تغییری برای ذخیره نیست.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>هیچ چیز ذخیره نشد.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1507,10 +1499,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source> and </source>
         <translation> و </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>هیچ چیز ذخیره نشد.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

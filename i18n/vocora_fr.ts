@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Le dossier de ces fichiers ne peut pas les verrouiller (par exemple un dossier réseau dont le service de verrouillage ne fonctionne pas)&#xa0;; un autre programme qui les modifie, ou un enregistrement encore en cours, ne peut donc pas être remarqué. Ici, un enregistrement vérifie les fichiers juste avant de les remplacer, et un démarrage laisse tel quel un enregistrement qui est peut-être encore en cours.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Rien n’a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Créer votre propre dossier Vocora, %1, avec une copie des fichiers de mots, des sons et de config.cfg, et continuer là-bas&#xa0;? Lancé depuis le menu, Vocora démarrera désormais dans ce dossier.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Rien n’a été enregistré.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Votre propre dossier Vocora n’a pas été créé&#xa0;: %1</translation>
     </message>
@@ -639,10 +639,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 existe mais ne peut pas être lu&#xa0;; il n’est donc pas remplacé. Rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1013,10 +1009,6 @@ L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet 
     <message>
         <source>No changes to save.</source>
         <translation>Aucune modification à enregistrer.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1468,10 +1460,6 @@ L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet 
     <message>
         <source> and </source>
         <translation> et </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>התיקייה של קבצים אלה אינה יכולה לנעול אותם (למשל תיקיית רשת ששירות הנעילה שלה אינו פועל), ולכן אי אפשר להבחין בתוכנה אחרת שעורכת אותם או בשמירה שעדיין פועלת. שמירה כאן בודקת את הקבצים רגע לפני שהיא מחליפה אותם, ובהפעלה נשארת ללא שינוי שמירה שאולי עדיין פועלת.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>לא נשמר דבר.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -401,10 +405,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>לא ניתן היה ליצור את תיקיית Vocora שלך: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>לא נשמר דבר.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -639,10 +639,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 קיים אבל אינו ניתן לקריאה, ולכן הוא לא הוחלף. לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>לא נשמר דבר.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1025,10 +1021,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>אין שינויים לשמירה.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>לא נשמר דבר.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1518,10 +1510,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source> and </source>
         <translation> ו־</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>לא נשמר דבר.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Ezeknek a fájloknak a mappája nem tudja zárolni őket (például egy hálózati mappa, amelynek zárolási szolgáltatása nem fut), ezért nem vehető észre, ha egy másik program szerkeszti őket, vagy ha egy mentés még fut. Itt a mentés közvetlenül a csere előtt ellenőrzi a fájlokat, és indításkor a program érintetlenül hagyja az esetleg még futó mentést.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nem történt mentés.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -398,10 +402,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>A saját Vocora-mappáját nem sikerült létrehozni: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nem történt mentés.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -633,10 +633,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>A(z) %1 létezik, de nem olvasható, ezért a program nem cseréli le. Nem történt mentés.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nem történt mentés.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1019,10 +1015,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
     <message>
         <source>No changes to save.</source>
         <translation>Nincs mentendő módosítás.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nem történt mentés.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1507,10 +1499,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
     <message>
         <source> and </source>
         <translation> és </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nem történt mentés.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>La cartella di questi file non può bloccarli (per esempio una cartella di rete il cui servizio di blocco non è attivo), quindi non si può notare un altro programma che li modifica, né un salvataggio ancora in corso. Qui un salvataggio controlla i file subito prima di sostituirli, e all&apos;avvio un salvataggio che potrebbe essere ancora in corso viene lasciato com&apos;è.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Non è stato salvato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Creare la tua cartella di Vocora, %1, con una copia dei file di parole, dei suoni e di config.cfg, e continuare lì? Da allora in poi Vocora, avviato dal menu, partirà da lì.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Non è stato salvato nulla.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>La tua cartella di Vocora non è stata creata: %1</translation>
     </message>
@@ -639,10 +639,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 esiste ma non può essere letto, quindi non viene sostituito. Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1013,10 +1009,6 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
     <message>
         <source>No changes to save.</source>
         <translation>Nessuna modifica da salvare.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1468,10 +1460,6 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
     <message>
         <source> and </source>
         <translation> e </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>このファイルのフォルダーではファイルをロックできません(ロックサービスが動いていないネットワークフォルダーなど)。そのため、ほかのプログラムによる編集や、まだ実行中の保存に気付くことができません。ここでの保存は、ファイルを置き換える直前にファイルを確認します。また起動時には、まだ実行中かもしれない保存はそのままにします。</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>何も保存されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -375,10 +379,6 @@
         <translation>単語ファイル、サウンド、config.cfg のコピーを入れた自分用の Vocora フォルダー (%1) を作成して、そちらで続けますか？以後、メニューから起動した Vocora はそのフォルダーで起動します。</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>何も保存されませんでした。</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>自分用の Vocora フォルダーは作成されませんでした: %1</translation>
     </message>
@@ -633,10 +633,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 は存在しますが読み込めないため、置き換えません。何も保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>何も保存されませんでした。</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1007,10 +1003,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>保存する変更はありません。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>何も保存されませんでした。</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1459,10 +1451,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source> and </source>
         <translation> と </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>何も保存されませんでした。</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

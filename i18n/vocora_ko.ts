@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>이 파일들이 있는 폴더는 파일을 잠글 수 없습니다(예: 잠금 서비스가 실행되지 않는 네트워크 폴더). 따라서 다른 프로그램이 파일을 편집하거나 저장이 아직 진행 중이어도 알아챌 수 없습니다. 여기서는 파일을 바꾸기 직전에 저장이 파일을 확인하며, 시작할 때 아직 진행 중일 수 있는 저장은 그대로 둡니다.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>아무것도 저장하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -398,10 +402,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>나만의 Vocora 폴더를 만들 수 없습니다: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>아무것도 저장하지 않았습니다.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -633,10 +633,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1이(가) 있지만 읽을 수 없으므로 바꾸지 않습니다. 아무것도 저장하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>아무것도 저장하지 않았습니다.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1019,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>저장할 변경 사항이 없습니다.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>아무것도 저장하지 않았습니다.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1507,10 +1499,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source> and </source>
         <translation> 및 </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>아무것도 저장하지 않았습니다.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>De map van deze bestanden kan ze niet vergrendelen (bijvoorbeeld een netwerkmap waarvan de vergrendelingsdienst niet draait), dus een ander programma dat ze bewerkt, of het opslaan dat nog bezig is, kan niet worden opgemerkt. Het opslaan hier controleert de bestanden vlak voordat het ze vervangt, en een start laat het opslaan dat misschien nog bezig is met rust.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Er is niets opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Je eigen Vocora-map, %1, maken met een kopie van de woordbestanden, de geluiden en config.cfg, en daar verdergaan? Vocora start vanaf dan vanuit het menu in die map.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Er is niets opgeslagen.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Je eigen Vocora-map is niet gemaakt: %1</translation>
     </message>
@@ -639,10 +639,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 bestaat, maar kan niet worden gelezen en wordt daarom niet vervangen. Er is niets opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1013,10 +1009,6 @@ Openen betekent uitvoeren, en een programma kan alles op deze computer wijzigen.
     <message>
         <source>No changes to save.</source>
         <translation>Geen wijzigingen om op te slaan.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1468,10 +1460,6 @@ Openen betekent uitvoeren, en een programma kan alles op deze computer wijzigen.
     <message>
         <source> and </source>
         <translation> en </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Folder tych plików nie może ich blokować (na przykład folder sieciowy, którego usługa blokad nie działa), więc nie da się zauważyć innego programu, który je edytuje, ani zapisu, który wciąż trwa. Zapis sprawdza tu pliki tuż przed ich zastąpieniem, a uruchomienie pozostawia bez zmian zapis, który może wciąż trwać.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nic nie zostało zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -381,10 +385,6 @@
         <translation>Utworzyć własny folder Vocora (%1) z kopią plików słów, dźwięków i pliku config.cfg i kontynuować tam? Odtąd program Vocora uruchamiany z menu będzie korzystał z tego folderu.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Nie utworzono własnego folderu Vocora: %1</translation>
     </message>
@@ -645,10 +645,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>Plik %1 istnieje, ale nie można go odczytać, więc nie został zastąpiony. Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1019,10 +1015,6 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
     <message>
         <source>No changes to save.</source>
         <translation>Brak zmian do zapisania.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1477,10 +1469,6 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
     <message>
         <source> and </source>
         <translation> i </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

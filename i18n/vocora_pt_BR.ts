@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>A pasta destes arquivos não consegue bloqueá-los (por exemplo, uma pasta de rede cujo serviço de bloqueio não está em execução), então não é possível perceber outro programa editando-os, nem um salvamento ainda em andamento. Aqui, um salvamento confere os arquivos logo antes de substituí-los, e uma inicialização deixa como está um salvamento que talvez ainda esteja em andamento.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nada foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Criar a sua própria pasta do Vocora, %1, com uma cópia dos arquivos de palavras, dos sons e do config.cfg, e continuar lá? A partir de então, o Vocora aberto pelo menu iniciará nessa pasta.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Nada foi salvo.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>A sua própria pasta do Vocora não foi criada: %1</translation>
     </message>
@@ -639,10 +639,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 existe, mas não pode ser lido, por isso não foi substituído. Nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nada foi salvo.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1013,10 +1009,6 @@ Abri-lo significa executá-lo, e um programa pode alterar qualquer coisa neste c
     <message>
         <source>No changes to save.</source>
         <translation>Nenhuma alteração para salvar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nada foi salvo.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1468,10 +1460,6 @@ Abri-lo significa executá-lo, e um programa pode alterar qualquer coisa neste c
     <message>
         <source> and </source>
         <translation> e </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nada foi salvo.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

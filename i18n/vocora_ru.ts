@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Папка этих файлов не может их блокировать (например, сетевая папка, служба блокировок которой не запущена), поэтому нельзя заметить другую программу, которая их редактирует, или ещё идущее сохранение. Сохранение здесь проверяет файлы непосредственно перед тем, как их заменить, а при запуске сохранение, которое, возможно, ещё идёт, не трогается.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Ничего не сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -381,10 +385,6 @@
         <translation>Создать вашу личную папку Vocora (%1) с копией файлов слов, звуков и config.cfg и продолжить работу там? После этого Vocora будет запускаться из меню в этой папке.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Ничего не сохранено.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Ваша личная папка Vocora не создана: %1</translation>
     </message>
@@ -645,10 +645,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>Файл %1 существует, но его не удаётся прочитать, поэтому он не заменён. Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Ничего не сохранено.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1019,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>Нет изменений для сохранения.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Ничего не сохранено.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1477,10 +1469,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source> and </source>
         <translation> и </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Ничего не сохранено.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

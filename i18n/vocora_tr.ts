@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Bu dosyaların klasörü onları kilitleyemiyor (örneğin kilit hizmeti çalışmayan bir ağ klasörü); bu yüzden onları düzenleyen başka bir program ya da hâlâ süren bir kaydetme fark edilemez. Burada bir kaydetme, dosyaları değiştirmeden hemen önce denetler ve bir başlangıç, hâlâ sürüyor olabilecek bir kaydetmeye dokunmaz.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Hiçbir şey kaydedilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -375,10 +379,6 @@
         <translation>Kelime dosyalarının, seslerin ve config.cfg dosyasının bir kopyasıyla kendi Vocora klasörünüz (%1) oluşturulup orada devam edilsin mi? Bundan sonra menüden başlatılan Vocora bu klasörde açılacak.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Hiçbir şey kaydedilmedi.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Kendi Vocora klasörünüz oluşturulmadı: %1</translation>
     </message>
@@ -633,10 +633,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 mevcut ancak okunamıyor, bu yüzden üzerine yazılmadı. Hiçbir şey kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Hiçbir şey kaydedilmedi.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1007,10 +1003,6 @@ Açılması, programın çalıştırılması demektir ve bir program bu bilgisay
     <message>
         <source>No changes to save.</source>
         <translation>Kaydedilecek değişiklik yok.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Hiçbir şey kaydedilmedi.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1459,10 +1451,6 @@ Açılması, programın çalıştırılması demektir ve bir program bu bilgisay
     <message>
         <source> and </source>
         <translation> ve </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Hiçbir şey kaydedilmedi.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

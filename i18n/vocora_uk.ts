@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Тека цих файлів не може їх блокувати (наприклад, мережева тека, служба блокувань якої не запущена), тому не можна помітити іншу програму, яка їх редагує, чи збереження, що ще триває. Збереження тут перевіряє файли безпосередньо перед тим, як їх замінити, а під час запуску збереження, яке, можливо, ще триває, не чіпається.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Нічого не збережено.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -381,10 +385,6 @@
         <translation>Створити вашу власну теку Vocora (%1) з копією файлів слів, звуків і config.cfg і продовжити роботу там? Відтоді Vocora запускатиметься з меню в цій теці.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Нічого не збережено.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Вашу власну теку Vocora не створено: %1</translation>
     </message>
@@ -645,10 +645,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>Файл %1 існує, але його не вдається прочитати, тому його не замінено. Нічого не збережено.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Нічого не збережено.</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1019,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>Немає змін для збереження.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Нічого не збережено.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1477,10 +1469,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source> and </source>
         <translation> і </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Нічого не збережено.</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

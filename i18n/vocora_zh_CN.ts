@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>这些文件所在的文件夹无法锁定它们（例如锁定服务未运行的网络文件夹），因此无法察觉其他程序正在编辑它们，也无法察觉仍在进行的保存。此处的保存会在替换文件之前检查它们，启动时也不会处理可能仍在进行的保存。</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>未保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -375,10 +379,6 @@
         <translation>要创建你自己的 Vocora 文件夹（%1），在其中放入单词文件、声音和 config.cfg 的副本，并在那里继续吗？此后从菜单启动的 Vocora 都将在那里启动。</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>未保存任何内容。</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>未创建你自己的 Vocora 文件夹：%1</translation>
     </message>
@@ -633,10 +633,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 已存在但无法读取，因此不会替换它。未保存任何内容。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未保存任何内容。</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1007,10 +1003,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>没有要保存的更改。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未保存任何内容。</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1459,10 +1451,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source> and </source>
         <translation> 和 </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未保存任何内容。</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

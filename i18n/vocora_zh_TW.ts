@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>這些檔案所在的資料夾無法鎖定它們（例如鎖定服務未執行的網路資料夾），因此無法察覺其他程式正在編輯它們，或仍在進行中的儲存。在此儲存時，會在取代檔案之前檢查檔案；啟動時，也不會處理可能仍在進行中的儲存。</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>未儲存任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -398,10 +402,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>無法建立您自己的 Vocora 資料夾：%1。</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未儲存任何內容。</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -633,10 +633,6 @@
     <message>
         <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
         <translation>%1 已存在但無法讀取，因此不會取代。未儲存任何內容。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未儲存任何內容。</translation>
     </message>
     <message>
         <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
@@ -1019,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>沒有要儲存的變更。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未儲存任何內容。</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1507,10 +1499,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source> and </source>
         <translation> 和 </translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未儲存任何內容。</translation>
     </message>
     <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>

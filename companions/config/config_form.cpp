@@ -424,7 +424,7 @@ ConfigForm::Outcome ConfigForm::FirstLook()
 ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 {
     if (!MoveToOwnFolder(own::Moment::Saving)) {
-        ShowOutcome(tr("Nothing was saved."), Verdict::Problem);
+        ShowOutcome(NothingSavedText(), Verdict::Problem);
         return Outcome::Failed;
     }
     // A new own folder's config.cfg was made with these values.
@@ -440,8 +440,8 @@ ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
             tr("Your own Vocora folder has a config.cfg of its own. Replace it "
                "with these settings?"),
             Caption())) {
-        Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
-        ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+        Services_.Desktop.Messages.ShowMessage(this, NothingSavedText(), Caption());
+        ShowStatus(NothingSavedText(), Verdict::Problem);
         return Outcome::Failed;
     }
     return Outcome::GoOn;
@@ -467,8 +467,8 @@ bool ConfigForm::CommitSave(SavePlan plan)
             return false;
         }
         if (!Services_.Desktop.Messages.Confirm(this, step.Text, Caption())) {
-            Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
-            ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+            Services_.Desktop.Messages.ShowMessage(this, NothingSavedText(), Caption());
+            ShowStatus(NothingSavedText(), Verdict::Problem);
             return false;
         }
     }

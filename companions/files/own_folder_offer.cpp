@@ -9,6 +9,7 @@
 #include "qt_text.h"
 #include "shown_message.h"
 #include "shown_text.h"
+#include "write_texts.h"
 
 namespace vocora::own {
 
@@ -168,7 +169,7 @@ std::optional<OwnCopy> TakeOwnFolderOffer(const WindowMessages& ask, OwnFolderOf
     }
     if (!ask.Confirm(offer.Question)) {
         if (offer.When == Moment::Saving)
-            ask.Tell(QCoreApplication::translate("OwnFolder", "Nothing was saved."));
+            ask.Tell(NothingSavedText());
         return std::nullopt;
     }
     if (!MakeCopy(ask, offer)) return std::nullopt;

@@ -418,7 +418,7 @@ QString WriteRefusal(const WordFile& file)
 PlannedWrite PlanWrite(ListSide side, const WordFile& file, const RowTexts& rows,
                        const FileStamp& onDisk, std::vector<SaveStep>& steps)
 {
-    const QString nothingSaved = Texts::tr("Nothing was saved.");
+    const QString nothingSaved = NothingSavedText();
     if (onDisk != file.Stamp) steps.push_back(Ask(ChangedQuestion(file, onDisk), nothingSaved));
     FileBytes bytes = PrepareFileBytes(rows, file.Format);
     if (bytes.NeedsUtf8) {
@@ -539,7 +539,7 @@ QString WriteFailureText(const WriteError& error)
         return (error.PutBack > 0 ? Texts::tr("Nothing was saved: a file could not be replaced "
                                               "after the other was, so that one was put back, "
                                               "and both files are as they were.")
-                                  : Texts::tr("Nothing was saved.")) +
+                                  : NothingSavedText()) +
                QStringLiteral("\n\n") + reason;
     }
     // The file that was replaced keeps its new rows; the edits stay

@@ -43,6 +43,7 @@
 #include "standard_keys.h"
 #include "word_file_names.h"
 #include "word_files_dialog.h"
+#include "write_texts.h"
 
 namespace vocora::words {
 
@@ -879,7 +880,7 @@ bool WordsWindow::SaveAs()
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
                               .arg(there.join(tr(" and "))))) {
-        Prompts_.Tell(tr("Nothing was saved."));
+        Prompts_.Tell(NothingSavedText());
         return false;
     }
     if (!Editor_.SaveAs(a.toStdString(), b.toStdString(), dialog.AsUtf8(), Prompts_)) {
