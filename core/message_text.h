@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "file_path.h"
 #include "text_mark.h"
 
 namespace vocora {
@@ -31,6 +32,7 @@ struct MessageValue {
 
     static MessageValue Number(long long number) { return {std::to_string(number), Kind::Number}; }
     static MessageValue FileName(std::string path) { return {std::move(path), Kind::FileName}; }
+    static MessageValue FileName(const FilePath& path) { return {path.Utf8(), Kind::FileName}; }
     static MessageValue Term(std::string source, std::string_view context = "vocora")
     {
         return {std::move(source), Kind::Term, context};

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_path.h"
 #include "message_text.h"
 #include "text_mark.h"
 
@@ -45,7 +46,7 @@ public:
     // A modal message with an OK button only; returns when the user closes it.
     virtual void Message(const MessageText& text, std::string_view caption) = 0;
     // Starts a sound file and returns at once, stopping any cue still playing.
-    virtual void PlaySound(const std::string& path) = 0;
+    virtual void PlaySound(const FilePath& path) = 0;
 };
 
 }  // namespace vocora

@@ -1,8 +1,12 @@
 #include "word_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "file_read.h"
+#include "line_chunks.h"
 #include "text.h"
 
 namespace vocora {
@@ -32,22 +36,28 @@ RowStore DecodeWordRows(std::string fileBytes)
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(fileBytes))));
 }
 
+RowStore DecodeWordRows(ByteBuffer fileBytes)
+{
+    const std::string_view view(fileBytes.data(), fileBytes.size());
+    if (!HasByteOrderMark(view) && IsNfcUtf8(view)) return RowStore::FromLines(std::move(fileBytes));
+    return DecodeWordRows(std::string(view));
+}
+
 namespace {
 
 // The line ends of decoded text, where a UTF-16 line end is one or two bytes
 // like any other.
 void MeasureLineEnds(std::string_view text, FileFormat& format)
 {
-    std::size_t lf = 0, crlf = 0;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
-         at = text.find('\n', at + 1)) {
-        if (at > 0 && text[at - 1] == '\r')
-            ++crlf;
-        else
-            ++lf;
-    }
+    const std::size_t crlf = CountCrLfs(text);
+    const std::size_t lf = CountNewlines(text) - crlf;
     format.EndsSeen = lf + crlf > 0;
-    format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
+    // Text without a line end (an empty file, as New Word Files makes one)
+    // is written with the system's, as a new file is.
+    if (format.EndsSeen)
+        format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
+    else
+        format.Ends = NewFileEnds;
     format.FinalNewline = text.empty() || text.back() == '\n';
 }
 
@@ -77,7 +87,7 @@ DecodedWordFile DecodeWordFile(ByteBuffer fileBytes)
     return file;
 }
 
-Result<RowStore> ReadWordFile(const std::string& path)
+Result<RowStore> ReadWordFile(const FilePath& path)
 {
     Result<ByteBuffer> read = ReadFileBytes(path);
     if (!read) return Fail(std::move(read).Error());
@@ -93,7 +103,30 @@ Result<RowStore> ReadWordFile(const std::string& path)
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(text))));
 }
 
-bool LoadWordFile(const std::string& path, WordList& list)
+std::array<Result<RowStore>, 2> ReadWordFiles(const FilePath& a, const FilePath& b)
+{
+    std::array<Result<RowStore>, 2> rows = {RowStore(), RowStore()};
+    const auto read = [&](std::size_t which) { rows[which] = ReadWordFile(which == 0 ? a : b); };
+    if (ReadAtOnce(a, b)) {
+        RunParts(2, read);
+    } else {
+        read(0);
+        read(1);
+    }
+    return rows;
+}
+
+bool ReadAtOnce(const FilePath& a, const FilePath& b)
+{
+    const auto bytes = [](const FilePath& path) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path.Native(), error);
+        return error ? 0 : size;
+    };
+    return bytes(a) + bytes(b) >= (std::uintmax_t{1} << 20);
+}
+
+bool LoadWordFile(const FilePath& path, WordList& list)
 {
     Result<RowStore> rows = ReadWordFile(path);
     if (!rows) return false;

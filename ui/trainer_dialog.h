@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "desktop_services.h"
+#include "files_ahead.h"
 #include "list_picks.h"
 #include "practice.h"
 #include "question_fields.h"
@@ -36,6 +37,8 @@ struct TrainerServices {
     SoundService& Sounds;
     RandomSource& Random;
     DesktopServices Desktop = {};
+    // The word files read since the program started, if any.
+    WordFilesAhead* Ahead = nullptr;
 };
 
 class CTrainerDlg final : public QDialog, public TrainerWindow {
@@ -54,7 +57,7 @@ public:
     // TrainerWindow
     void UpdateData(bool take) override;
     void Message(const MessageText& text, std::string_view caption) override;
-    void PlaySound(const std::string& path) override;
+    void PlaySound(const FilePath& path) override;
     TrainerValues& Values() override { return Values_; }
     WordList& List(ListSide side) override;
     void SetListVisible(ListSide side, bool visible) override;
@@ -119,6 +122,9 @@ private:
     WindowDragger Dragger_{*this};
     bool Initialised_ = false;
     QString SpokenQuestion_;
+    // A message box was shown since the question was last spoken: the
+    // keyboard comes back from it, and the control it comes to is read then.
+    bool KeyboardComesBack_ = false;
 };
 
 }  // namespace vocora

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "native_path.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "shown_message.h"
 #include "shown_text.h"
@@ -19,7 +19,7 @@ namespace {
 
 QString Shown(const fs::path& path)
 {
-    return QuotedPath(FromUtf8(PathText(path)));
+    return QuotedPath(FilePath(path));
 }
 
 // Said after a failure at a save, so the user knows the edits are only on screen.
@@ -121,7 +121,7 @@ Places Places::Here(const fs::path& programFolder)
 
 Places Places::OfThisProgram()
 {
-    return Here(NativePath(ToUtf8(QCoreApplication::applicationDirPath())));
+    return Here(PathOf(QCoreApplication::applicationDirPath()).Native());
 }
 
 bool IsInstalledDemo(const Places& places, const fs::path& folder)

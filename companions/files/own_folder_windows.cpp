@@ -3,7 +3,6 @@
 #include <fstream>
 #include <random>
 
-#include "native_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
 

@@ -6,6 +6,7 @@
 #include "config_values.h"
 #include "file_read.h"
 #include "own_folder.h"
+#include "qt_path.h"
 
 namespace vocora::files {
 
@@ -60,7 +61,7 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
                                          "OwnFolder"}
                            : MessageText{
                                  QT_TRANSLATE_NOOP("OwnFolder", "%1 is a folder, not a word file."),
-                                 {MessageValue::FileName(file->string())},
+                                 {MessageValue::FileName(FilePath(*file))},
                                  "OwnFolder"}});
         }
     }
@@ -78,10 +79,10 @@ std::optional<ConfigNaming> ReadForNaming(const fs::path& folder, const fs::path
     config.Folder = folder;
     config.A = a;
     config.B = b;
-    config.Stamp = StampOf(path.string());
+    config.Stamp = StampOf(FilePath(path));
     std::error_code error;
     if (fs::exists(path, error) || error) {
-        Result<std::string> read = ReadWholeFile(path.string());
+        Result<std::string> read = ReadWholeFile(FilePath(path));
         if (!read) return std::nullopt;
         config.Bytes = *std::move(read);
         config.Values = config::LoadValues(*config.Bytes);
@@ -99,7 +100,7 @@ Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWr
     if (!composed)
         return Fail(
             NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Message});
-    const FileToWrite file{(config.Folder / SettingsFileName).string(), std::move(*composed),
+    const FileToWrite file{FilePath(config.Folder / SettingsFileName), std::move(*composed),
                            config.Stamp};
     if (const Result<void, WriteError> written = writer.WriteFiles(std::span(&file, 1)); !written)
         return Fail(NamingFailure{NamingFailure::Kind::NotWritten,

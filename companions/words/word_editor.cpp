@@ -13,7 +13,8 @@
 #include <stdexcept>
 
 #include "file_read.h"
-#include "native_path.h"
+#include "line_chunks.h"
+#include "qt_path.h"
 #include "pair_commands.h"
 #include "qt_text.h"
 #include "settings.h"
@@ -27,13 +28,13 @@ namespace vocora::words {
 
 namespace {
 
-QString Name(const std::string& path)
+QString Name(const FilePath& path)
 {
-    return QFileInfo(QString::fromStdString(path)).fileName();
+    return QtPath(path.FileName());
 }
 
 // A file's name as a message quotes it.
-QString QuotedName(const std::string& path)
+QString QuotedName(const FilePath& path)
 {
     return QuotedPath(Name(path));
 }
@@ -48,8 +49,12 @@ const RowStore& RowsOf(const WordFile& file)
 bool SameRows(const RowTexts& rows, const RowStore& store)
 {
     if (rows.size() != static_cast<std::size_t>(store.Count())) return false;
+    RowStore::Reader reader(store);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i] != store.Text(static_cast<int>(i))) return false;
+        const std::string_view row = reader.Text(static_cast<int>(i));
+        // A row still where the file's rows are kept is that row.
+        if (rows[i].data() == row.data() && rows[i].size() == row.size()) continue;
+        if (rows[i] != row) return false;
     }
     return true;
 }
@@ -61,10 +66,9 @@ QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
 {
     if (onDisk.IsLink && !file.Stamp.IsLink) {
         std::error_code error;
-        const std::string target =
-            PathText(std::filesystem::canonical(NativePath(file.Path), error));
-        const QString where = error ? Texts::tr("a file that is not there")
-                                    : QuotedPath(QString::fromStdString(target));
+        const FilePath target(std::filesystem::canonical(file.Path.Native(), error));
+        const QString where =
+            error ? Texts::tr("a file that is not there") : QuotedPath(target);
         return Texts::tr(
                    "%1 was changed by another program since it was opened: it is now a "
                    "link to %2. Replace %2 with the words shown here?")
@@ -83,7 +87,7 @@ QString ReloadQuestion()
         "the last save would be lost; without that they stay here, unsaved.");
 }
 
-MessageText NoMemoryText(const std::string& pathA, const std::string& pathB)
+MessageText NoMemoryText(const FilePath& pathA, const FilePath& pathB)
 {
     return WordsMessage(QT_TRANSLATE_NOOP("Words",
                                           "%1 and %2 are too large for the memory left, so they "
@@ -105,7 +109,7 @@ WordEditor::WordEditor(AtomicWriter& writer) : Writer_(writer)
 Result<void> WordEditor::OpenFolder(const QString& folder)
 {
     const QDir dir(folder);
-    const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
+    const FilePath config = PathOf(dir.filePath(QString::fromLatin1(SettingsFileName)));
     Settings settings;
     ReadSettingsFile(config, settings, 2);
     const QString before = Folder_;
@@ -115,10 +119,10 @@ Result<void> WordEditor::OpenFolder(const QString& folder)
         static_cast<void>(OpenFiles({}, {}));
         return Fail(Problem{});
     }
-    auto resolve = [&](const std::string& path) {
-        return QDir::isAbsolutePath(QString::fromStdString(path))
-                   ? path
-                   : dir.filePath(QString::fromStdString(path)).toStdString();
+    // A config.cfg value as the file it names, read as Vocora reads it.
+    auto resolve = [&](const std::string& value) {
+        const FilePath path(value);
+        return path.IsAbsolute() ? path : PathOf(dir.path()) / path;
     };
     Result<void> opened = OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB));
     if (!opened) {
@@ -130,11 +134,27 @@ Result<void> WordEditor::OpenFolder(const QString& folder)
     return Done();
 }
 
-Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
+namespace {
+
+// Both files read at once: reading is most of an open. An empty path gives
+// no file.
+std::array<WordFile, 2> OpenBoth(const FilePath& pathA, const FilePath& pathB)
+{
+    std::array<WordFile, 2> files;
+    RunParts(2, [&](std::size_t column) {
+        const FilePath& path = column == 0 ? pathA : pathB;
+        files[column] = path.IsEmpty() ? WordFile{} : OpenWordFile(path);
+    });
+    return files;
+}
+
+}  // namespace
+
+Result<void> WordEditor::OpenFiles(const FilePath& pathA, const FilePath& pathB)
 {
     // Before anything is read: a save cut short between its two renames
     // would otherwise show one file new and the other old.
-    const std::string paths[] = {pathA, pathB};
+    const FilePath paths[] = {pathA, pathB};
     const Recovery recovery = Writer_.Recover(paths);
     const std::optional<std::string> recovered = RecoveryText(recovery);
     RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
@@ -144,8 +164,7 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
     // the editor goes on with what it showed. The readers below let the
     // failure rise to here, the one place words.exe's open catches it.
     try {
-        files[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
-        files[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
+        files = OpenBoth(pathA, pathB);
         // Pairs the rows, and only then forgets what the table showed.
         Model_.OpenRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
         // Its steps are of the rows before.
@@ -166,8 +185,8 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
             Files_[ColumnOf(side)].Format.Ends = other.Format.Ends;
         }
     }
-    Model_.SetHeaders(pathA.empty() ? TranslatedText(ListName(ListSide::A)) : Name(pathA),
-                      pathB.empty() ? TranslatedText(ListName(ListSide::B)) : Name(pathB));
+    Model_.SetHeaders(pathA.IsEmpty() ? TranslatedText(ListName(ListSide::A)) : Name(pathA),
+                      pathB.IsEmpty() ? TranslatedText(ListName(ListSide::B)) : Name(pathB));
     const QStringList others = LockFiles();
     if (!others.isEmpty()) {
         if (!OpenNote_.isEmpty()) OpenNote_ += QStringLiteral("\n\n");
@@ -198,9 +217,9 @@ QStringList WordEditor::LockFiles()
     QStringList others;
     for (EditLock& lock : Locks_) lock.Release();
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        const std::string& path = Files_[ColumnOf(side)].Path;
+        const FilePath& path = Files_[ColumnOf(side)].Path;
         // One file as both lists is held once, not refused by itself.
-        if (path.empty() || (side == ListSide::B && SameFile())) continue;
+        if (path.IsEmpty() || (side == ListSide::B && SameFile())) continue;
         if (!Locks_[ColumnOf(side)].Take(path)) others << QuotedName(path);
     }
     return others;
@@ -209,8 +228,8 @@ QStringList WordEditor::LockFiles()
 Result<void> WordEditor::Reload()
 {
     if (FromConfig_) return OpenFolder(Folder_);
-    const std::string a = Files_[ColumnOf(ListSide::A)].Path;
-    const std::string b = Files_[ColumnOf(ListSide::B)].Path;
+    const FilePath a = Files_[ColumnOf(ListSide::A)].Path;
+    const FilePath b = Files_[ColumnOf(ListSide::B)].Path;
     return OpenFiles(a, b);
 }
 
@@ -219,7 +238,7 @@ bool WordEditor::OfferReload(const WindowMessages& prompts)
     QStringList changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = Files_[ColumnOf(side)];
-        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp)
+        if (!file.Path.IsEmpty() && StampOf(file.Path) != file.Stamp)
             changed << QuotedName(file.Path);
     }
     if (changed.isEmpty()) return false;
@@ -304,20 +323,20 @@ QString WordEditor::PairingNote() const
 
 std::filesystem::path WordEditor::FolderPath() const
 {
-    return NativePath(Folder_.toStdString());
+    return PathOf(Folder_).Native();
 }
 
-std::filesystem::path WordEditor::FilePath(ListSide side) const
+std::filesystem::path WordEditor::NativeFile(ListSide side) const
 {
-    return NativePath(Files_[ColumnOf(side)].Path);
+    return Files_[ColumnOf(side)].Path.Native();
 }
 
 bool WordEditor::SameFile() const
 {
     if (!HasFiles()) return false;
     std::error_code error;
-    return std::filesystem::weakly_canonical(FilePath(ListSide::A), error) ==
-           std::filesystem::weakly_canonical(FilePath(ListSide::B), error);
+    return std::filesystem::weakly_canonical(NativeFile(ListSide::A), error) ==
+           std::filesystem::weakly_canonical(NativeFile(ListSide::B), error);
 }
 
 QString WordEditor::FileNote() const
@@ -332,17 +351,17 @@ QString WordEditor::FileNote() const
     QStringList notes;
     if (SameFile()) {
         notes << Texts::tr("Both lists are the file %1, so changes cannot be saved.")
-                     .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path)));
+                     .arg(QuotedPath(Files_[ColumnOf(ListSide::A)].Path));
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         if (Files_[ColumnOf(side)].Unreadable && PathTooLong(Files_[ColumnOf(side)].Path)) {
             notes << Texts::tr(
                          "%1: the path is longer than the system allows, so the file "
                          "can be neither read nor saved.")
-                         .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(side)].Path)));
+                         .arg(QuotedPath(Files_[ColumnOf(side)].Path));
         } else if (Files_[ColumnOf(side)].Unreadable) {
             notes << Texts::tr("%1 is there but cannot be read; it will not be replaced.")
-                         .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(side)].Path)));
+                         .arg(QuotedPath(Files_[ColumnOf(side)].Path));
         }
     }
     return notes.join(QLatin1Char(' '));
@@ -367,11 +386,11 @@ bool Written(const SaveInput& input, ListSide side)
 // A file not rewritten must still be the one its pairs were read from:
 // another program's change to it alone would put the files out of step.
 // Then the save offers to read both again instead.
-std::optional<SaveStep> OutOfStep(const SaveInput& input)
+std::optional<SaveStep> OutOfStep(const SaveInput& input, const std::array<bool, 2>& written)
 {
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = input.Files[ColumnOf(side)];
-        if (Written(input, side) || input.OnDisk[ColumnOf(side)] == file.Stamp) continue;
+        if (written[ColumnOf(side)] || input.OnDisk[ColumnOf(side)] == file.Stamp) continue;
         const WordFile& other = input.Files[ColumnOf(OtherSide(side))];
         return SaveStep{
             SaveStep::Kind::Reload,
@@ -401,13 +420,13 @@ QString WriteRefusal(const WordFile& file)
         return Texts::tr(
                    "%1: the path is longer than the system allows, so it "
                    "cannot be saved. Nothing was saved.")
-            .arg(QString::fromStdString(file.Path));
+            .arg(ShownPath(file.Path));
     }
     if (file.Unreadable) {
         return Texts::tr(
                    "%1 is there but cannot be read, so it is not replaced. "
                    "Nothing was saved.")
-            .arg(QString::fromStdString(file.Path));
+            .arg(ShownPath(file.Path));
     }
     return {};
 }
@@ -415,12 +434,12 @@ QString WriteRefusal(const WordFile& file)
 // The bytes of one side's file, and the questions before they replace it:
 // whether to replace a file another program changed, and whether to write
 // it in UTF-8 when its own encoding cannot hold a word.
+// `bytes` are PrepareFileBytes(rows, file.Format), made beforehand.
 PlannedWrite PlanWrite(ListSide side, const WordFile& file, const RowTexts& rows,
-                       const FileStamp& onDisk, std::vector<SaveStep>& steps)
+                       const FileStamp& onDisk, FileBytes bytes, std::vector<SaveStep>& steps)
 {
     const QString nothingSaved = NothingSavedText();
     if (onDisk != file.Stamp) steps.push_back(Ask(ChangedQuestion(file, onDisk), nothingSaved));
-    FileBytes bytes = PrepareFileBytes(rows, file.Format);
     if (bytes.NeedsUtf8) {
         steps.push_back(
             Ask(Texts::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
@@ -450,31 +469,47 @@ SavePlan PlanSave(SaveInput input)
         plan.Writes.clear();
         return plan;
     };
-    if (input.Files[0].Path.empty() || input.Files[1].Path.empty()) return refuse({});
+    if (input.Files[0].Path.IsEmpty() || input.Files[1].Path.IsEmpty()) return refuse({});
     if (input.SameFile) {
         return refuse(
             Texts::tr("Both lists are the same file, so a save of one would change "
                       "the other. Nothing was saved."));
     }
-    if (std::optional<SaveStep> reload = OutOfStep(input)) {
+    // Each a pass over a side's rows, so made once, the two sides at once.
+    std::array<bool, 2> written{};
+    RunParts(2, [&](std::size_t column) {
+        written[column] = Written(input, column == 0 ? ListSide::A : ListSide::B);
+    });
+    if (std::optional<SaveStep> reload = OutOfStep(input, written)) {
         plan.Steps.push_back(std::move(*reload));
         return plan;
     }
     if (input.Unpaired > 0) plan.Steps.push_back(UnpairedQuestion(input.Unpaired));
+    // The bytes are the long part of a save; each side's are its own.
+    std::array<FileBytes, 2> bytes;
+    RunParts(2, [&](std::size_t column) {
+        if (written[column])
+            bytes[column] = PrepareFileBytes(input.Rows[column], input.Files[column].Format);
+    });
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        if (!Written(input, side)) continue;
+        if (!written[ColumnOf(side)]) continue;
         const WordFile& file = input.Files[ColumnOf(side)];
         if (QString why = WriteRefusal(file); !why.isEmpty()) return refuse(std::move(why));
         plan.Writes.push_back(PlanWrite(side, file, input.Rows[ColumnOf(side)],
-                                        input.OnDisk[ColumnOf(side)], plan.Steps));
+                                        input.OnDisk[ColumnOf(side)],
+                                        std::move(bytes[ColumnOf(side)]), plan.Steps));
     }
     return plan;
 }
 
 SavePlan WordEditor::PlanSave() const
 {
+    std::array<RowTexts, 2> rows;
+    RunParts(2, [&](std::size_t column) {
+        rows[column] = Model_.SideRows(column == 0 ? ListSide::A : ListSide::B);
+    });
     SaveInput input{Files_,
-                    {Model_.SideRows(ListSide::A), Model_.SideRows(ListSide::B)},
+                    std::move(rows),
                     SameFile(),
                     Model_.UnpairedCount(),
                     {StampOf(Files_[0].Path), StampOf(Files_[1].Path)},
@@ -587,12 +622,12 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
     return true;
 }
 
-bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+bool WordEditor::SaveAs(const FilePath& pathA, const FilePath& pathB, bool asUtf8,
                         const WindowMessages& prompts)
 {
     const std::array<WordFile, 2> before = Files_;
     const std::array<bool, 2> mustWriteBefore = MustWrite_;
-    const std::array<std::string, 2> paths = {pathA, pathB};
+    const std::array<FilePath, 2> paths = {pathA, pathB};
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         WordFile target;
         target.Path = paths[ColumnOf(side)];
@@ -615,7 +650,7 @@ bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool
     return true;
 }
 
-void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& pathB)
+void WordEditor::AdoptNewFiles(const FilePath& pathA, const FilePath& pathB)
 {
     Files_[ColumnOf(ListSide::A)] = OpenWordFile(pathA);
     Files_[ColumnOf(ListSide::B)] = OpenWordFile(pathB);
@@ -625,10 +660,10 @@ void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& path
     CheckConfig();
 }
 
-void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB)
+void WordEditor::MoveTo(const QString& folder, const FilePath& pathA, const FilePath& pathB)
 {
     Folder_ = QDir(folder).absolutePath();
-    const std::array<std::string, 2> paths = {pathA, pathB};
+    const std::array<FilePath, 2> paths = {pathA, pathB};
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         Files_[ColumnOf(side)].Path = paths[ColumnOf(side)];
         Files_[ColumnOf(side)].Stamp = StampOf(paths[ColumnOf(side)]);
@@ -641,9 +676,9 @@ void WordEditor::CheckConfig()
 {
     const std::filesystem::path folder = FolderPath();
     Settings values;
-    ReadSettingsFile(PathText(folder / SettingsFileName), values, 2);
-    FromConfig_ = HasFiles() && files::NamesWordFiles(folder, values, FilePath(ListSide::A),
-                                                      FilePath(ListSide::B));
+    ReadSettingsFile(FilePath(folder / SettingsFileName), values, 2);
+    FromConfig_ = HasFiles() && files::NamesWordFiles(folder, values, NativeFile(ListSide::A),
+                                                      NativeFile(ListSide::B));
 }
 
 }  // namespace vocora::words

@@ -95,7 +95,7 @@ public:
     // Fails with a NoMemory Problem that says why when the files are too
     // large for the memory left; the editor then keeps what it had.
     Result<void> OpenFolder(const QString& folder);
-    Result<void> OpenFiles(const std::string& pathA, const std::string& pathB);
+    Result<void> OpenFiles(const FilePath& pathA, const FilePath& pathB);
     // What the user should know after the last open: an interrupted save it
     // finished, files another editor has open; empty when nothing.
     const QString& OpenNote() const { return OpenNote_; }
@@ -106,11 +106,11 @@ public:
     const QString& Folder() const { return Folder_; }
     // Folder() and a side's file as the file system takes them.
     std::filesystem::path FolderPath() const;
-    std::filesystem::path FilePath(ListSide side) const;
+    std::filesystem::path NativeFile(ListSide side) const;
     bool HasFiles() const
     {
-        return !Files_[ColumnOf(ListSide::A)].Path.empty() &&
-               !Files_[ColumnOf(ListSide::B)].Path.empty();
+        return !Files_[ColumnOf(ListSide::A)].Path.IsEmpty() &&
+               !Files_[ColumnOf(ListSide::B)].Path.IsEmpty();
     }
     // Both lists come from one file: a save of either side would change
     // the other, so the editor saves neither.
@@ -155,14 +155,14 @@ public:
     // encoding and line ends, or both in UTF-8, and goes on with those.
     // The same questions as Save; on failure the editor stays with the
     // files it had.
-    bool SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+    bool SaveAs(const FilePath& pathA, const FilePath& pathB, bool asUtf8,
                 const WindowMessages& prompts);
     // Goes on with the table as it is in two files that were just made
     // empty; the next save writes the rows into them.
-    void AdoptNewFiles(const std::string& pathA, const std::string& pathB);
+    void AdoptNewFiles(const FilePath& pathA, const FilePath& pathB);
     // Goes on in `folder` with copies of the open files at these paths,
     // which hold the same bytes; the edits stay unsaved.
-    void MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB);
+    void MoveTo(const QString& folder, const FilePath& pathA, const FilePath& pathB);
     // Reads config.cfg of Folder() again to see whether it names the open files.
     void CheckConfig();
 

@@ -14,7 +14,7 @@
 #include <new>
 
 #include "file_read.h"
-#include "native_path.h"
+#include "qt_path.h"
 #include "shown_text.h"
 #include "text.h"
 #include "windows_1252.h"
@@ -90,10 +90,15 @@ std::vector<std::string> RowsOf(const RowStore& store)
 // What Vocora reads from the bytes, when that is exactly the rows.
 std::shared_ptr<const RowStore> ReadBack(const std::string& bytes, const RowTexts& rows)
 {
-    auto read = std::make_shared<const RowStore>(DecodeWordRows(bytes));
+    // One copy, which the rows keep as their own buffer.
+    ByteBuffer copy;
+    copy.resize(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), copy.begin());
+    auto read = std::make_shared<const RowStore>(DecodeWordRows(std::move(copy)));
     if (static_cast<std::size_t>(read->Count()) != rows.size()) return nullptr;
+    RowStore::Reader reader(*read);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (read->Text(static_cast<int>(i)) != rows[i]) return nullptr;
+        if (reader.Text(static_cast<int>(i)) != rows[i]) return nullptr;
     }
     return read;
 }
@@ -160,14 +165,14 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format)
     return result;
 }
 
-bool PathTooLong(const std::string& path)
+bool PathTooLong(const FilePath& path)
 {
     std::error_code error;
-    (void)std::filesystem::status(NativePath(path), error);
+    (void)std::filesystem::status(path.Native(), error);
     return error.value() == ENAMETOOLONG;
 }
 
-WordFile OpenWordFile(const std::string& path)
+WordFile OpenWordFile(const FilePath& path)
 {
     WordFile file;
     file.Path = path;
@@ -175,7 +180,7 @@ WordFile OpenWordFile(const std::string& path)
     Result<ByteBuffer> bytes = ReadFileBytes(path);
     if (!bytes) {
         std::error_code error;
-        file.Unreadable = std::filesystem::exists(NativePath(path), error) || error;
+        file.Unreadable = std::filesystem::exists(path.Native(), error) || error;
         return file;
     }
     file.Exists = true;
@@ -189,7 +194,7 @@ WordFile OpenWordFile(const std::string& path)
 Result<QByteArray> ReadImportFile(const QString& path)
 {
     try {
-        const Result<std::string> read = ReadWholeFile(path.toStdString());
+        const Result<std::string> read = ReadWholeFile(PathOf(path));
         if (!read) {
             return Fail(WordsMessage(QT_TRANSLATE_NOOP("Words", "%1 cannot be read."),
                                      {MessageValue::FileName(path.toStdString())}));

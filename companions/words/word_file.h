@@ -53,7 +53,7 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format);
 
 // One word file as it was opened.
 struct WordFile {
-    std::string Path;
+    FilePath Path;
     bool Exists = false;
     // Something is at the path that could not be read (a folder, a file
     // without read permission or too large): it must not be replaced by
@@ -72,11 +72,11 @@ struct WordFile {
 
 // The path is longer than the system takes, so no file there can even be
 // looked at.
-bool PathTooLong(const std::string& path);
+bool PathTooLong(const FilePath& path);
 
 // Reads the file through vocora_core; a file that cannot be read gives no
 // rows and Exists false.
-WordFile OpenWordFile(const std::string& path);
+WordFile OpenWordFile(const FilePath& path);
 
 // The bytes of a file to import, read as word files are: only a regular
 // file, and not one of absurd size. The Problem, in words for the user,

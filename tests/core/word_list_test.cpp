@@ -49,6 +49,9 @@ class DecodeWordRowsTest : public ::testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeWordRowsTest, GivesTheRows)
 {
     EXPECT_THAT(RowsOf(DecodeWordRows(GetParam().Bytes)), ElementsAreArray(GetParam().Rows));
+    // From a buffer the rows take over where they can, and decode otherwise.
+    const ByteBuffer buffer(GetParam().Bytes.begin(), GetParam().Bytes.end());
+    EXPECT_THAT(RowsOf(DecodeWordRows(buffer)), ElementsAreArray(GetParam().Rows));
 }
 
 const std::string LongRow(5000, 'w');
@@ -142,8 +145,8 @@ TEST(LoadWordFile, AppendsWithoutClearing)
     const std::string path = dir.Write("a.txt", "one\ntwo\n");
     MemoryWordList list;
     list.Append("zero");
-    EXPECT_TRUE(LoadWordFile(path, list));
-    EXPECT_TRUE(LoadWordFile(path, list));
+    EXPECT_TRUE(LoadWordFile(FilePath(path), list));
+    EXPECT_TRUE(LoadWordFile(FilePath(path), list));
     EXPECT_THAT(RowsOf(list), ElementsAre("zero", "one", "two", "one", "two"));
 }
 
@@ -151,7 +154,7 @@ TEST(LoadWordFile, EmptyFileIsReadAndAddsNoRow)
 {
     TempDir dir;
     MemoryWordList list;
-    EXPECT_TRUE(LoadWordFile(dir.Write("empty.txt", ""), list));
+    EXPECT_TRUE(LoadWordFile(FilePath(dir.Write("empty.txt", "")), list));
     EXPECT_EQ(list.Count(), 0);
 }
 
@@ -167,8 +170,37 @@ TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
           fifo, std::string("/dev/zero")}) {
         MemoryWordList list;
         list.Append("kept");
-        EXPECT_FALSE(LoadWordFile(path, list)) << path;
+        EXPECT_FALSE(LoadWordFile(FilePath(path), list)) << path;
         EXPECT_THAT(RowsOf(list), ElementsAre("kept")) << path;
+    }
+}
+
+TEST(ReadWordFiles, GivesEachFileItsOwnRowsOrProblem)
+{
+    // Small files are read in turn, large ones at once: both ways give each
+    // path its own rows, and a path that cannot be read its own failure.
+    TempDir dir;
+    std::string large;
+    for (int i = 0; i < 100'000; ++i) large += "Wort " + std::to_string(i) + "\r\n";
+    const std::string small = dir.Write("small.txt", "one\ntwo");
+    const std::string big = dir.Write("big.txt", large);
+    const std::string missing = (dir.Path() / "missing.txt").string();
+    struct Case {
+        std::string A, B;
+        int RowsA, RowsB;  // -1: not read
+    };
+    for (const Case& c : {Case{small, big, 2, 100'000}, Case{big, small, 100'000, 2},
+                          Case{big, missing, 100'000, -1}, Case{missing, small, -1, 2},
+                          Case{missing, missing, -1, -1}, Case{big, big, 100'000, 100'000}}) {
+        const std::array<Result<RowStore>, 2> rows = ReadWordFiles(FilePath(c.A), FilePath(c.B));
+        const int expected[] = {c.RowsA, c.RowsB};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string& path = i == 0 ? c.A : c.B;
+            ASSERT_EQ(rows[i].Ok(), expected[i] >= 0) << path;
+            if (!rows[i]) continue;
+            EXPECT_EQ(rows[i]->Count(), expected[i]) << path;
+            EXPECT_EQ(rows[i]->Text(1), expected[i] == 2 ? "two" : "Wort 1") << path;
+        }
     }
 }
 
@@ -179,7 +211,7 @@ TEST(LoadWordFile, UnreadableFileLeavesTheListAlone)
         const std::string path = dir.Write("a.txt", "one\n");
         std::filesystem::permissions(path, std::filesystem::perms::none);
         MemoryWordList list;
-        EXPECT_FALSE(LoadWordFile(path, list));
+        EXPECT_FALSE(LoadWordFile(FilePath(path), list));
         EXPECT_EQ(list.Count(), 0);
     });
 }
@@ -190,7 +222,7 @@ TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow)
     const std::string line(50u << 20, 'x');
     const std::string path = dir.Write("big.txt", line + "\r\nnext");
     MemoryWordList list;
-    LoadWordFile(path, list);
+    LoadWordFile(FilePath(path), list);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Text(0).size(), line.size());
     EXPECT_EQ(list.Text(1), "next");
@@ -202,7 +234,7 @@ TEST(LoadWordFile, MillionLinesGiveMillionRows)
     std::string bytes;
     for (int i = 0; i < 1'000'000; ++i) bytes += "w" + std::to_string(i) + (i % 2 ? "\n" : "\r\n");
     MemoryWordList list;
-    LoadWordFile(dir.Write("many.txt", bytes), list);
+    LoadWordFile(FilePath(dir.Write("many.txt", bytes)), list);
     ASSERT_EQ(list.Count(), 1'000'000);
     EXPECT_EQ(list.Text(0), "w0");
     EXPECT_EQ(list.Text(999'999), "w999999");
@@ -224,7 +256,7 @@ TEST(LoadWordFile, LargeFileIsJudgedAsAWhole)
     };
     for (const auto& c : cases) {
         MemoryWordList list;
-        LoadWordFile(dir.Write("large.txt", plain + c.Tail), list);
+        LoadWordFile(FilePath(dir.Write("large.txt", plain + c.Tail)), list);
         ASSERT_EQ(list.Count(), 400'001) << c.Tail;
         EXPECT_EQ(list.Text(0), c.First);
         EXPECT_EQ(list.Text(400'000), c.Last);
@@ -238,7 +270,7 @@ TEST(LoadWordFile, BinaryFileGivesValidTextRows)
     std::string bytes(1 << 16, '\0');
     for (char& byte : bytes) byte = static_cast<char>(engine());
     MemoryWordList list;
-    LoadWordFile(dir.Write("binary.bin", bytes), list);
+    LoadWordFile(FilePath(dir.Write("binary.bin", bytes)), list);
     ASSERT_GT(list.Count(), 0);
     for (int i = 0; i < list.Count(); ++i) {
         const std::string row = list.Text(i);

@@ -13,6 +13,7 @@
 #include "wav_builder.h"
 #include "wav_file.h"
 
+using vocora::FilePath;
 using vocora::ParseWav;
 using Sample = vocora::WavFormat::Sample;
 using vocora::WavPlayer;
@@ -217,7 +218,7 @@ void SoundPlayerTest::unplayableFileBeeps()
     }
     int beeps = 0;
     WavPlayer player([&beeps] { ++beeps; });
-    player.PlayFile(path);
+    player.PlayFile(FilePath(path));
     QCOMPARE(beeps, 1);
     QVERIFY(!player.IsPlaying());
 }

@@ -31,6 +31,6 @@ for size in 16 32 48; do
     expect "icon $size" "$(identify -format '%wx%h' "$work/icons/vocora-$size.png")" "${size}x$size"
 done
 expect "scalable icon" "$(identify -format '%wx%h' "$work/icons/vocora.svg" 2>/dev/null)" "48x48"
-expect "windows icon" "$(identify -format '%wx%h ' "$work/icons/vocora.ico" 2>/dev/null)" "16x16 32x32 48x48 "
+expect "windows icon" "$(identify -format '%wx%h ' "$work/icons/vocora.ico" 2>/dev/null)" "16x16 20x20 24x24 32x32 40x40 48x48 64x64 256x256 "
 ((failures == 0)) || exit 1
 echo "skin and icons made"

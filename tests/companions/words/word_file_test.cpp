@@ -56,7 +56,7 @@ TEST_P(RoundTripTest, DetectsTheFormat)
 TEST_P(RoundTripTest, OpenedRowsAreVocorasRows)
 {
     testing::TempDir dir;
-    const WordFile file = OpenWordFile(dir.Write("words.txt", GetParam().Bytes));
+    const WordFile file = OpenWordFile(FilePath(dir.Write("words.txt", GetParam().Bytes)));
     EXPECT_TRUE(file.Exists);
     EXPECT_THAT(RowsIn(*file.Rows), ElementsAreArray(CoreRows(GetParam().Bytes)));
 }
@@ -64,7 +64,7 @@ TEST_P(RoundTripTest, OpenedRowsAreVocorasRows)
 TEST_P(RoundTripTest, WritingTheRowsBackGivesTheSameBytes)
 {
     testing::TempDir dir;
-    const WordFile file = OpenWordFile(dir.Write("words.txt", GetParam().Bytes));
+    const WordFile file = OpenWordFile(FilePath(dir.Write("words.txt", GetParam().Bytes)));
     const FileBytes bytes = PrepareFileBytes(Views(*file.Rows), file.Format);
     EXPECT_FALSE(bytes.NeedsUtf8);
     EXPECT_EQ(bytes.Bytes, GetParam().Bytes);
@@ -212,7 +212,7 @@ TEST(ReadImportFileTest, TellsWhyAFileIsNotImported)
 TEST(OpenWordFileTest, MissingFileOpensEmpty)
 {
     testing::TempDir dir;
-    const WordFile file = OpenWordFile((dir.Path() / "none.txt").string());
+    const WordFile file = OpenWordFile(FilePath((dir.Path() / "none.txt").string()));
     EXPECT_FALSE(file.Exists);
     EXPECT_TRUE(file.Rows->Empty());
 }
@@ -221,7 +221,7 @@ TEST(OpenWordFileTest, RowsAreInNormalisationFormC)
 {
     testing::TempDir dir;
     // "e" and a combining acute accent, as some systems write it.
-    const WordFile file = OpenWordFile(dir.Write("nfd.txt", "caf\x65\xCC\x81\n"));
+    const WordFile file = OpenWordFile(FilePath(dir.Write("nfd.txt", "caf\x65\xCC\x81\n")));
     EXPECT_THAT(RowsIn(*file.Rows), ElementsAreArray({"caf\xC3\xA9"}));
 }
 
