@@ -107,7 +107,7 @@ void CTestDlg::Message(const MessageText& text, std::string_view caption)
     Services_.Desktop.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
-void CTestDlg::PlaySound(const std::string& path)
+void CTestDlg::PlaySound(const FilePath& path)
 {
     Services_.Sounds.PlayFile(path);
 }

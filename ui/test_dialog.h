@@ -39,7 +39,7 @@ public:
     // TestWindow
     void UpdateData(bool take) override;
     void Message(const MessageText& text, std::string_view caption) override;
-    void PlaySound(const std::string& path) override;
+    void PlaySound(const FilePath& path) override;
     TestValues& Values() override { return Values_; }
     WordList& List(ListSide side) override;
     void SetOkEnabled(bool enabled) override;

@@ -15,6 +15,7 @@
 #include "about_dialog.h"
 #include "list_hints.h"
 #include "message_box.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "resources.h"
 #include "settings.h"
@@ -128,7 +129,8 @@ bool CTrainerDlg::OnInitDialog()
     std::optional<std::array<Result<RowStore>, 2>> ahead;
     if (Services_.Ahead) ahead = Services_.Ahead->Take(MainSettings.WordFileA, MainSettings.WordFileB);
     std::array<Result<RowStore>, 2> rows =
-        ahead ? *std::move(ahead) : ReadWordFiles(MainSettings.WordFileA, MainSettings.WordFileB);
+        ahead ? *std::move(ahead)
+              : ReadWordFiles(FilePath(MainSettings.WordFileA), FilePath(MainSettings.WordFileB));
     const bool readA = rows[0].Ok(), readB = rows[1].Ok();
     if (readA && !rows[0]->Empty()) ListA_.AppendRows(*std::move(rows[0]));
     if (readB && !rows[1]->Empty()) ListB_.AppendRows(*std::move(rows[1]));
@@ -142,9 +144,9 @@ bool CTrainerDlg::OnInitDialog()
 
 void CTrainerDlg::OpenStartupFile()
 {
-    const std::string& file = MainSettings.StartupFile;
-    if (file.empty()) return;
-    switch (KindOfFileToOpen(FromUtf8(file))) {
+    const FilePath file(MainSettings.StartupFile);
+    if (file.IsEmpty()) return;
+    switch (KindOfFileToOpen(QtPath(file))) {
         case FileToOpen::Missing:
             return;
         case FileToOpen::Program:
@@ -153,7 +155,7 @@ void CTrainerDlg::OpenStartupFile()
                     this,
                     tr("config.cfg names a program to open at start:\n\n%1\n\nOpening it runs "
                        "it, and a program can change anything on this computer. Run it?")
-                        .arg(WithoutDirectionMarks(ShownText(file))),
+                        .arg(WithoutDirectionMarks(ShownText(MainSettings.StartupFile))),
                     QStringLiteral("Vocora")))
                 return;
             break;
@@ -279,7 +281,7 @@ void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
     Services_.Desktop.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
-void CTrainerDlg::PlaySound(const std::string& path)
+void CTrainerDlg::PlaySound(const FilePath& path)
 {
     Services_.Sounds.PlayFile(path);
 }

@@ -57,7 +57,7 @@ public:
     // TrainerWindow
     void UpdateData(bool take) override;
     void Message(const MessageText& text, std::string_view caption) override;
-    void PlaySound(const std::string& path) override;
+    void PlaySound(const FilePath& path) override;
     TrainerValues& Values() override { return Values_; }
     WordList& List(ListSide side) override;
     void SetListVisible(ListSide side, bool visible) override;

@@ -11,7 +11,7 @@
 
 #include "checks.h"
 #include "config_file.h"
-#include "native_path.h"
+#include "file_path.h"
 #include "settings.h"
 #include "temp_dir.h"
 
@@ -66,7 +66,7 @@ vocora::Settings ReadBack(const std::string& bytes)
     TempDir dir;
     std::ofstream(dir.Path() / "config.cfg", std::ios::binary) << bytes;
     vocora::Settings read;
-    EXPECT_TRUE(vocora::ReadSettingsFile(vocora::PathText(dir.Path() / "config.cfg"), read,
+    EXPECT_TRUE(vocora::ReadSettingsFile(vocora::FilePath(dir.Path() / "config.cfg"), read,
                                          vocora::config::FieldCount));
     return read;
 }
