@@ -4,8 +4,10 @@
 # on an X server of its own: the main window is read back from the screen
 # with scaled_window.py (the skin painted for the scale pixel for pixel, the
 # corners cut, each one-letter button's letter inside its cap). At 100
-# percent a test of one pair then ends in a box titled exactly "Results".
-#   scaled_vocora_exe_test.sh VOCORA_EXE DEMO_FOLDER RESOURCE_FOLDER
+# percent a test of one pair then ends in a box titled exactly "Results". At
+# 150 percent words.exe opens wholly on the screen (it asked for 900 x 600
+# window pixels, 1350 screen pixels wide).
+#   scaled_vocora_exe_test.sh VOCORA_EXE DEMO_FOLDER RESOURCE_FOLDER [WORDS_EXE]
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" || -z "${VOCORA_OWN_XVFB:-}" ]]; then
     VOCORA_OWN_XVFB=1 exec bash "$(dirname "$0")/../ui/with_xvfb.sh" bash "$0" "$@"
@@ -13,6 +15,8 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
 resources=$(realpath "$3")
+words_program=
+[[ -n "${4:-}" ]] && words_program=$(realpath "$4")
 work=$(mktemp -d)
 export VOCORA_WINEPREFIX=$work/prefix
 pid=
@@ -38,7 +42,7 @@ wait_named() {  # PATTERN WHAT: waits for a window of that name, sets $found
     for _ in $(seq 600); do
         found=$(named "$1" | head -n1)
         [[ -n "$found" ]] && return
-        kill -0 "$pid" 2>/dev/null || { cat "$work/out" >&2; fail "vocora.exe ended before $2"; }
+        kill -0 "$pid" 2>/dev/null || { cat "$work/out" >&2; fail "the program ended before its $2"; }
         sleep 0.1
     done
     fail "no $2 within a minute"
@@ -46,7 +50,6 @@ wait_named() {  # PATTERN WHAT: waits for a window of that name, sets $found
 
 results_are_titled_exactly() {  # WINDOW: Try me!, Start!, the pair's answer
     xdotool mousemove --window "$1" 322 237 click 1
-    wait_named '^Vocora$' "the test window" 
     test_window=
     for _ in $(seq 100); do
         test_window=$(named '^Vocora$' | grep -vx "$1" | head -n1 || true)
@@ -54,13 +57,12 @@ results_are_titled_exactly() {  # WINDOW: Try me!, Start!, the pair's answer
         sleep 0.1
     done
     [[ -n "$test_window" ]] || fail "\"Try me!\" opened no test window"
-    xdotool windowfocus "$test_window" 2>/dev/null || true
+    # Keys go where the X focus is: the test window has it first.
+    timeout 20 xdotool windowfocus --sync "$test_window" ||
+        fail "the test window did not take the focus"
     # The focus starts on Cancel: Tab past the question and the answer to
-    # Start!, press it, and back to the answer.
-    sleep 0.5
-    xdotool key Tab Tab Tab space
-    sleep 0.5
-    xdotool key shift+Tab
+    # Start!, press it, and back to the answer. Keys keep their order.
+    xdotool key Tab Tab Tab space shift+Tab
     xdotool type --delay 50 Haus
     xdotool key Return
     wait_named '^Results' "results box"
@@ -79,6 +81,27 @@ results_are_titled_exactly() {  # WINDOW: Try me!, Start!, the pair's answer
         sleep 0.1
     done
     echo "the test of one pair ended in a box titled \"$title\""
+}
+
+words_fit_the_screen() {  # WORDS_EXE
+    wine "$1" >"$work/out" 2>&1 &
+    pid=$!
+    wait_named ' - Vocora words$' "words.exe window"
+    local words=$found screen_width screen_height
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    eval "$(xdotool getwindowgeometry --shell "$words")"
+    ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) ||
+        fail "words.exe opened ${WIDTH}x$HEIGHT at $X,$Y on a screen of ${screen_width}x$screen_height"
+    echo "words.exe: ${WIDTH}x$HEIGHT at $X,$Y on a screen of ${screen_width}x$screen_height"
+    xdotool windowfocus "$words" 2>/dev/null || true
+    xdotool key --window "$words" alt+F4
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "Alt+F4 did not end words.exe"
+    wait "$pid" || true
+    pid=
 }
 
 failures=0
@@ -122,6 +145,7 @@ for row in "96 1" "120 1.25" "144 1.5" "192 2"; do
     kill -0 "$pid" 2>/dev/null && fail "Esc did not end vocora.exe at $dpi dpi"
     wait "$pid" || true
     pid=
+    [[ "$scale" == 1.5 && -n "$words_program" ]] && words_fit_the_screen "$words_program"
 done
 ((failures == 0)) || exit 1
 echo PASS
