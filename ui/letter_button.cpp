@@ -33,6 +33,8 @@ QFont FittedFont(const QFont& base, const QString& text, QSizeF room)
 LetterButton::LetterButton(QWidget* parent) : QPushButton(parent)
 {
     setFlat(true);
+    // Repainted as the pointer comes and goes, whatever the style asks for.
+    setAttribute(Qt::WA_Hover);
 }
 
 QRectF LetterButton::Cap() const
