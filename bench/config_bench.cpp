@@ -55,7 +55,7 @@ private slots:
             << "Vocora\nWord file A:a.txt\nWord file B:b.txt\nRight sound:right.wav\n"
                "Wrong sound:wrong.wav\nStartup file:   \n";
         SilentSound sound;
-        vocora::config::ConfigForm form(folder.path(), vocora::config::Services{.Sound = sound});
+        vocora::config::ConfigForm form(folder.path(), vocora::config::Services{.Sounds = sound});
         auto* edit = form.findChild<QLineEdit*>(QStringLiteral("wordFileAEdit"));
         QBENCHMARK
         {

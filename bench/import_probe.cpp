@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     std::ofstream(folder / "config.cfg") << "V\nWord file A:a.txt\nWord file B:b.txt\n";
 
     Importing prompts(std::atoi(argv[2]));
-    vocora::words::WordsWindow window({.Messages = prompts});
+    vocora::words::WordsWindow window({.Desktop = {.Messages = prompts}});
     window.OpenFolder(QString::fromStdString(folder.string()));
     const long before = PeakKilobytes();
     QElapsedTimer timer;

@@ -61,7 +61,11 @@ private:
     QTemporaryDir Folder_;
     QuietMessages Messages_;
     QuietSounds Sounds_;
-    TestServices Services() { return TestServices{Messages_, Sounds_, DefaultRandom()}; }
+    TestServices Services()
+    {
+        return TestServices{
+            .Sounds = Sounds_, .Random = DefaultRandom(), .Desktop = {.Messages = Messages_}};
+    }
 };
 
 void TestRunBench::initTestCase()

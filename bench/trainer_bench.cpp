@@ -62,7 +62,10 @@ struct Window {
     QuietSounds Sounds;
     QuietFiles Files;
     QuietPrograms Programs;
-    CTrainerDlg Dialog{TrainerServices{Messages, Sounds, Files, Programs, DefaultRandom()}};
+    CTrainerDlg Dialog{
+        TrainerServices{.Sounds = Sounds,
+                        .Random = DefaultRandom(),
+                        .Desktop = {.Messages = Messages, .Programs = Programs, .Files = Files}}};
 
     Window()
     {

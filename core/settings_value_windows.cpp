@@ -8,8 +8,7 @@ namespace vocora {
 
 std::string SettingsValue(std::string_view bytes)
 {
-    if (IsValidUtf8(bytes)) return std::string(bytes);
-    return DecodeToUtf8(std::string(bytes), TextEncoding::Windows1252);
+    return Utf8OrWindows1252(bytes);
 }
 
 }  // namespace vocora

@@ -62,10 +62,10 @@ MessageText ResultsMessage(int right, int total)
 {
     const long long percent = total > 0 ? static_cast<long long>(right) * 100 / total : 0;
     return {ResultsText,
-            {{std::to_string(right)},
-             {std::to_string(total)},
-             {std::to_string(percent)},
-             {Grade(static_cast<int>(percent)), true}}};
+            {MessageValue::Number(right),
+             MessageValue::Number(total),
+             MessageValue::Number(percent),
+             {Grade(static_cast<int>(percent)), MessageValue::Kind::Term}}};
 }
 
 void OnStart(TestWindow& window, TestRun run)

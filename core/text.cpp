@@ -348,6 +348,12 @@ std::string DecodeToUtf8(std::string bytes, TextEncoding encoding)
     return Convert(view, "windows-1252");
 }
 
+std::string Utf8OrWindows1252(std::string_view bytes)
+{
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    return DecodeToUtf8(std::string(bytes), TextEncoding::Windows1252);
+}
+
 std::string ToNfc(std::string text)
 {
     UErrorCode status = U_ZERO_ERROR;

@@ -33,6 +33,11 @@ std::string DecodeToUtf8(std::string bytes);
 // are not scanned for it again.
 std::string DecodeToUtf8(std::string bytes, TextEncoding encoding);
 
+// Text that older Windows programs may have written in Windows-1252 (a
+// config.cfg value): the UTF-8 it is when it is valid, else read as
+// Windows-1252.
+std::string Utf8OrWindows1252(std::string_view bytes);
+
 // Normalisation form C; text already in form C comes back unchanged.
 std::string ToNfc(std::string text);
 

@@ -29,11 +29,24 @@ constexpr ListSide OtherSide(ListSide side)
     return side == ListSide::A ? ListSide::B : ListSide::A;
 }
 
-// A value of a message: a word of the lists or a number, or a text of the
-// program itself (a grade), which is translated too.
+// A list's name where no file names it, one term for every window.
+constexpr const char* ListName(ListSide side)
+{
+    return side == ListSide::A ? VOCORA_TEXT("List A") : VOCORA_TEXT("List B");
+}
+
+// A value of a message, and how a window shows it: a word of the lists as it
+// is (cut when very long), a text of the program itself (a grade) translated
+// too, a number in the digits of the user's language, and a file's name set
+// apart in a right-to-left sentence. The text is the value as English shows it.
 struct MessageValue {
+    enum class Kind { Word, Term, Number, FileName };
     std::string Text;
-    bool Translated = false;
+    Kind What = Kind::Word;
+
+    static MessageValue Number(long long number) { return {std::to_string(number), Kind::Number}; }
+
+    bool operator==(const MessageValue&) const = default;
 };
 
 // A message's text as the core forms it: its English source, with %1, %2,

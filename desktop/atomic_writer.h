@@ -283,12 +283,4 @@ std::string IntentPathFor(const std::string& target);
 // Whether a file name (no folder) is of the form of a staged file.
 bool IsStagedName(std::string_view name);
 
-// What an editor tells once where locks are unavailable, in the user's language.
-std::string LocksUnavailableText();
-
-// What to tell the user about a recovery, or nothing when there is nothing
-// they need to know (removing unused staged files needs no word). Nothing
-// to tell is no failure, so this is a text that may be absent.
-std::optional<std::string> RecoveryText(const Recovery& recovery);
-
 }  // namespace vocora

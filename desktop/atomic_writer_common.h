@@ -1,7 +1,8 @@
 // The part of the save protocol that is the same on every system: the form
 // of staged names and notes, and what a recovery makes of the notes it
-// finds. Each system's writer (atomic_writer.cpp, atomic_writer_windows.cpp)
-// defines the few file operations declared at the end.
+// finds. Each system's writer (atomic_writer_posix.cpp,
+// atomic_writer_windows.cpp) defines the few file operations declared at the
+// end.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,8 @@
 // The one way the three programs' windows get their desktop services: a
 // DesktopServices of references, each the real service unless the one who
-// makes the window passes another. Tests pass recording fakes by name:
-//     WordsWindow window(DesktopServices{.Messages = fakeMessages});
+// makes the window passes another. A window's bundle of services holds one
+// beside what else it uses, and tests pass recording fakes by name:
+//     WordsWindow window({.Desktop = {.Messages = fakeMessages}});
 // Everything not named stays real.
 #pragma once
 

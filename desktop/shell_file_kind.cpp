@@ -1,6 +1,6 @@
 // Which files the desktop would run rather than open: the rules behind
 // KindOfFileToOpen, one per system, both pure enough to be tested anywhere.
-#include "shell.h"
+#include "shell_file_kind.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "shown_text.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
@@ -72,13 +73,18 @@ QString Isolated(const QString& value)
     return QStringLiteral("\u2068") + value + QStringLiteral("\u2069");
 }
 
+QString QuotedPath(const QString& path)
+{
+    return Isolated(QDir::toNativeSeparators(path));
+}
+
 QString InReadingDirection(const QString& text)
 {
     if (!QGuiApplication::isRightToLeft()) return text;
     return QStringLiteral("\u2067") + text + QStringLiteral("\u2069");
 }
 
-QString RowNumber(qsizetype number)
+QString ShownNumber(qint64 number)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);

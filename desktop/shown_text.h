@@ -34,15 +34,20 @@ QString ShownLines(const QString& text);
 // left-to-right language.
 QString Isolated(const QString& value);
 
+// A file's path or name as a message quotes it: with the system's
+// separators, and set apart in a right-to-left sentence (Isolated).
+QString QuotedPath(const QString& path);
+
 // A sentence shown in a control whose places stay left to right in every
 // language (the main window and its dialogs): in a right-to-left language
 // it is set as one right-to-left run, so that it does not read from its
 // first Latin word on. The sentence as it is in a left-to-right language.
 QString InReadingDirection(const QString& text);
 
-// A row's number in the digits of the user's language, as Qt formats its
-// counts (Persian and Arabic have their own), with no group separator, as a
-// line number has none.
-QString RowNumber(qsizetype number);
+// A number (a row's, a count, a score) in the digits of the user's
+// language, as Qt formats its counts (Persian and Arabic have their own),
+// with no group separator, as a line number has none and the counts have
+// always been written.
+QString ShownNumber(qint64 number);
 
 }  // namespace vocora

@@ -1,11 +1,14 @@
 // The texts of the writer's results, the same on every system, in the
 // user's language: a reason after a path, and the notes of a save that
 // start-up recovery finished or left alone.
+#include "write_texts.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 #include "atomic_writer.h"
 #include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora {
 
@@ -32,7 +35,8 @@ void AddSection(std::string& text, const std::string& section)
 std::optional<std::string> RecoveryText(const Recovery& recovery)
 {
     std::string names;
-    for (const std::string& file : recovery.Finished) names += "\n" + file;
+    for (const std::string& file : recovery.Finished)
+        names += "\n" + ToUtf8(Isolated(FromUtf8(file)));
     std::string text;
     if (recovery.Error) {
         text = ToUtf8(QCoreApplication::translate(
@@ -41,9 +45,9 @@ std::optional<std::string> RecoveryText(const Recovery& recovery)
                    "that made it, and it could not be finished now:")) +
                "\n" + recovery.Error->Text();
         if (!names.empty())
-            AddSection(text,
-                       ToUtf8(QCoreApplication::translate("AtomicWriter", "Finished already:")) +
-                           names);
+            AddSection(
+                text,
+                ToUtf8(QCoreApplication::translate("AtomicWriter", "Finished already:")) + names);
     } else if (!names.empty()) {
         text = ToUtf8(QCoreApplication::translate(
                    "AtomicWriter",
@@ -83,8 +87,9 @@ std::string LocksUnavailableText()
 std::string WriteError::Text() const
 {
     // What is one of the writer's own phrases, in the user's language.
-    std::string text =
-        Path + ": " + ToUtf8(QCoreApplication::translate("AtomicWriter", What.c_str()));
+    // The path set apart, so that a right-to-left line reads from its phrase.
+    std::string text = ToUtf8(Isolated(FromUtf8(Path))) + ": " +
+                       ToUtf8(QCoreApplication::translate("AtomicWriter", What.c_str()));
     if (!Reason.empty()) text += ": " + Reason;
     return text;
 }

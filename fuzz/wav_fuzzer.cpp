@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "check.h"
-#include "sound_player.h"
+#include "wav_file.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(header || !header.Error().Text.empty(), "a refusal says why");
     if (!sound) return 0;
     const vocora::WavHeader& head = *header;
-    const QAudioFormat& format = sound->Format;
-    Require(format.sampleRate() >= vocora::LowestSampleRate &&
-                format.sampleRate() <= vocora::HighestSampleRate,
+    const vocora::WavFormat& format = sound->Format;
+    Require(format.SampleRate >= vocora::LowestSampleRate &&
+                format.SampleRate <= vocora::HighestSampleRate,
             "the rate is one a sound device plays");
-    Require(format.channelCount() >= 1 && format.channelCount() <= 8, "1 to 8 channels");
-    Require(format.bytesPerFrame() > 0 && sound->Samples.size() % format.bytesPerFrame() == 0,
+    Require(format.Channels >= 1 && format.Channels <= 8, "1 to 8 channels");
+    Require(format.BytesPerFrame() > 0 && sound->Samples.size() % format.BytesPerFrame() == 0,
             "the samples are whole frames");
     Require(head.DataOffset >= 12 && head.DataOffset + head.DataLength <= bytes.size(),
             "the samples lie inside the file");

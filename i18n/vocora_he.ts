@@ -153,14 +153,6 @@
 <context>
     <name>CTrainerDlg</name>
     <message>
-        <source>List A</source>
-        <translation>רשימה A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>רשימה B</translation>
-    </message>
-    <message>
         <source>Question</source>
         <translation>שאלה</translation>
     </message>
@@ -415,246 +407,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>הקריאה הופסקה.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>הקובץ מצהיר על ישויות משלו (&lt;!DOCTYPE ... [...]&gt;), שקובץ אוצר מילים לעולם אינו צריך, ולכן הוא לא ייקרא.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>לתג יש יותר מ־%1 מאפיינים, יותר מכל קובץ אוצר מילים, ולכן הקובץ לא ייקרא.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>הקובץ כתוב בקידוד %1, ו־Vocora אינו קורא קובצי אוצר מילים בקידוד זה.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>האלמנטים מקוננים לעומק של יותר מ־%1 רמות.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>מילה ארוכה מ־%1 תווים.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>שורה %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>שפה %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>הקובץ מכיל יותר מ־%1 MB של טקסט.</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>עריכת מילה</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>הסרת זוג</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>הסרת זוגות</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>הזזה למעלה</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>הזזה למטה</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>מיון לפי רשימה A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>מיון לפי רשימה B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>הסרת מילה והזזת הרשימה למעלה</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>הוספת מילה והזזת הרשימה למטה</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>קובץ שאינו קיים</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח: כעת הוא קישור אל %2. להחליף את %2 במילים המוצגות כאן?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח. להחליף אותו במילים המוצגות כאן?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>לפתוח מחדש את שני הקבצים כפי שהם כעת? המילים ששונו כאן מאז השמירה האחרונה יאבדו; אחרת הן יישארו כאן, לא שמורות.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 ו־%2 גדולים מדי לזיכרון שנותר, ולכן לא נפתחו. המילים המוצגות לא השתנו.</translation>
-    </message>
-    <message>
-        <source>List A</source>
-        <translation>רשימה A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>רשימה B</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 כבר פתוח ב־words.exe אחר.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 ו־%2 כבר פתוחים ב־words.exe אחר.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> אפשר להמשיך כאן: לפני כל שמירה, מופע זה בודק ששני הקבצים לא שונו מאז שקרא אותם, ואם אחד מהם שונה, הוא אינו שומר דבר ומציע לקרוא אותם מחדש.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 שונה בדיסק על ידי תוכנה אחרת מאז שנפתח.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 שונו בדיסק על ידי תוכנה אחרת מאז שנפתחו.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> ו־</translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> לפתוח מחדש את שני הקבצים כפי שהם כעת?</translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>אין ב־%1 קובץ config.cfg שמציין שני קובצי מילים. אפשר ליצור שניים דרך קובץ &gt; קובצי מילים חדשים, לפתוח שניים דרך קובץ &gt; פתח קובצי מילים, או לייבא זוגות דרך קובץ &gt; ייבא.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>שתי הרשימות הן הקובץ %1, ולכן לא ניתן לשמור שינויים.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: הנתיב ארוך יותר ממה שהמערכת מתירה, ולכן לא ניתן לקרוא את הקובץ ולא לשמור אותו.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 קיים אבל אינו ניתן לקריאה; הוא לא יוחלף.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח, ולכן שמירה של %2 לבדו הייתה מוציאה את שני הקבצים מתיאום. לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>בשורה אחת יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>ב־%n שורה יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</numerusform>
-            <numerusform>ב־%n שורות יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: הנתיב ארוך יותר ממה שהמערכת מתירה, ולכן לא ניתן לשמור אותו. לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 קיים אבל אינו ניתן לקריאה, ולכן הוא לא הוחלף. לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 כתוב בקידוד %2, שאינו יכול לשמור את המילה &quot;%3&quot; כפי שהיא. לשמור את %1 בקידוד UTF-8 במקום זאת?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>שתי הרשימות הן אותו קובץ, ולכן שמירה של אחת מהן הייתה משנה את השנייה. לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>לא נשמר דבר.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>לא נשמר דבר: לא ניתן היה להחליף קובץ אחד לאחר שהשני כבר הוחלף, ולכן השני שוחזר, ושני הקבצים נשארו כפי שהיו.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>לא כל הקבצים נשמרו.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 (path too long)</source>
-        <translation>%1 (הנתיב ארוך מדי)</translation>
-    </message>
-    <message>
-        <source>%1 (cannot be read)</source>
-        <translation>%1 (לא ניתן לקריאה)</translation>
-    </message>
-    <message>
-        <source>%1 (new file)</source>
-        <translation>%1 (קובץ חדש)</translation>
-    </message>
-    <message>
-        <source>%1 (%2, %3)</source>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>מילה אחת</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln מילה</numerusform>
-            <numerusform>%Ln מילים</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־&quot;!&quot;. אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>WavFile</name>
     <message>
         <source>Not a WAV sound: its format chunk is cut short.</source>
@@ -791,6 +543,26 @@
         <source>Vocora</source>
         <translation>Vocora</translation>
     </message>
+    <message>
+        <source>A path cannot contain a line break.</source>
+        <translation>נתיב אינו יכול להכיל מעבר שורה.</translation>
+    </message>
+    <message>
+        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
+        <translation>נתיב אינו יכול להסתיים בתו CR (חזרה לתחילת השורה): Vocora היה משמיט אותו.</translation>
+    </message>
+    <message>
+        <source>A path cannot contain a NUL character.</source>
+        <translation>נתיב אינו יכול להכיל את התו NUL.</translation>
+    </message>
+    <message>
+        <source>List A</source>
+        <translation>רשימה A</translation>
+    </message>
+    <message>
+        <source>List B</source>
+        <translation>רשימה B</translation>
+    </message>
 </context>
 <context>
     <name>vocora::CAboutDlg</name>
@@ -886,21 +658,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No question. Press Start! to begin the test.</source>
         <translation>אין שאלה. יש ללחוץ על התחל! כדי להתחיל את המבחן.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::config</name>
-    <message>
-        <source>A path cannot contain a line break.</source>
-        <translation>נתיב אינו יכול להכיל מעבר שורה.</translation>
-    </message>
-    <message>
-        <source>A path cannot end in a carriage return: Vocora would drop it.</source>
-        <translation>נתיב אינו יכול להסתיים בתו CR (חזרה לתחילת השורה): Vocora היה משמיט אותו.</translation>
-    </message>
-    <message>
-        <source>A path cannot contain a NUL character.</source>
-        <translation>נתיב אינו יכול להכיל את התו NUL.</translation>
     </message>
 </context>
 <context>
@@ -1078,13 +835,14 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <source>Save them to config.cfg before closing?</source>
         <translation>לשמור אותם ב־config.cfg לפני הסגירה?</translation>
     </message>
+    <message>
+        <source>config.cfg is written in %1, which cannot keep &quot;%2&quot; as it is. Save config.cfg as UTF-8 instead?</source>
+        <extracomment>%1: an encoding, such as &quot;Windows-1252&quot;; %2: the value it cannot hold</extracomment>
+        <translation>config.cfg כתוב בקידוד %1, שאינו יכול לשמור את &quot;%2&quot; כפי שהוא. לשמור את config.cfg בקידוד UTF-8 במקום זאת?</translation>
+    </message>
 </context>
 <context>
     <name>vocora::words::ImportDialog</name>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>הוא גדול מדי לזיכרון שנותר</translation>
-    </message>
     <message>
         <source>Import pairs</source>
         <translation>ייבוא זוגות</translation>
@@ -1206,14 +964,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 <context>
     <name>vocora::words::PairModel</name>
     <message>
-        <source>List A</source>
-        <translation>רשימה A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>רשימה B</translation>
-    </message>
-    <message>
         <source>(no word)</source>
         <translation>(אין מילה)</translation>
     </message>
@@ -1224,17 +974,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>This word has no partner in list A.</source>
         <translation>למילה זו אין מקבילה ברשימה A.</translation>
-    </message>
-</context>
-<context>
-    <name>vocora::words::PreviewModel</name>
-    <message>
-        <source>List A</source>
-        <translation>רשימה A</translation>
-    </message>
-    <message>
-        <source>List B</source>
-        <translation>רשימה B</translation>
     </message>
 </context>
 <context>
@@ -1290,18 +1029,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
 </context>
 <context>
     <name>vocora::words::WordsWindow</name>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>אין די זיכרון פנוי למיון %1 זוגות; הם נשארים בסדרם הנוכחי.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>לא ניתן לקרוא את %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 גדול מדי לזיכרון שנותר, ולכן הוא לא יובא.</translation>
-    </message>
     <message>
         <source>Vocora words</source>
         <translation>עורך המילים של Vocora</translation>
@@ -1615,6 +1342,262 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>config.cfg now names the word files.</source>
         <translation>config.cfg מציין כעת את קובצי המילים.</translation>
+    </message>
+    <message>
+        <source>%1 (path too long)</source>
+        <translation>%1 (הנתיב ארוך מדי)</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (לא ניתן לקריאה)</translation>
+    </message>
+    <message>
+        <source>%1 (new file)</source>
+        <translation>%1 (קובץ חדש)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;בטל %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>בצע &amp;שוב %1</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>הקריאה הופסקה.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>הקובץ מצהיר על ישויות משלו (&lt;!DOCTYPE ... [...]&gt;), שקובץ אוצר מילים לעולם אינו צריך, ולכן הוא לא ייקרא.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>לתג יש יותר מ־%1 מאפיינים, יותר מכל קובץ אוצר מילים, ולכן הקובץ לא ייקרא.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>הקובץ כתוב בקידוד %1, ו־Vocora אינו קורא קובצי אוצר מילים בקידוד זה.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>האלמנטים מקוננים לעומק של יותר מ־%1 רמות.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>מילה ארוכה מ־%1 תווים.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>שורה %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>שפה %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>הקובץ מכיל יותר מ־%1 MB של טקסט.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>הוא גדול מדי לזיכרון שנותר</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>עריכת מילה</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>הסרת זוג</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>הסרת זוגות</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>הזזה למעלה</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>הזזה למטה</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>מיון לפי רשימה A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>מיון לפי רשימה B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>הסרת מילה והזזת הרשימה למעלה</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>הוספת מילה והזזת הרשימה למטה</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>קובץ שאינו קיים</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח: כעת הוא קישור אל %2. להחליף את %2 במילים המוצגות כאן?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח. להחליף אותו במילים המוצגות כאן?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>לפתוח מחדש את שני הקבצים כפי שהם כעת? המילים ששונו כאן מאז השמירה האחרונה יאבדו; אחרת הן יישארו כאן, לא שמורות.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 כבר פתוח ב־words.exe אחר.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 ו־%2 כבר פתוחים ב־words.exe אחר.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> אפשר להמשיך כאן: לפני כל שמירה, מופע זה בודק ששני הקבצים לא שונו מאז שקרא אותם, ואם אחד מהם שונה, הוא אינו שומר דבר ומציע לקרוא אותם מחדש.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 שונה בדיסק על ידי תוכנה אחרת מאז שנפתח.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 שונו בדיסק על ידי תוכנה אחרת מאז שנפתחו.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> ו־</translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> לפתוח מחדש את שני הקבצים כפי שהם כעת?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>אין די זיכרון פנוי למיון %1 זוגות; הם נשארים בסדרם הנוכחי.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>מילה אחת</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln מילה</numerusform>
+            <numerusform>%Ln מילים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־&quot;!&quot;. אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>אין ב־%1 קובץ config.cfg שמציין שני קובצי מילים. אפשר ליצור שניים דרך קובץ &gt; קובצי מילים חדשים, לפתוח שניים דרך קובץ &gt; פתח קובצי מילים, או לייבא זוגות דרך קובץ &gt; ייבא.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>שתי הרשימות הן הקובץ %1, ולכן לא ניתן לשמור שינויים.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: הנתיב ארוך יותר ממה שהמערכת מתירה, ולכן לא ניתן לקרוא את הקובץ ולא לשמור אותו.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 קיים אבל אינו ניתן לקריאה; הוא לא יוחלף.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח, ולכן שמירה של %2 לבדו הייתה מוציאה את שני הקבצים מתיאום. לא נשמר דבר.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>בשורה אחת יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>ב־%n שורה יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</numerusform>
+            <numerusform>ב־%n שורות יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: הנתיב ארוך יותר ממה שהמערכת מתירה, ולכן לא ניתן לשמור אותו. לא נשמר דבר.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 קיים אבל אינו ניתן לקריאה, ולכן הוא לא הוחלף. לא נשמר דבר.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>לא נשמר דבר.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 כתוב בקידוד %2, שאינו יכול לשמור את המילה &quot;%3&quot; כפי שהיא. לשמור את %1 בקידוד UTF-8 במקום זאת?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>שתי הרשימות הן אותו קובץ, ולכן שמירה של אחת מהן הייתה משנה את השנייה. לא נשמר דבר.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>לא נשמר דבר.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>לא נשמר דבר: לא ניתן היה להחליף קובץ אחד לאחר שהשני כבר הוחלף, ולכן השני שוחזר, ושני הקבצים נשארו כפי שהיו.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>לא כל הקבצים נשמרו.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>לא ניתן לקרוא את %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 גדול מדי לזיכרון שנותר, ולכן הוא לא יובא.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 ו־%2 גדולים מדי לזיכרון שנותר, ולכן לא נפתחו. המילים המוצגות לא השתנו.</translation>
     </message>
 </context>
 </TS>

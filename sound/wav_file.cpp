@@ -1,5 +1,5 @@
 // The WAV reader of the sound service, shared by every build of it.
-#include "sound_player.h"
+#include "wav_file.h"
 
 #include <QCoreApplication>
 
@@ -60,16 +60,16 @@ struct WavChunks {
 struct StoredFormat {
     quint16 Tag;
     quint16 Bits;
-    QAudioFormat::SampleFormat Format;
+    WavFormat::Sample Format;
     int BytesPerSample;
 };
 constexpr StoredFormat PlayableFormats[] = {
-    {FormatPcm, 8, QAudioFormat::UInt8, 1},
-    {FormatPcm, 16, QAudioFormat::Int16, 2},
+    {FormatPcm, 8, WavFormat::Sample::UInt8, 1},
+    {FormatPcm, 16, WavFormat::Sample::Int16, 2},
     // Widened to 32 bits when read.
-    {FormatPcm, 24, QAudioFormat::Int32, 3},
-    {FormatPcm, 32, QAudioFormat::Int32, 4},
-    {FormatFloat, 32, QAudioFormat::Float, 4},
+    {FormatPcm, 24, WavFormat::Sample::Int32, 3},
+    {FormatPcm, 32, WavFormat::Sample::Int32, 4},
+    {FormatFloat, 32, WavFormat::Sample::Float, 4},
 };
 
 // The problem in the user's language: config.exe shows it beside the sound.
@@ -196,9 +196,9 @@ Result<WavHeader> ReadWavHeader(const ByteSource& source, qint64 size)
             "WavFile",
             "Not a WAV sound Vocora can read: its frame size does not match its format."));
     WavHeader header;
-    header.Format.setChannelCount(format.Channels);
-    header.Format.setSampleRate(static_cast<int>(format.Rate));
-    header.Format.setSampleFormat(stored->Format);
+    header.Format.SampleFormat = stored->Format;
+    header.Format.Channels = format.Channels;
+    header.Format.SampleRate = static_cast<int>(format.Rate);
     header.BytesPerSample = stored->BytesPerSample;
     header.DataOffset = chunks->DataOffset;
     header.DataLength = chunks->DataLength - chunks->DataLength % frameBytes;

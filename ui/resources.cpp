@@ -34,7 +34,8 @@ QIcon ProgramIcon()
 {
     InitResources();
     QIcon icon;
-    for (const int size : {16, 32, 48}) {
+    // Each size Windows asks for at 100 to 250 %, and Explorer's largest.
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
         icon.addPixmap(QPixmap::fromImage(
             ReadBuiltInImage(QStringLiteral(":/icons/vocora-%1.png").arg(size), "PNG")));
     }

@@ -1,8 +1,10 @@
 #include "spoken_question.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QWidget>
+
+#include "said_aloud.h"
+#include "shown_text.h"
 
 namespace vocora {
 
@@ -17,12 +19,12 @@ QString SpokenQuestion::Question(const QString& shown, ListSide answerSide)
 
 QString SpokenQuestion::Counts(int right, int wrong)
 {
-    return tr("Right answers: %1. Wrong answers: %2.").arg(right).arg(wrong);
+    return tr("Right answers: %1. Wrong answers: %2.").arg(ShownNumber(right), ShownNumber(wrong));
 }
 
 QString SpokenQuestion::Place(int place, int total)
 {
-    return tr("%1 of %2.").arg(place).arg(total);
+    return tr("%1 of %2.").arg(ShownNumber(place), ShownNumber(total));
 }
 
 QString SpokenQuestion::NoTestQuestion()
@@ -30,56 +32,17 @@ QString SpokenQuestion::NoTestQuestion()
     return tr("No question. Press Start! to begin the test.");
 }
 
-namespace {
-
-FocusReporter& Reporter()
-{
-    static FocusReporter reporter = nullptr;
-    return reporter;
-}
-
-void Report(QAccessibleEvent& report)
-{
-    if (Reporter())
-        Reporter()(report);
-    else
-        QAccessible::updateAccessibility(&report);
-}
-
-}  // namespace
-
 void SayFocusAgain(QWidget& window, const QString& sentence)
 {
     QWidget* focus = window.focusWidget();
-    // Without a screen reader nobody hears, and nothing is made for one.
-    if (!focus || !focus->isVisible() || (!Reporter() && !QAccessible::isActive())) return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(focus, sentence);
-    Report(announcement);
-#else
-    // Screen readers over this Qt speak a focus change, but neither a
-    // changed description nor an announcement; and one that is told the
-    // keyboard is where it already was says nothing. So the control gets a
-    // new accessible identity and is reported focused: to the screen reader
-    // it is a new object, which it reads.
-    Q_UNUSED(sentence);
-    QAccessibleEvent back(focus, QAccessible::Focus);
-    if (const auto* view = qobject_cast<QAbstractItemView*>(focus)) {
-        // A list reports its current row itself whenever the keys move it,
-        // and the reader reads the row's description as it is by then. A
-        // row made anew would be read as if the list were new, without it.
-        if (!view->currentIndex().isValid()) return;
-        back.setChild(view->currentIndex().row());
-    } else if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(focus)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    if (!focus || !focus->isVisible()) return;
+    // A row made anew would be read as if the list were new; the list's
+    // current row is reported instead, as when the keys move it.
+    if (auto* view = qobject_cast<QAbstractItemView*>(focus)) {
+        SayRowAgain(*view);
+        return;
     }
-    Report(back);
-#endif
-}
-
-void ReportFocusTo(FocusReporter reporter)
-{
-    Reporter() = reporter;
+    SayAloud(window, sentence);
 }
 
 }  // namespace vocora

@@ -2,8 +2,8 @@
 // to say it. A question, its direction, the counts and the test's place are
 // the accessible descriptions of the controls that can hold the keyboard
 // while they change, so they are read whenever the keyboard arrives there.
-// When they change under the keyboard, SayFocusAgain has the control with
-// the keyboard read once more. Nothing of it shows on the screen.
+// When they change under the keyboard, SayFocusAgain has them heard there.
+// Nothing of it shows on the screen.
 #pragma once
 
 #include <QCoreApplication>
@@ -11,7 +11,6 @@
 
 #include "window.h"
 
-class QAccessibleEvent;
 class QWidget;
 
 namespace vocora {
@@ -29,16 +28,11 @@ public:
     static QString NoTestQuestion();
 };
 
-// Has the screen reader read the control with the keyboard in the window
-// again, with its description as it is now, the sentence said once more
-// where the platform can announce it. The keyboard stays where it is.
-// Without an accessibility client this does nothing.
+// Has the screen reader hear, where the keyboard is in the window, what
+// changed under it: a list's current row is read again with its
+// description as it is now; for any other control the sentence is said
+// (desktop's SayAloud). The keyboard stays where it is. Without a listener
+// this does nothing.
 void SayFocusAgain(QWidget& window, const QString& sentence);
-
-// Where SayFocusAgain's reports go: the platform's accessibility bridge,
-// which hears them only while a screen reader listens, or, given one, a
-// function of a test that records them (nullptr gives the bridge back).
-using FocusReporter = void (*)(QAccessibleEvent& report);
-void ReportFocusTo(FocusReporter reporter);
 
 }  // namespace vocora

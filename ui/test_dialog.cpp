@@ -99,7 +99,7 @@ void CTestDlg::SpeakValues()
 
 void CTestDlg::Message(const MessageText& text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
+    Services_.Desktop.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
 void CTestDlg::PlaySound(const std::string& path)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "desktop_services.h"
 #include "question_fields.h"
 #include "random.h"
 #include "test_run.h"
@@ -18,13 +19,14 @@ class CTestDlg;
 
 namespace vocora {
 
-class MessageSink;
 class SoundService;
 
+// What the window uses beyond the desktop's services, which it takes as
+// every window does.
 struct TestServices {
-    MessageSink& Messages;
     SoundService& Sounds;
     RandomSource& Random;
+    DesktopServices Desktop = {};
 };
 
 class CTestDlg final : public QDialog, public TestWindow {

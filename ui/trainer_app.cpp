@@ -28,8 +28,8 @@ CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv)
 
 bool CTrainerApp::InitInstance()
 {
-    CTrainerDlg dialog(TrainerServices{Desktop_.Messages, Sounds_, Desktop_.Files,
-                                       Desktop_.Programs, DefaultRandom()});
+    CTrainerDlg dialog(
+        TrainerServices{.Sounds = Sounds_, .Random = DefaultRandom(), .Desktop = Desktop_});
     // The sound device is no part of the first frame.
     Sounds_.LoadAfterFirstPaint(dialog);
     dialog.exec();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "resources.h"
 #include "settings.h"
 #include "shell.h"
+#include "shell_file_kind.h"
 #include "shown_message.h"
 #include "shown_text.h"
 #include "sound_service.h"
@@ -34,8 +36,11 @@ void Describe(QWidget& widget, const QString& description)
 // Takes an integer field; a field that holds no number keeps the value.
 void TakeInteger(const QLineEdit* edit, int& value)
 {
+    // Shown in the digits of the user's language; Western ones typed in count too.
     bool ok = false;
-    const int number = edit->text().trimmed().toInt(&ok);
+    const QString text = edit->text().trimmed();
+    int number = QLocale().toInt(text, &ok);
+    if (!ok) number = text.toInt(&ok);
     if (ok) value = number;
 }
 
@@ -66,6 +71,8 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
     // It has no description: a reader that says the window's description
     // before a control leaves out the control's, where the question is.
     setAccessibleName(tr("Vocora practice"));
+    Ui_->listA->setAccessibleName(TranslatedText(ListName(ListSide::A)));
+    Ui_->listB->setAccessibleName(TranslatedText(ListName(ListSide::B)));
     Ui_->listA->setAccessibleDescription(
         tr("A word picked here is the question, answered from list B. A click takes you to the "
            "answer field; from the keyboard it is three Tab presses on."));
@@ -133,7 +140,7 @@ void CTrainerDlg::OpenStartupFile()
             return;
         case FileToOpen::Program:
             // Named as config.cfg gives it, so the user knows which line to mend.
-            if (!Services_.Messages.Confirm(
+            if (!Services_.Desktop.Messages.Confirm(
                     this,
                     tr("config.cfg names a program to open at start:\n\n%1\n\nOpening it runs "
                        "it, and a program can change anything on this computer. Run it?")
@@ -144,7 +151,7 @@ void CTrainerDlg::OpenStartupFile()
         case FileToOpen::Document:
             break;
     }
-    Services_.Files.OpenFile(file);
+    Services_.Desktop.Files.OpenFile(file);
 }
 
 void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
@@ -157,8 +164,8 @@ void CTrainerDlg::TellWhyEmpty(bool settingsRead, bool readA, bool readB)
         if (!read && name.empty()) return tr("config.cfg names no word file");
         // The name is config.cfg's value, of any length; a file that was
         // read has a name the system took.
-        if (!read) return tr("Cannot read %1").arg(ShownText(name));
-        return tr("%1 is empty").arg(FromUtf8(name));
+        if (!read) return tr("Cannot read %1").arg(Isolated(ShownText(name)));
+        return tr("%1 is empty").arg(Isolated(FromUtf8(name)));
     };
     HintsA_->SetPlaceholderText(why(readA, MainSettings.WordFileA));
     HintsB_->SetPlaceholderText(why(readB, MainSettings.WordFileB));
@@ -228,8 +235,8 @@ void CTrainerDlg::UpdateData(bool take)
         return;
     }
     Fields_.Show(*Ui_->questionEdit, *Ui_->answerEdit, Values_.QuestionText, Values_.AnswerText);
-    Ui_->wrongCountEdit->setText(QString::number(Values_.WrongCount));
-    Ui_->rightCountEdit->setText(QString::number(Values_.RightCount));
+    Ui_->wrongCountEdit->setText(ShownNumber(Values_.WrongCount));
+    Ui_->rightCountEdit->setText(ShownNumber(Values_.RightCount));
     SpeakValues();
 }
 
@@ -258,7 +265,7 @@ void CTrainerDlg::SpeakValues()
 
 void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
 {
-    Services_.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
+    Services_.Desktop.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
 void CTrainerDlg::PlaySound(const std::string& path)
@@ -339,19 +346,22 @@ void CTrainerDlg::OnAbout()
 void CTrainerDlg::OnTryMe()
 {
     // A new window each time, with empty lists; the run's counts outlive it.
-    CTestDlg dialog(TestServices{Services_.Messages, Services_.Sounds, Services_.Random}, this);
+    CTestDlg dialog(
+        TestServices{
+            .Sounds = Services_.Sounds, .Random = Services_.Random, .Desktop = Services_.Desktop},
+        this);
     dialog.exec();
 }
 
 void CTrainerDlg::OnRunConfig()
 {
-    Services_.Programs.StartProgram(QStringLiteral("config.exe"), {});
+    Services_.Desktop.Programs.StartProgram(QStringLiteral("config.exe"), {});
     OnExit();
 }
 
 void CTrainerDlg::OnRunWords()
 {
-    Services_.Programs.StartProgram(QStringLiteral("words.exe"), {});
+    Services_.Desktop.Programs.StartProgram(QStringLiteral("words.exe"), {});
     OnExit();
 }
 

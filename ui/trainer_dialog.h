@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <memory>
 
+#include "desktop_services.h"
 #include "list_picks.h"
 #include "practice.h"
 #include "question_fields.h"
@@ -26,18 +27,15 @@ class CTrainerDlg;
 
 namespace vocora {
 
-class FileOpener;
 class ListHints;
-class MessageSink;
-class ProgramStarter;
 class SoundService;
 
+// What the window uses beyond the desktop's services, which it takes as
+// every window does.
 struct TrainerServices {
-    MessageSink& Messages;
     SoundService& Sounds;
-    FileOpener& Files;
-    ProgramStarter& Programs;
     RandomSource& Random;
+    DesktopServices Desktop = {};
 };
 
 class CTrainerDlg final : public QDialog, public TrainerWindow {

@@ -13,8 +13,8 @@
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
-#include "shell.h"
-#include "sound_player.h"
+#include "shell_file_kind.h"
+#include "wav_file.h"
 #include "word_list.h"
 
 namespace vocora::config {
@@ -76,12 +76,6 @@ std::string SecondsText(double seconds)
 
 }  // namespace
 
-fs::path Resolve(const fs::path& folder, const std::string& value)
-{
-    const fs::path path = NativePath(value);
-    return path.is_absolute() ? path : folder / path;
-}
-
 Result<void> CanOpen(const fs::path& path)
 {
     std::error_code error;
@@ -125,10 +119,10 @@ Result<double> WavSeconds(const fs::path& path)
     if (header->DataLength == 0)
         return Fail(
             ToUtf8(QCoreApplication::translate("Checks", "The WAV sound holds no samples.")));
-    const QAudioFormat& format = header->Format;
+    const WavFormat& format = header->Format;
     const double frames =
-        static_cast<double>(header->DataLength) / (header->BytesPerSample * format.channelCount());
-    return frames / format.sampleRate();
+        static_cast<double>(header->DataLength) / (header->BytesPerSample * format.Channels);
+    return frames / format.SampleRate;
 }
 
 WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& value)
@@ -137,7 +131,7 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
         return {
             {Verdict::Problem, ToUtf8(QCoreApplication::translate("Checks", "No file chosen."))},
             std::nullopt};
-    const fs::path path = Resolve(folder, value);
+    const fs::path path = ResolveValue(folder, value);
     std::error_code error;
     const auto size = fs::file_size(path, error);
     const auto time = error ? fs::file_time_type() : fs::last_write_time(path, error);
@@ -180,7 +174,7 @@ Check CheckSound(const fs::path& folder, const std::string& value)
     if (value.empty())
         return {Verdict::Note, ToUtf8(QCoreApplication::translate(
                                    "Checks", "No sound chosen: Vocora beeps instead."))};
-    const fs::path path = Resolve(folder, value);
+    const fs::path path = ResolveValue(folder, value);
     if (Result<void> open = CanOpen(path); !open)
         return {Verdict::Problem, Explained(open.Error().Text, value)};
     const Result<double> seconds = WavSeconds(path);
@@ -194,7 +188,7 @@ Check CheckSound(const fs::path& folder, const std::string& value)
 Check SoundChecker::Check(const fs::path& folder, const std::string& value)
 {
     std::error_code error;
-    const fs::path path = Resolve(folder, value);
+    const fs::path path = ResolveValue(folder, value);
     const auto size = fs::file_size(path, error);
     const auto time = error ? fs::file_time_type() : fs::last_write_time(path, error);
     if (!error && Last_ && Last_->Value == value && Last_->Size == size && Last_->Time == time)
@@ -213,13 +207,13 @@ Check CheckStartupFile(const fs::path& folder, const std::string& value)
         return {Verdict::Fine, ToUtf8(QCoreApplication::translate(
                                    "Checks", "None: nothing opens when Vocora starts."))};
     std::error_code error;
-    if (fs::is_directory(Resolve(folder, value), error))
+    if (fs::is_directory(ResolveValue(folder, value), error))
         return {Verdict::Fine, ToUtf8(QCoreApplication::translate(
                                    "Checks", "The folder opens when Vocora starts."))};
-    if (Result<void> open = CanOpen(Resolve(folder, value)); !open)
+    if (Result<void> open = CanOpen(ResolveValue(folder, value)); !open)
         return {Verdict::Problem, Explained(open.Error().Text, value)};
     // Judged as Vocora judges it before it hands the file to the desktop.
-    if (KindOfFileToOpen(FromUtf8(PathText(Resolve(folder, value)))) == FileToOpen::Program)
+    if (KindOfFileToOpen(FromUtf8(PathText(ResolveValue(folder, value)))) == FileToOpen::Program)
         return {Verdict::Note,
                 ToUtf8(QCoreApplication::translate(
                     "Checks", "This is a program: Vocora asks before it runs it at start."))};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "config_values.h"
 #include "result.h"
 
 namespace vocora::config {
@@ -20,8 +21,6 @@ struct Check {
 
     bool operator==(const Check&) const = default;
 };
-
-std::filesystem::path Resolve(const std::filesystem::path& folder, const std::string& value);
 
 // Whether the file can be opened for reading; the problem says why not.
 Result<void> CanOpen(const std::filesystem::path& path);

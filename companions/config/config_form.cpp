@@ -18,10 +18,14 @@
 #include <span>
 #include <vector>
 
+#include "config_values.h"
 #include "file_read.h"
 #include "native_path.h"
 #include "qt_text.h"
+#include "said_aloud.h"
+#include "shown_message.h"
 #include "shown_text.h"
+#include "write_texts.h"
 
 namespace vocora::config {
 
@@ -92,7 +96,7 @@ QString ColourOf(Verdict level)
 // form shows it in the user's language.
 QString ValueProblemText(const std::string& text)
 {
-    return QCoreApplication::translate("vocora::config", text.c_str());
+    return TranslatedText(text);
 }
 
 QString SymbolOf(Verdict level)
@@ -329,7 +333,7 @@ void ConfigForm::ChooseFile(Row& row)
     const std::string current = ValueOf(row);
     QString start = Folder_;
     if (!current.empty()) {
-        const QFileInfo file(FromUtf8(PathText(Resolve(NativePath(Folder_), current))));
+        const QFileInfo file(FromUtf8(PathText(ResolveValue(NativePath(Folder_), current))));
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
@@ -345,7 +349,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sound.PlayFile(PathText(Resolve(NativePath(Folder_), value)));
+    Services_.Sounds.PlayFile(PathText(ResolveValue(NativePath(Folder_), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)
@@ -358,6 +362,12 @@ void ConfigForm::ShowStatus(const QString& text, Verdict level)
 {
     Status_->setText(text);
     Status_->setStyleSheet(QStringLiteral("color: %1;").arg(ColourOf(level)));
+}
+
+void ConfigForm::ShowOutcome(const QString& text, Verdict level)
+{
+    ShowStatus(text, level);
+    SayAloud(*window(), text);
 }
 
 void ConfigForm::Refresh()
@@ -404,13 +414,13 @@ bool ConfigForm::Save()
 ConfigForm::Outcome ConfigForm::FirstLook()
 {
     if (FileUnreadable_) {
-        ShowStatus(tr("config.cfg cannot be read, so it was not replaced."), Verdict::Problem);
+        ShowOutcome(tr("config.cfg cannot be read, so it was not replaced."), Verdict::Problem);
         return Outcome::Failed;
     }
     // Nothing is written without a change, so an unchanged file in a folder
     // the user may not write to (an installed demo) still starts Vocora.
     if (FileExists_ && CurrentValues() == Saved_) {
-        ShowStatus(tr("No changes to save."), Verdict::Fine);
+        ShowOutcome(tr("No changes to save."), Verdict::Fine);
         JustSaved_ = true;
         return Outcome::Saved;
     }
@@ -421,12 +431,12 @@ ConfigForm::Outcome ConfigForm::FirstLook()
 ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 {
     if (!MoveToOwnFolder(own::Moment::Saving)) {
-        ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+        ShowOutcome(tr("Nothing was saved."), Verdict::Problem);
         return Outcome::Failed;
     }
     // A new own folder's config.cfg was made with these values.
     if (CurrentValues() == Saved_) {
-        ShowStatus(tr("Saved in your own Vocora folder."), Verdict::Fine);
+        ShowOutcome(tr("Saved in your own Vocora folder."), Verdict::Fine);
         JustSaved_ = true;
         setWindowModified(false);
         return Outcome::Saved;
@@ -483,7 +493,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
         !written) {
         const QString failure =
             tr("%1 could not be saved: %2. The file on disk was not changed.")
-                .arg(QDir::toNativeSeparators(path), FromUtf8(written.Error().Cause()));
+                .arg(QuotedPath(path), FromUtf8(written.Error().Cause()));
         ShowStatus(failure, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, failure, Caption());
         return false;
@@ -499,8 +509,8 @@ void ConfigForm::ShowRefusal(const Refusal& refusal)
     const QString problem = ValueProblemText(refusal.Text);
     ShowCheck(row, {Verdict::Problem, problem.toStdString()});
     //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
-    ShowStatus(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),
-               Verdict::Problem);
+    ShowOutcome(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),
+                Verdict::Problem);
     row.Edit->setFocus();
 }
 
@@ -519,7 +529,7 @@ void ConfigForm::ShowSaved(const Settings& values)
         row.Bytes = FieldValue(values, row.Which);
         row.Shown = row.Edit->text();
     }
-    ShowStatus(tr("Saved."), Verdict::Fine);
+    ShowOutcome(tr("Saved."), Verdict::Fine);
     JustSaved_ = true;
     setWindowModified(false);
 }
@@ -537,7 +547,7 @@ void ConfigForm::SaveAndStartVocora()
     }
     if (!Services_.Desktop.Programs.StartProgram(Services_.VocoraProgram, Folder_)) {
         const QString text = tr("The settings are saved, but Vocora could not be started: ") +
-                             QDir::toNativeSeparators(Services_.VocoraProgram);
+                             QuotedPath(Services_.VocoraProgram);
         ShowStatus(text, Verdict::Problem);
         Services_.Desktop.Messages.ShowMessage(this, text, Caption());
         return;

@@ -31,7 +31,7 @@ class QVBoxLayout;
 namespace vocora::config {
 
 struct Services {
-    SoundService& Sound;
+    SoundService& Sounds;
     DesktopServices Desktop = {};
     // The program "Save and start Vocora" starts; empty when none was found.
     QString VocoraProgram = {};
@@ -85,6 +85,9 @@ private:
     void Refresh();
     void ShowCheck(const Row& row, const Check& check);
     void ShowStatus(const QString& text, Verdict level);
+    // A save's outcome, where no message box tells it: shown in the status
+    // line and said aloud to a screen reader.
+    void ShowOutcome(const QString& text, Verdict level);
     // How a save's first steps ended: not saved (the user was told why),
     // saved with nothing left to write, or on to planning the write.
     enum class Outcome { Failed, Saved, GoOn };

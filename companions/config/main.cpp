@@ -17,11 +17,15 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     vocora::InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Vocora settings"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
+    // Each size Windows asks for at 100 to 250 %, and Explorer's largest.
+    QIcon icon;
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/vocora-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     vocora::WavPlayer sound([] { QApplication::beep(); });
     const QString folder = QDir::currentPath();
-    vocora::config::Services services{.Sound = sound};
+    vocora::config::Services services{.Sounds = sound};
     services.VocoraProgram =
         vocora::FindProgram(vocora::VocoraProgramName(), vocora::ProgramFoldersHere(folder));
     services.Places = vocora::own::Places::OfThisProgram();

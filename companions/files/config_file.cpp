@@ -1,11 +1,25 @@
 #include "config_file.h"
 
 #include "text_mark.h"
+#include "windows_1252.h"
 
 #include <cstddef>
 #include <vector>
 
-namespace vocora::config {
+namespace vocora {
+
+namespace {
+
+// The form shows these in the user's language; marked in the namespace
+// vocora itself, so that they are filed under the core's context "vocora".
+constexpr char LineBreakProblem[] = VOCORA_TEXT("A path cannot contain a line break.");
+constexpr char CarriageReturnProblem[] =
+    VOCORA_TEXT("A path cannot end in a carriage return: Vocora would drop it.");
+constexpr char NulProblem[] = VOCORA_TEXT("A path cannot contain a NUL character.");
+
+}  // namespace
+
+namespace config {
 
 namespace {
 
@@ -57,16 +71,56 @@ std::string_view LineEndOf(const std::vector<Line>& lines)
 #endif
 }
 
+bool IsAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
 std::size_t LabelBytes(Field field)
 {
     return field == Field::StartupFile ? StartupLabelBytes : ValueLabelBytes;
 }
 
-// The form shows these in the user's language.
-constexpr char LineBreakProblem[] = VOCORA_TEXT("A path cannot contain a line break.");
-constexpr char CarriageReturnProblem[] =
-    VOCORA_TEXT("A path cannot end in a carriage return: Vocora would drop it.");
-constexpr char NulProblem[] = VOCORA_TEXT("A path cannot contain a NUL character.");
+// The value's bytes in Windows-1252, when Vocora reads them back as the value.
+std::optional<std::string> InWindows1252(Windows1252Encoder& encoder, const std::string& value)
+{
+    std::optional<std::string> bytes = encoder.Encode(value);
+    if (!bytes || Utf8OrWindows1252(*bytes) != value) return std::nullopt;
+    return bytes;
+}
+
+// The values as the file takes them: in Windows-1252 when the file is in it
+// and every value fits; as they are (UTF-8 text, or bytes) otherwise.
+struct ValueBytes {
+    std::array<std::string, FieldCount> Values;
+    // The file is in Windows-1252 and a value does not fit: the file's own
+    // bytes are turned into UTF-8 too.
+    bool ToUtf8 = false;
+};
+
+ValueBytes BytesOfValues(TextEncoding encoding, const Settings& values)
+{
+    ValueBytes bytes;
+    if (encoding == TextEncoding::Windows1252) {
+        Windows1252Encoder encoder;
+        for (std::size_t i = 0; i < AllFields.size(); ++i) {
+            std::optional<std::string> value =
+                InWindows1252(encoder, FieldValue(values, AllFields[i]));
+            if (!value) {
+                bytes.ToUtf8 = true;
+                break;
+            }
+            bytes.Values[i] = *std::move(value);
+        }
+        if (!bytes.ToUtf8) return bytes;
+    }
+    for (std::size_t i = 0; i < AllFields.size(); ++i)
+        bytes.Values[i] = FieldValue(values, AllFields[i]);
+    return bytes;
+}
 
 }  // namespace
 
@@ -92,11 +146,35 @@ const std::string& FieldValue(const Settings& settings, Field field)
     return FieldValue(const_cast<Settings&>(settings), field);
 }
 
-Settings LoadValues(std::string_view fileBytes)
+Settings LoadValues(std::string_view fileBytes, ValueForm form)
 {
     Settings values;
     ParseSettings(fileBytes, values, FieldCount);
+    // On Windows the reader has done this already; it changes nothing twice.
+    if (form == ValueForm::Text) {
+        for (Field field : AllFields)
+            FieldValue(values, field) = Utf8OrWindows1252(FieldValue(values, field));
+    }
     return values;
+}
+
+TextEncoding ValueEncodingOf(std::optional<std::string_view> existingBytes, ValueForm form)
+{
+    if (form == ValueForm::Text && existingBytes &&
+        EncodingOf(*existingBytes) == TextEncoding::Windows1252)
+        return TextEncoding::Windows1252;
+    return TextEncoding::Utf8;
+}
+
+std::optional<Field> FirstValueOutsideEncoding(std::optional<std::string_view> existingBytes,
+                                               const Settings& values, ValueForm form)
+{
+    if (ValueEncodingOf(existingBytes, form) != TextEncoding::Windows1252) return std::nullopt;
+    Windows1252Encoder encoder;
+    for (Field field : AllFields) {
+        if (!InWindows1252(encoder, FieldValue(values, field))) return field;
+    }
+    return std::nullopt;
 }
 
 Result<void> CheckValue(std::string_view value)
@@ -107,21 +185,28 @@ Result<void> CheckValue(std::string_view value)
     return Done();
 }
 
-Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Settings& values)
+Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Settings& values,
+                       ValueForm form)
 {
     for (Field field : AllFields) {
         if (Result<void> checked = CheckValue(FieldValue(values, field)); !checked)
             return Fail(Refusal{field, std::move(checked).Error().Text});
     }
 
-    const std::string_view existing = existingBytes.value_or(std::string_view());
+    const ValueBytes written = BytesOfValues(ValueEncodingOf(existingBytes, form), values);
+    // The file's own bytes, turned into UTF-8 when its values must be.
+    std::string converted;
+    if (written.ToUtf8)
+        converted = DecodeToUtf8(std::string(*existingBytes), TextEncoding::Windows1252);
+    const std::string_view existing =
+        written.ToUtf8 ? std::string_view(converted) : existingBytes.value_or(std::string_view());
     const Head head = SplitHead(existing, AllFields.size() + 1);
     const std::vector<Line>& lines = head.Lines;
     const std::string_view lineEnd = LineEndOf(lines);
     std::string bytes;
     // One allocation of about the file's size, however long its tail.
     std::size_t valueBytes = 0;
-    for (Field field : AllFields) valueBytes += FieldValue(values, field).size();
+    for (const std::string& value : written.Values) valueBytes += value.size();
     bytes.reserve(existing.size() + valueBytes + NewFileTitle.size() +
                   AllFields.size() * (StartupLabelBytes + 2) + 2);
 
@@ -137,11 +222,15 @@ Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Sett
         const std::size_t index = i + 1;
         const Line* line = index < lines.size() ? &lines[index] : nullptr;
         const std::size_t labelBytes = LabelBytes(field);
-        if (line && line->Content.size() >= labelBytes)
+        // A label is counted in bytes: one that grew into UTF-8 would take in
+        // the value's first bytes.
+        const bool ownLabel = line && line->Content.size() >= labelBytes &&
+                              (!written.ToUtf8 || IsAscii(line->Content.substr(0, labelBytes)));
+        if (ownLabel)
             bytes.append(line->Content.substr(0, labelBytes));
         else
             bytes.append(StandardLabels[i]);
-        bytes.append(FieldValue(values, field));
+        bytes.append(written.Values[i]);
         // A last line without a line end stays so; any line that something
         // follows needs one.
         const bool lastOfFile =
@@ -156,4 +245,6 @@ Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Sett
     return bytes;
 }
 
-}  // namespace vocora::config
+}  // namespace config
+
+}  // namespace vocora

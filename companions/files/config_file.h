@@ -3,6 +3,8 @@
 // Composing writes edited values into the file's existing bytes: line 1 as it
 // was, the file's labels where their length is right (a standard label
 // otherwise), the file's line ends, and every line after line 6 untouched.
+// On Windows a file in Windows-1252 stays in it while every value fits; a
+// new file gets the system's line ends (CR LF on Windows, LF elsewhere).
 #pragma once
 
 #include <array>
@@ -12,6 +14,7 @@
 
 #include "result.h"
 #include "settings.h"
+#include "text.h"
 
 namespace vocora::config {
 
@@ -31,8 +34,32 @@ inline constexpr std::string_view NewFileTitle = "Vocora settings";
 inline constexpr std::array<std::string_view, FieldCount> StandardLabels = {
     "Word file A:", "Word file B:", "Right sound:", "Wrong sound:", "Startup file:   "};
 
+// What a value is to the system. On POSIX a file's name is its bytes, so a
+// value goes into the file as it is. On Windows a value is text: Vocora
+// reads one that is not UTF-8 as Windows-1252, so a file in Windows-1252
+// can take its values in that encoding.
+enum class ValueForm { Bytes, Text };
+#ifdef _WIN32
+inline constexpr ValueForm SystemValueForm = ValueForm::Text;
+#else
+inline constexpr ValueForm SystemValueForm = ValueForm::Bytes;
+#endif
+
 // The five values as Vocora reads them from the file's bytes.
-Settings LoadValues(std::string_view fileBytes);
+Settings LoadValues(std::string_view fileBytes, ValueForm form = SystemValueForm);
+
+// The encoding the file's values are written in: Windows-1252 for a file
+// that is not UTF-8 where values are text, else UTF-8 (or, as bytes, as
+// they are). No file is a new one, in UTF-8.
+TextEncoding ValueEncodingOf(std::optional<std::string_view> existingBytes,
+                             ValueForm form = SystemValueForm);
+
+// The first value a file in Windows-1252 cannot keep as it is: one the code
+// page lacks a character of, or whose bytes Vocora would read as UTF-8.
+// Nothing when every value fits, or the file is not in Windows-1252.
+std::optional<Field> FirstValueOutsideEncoding(std::optional<std::string_view> existingBytes,
+                                               const Settings& values,
+                                               ValueForm form = SystemValueForm);
 
 // Whether a value can be written so that Vocora's reader gives it back as
 // it is; the problem says why not, in words for the user (English: the form
@@ -51,7 +78,10 @@ struct Refusal {
 using Composed = Result<std::string, Refusal>;
 
 // The file's bytes with the values put in. Without existing bytes (no file
-// yet) a new file with a title line and standard labels is made.
-Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Settings& values);
+// yet) a new file with a title line and standard labels is made. A file in
+// Windows-1252 takes its values in it; when one does not fit, the whole file
+// is written in UTF-8 (labels that would change length become standard ones).
+Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Settings& values,
+                       ValueForm form = SystemValueForm);
 
 }  // namespace vocora::config

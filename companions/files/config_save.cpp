@@ -1,27 +1,12 @@
 #include "config_save.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+
+#include "shown_text.h"
 
 namespace vocora::config {
 
 // The texts of a plan are the form's, which shows them.
-
-QString ValueForPickedFile(const QString& folder, const QString& picked)
-{
-    if (picked.isEmpty()) return {};
-    const QFileInfo file(picked);
-    // Compared as canonical paths, so a folder reached through a link still counts as inside.
-    const QString base = QFileInfo(folder).canonicalFilePath();
-    const QString target = file.canonicalFilePath();
-    if (!base.isEmpty() && !target.isEmpty()) {
-        const QString relative = QDir(base).relativeFilePath(target);
-        if (!relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative))
-            return relative;
-    }
-    return QDir::toNativeSeparators(file.absoluteFilePath());
-}
 
 SavePlan PlanSave(const SaveInput& input)
 {
@@ -56,14 +41,30 @@ SavePlan PlanSave(const SaveInput& input)
                                         "config.cfg was removed by another program since it was "
                                         "opened. Make it again with the settings shown here?")});
         if (input.Bytes) {
-            const Settings now = LoadValues(*input.Bytes);
+            const Settings now = LoadValues(*input.Bytes, input.Form);
             for (Field field : AllFields) {
                 if (FieldValue(input.Values, field) == FieldValue(input.Saved, field))
                     FieldValue(plan.Values, field) = FieldValue(now, field);
             }
         }
     }
-    plan.File = ComposeConfig(input.Bytes, plan.Values);
+    plan.File = ComposeConfig(input.Bytes, plan.Values, input.Form);
+    // A file in Windows-1252 stays so unless the user agrees to UTF-8, as a
+    // word file does.
+    if (const std::optional<Field> outside =
+            plan.File ? FirstValueOutsideEncoding(input.Bytes, plan.Values, input.Form)
+                      : std::nullopt) {
+        plan.Steps.push_back(
+            {SaveStep::Kind::Ask,
+             //: %1: an encoding, such as "Windows-1252"; %2: the value it cannot hold
+             QCoreApplication::translate(
+                 "vocora::config::ConfigForm",
+                 "config.cfg is written in %1, which cannot keep \"%2\" as it is. Save "
+                 "config.cfg as UTF-8 instead?")
+                 .arg(
+                     QCoreApplication::translate("vocora", EncodingName(TextEncoding::Windows1252)),
+                     ShownText(FieldValue(plan.Values, *outside)))});
+    }
     return plan;
 }
 

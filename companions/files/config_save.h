@@ -1,6 +1,6 @@
-// How a save of the settings editor becomes config.cfg: the value a picked
-// file gets, and the plan of a save, which merges what the form shows with
-// the file as another program may have left it. The form reads the file,
+// How a save of the settings editor becomes config.cfg: the plan of a save,
+// which merges what the form shows with the file as another program may
+// have left it. The form reads the file,
 // takes the plan's steps with the user and writes what the plan composed.
 #pragma once
 
@@ -16,10 +16,6 @@
 #include "settings.h"
 
 namespace vocora::config {
-
-// The value to store for a picked file: relative to the folder when the file
-// lies inside it, so the folder can move; the picked path otherwise.
-QString ValueForPickedFile(const QString& folder, const QString& picked);
 
 // One step before a save writes config.cfg, in the order they are taken: a
 // question the user must answer yes, or a refusal that ends the save.
@@ -45,6 +41,8 @@ struct SaveInput {
     // The digest of the bytes last read or saved, for a change the stamp
     // does not show; none when there were none.
     std::optional<std::uint64_t> SavedDigest;
+    // What a value is to the system the file is for.
+    ValueForm Form = SystemValueForm;
 };
 
 struct SavePlan {

@@ -8,30 +8,28 @@
 #include <cstring>
 
 #include "atomic_writer.h"
+#include "config_values.h"
 #include "file_read.h"
 #include "native_path.h"
 #include "own_folder_system.h"
+#include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora::own {
 
 namespace fs = std::filesystem;
+using config::Canonical;
+using config::ConfigValueFor;
+using config::ResolveValue;
 
 namespace {
 
 // "path: what: reason", with the words of what in the user's language.
 std::string Why(const fs::path& path, const char* what, int code)
 {
-    return PathText(path) + ": " + QCoreApplication::translate("OwnFolder", what).toStdString() +
+    return ToUtf8(Isolated(FromUtf8(PathText(path)))) + ": " +
+           QCoreApplication::translate("OwnFolder", what).toStdString() +
            ": " + std::strerror(code);
-}
-
-// The path with links and "." and ".." resolved as far as it exists, so two
-// spellings of one file compare equal.
-fs::path Canonical(const fs::path& path)
-{
-    std::error_code error;
-    fs::path canonical = fs::weakly_canonical(path, error);
-    return error ? fs::absolute(path, error).lexically_normal() : canonical;
 }
 
 // A relative value that stays inside its folder, in its plain form.
@@ -136,7 +134,7 @@ Result<void> CopyOne(const CopiedFile& file)
     if (!source) return Fail(source.Error());
     const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
     if (!bytes)
-        return Fail(PathText(file.From) + ": " +
+        return Fail(ToUtf8(Isolated(FromUtf8(PathText(file.From)))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     std::error_code error;
     fs::create_directories(file.To.parent_path(), error);
@@ -148,38 +146,10 @@ Result<void> CopyOne(const CopiedFile& file)
 
 }  // namespace
 
-std::optional<fs::path> OwnFolderPath(std::string_view xdgDataHome, std::string_view home)
-{
-    if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return fs::path(xdgDataHome) / "vocora";
-    if (home.empty()) return std::nullopt;
-    return fs::path(home) / ".local" / "share" / "vocora";
-}
-
-fs::path InstalledDemoFolder(const fs::path& programFolder)
-{
-    return (programFolder / VOCORA_DEMO_FROM_COMPANIONS).lexically_normal();
-}
-
 bool SameFolder(const fs::path& a, const fs::path& b)
 {
     std::error_code error;
     return fs::equivalent(a, b, error) && !error;
-}
-
-std::string ConfigValueFor(const fs::path& folder, const fs::path& file)
-{
-    const fs::path base = Canonical(folder);
-    const fs::path target = Canonical(file);
-    const fs::path relative = target.lexically_relative(base);
-    if (!relative.empty() && *relative.begin() != ".." && relative != ".")
-        return relative.generic_string();
-    return PathText(target);
-}
-
-fs::path ResolveValue(const fs::path& folder, const std::string& value)
-{
-    const fs::path path = NativePath(value);
-    return path.is_absolute() ? path : folder / path;
 }
 
 OwnCopy PlanOwnCopy(const fs::path& source, const Settings& values, const fs::path& own)
@@ -221,18 +191,6 @@ Result<void> WriteNewFile(const fs::path& path, std::string_view bytes)
     return Done();
 }
 
-Result<void> WriteNewWordFiles(const fs::path& a, const fs::path& b)
-{
-    // Empty files are UTF-8 with LF line ends, the form a new word file gets.
-    if (Result<void> first = WriteNewFile(a, {}); !first) return first;
-    Result<void> second = WriteNewFile(b, {});
-    if (!second) {
-        std::error_code ignored;
-        fs::remove(a, ignored);
-    }
-    return second;
-}
-
 Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
 {
     std::error_code error;
@@ -260,37 +218,6 @@ Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
     return Done();
 }
 
-bool NamesWordFiles(const fs::path& folder, const Settings& values, const fs::path& a,
-                    const fs::path& b)
-{
-    if (values.WordFileA.empty() || values.WordFileB.empty()) return false;
-    return Canonical(ResolveValue(folder, values.WordFileA)) == Canonical(a) &&
-           Canonical(ResolveValue(folder, values.WordFileB)) == Canonical(b);
-}
-
-config::Composed NameWordFiles(std::optional<std::string_view> existing, const fs::path& folder,
-                               const fs::path& a, const fs::path& b)
-{
-    for (const auto& [file, field] :
-         {std::pair{&a, config::Field::WordFileA}, std::pair{&b, config::Field::WordFileB}}) {
-        std::error_code error;
-        if (file->empty() || fs::is_directory(*file, error)) {
-            return Fail(config::Refusal{
-                field,
-                file->empty()
-                    ? QCoreApplication::translate("OwnFolder", "No word file is named.")
-                          .toStdString()
-                    : QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
-                          .arg(QString::fromStdString(file->string()))
-                          .toStdString()});
-        }
-    }
-    Settings values = existing ? config::LoadValues(*existing) : Settings{};
-    values.WordFileA = ConfigValueFor(folder, a);
-    values.WordFileB = ConfigValueFor(folder, b);
-    return config::ComposeConfig(existing, values);
-}
-
 FolderToCopy ReadFolderToCopy(const fs::path& folder, const std::optional<OpenWordFiles>& open)
 {
     FolderToCopy copy;
@@ -303,41 +230,6 @@ FolderToCopy ReadFolderToCopy(const fs::path& folder, const std::optional<OpenWo
         copy.Values.WordFileB = ConfigValueFor(folder, open->B);
     }
     return copy;
-}
-
-std::optional<ConfigNaming> ReadForNaming(const fs::path& folder, const fs::path& a,
-                                          const fs::path& b)
-{
-    const fs::path path = folder / SettingsFileName;
-    ConfigNaming config;
-    config.Folder = folder;
-    config.A = a;
-    config.B = b;
-    config.Stamp = StampOf(path.string());
-    std::error_code error;
-    if (fs::exists(path, error) || error) {
-        Result<std::string> read = ReadWholeFile(path.string());
-        if (!read) return std::nullopt;
-        config.Bytes = *std::move(read);
-        config.Values = config::LoadValues(*config.Bytes);
-    }
-    config.ValueA = ConfigValueFor(folder, a);
-    config.ValueB = ConfigValueFor(folder, b);
-    return config;
-}
-
-Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWriter& writer)
-{
-    config::Composed composed =
-        NameWordFiles(config.Bytes ? std::optional<std::string_view>(*config.Bytes) : std::nullopt,
-                      config.Folder, config.A, config.B);
-    if (!composed)
-        return Fail(NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Text});
-    const FileToWrite file{(config.Folder / SettingsFileName).string(), std::move(*composed),
-                           config.Stamp};
-    if (const Result<void, WriteError> written = writer.WriteFiles(std::span(&file, 1)); !written)
-        return Fail(NamingFailure{NamingFailure::Kind::NotWritten, written.Error().Text()});
-    return {};
 }
 
 }  // namespace vocora::own

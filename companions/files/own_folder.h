@@ -3,8 +3,6 @@
 // are copied there so that editing can go on. The menu launcher starts
 // Vocora in the own folder as soon as it holds a config.cfg, so a copy
 // writes config.cfg last, and only once the files it names are whole.
-// Also how config.cfg is made to name two word files, for the editors that
-// create or rename them.
 #pragma once
 
 #include <filesystem>
@@ -38,14 +36,6 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
 // New files can be made in the folder, so a file there can be replaced by
 // writing a new one beside it and renaming it.
 bool CanWriteIn(const std::filesystem::path& folder);
-
-// A file's value in a config.cfg of `folder`: relative when the file lies
-// inside the folder (Vocora reads relative paths from its folder), the
-// absolute path otherwise.
-std::string ConfigValueFor(const std::filesystem::path& folder, const std::filesystem::path& file);
-
-// Where a value of a config.cfg in `folder` points.
-std::filesystem::path ResolveValue(const std::filesystem::path& folder, const std::string& value);
 
 struct CopiedFile {
     std::filesystem::path From;
@@ -113,59 +103,5 @@ Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes);
 // that name has come meanwhile. The problem says why not, in words for the
 // user.
 Result<void> WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
-
-// Makes two new, empty word files, neither of which may exist yet; when the
-// second cannot be made, the first is taken back.
-Result<void> WriteNewWordFiles(const std::filesystem::path& a, const std::filesystem::path& b);
-
-// Whether config.cfg's values, read in `folder`, name these two word files.
-bool NamesWordFiles(const std::filesystem::path& folder, const Settings& values,
-                    const std::filesystem::path& a, const std::filesystem::path& b);
-
-// The bytes of config.cfg naming the two word files, with every other
-// value, line, label and line end as it was; a new file with the standard
-// labels when there is none.
-config::Composed NameWordFiles(std::optional<std::string_view> existing,
-                               const std::filesystem::path& folder, const std::filesystem::path& a,
-                               const std::filesystem::path& b);
-
-// config.cfg of a folder, read to be made to name two word files.
-struct ConfigNaming {
-    std::filesystem::path Folder;
-    std::filesystem::path A;
-    std::filesystem::path B;
-    // The file as it was read: its stamp, and its bytes unless there is none.
-    FileStamp Stamp;
-    std::optional<std::string> Bytes;
-    // What it names now.
-    Settings Values;
-    // The values that would name the two files.
-    std::string ValueA;
-    std::string ValueB;
-};
-
-// Reads config.cfg of `folder` for NameWordFilesIn. Nothing when it is there
-// but cannot be read: such a file is not replaced by one made up here.
-std::optional<ConfigNaming> ReadForNaming(const std::filesystem::path& folder,
-                                          const std::filesystem::path& a,
-                                          const std::filesystem::path& b);
-
-// Why config.cfg was not made to name the files.
-struct NamingFailure {
-    enum class Kind {
-        // The files cannot be named (a folder, or no file); Text says why.
-        Refused,
-        // The file could not be written, or another program changed it
-        // since it was read; Text is the writer's message.
-        NotWritten,
-    };
-    Kind What = Kind::Refused;
-    std::string Text;
-};
-
-// Writes config.cfg naming the two files, with everything else it held as
-// it was read, through `writer`; a file changed since it was read is left
-// as it now is.
-Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWriter& writer);
 
 }  // namespace vocora::own

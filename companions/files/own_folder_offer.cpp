@@ -7,6 +7,7 @@
 
 #include "native_path.h"
 #include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora::own {
 
@@ -16,7 +17,7 @@ namespace {
 
 QString Shown(const fs::path& path)
 {
-    return QDir::toNativeSeparators(FromUtf8(PathText(path)));
+    return QuotedPath(FromUtf8(PathText(path)));
 }
 
 // Said after a failure at a save, so the user knows the edits are only on screen.
@@ -27,36 +28,34 @@ QString NothingSaved(Moment moment)
                : QString();
 }
 
-// Whether there is an own folder to copy to and a folder to copy from; the
-// user is told when not.
-bool CanCopy(const WindowMessages& ask, const Places& places, const fs::path& source, bool demo,
-             const QString& nothingSaved)
+// Why no own folder can be offered: there is none to copy to, or nothing
+// to copy from. Empty when one can.
+QString RefusalOf(const Places& places, const fs::path& source, bool demo,
+                  const QString& nothingSaved)
 {
     if (!places.Own) {
-        ask.Tell((demo ? QCoreApplication::translate(
-                             "OwnFolder",
-                             "These are the demo's words, installed with Vocora; they cannot be "
-                             "changed.")
-                       : QCoreApplication::translate("OwnFolder", "%1 cannot be written to.")
-                             .arg(Shown(source))) +
-                 QCoreApplication::translate(
-                     "OwnFolder", " There is no home folder to make your own Vocora folder in.") +
-                 nothingSaved);
-        return false;
+        return (demo ? QCoreApplication::translate(
+                           "OwnFolder",
+                           "These are the demo's words, installed with Vocora; they cannot be "
+                           "changed.")
+                     : QCoreApplication::translate("OwnFolder", "%1 cannot be written to.")
+                           .arg(Shown(source))) +
+               QCoreApplication::translate(
+                   "OwnFolder", " There is no home folder to make your own Vocora folder in.") +
+               nothingSaved;
     }
     // A folder that went away while open (renamed, or its drive pulled out)
     // has nothing to copy; an own folder made from it would name nothing.
     std::error_code error;
     if (!fs::is_directory(source, error)) {
-        ask.Tell(QCoreApplication::translate(
-                     "OwnFolder",
-                     "%1 is not there any more, so its files cannot be copied into your own "
-                     "Vocora folder.")
-                     .arg(Shown(source)) +
-                 nothingSaved);
-        return false;
+        return QCoreApplication::translate(
+                   "OwnFolder",
+                   "%1 is not there any more, so its files cannot be copied into your own "
+                   "Vocora folder.")
+                   .arg(Shown(source)) +
+               nothingSaved;
     }
-    return true;
+    return {};
 }
 
 // Why the folder cannot be kept, and what the copy would make.
@@ -89,17 +88,16 @@ QString OfferText(bool demo, const fs::path& source, const OwnCopy& plan)
 }
 
 // Makes the own folder as planned; the user is told when it could not be.
-bool MakeCopy(const WindowMessages& ask, const OwnCopy& plan,
-              const std::optional<std::string>& sourceConfig, const QString& nothingSaved)
+bool MakeCopy(const WindowMessages& ask, const OwnFolderOffer& offer)
 {
-    const config::Composed config = ConfigForCopy(plan, sourceConfig);
-    if (!config) {
+    const QString nothingSaved = NothingSaved(offer.When);
+    if (!offer.Config) {
         ask.Tell(QCoreApplication::translate("OwnFolder", "Your own Vocora folder was not made: %1")
-                     .arg(QString::fromStdString(config.Error().Text)) +
+                     .arg(QString::fromStdString(offer.Config.Error().Text)) +
                  nothingSaved);
         return false;
     }
-    if (const Result<void> made = MakeOwnCopy(plan, *config); !made) {
+    if (const Result<void> made = MakeOwnCopy(offer.Copy, *offer.Config); !made) {
         ask.Tell(QCoreApplication::translate("OwnFolder",
                                              "Your own Vocora folder could not be made: %1.")
                      .arg(QString::fromStdString(made.Error().Text)) +
@@ -146,21 +144,42 @@ bool SaveNeedsOwnFolder(const Places& places, const fs::path& folder,
     });
 }
 
+OwnFolderOffer PlanOwnFolderOffer(const Places& places, const fs::path& source,
+                                  const Settings& values,
+                                  const std::optional<std::string>& sourceConfig, Moment moment)
+{
+    OwnFolderOffer offer;
+    offer.When = moment;
+    const bool demo = IsInstalledDemo(places, source);
+    offer.Refusal = RefusalOf(places, source, demo, NothingSaved(moment));
+    if (!offer.Refusal.isEmpty()) return offer;
+    offer.Copy = PlanOwnCopy(source, values, *places.Own);
+    offer.Question = OfferText(demo, source, offer.Copy);
+    offer.Config = ConfigForCopy(offer.Copy, sourceConfig);
+    return offer;
+}
+
+std::optional<OwnCopy> TakeOwnFolderOffer(const WindowMessages& ask, OwnFolderOffer offer)
+{
+    if (!offer.Refusal.isEmpty()) {
+        ask.Tell(offer.Refusal);
+        return std::nullopt;
+    }
+    if (!ask.Confirm(offer.Question)) {
+        if (offer.When == Moment::Saving)
+            ask.Tell(QCoreApplication::translate("OwnFolder", "Nothing was saved."));
+        return std::nullopt;
+    }
+    if (!MakeCopy(ask, offer)) return std::nullopt;
+    return std::move(offer.Copy);
+}
+
 std::optional<OwnCopy> OfferOwnFolder(const WindowMessages& ask, const Places& places,
                                       const fs::path& source, const Settings& values,
                                       const std::optional<std::string>& sourceConfig, Moment moment)
 {
-    const QString nothingSaved = NothingSaved(moment);
-    const bool demo = IsInstalledDemo(places, source);
-    if (!CanCopy(ask, places, source, demo, nothingSaved)) return std::nullopt;
-    const OwnCopy plan = PlanOwnCopy(source, values, *places.Own);
-    if (!ask.Confirm(OfferText(demo, source, plan))) {
-        if (moment == Moment::Saving)
-            ask.Tell(QCoreApplication::translate("OwnFolder", "Nothing was saved."));
-        return std::nullopt;
-    }
-    if (!MakeCopy(ask, plan, sourceConfig, nothingSaved)) return std::nullopt;
-    return plan;
+    return TakeOwnFolderOffer(ask,
+                              PlanOwnFolderOffer(places, source, values, sourceConfig, moment));
 }
 
 }  // namespace vocora::own

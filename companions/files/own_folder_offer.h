@@ -1,9 +1,10 @@
 // The offer both companion programs make when their folder cannot take a
 // save: the demo installed with the programs (offered as soon as it is
 // opened) or any folder the user cannot write to (offered at the save). The
-// user is asked in plain words; yes copies the folder's files into the own
-// folder and gives the plan, so the program can go on editing there with
-// the edits kept; no leaves everything as it was.
+// offer is planned first (what to say, what to copy, the new config.cfg),
+// then the user is asked in plain words, then yes copies the folder's files
+// into the own folder and gives the plan, so the program can go on editing
+// there with the edits kept; no leaves everything as it was.
 #pragma once
 
 #include <QString>
@@ -45,11 +46,35 @@ bool IsInstalledDemo(const Places& places, const std::filesystem::path& folder);
 bool SaveNeedsOwnFolder(const Places& places, const std::filesystem::path& folder,
                         const std::vector<std::filesystem::path>& files);
 
-// Asks, and on yes makes the own folder from `source` with the files that
+// What the offer says and what yes makes, decided before anything is asked:
+// it looks at the folders and writes nothing, so every case is a table row.
+struct OwnFolderOffer {
+    Moment When = Moment::Opening;
+    // Told instead of asking when there is nothing to offer: no home folder
+    // to make the own folder in, or a source folder that went away. Empty
+    // when there is an offer.
+    QString Refusal;
+    // The question, naming why the folder cannot be kept and what yes makes.
+    QString Question;
+    OwnCopy Copy;
+    // config.cfg for the own folder, or the value that keeps it from being
+    // written.
+    config::Composed Config = std::string();
+};
+
+// Plans the offer to make the own folder from `source` with the files that
 // `values` name; config.cfg there gets `sourceConfig` (the bytes of the
 // source's config.cfg, none without one) with the values of the copies.
-// Nothing when the user said no or the copy failed; both are told at a
-// save that nothing was saved.
+OwnFolderOffer PlanOwnFolderOffer(const Places& places, const std::filesystem::path& source,
+                                  const Settings& values,
+                                  const std::optional<std::string>& sourceConfig, Moment moment);
+
+// Tells the refusal, or asks the question and on yes makes the copy.
+// Nothing when there was no offer, the user said no or the copy failed;
+// each is told, at a save with that nothing was saved.
+std::optional<OwnCopy> TakeOwnFolderOffer(const WindowMessages& ask, OwnFolderOffer offer);
+
+// Both: plans the offer, then asks, then copies.
 std::optional<OwnCopy> OfferOwnFolder(const WindowMessages& ask, const Places& places,
                                       const std::filesystem::path& source, const Settings& values,
                                       const std::optional<std::string>& sourceConfig,

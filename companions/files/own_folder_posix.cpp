@@ -12,6 +12,8 @@
 #include "atomic_writer.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
+#include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora::own {
 
@@ -66,7 +68,7 @@ Result<CopySource> LookAtSource(const fs::path& from)
 {
     struct stat file {};
     if (::stat(from.c_str(), &file) != 0)
-        return Fail(from.string() + ": " +
+        return Fail(ToUtf8(Isolated(FromUtf8(from.string()))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() +
                     ": " + std::strerror(errno));
     return CopySource{file.st_mode, file.st_gid};

@@ -1,28 +1,15 @@
-// Where the own folder is, and whether a folder can be written, on Windows:
-// %APPDATA%\Vocora, the user's roaming application data, as Qt finds it.
+// Whether a folder can be written, and how a file is copied, on Windows.
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <fstream>
 #include <random>
 
 #include "native_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
+#include "qt_text.h"
+#include "shown_text.h"
 
 namespace vocora::own {
-
-std::optional<std::filesystem::path> OwnFolderPath()
-{
-    // Qt names the folder after the organisation and the program, which
-    // differs between the three programs; the folder above it is the same.
-    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QString own = QCoreApplication::applicationName();
-    if (!QCoreApplication::organizationName().isEmpty())
-        own = QCoreApplication::organizationName() + u'/' + own;
-    if (!own.isEmpty() && base.endsWith(u'/' + own)) base.chop(own.size() + 1);
-    if (base.isEmpty()) return std::nullopt;
-    return NativePath((base + QStringLiteral("/Vocora")).toStdString()).make_preferred();
-}
 
 bool CanWriteIn(const std::filesystem::path& folder)
 {
@@ -41,7 +28,7 @@ Result<CopySource> LookAtSource(const std::filesystem::path& from)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
-        return Fail(PathText(from) + ": " +
+        return Fail(ToUtf8(Isolated(FromUtf8(PathText(from)))) + ": " +
                     QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
     return CopySource{};
 }

@@ -14,6 +14,7 @@
 
 #include "text.h"
 #include "word_file.h"
+#include "words_texts.h"
 
 namespace vocora::words {
 
@@ -214,7 +215,7 @@ void ReserveALine(std::string_view text, ImportedFile& result)
 
 Failure<Problem> StoppedReading()
 {
-    return Fail(QObject::tr("The reading was stopped.").toStdString(), Problem::Kind::Stopped);
+    return Fail(Texts::tr("The reading was stopped.").toStdString(), Problem::Kind::Stopped);
 }
 
 // The bytes as UTF-8 text. Text that is UTF-8 already is read where it
@@ -317,7 +318,7 @@ constexpr qsizetype MostText = 64 * 1024 * 1024;
 
 QString InternalSubsetProblem()
 {
-    return QObject::tr(
+    return Texts::tr(
         "The file declares entities of its own (<!DOCTYPE ... [...]>), which a "
         "vocabulary file never needs, so it is not read.");
 }
@@ -347,7 +348,7 @@ public:
             } else {
                 i = StartTagEnd(i + 1);
                 if (i < 0)
-                    return QObject::tr(
+                    return Texts::tr(
                                "A tag has more than %1 attributes, more than any "
                                "vocabulary file has, so the file is not read.")
                         .arg(MostAttributes);
@@ -476,7 +477,7 @@ std::optional<QString> MarkupProblem(const QByteArray& bytes)
     if (!utf16) {
         const std::string encoding = DeclaredEncoding(bytes);
         if (!encoding.empty() && !MarkupIsAscii(encoding))
-            return QObject::tr(
+            return Texts::tr(
                        "The file is written in the encoding %1, which Vocora does not read "
                        "vocabulary files in.")
                 .arg(QString::fromLatin1(encoding.data(), static_cast<qsizetype>(encoding.size())));
@@ -506,7 +507,7 @@ QString ElementTextWithChildren(QXmlStreamReader& xml)
             case QXmlStreamReader::StartElement:
                 if (++depth > MostNesting)
                     xml.raiseError(
-                        QObject::tr("Elements are nested more than %1 deep.").arg(MostNesting));
+                        Texts::tr("Elements are nested more than %1 deep.").arg(MostNesting));
                 break;
             case QXmlStreamReader::EndElement:
                 --depth;
@@ -516,7 +517,7 @@ QString ElementTextWithChildren(QXmlStreamReader& xml)
                 text += xml.text();
                 if (text.size() > LongestWord)
                     xml.raiseError(
-                        QObject::tr("A word is longer than %1 characters.").arg(LongestWord));
+                        Texts::tr("A word is longer than %1 characters.").arg(LongestWord));
                 break;
             default:
                 break;
@@ -558,7 +559,7 @@ public:
     std::optional<QString> Error() const
     {
         if (!Xml_.hasError()) return std::nullopt;
-        return QObject::tr("Line %1: %2").arg(Xml_.lineNumber()).arg(Xml_.errorString());
+        return Texts::tr("Line %1: %2").arg(Xml_.lineNumber()).arg(Xml_.errorString());
     }
 
     QStringList TakeLanguages() { return std::exchange(Languages_, {}); }
@@ -594,7 +595,7 @@ private:
     void Enter()
     {
         if (++Depth_ > MostNesting) {
-            Xml_.raiseError(QObject::tr("Elements are nested more than %1 deep.").arg(MostNesting));
+            Xml_.raiseError(Texts::tr("Elements are nested more than %1 deep.").arg(MostNesting));
             return;
         }
         const QStringView name = Xml_.name();
@@ -625,7 +626,7 @@ private:
         --Depth_;  // the reads above ended at the identifier's end
         Ids_.append(id);
         const QString shown = !language.trimmed().isEmpty() ? language : locale;
-        Languages_.append(shown.trimmed().isEmpty() ? QObject::tr("Language %1").arg(Ids_.size())
+        Languages_.append(shown.trimmed().isEmpty() ? Texts::tr("Language %1").arg(Ids_.size())
                                                     : shown.simplified());
     }
 
@@ -676,7 +677,7 @@ private:
         const QString language = Xml_.attributes().value(QLatin1String("l")).toString();
         while (Ids_.size() <= position) {
             Ids_.append(QString::number(Ids_.size()));
-            Languages_.append(language.isEmpty() ? QObject::tr("Language %1").arg(Ids_.size())
+            Languages_.append(language.isEmpty() ? Texts::tr("Language %1").arg(Ids_.size())
                                                  : language);
         }
     }
@@ -686,10 +687,10 @@ private:
     {
         TextRead_ += text.size();
         if (text.size() > LongestWord)
-            Xml_.raiseError(QObject::tr("A word is longer than %1 characters.").arg(LongestWord));
+            Xml_.raiseError(Texts::tr("A word is longer than %1 characters.").arg(LongestWord));
         else if (TextRead_ > MostText)
             Xml_.raiseError(
-                QObject::tr("The file holds more than %1 MB of text.").arg(MostText >> 20));
+                Texts::tr("The file holds more than %1 MB of text.").arg(MostText >> 20));
         return text;
     }
 
@@ -725,9 +726,7 @@ Result<ImportedFile> ParseImport(ImportKind kind, const QByteArray& bytes, int f
     // Told as any file that cannot be read, in the words of the window
     // that shows it.
     const auto tooLarge = [] {
-        return Fail(QCoreApplication::translate("vocora::words::ImportDialog",
-                                                "it is too large for the memory left")
-                        .toStdString(),
+        return Fail(Texts::tr("it is too large for the memory left").toStdString(),
                     Problem::Kind::NoMemory);
     };
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -1,6 +1,7 @@
 #include "import_dialog.h"
 
 #include "dialog_buttons.h"
+#include "shown_message.h"
 #include "shown_text.h"
 
 #include <QCheckBox>
@@ -52,8 +53,8 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return RowNumber(section + 1);
-    return section == 0 ? tr("List A") : tr("List B");
+    if (orientation == Qt::Vertical) return ShownNumber(section + 1);
+    return TranslatedText(ListName(SideOfColumn(section)));
 }
 
 ImportDialog::ImportDialog(const QString& path, QByteArray bytes, QWidget* parent)

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     vocora::InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Vocora words"));
     QApplication::setApplicationVersion(QStringLiteral(VOCORA_VERSION));
-    vocora::words::WordsWindow window({}, vocora::own::Places::OfThisProgram());
+    vocora::words::WordsWindow window({.Places = vocora::own::Places::OfThisProgram()});
     window.OpenFolder(QDir::currentPath());
     window.FitFirstSize();
     window.show();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "words_texts.h"
+
 namespace vocora::words {
 
 EditCellCommand::EditCellCommand(PairModel& model, int row, ListSide side, std::string text)
@@ -12,7 +14,7 @@ EditCellCommand::EditCellCommand(PairModel& model, int row, ListSide side, std::
       Old_(model.Cell(row, side)),
       New_(model.AddWord(std::move(text)))
 {
-    setText(QObject::tr("Edit word"));
+    setText(Texts::tr("Edit word"));
 }
 
 void EditCellCommand::undo()
@@ -54,7 +56,7 @@ RemovePairsCommand::RemovePairsCommand(PairModel& model, std::vector<int> rows)
 {
     std::sort(Rows_.begin(), Rows_.end());
     Rows_.erase(std::unique(Rows_.begin(), Rows_.end()), Rows_.end());
-    setText(Rows_.size() == 1 ? QObject::tr("Remove pair") : QObject::tr("Remove pairs"));
+    setText(Rows_.size() == 1 ? Texts::tr("Remove pair") : Texts::tr("Remove pairs"));
 }
 
 void RemovePairsCommand::redo()
@@ -90,7 +92,7 @@ void RemovePairsCommand::undo()
 MovePairsCommand::MovePairsCommand(PairModel& model, int first, int count, int delta)
     : Model_(model), First_(first), Count_(count), Delta_(delta)
 {
-    setText(delta < 0 ? QObject::tr("Move up") : QObject::tr("Move down"));
+    setText(delta < 0 ? Texts::tr("Move up") : Texts::tr("Move down"));
 }
 
 void MovePairsCommand::undo()
@@ -106,7 +108,7 @@ void MovePairsCommand::redo()
 SortPairsCommand::SortPairsCommand(PairModel& model, ListSide side)
     : Model_(model), Order_(SortOrder(model, side))
 {
-    setText(side == ListSide::A ? QObject::tr("Sort by list A") : QObject::tr("Sort by list B"));
+    setText(side == ListSide::A ? Texts::tr("Sort by list A") : Texts::tr("Sort by list B"));
 }
 
 void SortPairsCommand::redo()
@@ -126,7 +128,7 @@ void SortPairsCommand::undo()
 RemoveWordCommand::RemoveWordCommand(PairModel& model, int row, ListSide side)
     : Model_(model), Row_(row), Side_(side)
 {
-    setText(QObject::tr("Remove word, move list up"));
+    setText(Texts::tr("Remove word, move list up"));
 }
 
 void RemoveWordCommand::redo()
@@ -146,7 +148,7 @@ void RemoveWordCommand::undo()
 InsertWordCommand::InsertWordCommand(PairModel& model, int row, ListSide side)
     : Model_(model), Row_(row), Side_(side)
 {
-    setText(QObject::tr("Insert word, move list down"));
+    setText(Texts::tr("Insert word, move list down"));
 }
 
 void InsertWordCommand::redo()

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "line_chunks.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "word_file.h"
 
@@ -21,8 +22,8 @@ namespace vocora::words {
 
 PairModel::PairModel(QObject* parent) : QAbstractTableModel(parent)
 {
-    Headers_[0] = tr("List A");
-    Headers_[1] = tr("List B");
+    Headers_[0] = TranslatedText(ListName(ListSide::A));
+    Headers_[1] = TranslatedText(ListName(ListSide::B));
 }
 
 int PairModel::rowCount(const QModelIndex& parent) const
@@ -97,8 +98,8 @@ QVariant PairModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::DisplayRole) {
         // Unpaired rows carry a mark in the row header too, where the eye
         // finds them while scrolling.
-        return Unpaired(section) ? QStringLiteral("! %1").arg(RowNumber(section + 1))
-                                 : RowNumber(section + 1);
+        return Unpaired(section) ? QStringLiteral("! %1").arg(ShownNumber(section + 1))
+                                 : ShownNumber(section + 1);
     }
     if (role == Qt::ForegroundRole && Unpaired(section)) {
         return QBrush(QColor(0xb0, 0x40, 0x00));

@@ -14,11 +14,14 @@
 
 #include "file_read.h"
 #include "native_path.h"
-#include "own_folder.h"
 #include "pair_commands.h"
 #include "qt_text.h"
 #include "settings.h"
+#include "shown_message.h"
 #include "shown_text.h"
+#include "word_file_names.h"
+#include "words_texts.h"
+#include "write_texts.h"
 
 namespace vocora::words {
 
@@ -27,6 +30,12 @@ namespace {
 QString Name(const std::string& path)
 {
     return QFileInfo(QString::fromStdString(path)).fileName();
+}
+
+// A file's name as a message quotes it.
+QString QuotedName(const std::string& path)
+{
+    return QuotedPath(Name(path));
 }
 
 // The rows a file was read with or last written; none for a file never read.
@@ -54,32 +63,36 @@ QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
         std::error_code error;
         const std::string target =
             PathText(std::filesystem::canonical(NativePath(file.Path), error));
-        const QString where = error ? QObject::tr("a file that is not there")
-                                    : QDir::toNativeSeparators(QString::fromStdString(target));
-        return QObject::tr(
+        const QString where = error ? Texts::tr("a file that is not there")
+                                    : QuotedPath(QString::fromStdString(target));
+        return Texts::tr(
                    "%1 was changed by another program since it was opened: it is now a "
                    "link to %2. Replace %2 with the words shown here?")
-            .arg(Name(file.Path), where);
+            .arg(QuotedName(file.Path), where);
     }
-    return QObject::tr(
+    return Texts::tr(
                "%1 was changed by another program since it was opened. Replace it with "
                "the words shown here?")
-        .arg(Name(file.Path));
+        .arg(QuotedName(file.Path));
 }
 
 QString ReloadQuestion()
 {
-    return QObject::tr(
+    return Texts::tr(
         "Open both files again as they are now? The words changed here since "
         "the last save would be lost; without that they stay here, unsaved.");
 }
 
 std::string NoMemoryText(const std::string& pathA, const std::string& pathB)
 {
-    return ToUtf8(QObject::tr("%1 and %2 are too large for the memory left, so they were not "
-                              "opened. The words shown are unchanged.")
-                      .arg(QDir::toNativeSeparators(QString::fromStdString(pathA)),
-                           QDir::toNativeSeparators(QString::fromStdString(pathB))));
+    // Spelled out: the translation tools lose Texts' context here.
+    const QString text = QCoreApplication::translate("Words",
+                                                     "%1 and %2 are too large for the memory "
+                                                     "left, so they were not opened. The words "
+                                                     "shown are unchanged.")
+                             .arg(QuotedPath(QString::fromStdString(pathA)),
+                                  QuotedPath(QString::fromStdString(pathB)));
+    return ToUtf8(text);
 }
 
 }  // namespace
@@ -157,17 +170,17 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
             Files_[ColumnOf(side)].Format.Ends = other.Format.Ends;
         }
     }
-    Model_.SetHeaders(pathA.empty() ? QObject::tr("List A") : Name(pathA),
-                      pathB.empty() ? QObject::tr("List B") : Name(pathB));
+    Model_.SetHeaders(pathA.empty() ? TranslatedText(ListName(ListSide::A)) : Name(pathA),
+                      pathB.empty() ? TranslatedText(ListName(ListSide::B)) : Name(pathB));
     const QStringList others = LockFiles();
     if (!others.isEmpty()) {
         if (!OpenNote_.isEmpty()) OpenNote_ += QStringLiteral("\n\n");
         OpenNote_ +=
             (others.size() == 1
-                 ? QObject::tr("%1 is open in another words.exe already.").arg(others.front())
-                 : QObject::tr("%1 and %2 are open in another words.exe already.")
+                 ? Texts::tr("%1 is open in another words.exe already.").arg(others.front())
+                 : Texts::tr("%1 and %2 are open in another words.exe already.")
                        .arg(others.front(), others.back())) +
-            QObject::tr(
+            Texts::tr(
                 " You may go on here: before each save this one checks that neither "
                 "file was changed since it read them, and if one was, it saves nothing "
                 "and offers to read them again.");
@@ -192,7 +205,7 @@ QStringList WordEditor::LockFiles()
         const std::string& path = Files_[ColumnOf(side)].Path;
         // One file as both lists is held once, not refused by itself.
         if (path.empty() || (side == ListSide::B && SameFile())) continue;
-        if (!Locks_[ColumnOf(side)].Take(path)) others << Name(path);
+        if (!Locks_[ColumnOf(side)].Take(path)) others << QuotedName(path);
     }
     return others;
 }
@@ -210,16 +223,16 @@ bool WordEditor::OfferReload(const WindowMessages& prompts)
     QStringList changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = Files_[ColumnOf(side)];
-        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp) changed << Name(file.Path);
+        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp) changed << QuotedName(file.Path);
     }
     if (changed.isEmpty()) return false;
     if (prompts.Confirm(
             (changed.size() == 1
-                 ? QObject::tr("%1 was changed on disk by another program since it was opened.")
-                 : QObject::tr("%1 were changed on disk by another program since they were "
-                               "opened."))
-                .arg(changed.join(QObject::tr(" and "))) +
-            QObject::tr(" Open both files again as they are now?"))) {
+                 ? Texts::tr("%1 was changed on disk by another program since it was opened.")
+                 : Texts::tr("%1 were changed on disk by another program since they were "
+                             "opened."))
+                .arg(changed.join(Texts::tr(" and "))) +
+            Texts::tr(" Open both files again as they are now?"))) {
         TellReload(prompts);
     }
     return true;
@@ -234,10 +247,8 @@ Result<void> WordEditor::Sort(ListSide side)
     try {
         sort = std::make_unique<SortPairsCommand>(Model_, side);
     } catch (const std::bad_alloc&) {
-        return Fail(ToUtf8(QCoreApplication::translate(
-                               "vocora::words::WordsWindow",
-                               "There is not enough memory left to sort %1 pairs; they keep "
-                               "their order.")
+        return Fail(ToUtf8(Texts::tr("There is not enough memory left to sort %1 pairs; they keep "
+                                     "their order.")
                                .arg(Model_.Count())),
                     Problem::Kind::NoMemory);
     }
@@ -267,15 +278,15 @@ QString WordEditor::PairingNote() const
     // the one-row case have messages of their own. The counts come in the
     // digits of the user's language, as the window's others.
     const auto counted = [](int count) {
-        return count == 1 ? QObject::tr("1 word") : QObject::tr("%Ln words", nullptr, count);
+        return count == 1 ? Texts::tr("1 word") : Texts::tr("%Ln words", nullptr, count);
     };
     const QString note =
-        unpaired == 1 ? QObject::tr(
+        unpaired == 1 ? Texts::tr(
                             "The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a "
                             "word on one side only. It is marked with \"!\". Type the missing "
                             "word, remove the row, or where one list lost or gained a line, mend "
                             "it with %5 or %6 on the first word out of place.")
-                      : QObject::tr(
+                      : Texts::tr(
                             "The lists are not in step: %1 has %2 and %3 has %4, so %n rows have "
                             "a word on one side only. They are marked with \"!\". Type the "
                             "missing words, remove those rows, or where one list lost or gained a "
@@ -313,26 +324,26 @@ bool WordEditor::SameFile() const
 QString WordEditor::FileNote() const
 {
     if (!HasFiles()) {
-        return QObject::tr(
+        return Texts::tr(
                    "There is no config.cfg naming two word files in %1. Make two with File > "
                    "New Word Files, open two with File > Open Word Files, or import pairs "
                    "with File > Import.")
-            .arg(QDir::toNativeSeparators(Folder_));
+            .arg(QuotedPath(Folder_));
     }
     QStringList notes;
     if (SameFile()) {
-        notes << QObject::tr("Both lists are the file %1, so changes cannot be saved.")
-                     .arg(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path));
+        notes << Texts::tr("Both lists are the file %1, so changes cannot be saved.")
+                     .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path)));
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         if (Files_[ColumnOf(side)].Unreadable && PathTooLong(Files_[ColumnOf(side)].Path)) {
-            notes << QObject::tr(
+            notes << Texts::tr(
                          "%1: the path is longer than the system allows, so the file "
                          "can be neither read nor saved.")
-                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
+                         .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(side)].Path)));
         } else if (Files_[ColumnOf(side)].Unreadable) {
-            notes << QObject::tr("%1 is there but cannot be read; it will not be replaced.")
-                         .arg(QString::fromStdString(Files_[ColumnOf(side)].Path));
+            notes << Texts::tr("%1 is there but cannot be read; it will not be replaced.")
+                         .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(side)].Path)));
         }
     }
     return notes.join(QLatin1Char(' '));
@@ -365,9 +376,9 @@ std::optional<SaveStep> OutOfStep(const SaveInput& input)
         const WordFile& other = input.Files[ColumnOf(OtherSide(side))];
         return SaveStep{
             SaveStep::Kind::Reload,
-            QObject::tr("%1 was changed by another program since it was opened, so saving %2 "
-                        "alone would put the two files out of step. Nothing was saved.")
-                    .arg(Name(file.Path), Name(other.Path)) +
+            Texts::tr("%1 was changed by another program since it was opened, so saving %2 "
+                      "alone would put the two files out of step. Nothing was saved.")
+                    .arg(QuotedName(file.Path), QuotedName(other.Path)) +
                 QStringLiteral("\n\n") + ReloadQuestion(),
             {}};
     }
@@ -377,24 +388,24 @@ std::optional<SaveStep> OutOfStep(const SaveInput& input)
 SaveStep UnpairedQuestion(int unpaired)
 {
     return Ask(unpaired == 1
-                   ? QObject::tr("1 row has a word on one side only, so the two files will not "
-                                 "be in step. Save anyway?")
-                   : QObject::tr("%n rows have a word on one side only, so the two files will not "
-                                 "be in step. Save anyway?",
-                                 nullptr, unpaired));
+                   ? Texts::tr("1 row has a word on one side only, so the two files will not "
+                               "be in step. Save anyway?")
+                   : Texts::tr("%n rows have a word on one side only, so the two files will not "
+                               "be in step. Save anyway?",
+                               nullptr, unpaired));
 }
 
 // Why the file cannot take the rows at all; empty when it can.
 QString WriteRefusal(const WordFile& file)
 {
     if (file.Unreadable && PathTooLong(file.Path)) {
-        return QObject::tr(
+        return Texts::tr(
                    "%1: the path is longer than the system allows, so it "
                    "cannot be saved. Nothing was saved.")
             .arg(QString::fromStdString(file.Path));
     }
     if (file.Unreadable) {
-        return QObject::tr(
+        return Texts::tr(
                    "%1 is there but cannot be read, so it is not replaced. "
                    "Nothing was saved.")
             .arg(QString::fromStdString(file.Path));
@@ -408,14 +419,14 @@ QString WriteRefusal(const WordFile& file)
 PlannedWrite PlanWrite(ListSide side, const WordFile& file, const RowTexts& rows,
                        const FileStamp& onDisk, std::vector<SaveStep>& steps)
 {
-    const QString nothingSaved = QObject::tr("Nothing was saved.");
+    const QString nothingSaved = Texts::tr("Nothing was saved.");
     if (onDisk != file.Stamp) steps.push_back(Ask(ChangedQuestion(file, onDisk), nothingSaved));
     FileBytes bytes = PrepareFileBytes(rows, file.Format);
     if (bytes.NeedsUtf8) {
         steps.push_back(
-            Ask(QObject::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
-                            "Save %1 as UTF-8 instead?")
-                    .arg(Name(file.Path),
+            Ask(Texts::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
+                          "Save %1 as UTF-8 instead?")
+                    .arg(QuotedName(file.Path),
                          QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
                          ShownText(bytes.Offender)),
                 nothingSaved));
@@ -443,8 +454,8 @@ SavePlan PlanSave(SaveInput input)
     if (input.Files[0].Path.empty() || input.Files[1].Path.empty()) return refuse({});
     if (input.SameFile) {
         return refuse(
-            QObject::tr("Both lists are the same file, so a save of one would change "
-                        "the other. Nothing was saved."));
+            Texts::tr("Both lists are the same file, so a save of one would change "
+                      "the other. Nothing was saved."));
     }
     if (std::optional<SaveStep> reload = OutOfStep(input)) {
         plan.Steps.push_back(std::move(*reload));
@@ -521,20 +532,20 @@ QString WriteFailureText(const WriteError& error)
 {
     const QString reason = QString::fromStdString(error.Text());
     if (error.When == WriteError::Kind::NothingReplaced)
-        return QObject::tr("Nothing was saved.\n\n%1").arg(reason);
+        return Texts::tr("Nothing was saved.\n\n%1").arg(reason);
     // A rename that failed after another had replaced its file puts that
     // one back: then, as when nothing could be staged, both files are old.
     // When the first rename failed there was nothing to put back.
     if (error.Replaced == 0) {
-        return (error.PutBack > 0 ? QObject::tr("Nothing was saved: a file could not be replaced "
-                                                "after the other was, so that one was put back, "
-                                                "and both files are as they were.")
-                                  : QObject::tr("Nothing was saved.")) +
+        return (error.PutBack > 0 ? Texts::tr("Nothing was saved: a file could not be replaced "
+                                              "after the other was, so that one was put back, "
+                                              "and both files are as they were.")
+                                  : Texts::tr("Nothing was saved.")) +
                QStringLiteral("\n\n") + reason;
     }
     // The file that was replaced keeps its new rows; the edits stay
     // unsaved, so the next save writes what is still missing.
-    return QObject::tr("The files were not both saved.\n\n%1").arg(reason);
+    return Texts::tr("The files were not both saved.\n\n%1").arg(reason);
 }
 
 }  // namespace
@@ -632,8 +643,8 @@ void WordEditor::CheckConfig()
     const std::filesystem::path folder = FolderPath();
     Settings values;
     ReadSettingsFile(PathText(folder / SettingsFileName), values, 2);
-    FromConfig_ = HasFiles() &&
-                  own::NamesWordFiles(folder, values, FilePath(ListSide::A), FilePath(ListSide::B));
+    FromConfig_ = HasFiles() && files::NamesWordFiles(folder, values, FilePath(ListSide::A),
+                                                      FilePath(ListSide::B));
 }
 
 }  // namespace vocora::words

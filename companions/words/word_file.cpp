@@ -5,7 +5,6 @@
 
 #include <cerrno>
 
-#include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -16,47 +15,24 @@
 
 #include "file_read.h"
 #include "native_path.h"
+#include "shown_text.h"
 #include "text.h"
+#include "windows_1252.h"
 #include "word_list.h"
+#include "words_texts.h"
 
 namespace vocora::words {
 
 namespace {
 
-// Windows-1252 through one ICU converter, kept open for many words.
-class Windows1252 {
-public:
-    Windows1252() : Converter_(nullptr, &ucnv_close)
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        Converter_.reset(ucnv_open("windows-1252", &status));
-        // Stop at the first character the code page lacks instead of writing a '?'.
-        if (Converter_) {
-            ucnv_setFromUCallBack(Converter_.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr,
-                                  nullptr, &status);
-        }
-    }
-
-    // The bytes, or a Problem with no text when the code page lacks a character.
-    Result<std::string> Encode(std::string_view utf8)
-    {
-        if (!Converter_) return Fail(Problem{});
-        ucnv_resetFromUnicode(Converter_.get());
-        const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-            icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-        std::string bytes(static_cast<std::size_t>(text.length()), '\0');
-        UErrorCode status = U_ZERO_ERROR;
-        const int32_t length =
-            ucnv_fromUChars(Converter_.get(), bytes.data(), static_cast<int32_t>(bytes.size()),
-                            text.getBuffer(), text.length(), &status);
-        if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) return Fail(Problem{});
-        bytes.resize(static_cast<std::size_t>(length));
-        return bytes;
-    }
-
-private:
-    std::unique_ptr<UConverter, void (*)(UConverter*)> Converter_;
-};
+// The bytes of text in Windows-1252, or a Problem with no text when the
+// code page lacks a character.
+Result<std::string> InWindows1252(std::string_view utf8)
+{
+    std::optional<std::string> bytes = Windows1252Encoder().Encode(utf8);
+    if (!bytes) return Fail(Problem{});
+    return *std::move(bytes);
+}
 
 bool Ascii(std::string_view text)
 {
@@ -70,10 +46,10 @@ bool Ascii(std::string_view text)
 // bytes start like a byte order mark.
 std::string Windows1252Offender(const RowTexts& rows)
 {
-    Windows1252 encoder;
+    Windows1252Encoder encoder;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (Ascii(rows[i])) continue;
-        const Result<std::string> bytes = encoder.Encode(rows[i]);
+        const std::optional<std::string> bytes = encoder.Encode(rows[i]);
         if (!bytes || IsValidUtf8(*bytes) || (i == 0 && HasByteOrderMark(*bytes))) {
             return std::string(rows[i]);
         }
@@ -150,7 +126,7 @@ Result<std::string> EncodeRows(const RowTexts& rows, const FileFormat& format)
         case TextEncoding::Utf16Be:
             return ToUtf16(text, false);
         case TextEncoding::Windows1252:
-            return Windows1252().Encode(text);
+            return InWindows1252(text);
     }
     return Fail(Problem{});
 }
@@ -213,20 +189,15 @@ WordFile OpenWordFile(const std::string& path)
 Result<QByteArray> ReadImportFile(const QString& path)
 {
     // Told by the window, so translated as its texts.
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = QuotedPath(path);
     try {
         const Result<std::string> read = ReadWholeFile(path.toStdString());
         if (!read) {
-            return Fail(
-                QCoreApplication::translate("vocora::words::WordsWindow", "%1 cannot be read.")
-                    .arg(shown)
-                    .toStdString());
+            return Fail(Texts::tr("%1 cannot be read.").arg(shown).toStdString());
         }
         return QByteArray::fromStdString(*read);
     } catch (const std::bad_alloc&) {
-        return Fail(QCoreApplication::translate(
-                        "vocora::words::WordsWindow",
-                        "%1 is too large for the memory left, so it was not imported.")
+        return Fail(Texts::tr("%1 is too large for the memory left, so it was not imported.")
                         .arg(shown)
                         .toStdString(),
                     Problem::Kind::NoMemory);

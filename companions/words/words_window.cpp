@@ -24,38 +24,50 @@
 #include <QStyleOptionHeader>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "config_values.h"
 #include "import_dialog.h"
 #include "native_path.h"
 #include "own_folder.h"
 #include "pair_commands.h"
 #include "qt_text.h"
+#include "said_aloud.h"
 #include "shown_text.h"
 #include "standard_keys.h"
+#include "word_file_names.h"
 #include "word_files_dialog.h"
 
 namespace vocora::words {
 
 namespace {
 
-// The status bar is named by its message, so a screen reader reads it.
+// The Edit menu names the step to undo or redo as the language writes it
+// ("Undo Edit word", "Rückgängig: Wort bearbeiten"), not as the prefix and
+// the step side by side that Qt writes.
+void NameTheStep(QAction& action, QUndoStack& steps, bool undo, const QString& alone,
+                 const QString& withStep)
+{
+    const auto name = [&action, alone, withStep](const QString& step) {
+        action.setText(step.isEmpty() ? alone : withStep.arg(step));
+    };
+    // After Qt's own handler, which was connected first.
+    QObject::connect(&steps, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                     &action, name);
+    name(undo ? steps.undoText() : steps.redoText());
+}
+
+// The status bar is named by its message, so a screen reader reads it there,
+// and the message is said aloud where the keyboard is.
 void SayStatus(QStatusBar& bar, const QString& message)
 {
     bar.setAccessibleName(message);
-    if (message.isEmpty() || !QAccessible::isActive()) return;
-    // Screen readers over Qt 6.4 speak focus changes, not a changed name:
-    // the bar gets a new accessible identity and is reported focused, so
-    // the reader takes it for a new object and reads the message. The
-    // keyboard stays where it is, and its next move is heard as always.
-    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&bar))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    QAccessibleEvent said(&bar, QAccessible::Focus);
-    QAccessible::updateAccessibility(&said);
+    SayAloud(*bar.window(), message);
 }
 
 QString Describe(const WordFile& file)
@@ -64,10 +76,10 @@ QString Describe(const WordFile& file)
     const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
     // Something unreadable is there; it is not a file still to be made.
     if (file.Unreadable && PathTooLong(file.Path))
-        return QObject::tr("%1 (path too long)").arg(name);
-    if (file.Unreadable) return QObject::tr("%1 (cannot be read)").arg(name);
-    if (!file.Exists) return QObject::tr("%1 (new file)").arg(name);
-    return QObject::tr("%1 (%2, %3)")
+        return WordsWindow::tr("%1 (path too long)").arg(name);
+    if (file.Unreadable) return WordsWindow::tr("%1 (cannot be read)").arg(name);
+    if (!file.Exists) return WordsWindow::tr("%1 (new file)").arg(name);
+    return WordsWindow::tr("%1 (%2, %3)")
         .arg(name, QCoreApplication::translate("vocora", EncodingName(file.Format.Encoding)),
              file.Format.Ends == LineEnd::CrLf ? QStringLiteral("CR LF") : QStringLiteral("LF"));
 }
@@ -144,15 +156,19 @@ void PairTableView::CommitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-WordsWindow::WordsWindow(DesktopServices services, own::Places places, QWidget* parent)
+WordsWindow::WordsWindow(Services services, QWidget* parent)
     : QMainWindow(parent),
-      Services_(services),
+      Services_(services.Desktop),
       Editor_(Services_.Writer),
-      Prompts_(services.Messages, this, tr("Vocora words")),
-      Places_(std::move(places))
+      Prompts_(Services_.Messages, this, tr("Vocora words")),
+      Places_(std::move(services.Places))
 {
     setObjectName(QStringLiteral("wordsWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vocora-48.png")));
+    // Each size Windows asks for at 100 to 250 %, and Explorer's largest.
+    QIcon icon;
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/vocora-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     resize(900, 600);
 
     auto* central = new QWidget(this);
@@ -369,12 +385,14 @@ void WordsWindow::MakeUndoActions()
     QStyle* look = style();
     Actions& a = Actions_;
     a.Undo = Editor_.Undo().createUndoAction(this, tr("&Undo"));
+    NameTheStep(*a.Undo, Editor_.Undo(), true, tr("&Undo"), tr("&Undo %1"));
     a.Undo->setObjectName(QStringLiteral("undoAction"));
     a.Undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     a.Undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
     // The menu names the step; the toolbar keeps a short, steady label.
     a.Undo->setIconText(tr("Undo"));
     a.Redo = Editor_.Undo().createRedoAction(this, tr("&Redo"));
+    NameTheStep(*a.Redo, Editor_.Undo(), false, tr("&Redo"), tr("&Redo %1"));
     a.Redo->setObjectName(QStringLiteral("redoAction"));
     a.Redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -844,19 +862,19 @@ bool WordsWindow::SaveAs()
 {
     Table_->CommitEdit();
     const bool has = Editor_.HasFiles();
-    auto name = [&](ListSide side, const char* fallback) {
+    auto name = [&](ListSide side, std::string_view fallback) {
         return has ? QFileInfo(QString::fromStdString(Editor_.File(side).Path)).fileName()
-                   : QString::fromLatin1(fallback);
+                   : FromUtf8(fallback);
     };
     WordFilesDialog dialog(WordFilesDialog::Purpose::SaveAs, Editor_.Folder(),
-                           name(ListSide::A, "list-a.txt"), name(ListSide::B, "list-b.txt"),
-                           Services_.Picker, this);
+                           name(ListSide::A, files::DefaultWordFileA),
+                           name(ListSide::B, files::DefaultWordFileB), Services_.Picker, this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
     QStringList there;
-    for (const QString& path : {a, b}) {
-        if (QFileInfo::exists(path)) there << QDir::toNativeSeparators(path);
-    }
+    for (const std::filesystem::path& path :
+         files::TakenNames(NativePath(a.toStdString()), NativePath(b.toStdString())))
+        there << QuotedPath(FromUtf8(PathText(path)));
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
                               .arg(there.join(tr(" and "))))) {
@@ -879,21 +897,20 @@ bool WordsWindow::NewWordFiles(bool keepTable)
 {
     if (!keepTable && !MaySetEditsAside()) return false;
     WordFilesDialog dialog(WordFilesDialog::Purpose::NewFiles, Editor_.Folder(),
-                           QStringLiteral("list-a.txt"), QStringLiteral("list-b.txt"),
+                           FromUtf8(files::DefaultWordFileA), FromUtf8(files::DefaultWordFileB),
                            Services_.Picker, this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
-    for (const QString& path : {a, b}) {
-        if (QFileInfo::exists(path)) {
-            Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
-                             "other names, or open it with File > Open Word Files.")
-                              .arg(QDir::toNativeSeparators(path)));
-            return false;
-        }
+    const std::filesystem::path pathA = NativePath(a.toStdString());
+    const std::filesystem::path pathB = NativePath(b.toStdString());
+    if (const std::vector<std::filesystem::path> taken = files::TakenNames(pathA, pathB);
+        !taken.empty()) {
+        Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
+                         "other names, or open it with File > Open Word Files.")
+                          .arg(QuotedPath(FromUtf8(PathText(taken.front())))));
+        return false;
     }
-    if (const Result<void> made =
-            own::WriteNewWordFiles(NativePath(a.toStdString()), NativePath(b.toStdString()));
-        !made) {
+    if (const Result<void> made = files::WriteNewWordFiles(pathA, pathB); !made) {
         Prompts_.Tell(tr("The word files were not made.\n\n%1")
                           .arg(QString::fromStdString(made.Error().Text)));
         return false;
@@ -938,8 +955,8 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     if (!copy) return false;
     const QString target = FromUtf8(PathText(copy->Folder));
     if (Editor_.HasFiles()) {
-        Editor_.MoveTo(target, PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileA)),
-                       PathText(own::ResolveValue(copy->Folder, copy->Values.WordFileB)));
+        Editor_.MoveTo(target, PathText(config::ResolveValue(copy->Folder, copy->Values.WordFileA)),
+                       PathText(config::ResolveValue(copy->Folder, copy->Values.WordFileB)));
     } else {
         Editor_.MoveTo(target, {}, {});
     }
@@ -951,11 +968,11 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     return true;
 }
 
-QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
+QString WordsWindow::NamingQuestion(const files::ConfigNaming& config) const
 {
     // The values are what config.cfg holds, of any length; the folder and
     // the new files' names are the system's paths, shown whole.
-    const QString shownFolder = QDir::toNativeSeparators(Editor_.Folder());
+    const QString shownFolder = QuotedPath(Editor_.Folder());
     const Settings& values = config.Values;
     QString now;
     if (!config.Bytes)
@@ -965,25 +982,27 @@ QString WordsWindow::NamingQuestion(const own::ConfigNaming& config) const
         now = tr("config.cfg in %1 names no word files.").arg(shownFolder);
     else
         now = tr("config.cfg in %1 names other word files: %2 and %3.")
-                  .arg(shownFolder, ShownText(values.WordFileA), ShownText(values.WordFileB));
+                  .arg(shownFolder, Isolated(ShownText(values.WordFileA)),
+                       Isolated(ShownText(values.WordFileB)));
     const QString question =
         config.Bytes ? tr("Should config.cfg name %1 and %2, so that Vocora shows them?")
                      : tr("Should a new config.cfg name %1 and %2, so that Vocora shows them?");
     return now + QStringLiteral("\n\n") +
-           question.arg(QString::fromStdString(config.ValueA),
-                        QString::fromStdString(config.ValueB));
+           question.arg(Isolated(QString::fromStdString(config.ValueA)),
+                        Isolated(QString::fromStdString(config.ValueB)));
 }
 
 void WordsWindow::AskToNameFilesInConfig()
 {
     if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
-    const std::optional<own::ConfigNaming> config = own::ReadForNaming(
+    const std::optional<files::ConfigNaming> config = files::ReadForNaming(
         Editor_.FolderPath(), Editor_.FilePath(ListSide::A), Editor_.FilePath(ListSide::B));
     if (!config || !Prompts_.Confirm(NamingQuestion(*config))) return;
-    const Result<void, own::NamingFailure> named = own::NameWordFilesIn(*config, Services_.Writer);
+    const Result<void, files::NamingFailure> named =
+        files::NameWordFilesIn(*config, Services_.Writer);
     if (!named) {
         const QString why = QString::fromStdString(named.Error().Text);
-        Prompts_.Tell(named.Error().What == own::NamingFailure::Kind::Refused
+        Prompts_.Tell(named.Error().What == files::NamingFailure::Kind::Refused
                           ? tr("config.cfg was not changed: %1").arg(why)
                           : tr("config.cfg was not changed.\n\n%1").arg(why));
         return;

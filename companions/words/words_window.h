@@ -1,8 +1,8 @@
 // The editor's main window: the pairs of the two word files as a table, a
 // note when the files are not in step, a find bar, and the actions on the
 // pairs and files. Questions, program starts and file writes go through the
-// DesktopServices it is given, so tests can stand in for the user, the
-// desktop and the disk.
+// Services it is given, so tests can stand in for the user, the desktop and
+// the disk.
 #pragma once
 
 #include <QKeySequence>
@@ -13,6 +13,7 @@
 #include "desktop_services.h"
 #include "own_folder_offer.h"
 #include "word_editor.h"
+#include "word_file_names.h"
 
 class QAction;
 class QLabel;
@@ -33,12 +34,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// What the window uses: the desktop's services, as every window does, and
+// where the user's own folder and the installed demo are (none unless given).
+struct Services {
+    DesktopServices Desktop = {};
+    own::Places Places = {};
+};
+
 class WordsWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // `places`: where the own folder and the installed demo are.
-    explicit WordsWindow(DesktopServices services = {}, own::Places places = {},
-                         QWidget* parent = nullptr);
+    explicit WordsWindow(Services services = {}, QWidget* parent = nullptr);
     ~WordsWindow() override;
 
     WordEditor& Editor() { return Editor_; }
@@ -137,7 +143,7 @@ private:
     // whether it should, and writes it.
     void AskToNameFilesInConfig();
     // What config.cfg names now, and whether it should name the open files.
-    QString NamingQuestion(const own::ConfigNaming& config) const;
+    QString NamingQuestion(const files::ConfigNaming& config) const;
     void ShowFolder(const QString& shown);
     // After an open: the files, or why they were not opened, and what the
     // open has to tell; `shown` is the folder the title names.

@@ -2,8 +2,8 @@
 // writes them into a resource folder: skin.bmp (400 x 261, 24 bits,
 // uncompressed, bottom-up), the same skin painted for screens of 125, 150 and
 // 200 percent (skin@1.25x.png, skin@1.5x.png, skin@2x.png, each the window's
-// whole size in those pixels), icons/vocora-16/32/48.png, icons/vocora.svg and
-// icons/vocora.ico.
+// whole size in those pixels), icons/vocora-SIZE.png at each icon size from
+// 16 to 256, icons/vocora.svg and icons/vocora.ico.
 // scripts/make-art runs it over res/; the results are committed.
 //
 //   vocora_make_art RESOURCE_FOLDER
@@ -371,29 +371,68 @@ QByteArray Bmp24(const QImage& picture)
     return bytes;
 }
 
-// A Windows icon file holding the three icon sizes as PNG images, which
-// every Windows since Vista reads.
+// The icon sizes Windows asks a program for: 100 % to 250 % of the small
+// (16) and the large (32) icon, and 256 for Explorer's biggest views.
+constexpr int IconSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+
+// One icon image as Windows' icon files have held it since the first ones:
+// a 32-bit bottom-up bitmap with its height doubled for the AND mask that
+// follows it, the mask set where the image is fully transparent.
+QByteArray IconBitmap(const QImage& premultiplied)
+{
+    const QImage image = premultiplied.convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width(), height = image.height();
+    const int maskRowBytes = (width + 31) / 32 * 4;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(40) << qint32(width) << qint32(2 * height) << quint16(1) << quint16(32)
+        << quint32(0) << quint32(width * height * 4 + maskRowBytes * height) << qint32(0)
+        << qint32(0) << quint32(0) << quint32(0);
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) out << quint32(row[x]);  // B, G, R, A in memory
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QByteArray mask(maskRowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) == 0) mask[x / 8] = char(mask[x / 8] | (0x80 >> (x % 8)));
+        }
+        out.writeRawData(mask.constData(), int(mask.size()));
+    }
+    return bytes;
+}
+
+// A Windows icon file holding every icon size: bitmaps up to 64 pixels,
+// which every part of Windows reads, and the 256-pixel image as PNG, as
+// Windows keeps it since Vista (a bitmap would be a quarter megabyte).
 QByteArray Ico(const QList<QImage>& images)
 {
     QByteArray file;
     QDataStream out(&file, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << quint16(0) << quint16(1) << quint16(images.size());
-    QList<QByteArray> pngs;
+    QList<QByteArray> entries;
     for (const QImage& image : images) {
+        if (image.width() < 256) {
+            entries << IconBitmap(image);
+            continue;
+        }
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
-        pngs << png;
+        entries << png;
     }
     quint32 offset = 6 + 16 * quint32(images.size());
     for (int i = 0; i < images.size(); ++i) {
-        out << quint8(images[i].width()) << quint8(images[i].height()) << quint8(0) << quint8(0)
-            << quint16(1) << quint16(32) << quint32(pngs[i].size()) << offset;
-        offset += quint32(pngs[i].size());
+        // A width or height of 256 is written as 0.
+        out << quint8(images[i].width() & 0xff) << quint8(images[i].height() & 0xff) << quint8(0)
+            << quint8(0) << quint16(1) << quint16(32) << quint32(entries[i].size()) << offset;
+        offset += quint32(entries[i].size());
     }
-    for (const QByteArray& png : pngs) out.writeRawData(png.constData(), int(png.size()));
+    for (const QByteArray& entry : entries) out.writeRawData(entry.constData(), int(entry.size()));
     return file;
 }
 
@@ -427,7 +466,7 @@ int main(int argc, char** argv)
         written = Skin(scale).save(path, "PNG") && written;
     }
     QList<QImage> icons;
-    for (int size : {16, 32, 48}) {
+    for (const int size : IconSizes) {
         const QString path = folder.filePath(QStringLiteral("icons/vocora-%1.png").arg(size));
         icons << Icon(size);
         written = icons.back().save(path, "PNG") && written;

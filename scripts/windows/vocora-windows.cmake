@@ -3,27 +3,22 @@
 # (the copy cached with the toolchain, which also points at its Qt and ICU).
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
 
-# ICU's MinGW build names its static libraries with an "s" in front, which
-# FindICU looks for with MSVC only.
+# ICU as the DLLs all programs share (scripts/windows-toolchain), found by
+# their import libraries, which FindICU does not look for under MinGW's names.
 foreach(root IN LISTS CMAKE_FIND_ROOT_PATH)
-    if(EXISTS ${root}/lib/libsicuuc.a)
+    if(EXISTS ${root}/lib/libicuuc.dll.a)
         set(vocora_icu ${root})
     endif()
 endforeach()
 if(NOT vocora_icu)
-    message(FATAL_ERROR "No static ICU for Windows: run scripts/windows-toolchain and "
+    message(FATAL_ERROR "No ICU for Windows: run scripts/windows-toolchain and "
         "configure with its mingw-w64.cmake as the toolchain file (make windows does both).")
 endif()
 set(ICU_INCLUDE_DIR ${vocora_icu}/include CACHE PATH "")
-set(ICU_UC_LIBRARY_RELEASE ${vocora_icu}/lib/libsicuuc.a CACHE FILEPATH "")
-set(ICU_I18N_LIBRARY_RELEASE ${vocora_icu}/lib/libsicuin.a CACHE FILEPATH "")
-set(ICU_DATA_LIBRARY_RELEASE ${vocora_icu}/lib/libsicudt.a CACHE FILEPATH "")
+set(ICU_UC_LIBRARY_RELEASE ${vocora_icu}/lib/libicuuc.dll.a CACHE FILEPATH "")
+set(ICU_I18N_LIBRARY_RELEASE ${vocora_icu}/lib/libicuin.dll.a CACHE FILEPATH "")
+set(ICU_DATA_LIBRARY_RELEASE ${vocora_icu}/lib/libicudt.dll.a CACHE FILEPATH "")
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
-# Static archives link in order: i18n needs uc, which needs the data.
-set_property(TARGET ICU::i18n APPEND PROPERTY INTERFACE_LINK_LIBRARIES ICU::uc)
-set_property(TARGET ICU::uc APPEND PROPERTY INTERFACE_LINK_LIBRARIES ICU::data)
-set_property(TARGET ICU::uc APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS U_STATIC_IMPLEMENTATION)
-set_property(TARGET ICU::i18n APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS U_STATIC_IMPLEMENTATION)
 
 # Unicode Win32 APIs wherever a header offers both; Vista and later.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)

@@ -20,6 +20,7 @@
 
 #include "atomic_writer_common.h"
 #include "temp_dir.h"
+#include "write_texts.h"
 
 namespace vocora {
 namespace {

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "shell.h"
+#include "shell_file_kind.h"
 
 using vocora::FindProgram;
 using vocora::ProgramFolders;

@@ -18,11 +18,9 @@ struct Message {
     bool Numerus = false;
 };
 
-inline QList<Message> ReadCatalogue(const QString& path, QString& language)
+inline QList<Message> ReadCatalogueText(const QByteArray& text, QString& language)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(text);
     QList<Message> messages;
     QString context;
     while (!xml.atEnd()) {
@@ -49,6 +47,13 @@ inline QList<Message> ReadCatalogue(const QString& path, QString& language)
         }
     }
     return xml.hasError() ? QList<Message>{} : messages;
+}
+
+inline QList<Message> ReadCatalogue(const QString& path, QString& language)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return ReadCatalogueText(file.readAll(), language);
 }
 
 }  // namespace vocora::testing

@@ -1,9 +1,13 @@
 // Every shipped catalogue, read as the translation tools write it: each
 // message translated (no unfinished, vanished or missing one), the source's
 // place markers and menu mnemonic kept, and the language's glossary terms
-// used wherever the English names the thing.
+// used wherever the English names the thing. Every context is a class's or a
+// module's own, and a text that moved to another context kept the
+// translation it had.
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -66,6 +70,47 @@ QList<Term> ReadGlossary(const QString& language)
     return terms;
 }
 
+// git's answer, or nothing where the tree is not a git checkout.
+QByteArray Git(const QStringList& arguments)
+{
+    QProcess git;
+    git.setWorkingDirectory(Catalogues);
+    git.start(QStringLiteral("git"), arguments);
+    if (!git.waitForFinished(30000) || git.exitStatus() != QProcess::NormalExit ||
+        git.exitCode() != 0)
+        return {};
+    return git.readAllStandardOutput();
+}
+
+// The catalogue before the change at hand: the committed one while the
+// working copy differs from it, else the one before the last commit that
+// changed it. Empty where git cannot tell.
+struct Previous {
+    QByteArray Text;
+    // The change at hand merges two lines of work: one may have moved a text
+    // and the other translated it anew, so only lost translations count.
+    bool Merge = false;
+};
+
+Previous PreviousCatalogue(const QString& name)
+{
+    const QString path = QStringLiteral("./") + name;
+    QString revision = QStringLiteral("HEAD");
+    QProcess diff;
+    diff.setWorkingDirectory(Catalogues);
+    diff.start(QStringLiteral("git"), {"diff", "--quiet", "HEAD", "--", path});
+    if (!diff.waitForFinished(30000) || diff.exitStatus() != QProcess::NormalExit) return {};
+    bool merge = false;
+    if (diff.exitCode() == 0) {
+        const QByteArray last = Git({"log", "-1", "--format=%H %P", "--", path}).trimmed();
+        if (last.isEmpty()) return {};
+        const QList<QByteArray> commits = last.split(' ');
+        merge = commits.size() > 2;
+        revision = QString::fromLatin1(commits.front()) + QStringLiteral("^");
+    }
+    return {Git({"show", revision + QStringLiteral(":./") + name}), merge};
+}
+
 QStringList TranslatedLanguages()
 {
     QStringList languages;
@@ -87,11 +132,15 @@ private slots:
     void everyMessageIsTranslatedWithItsMarkers();
     void glossaryTermsAreUsedThroughout_data();
     void glossaryTermsAreUsedThroughout();
+    void everyContextIsAClassOrAModule();
+    void movedTextsKeepTheirTranslations_data();
+    void movedTextsKeepTheirTranslations();
 };
 
 void CatalogueTest::everyLanguageIsShipped()
 {
-    const QStringList expected{"ar", "ca", "cs", "de", "es", "fa", "fr", "he", "hu", "it", "ja", "ko", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN", "zh_TW"};
+    const QStringList expected{"ar", "ca", "cs", "de", "es",    "fa", "fr", "he", "hu",    "it",
+                               "ja", "ko", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN", "zh_TW"};
     QStringList shipped = TranslatedLanguages();
     shipped.sort();
     QCOMPARE(shipped, expected);
@@ -174,6 +223,61 @@ void CatalogueTest::glossaryTermsAreUsedThroughout()
                     faults << QStringLiteral("\"%1\" not in \"%2\" (%3)")
                                   .arg(term.English, form, message.Source);
             }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A text is filed under its window's class or its module's own name, never
+// the generic "QObject" nor a bare namespace (lower case, as "vocora::config"),
+// which is where a marked text lands when the tools cannot tell whose it is.
+// The core's "vocora" is the one namespace that is a module's context.
+void CatalogueTest::everyContextIsAClassOrAModule()
+{
+    QString declared;
+    QSet<QString> faults;
+    for (const Message& message :
+         ReadCatalogue(Catalogues + QStringLiteral("/vocora_en.ts"), declared)) {
+        const QString last = message.Context.section(QStringLiteral("::"), -1);
+        const bool named = message.Context == QLatin1String("vocora") ||
+                           (!last.isEmpty() && last.front().isUpper());
+        if (!named || message.Context == QLatin1String("QObject")) faults << message.Context;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringList(faults.values()).join(QLatin1Char(' '))));
+}
+
+void CatalogueTest::movedTextsKeepTheirTranslations_data()
+{
+    everyMessageIsTranslatedWithItsMarkers_data();
+}
+
+// Against the catalogue before the change at hand: a text that had a
+// finished translation there is finished now wherever it stands, and where
+// it moved to another context, it took one of the translations it had.
+void CatalogueTest::movedTextsKeepTheirTranslations()
+{
+    QFETCH(QString, language);
+    const QString name = QStringLiteral("vocora_%1.ts").arg(language);
+    const Previous previous = PreviousCatalogue(name);
+    if (previous.Text.isEmpty()) QSKIP("no git history of the catalogue to compare with");
+    QString declared;
+    QHash<QString, QList<QStringList>> before;  // source -> its finished translations
+    QSet<QPair<QString, QString>> placed;       // (context, source) that were there
+    for (const Message& message : ReadCatalogueText(previous.Text, declared)) {
+        placed.insert({message.Context, message.Source});
+        if (message.Type.isEmpty()) before[message.Source].append(message.Forms);
+    }
+    QStringList faults;
+    for (const Message& message : ReadCatalogue(Catalogues + QLatin1Char('/') + name, declared)) {
+        if (!before.contains(message.Source)) continue;
+        const QString where = message.Context + QStringLiteral(": ") + message.Source;
+        if (!message.Type.isEmpty()) {
+            faults << QStringLiteral("lost its translation: ") + where;
+        } else if (!previous.Merge && !placed.contains({message.Context, message.Source}) &&
+                   !before.value(message.Source).contains(message.Forms)) {
+            faults << QStringLiteral("moved and translated anew as \"%1\": ")
+                              .arg(message.Forms.join(QLatin1Char('|'))) +
+                          where;
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -103,7 +103,7 @@ void GermanDesktopTest::testResultsAreGermanWithTheirGrade()
     PairFolder folder("house\n", "Haus\n");
     RecordingServices services;
     TestRunState = TestState{};
-    CTestDlg dialog(TestServices{services.Messages, services.Sounds, services.Random});
+    CTestDlg dialog(services.TestWindowServices());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(Child<QPushButton>(dialog, "startButton"), Qt::LeftButton);
@@ -117,7 +117,7 @@ void GermanDesktopTest::wordEditorMenusAndQtButtonsAreGerman()
 {
     PairFolder folder("house\n", "Haus\n");
     ScriptedMessages prompts;
-    words::WordsWindow window({.Messages = prompts});
+    words::WordsWindow window({.Desktop = {.Messages = prompts}});
     window.OpenFolder(folder.Path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -178,7 +178,7 @@ void RightToLeftDesktopTest::companionsAreMirrored()
     QVERIFY(QGuiApplication::isRightToLeft());
     PairFolder folder("house\n", "Haus\n");
     ScriptedMessages prompts;
-    words::WordsWindow window({.Messages = prompts});
+    words::WordsWindow window({.Desktop = {.Messages = prompts}});
     window.OpenFolder(folder.Path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

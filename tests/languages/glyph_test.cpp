@@ -197,10 +197,10 @@ void GlyphTest::everyTextOfTheWindowsHasItsGlyphs()
     CTrainerDlg trainer(services.Services());
     CAboutDlg about(&trainer);
     words::WordsWindow words(
-        DesktopServices{.Messages = services.Messages, .Programs = services.Programs});
+        {.Desktop = {.Messages = services.Messages, .Programs = services.Programs}});
     words.OpenFolder(folder.Path());
     config::ConfigForm settings(folder.Path(),
-                                config::Services{.Sound = sound,
+                                config::Services{.Sounds = sound,
                                                  .Desktop = {.Messages = services.Messages,
                                                              .Programs = services.Programs}});
     QStringList faults;

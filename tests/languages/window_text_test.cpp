@@ -34,15 +34,19 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <memory>
 
 #include "about_dialog.h"
+#include "atomic_writer.h"
 #include "config_form.h"
 #include "fake_services.h"
 #include "import_dialog.h"
 #include "list_hints.h"
+#include "qt_text.h"
 #include "test_dialog.h"
 #include "trainer_dialog.h"
+#include "word_file.h"
 #include "word_files_dialog.h"
 #include "words_window.h"
 
@@ -153,14 +157,13 @@ struct Gallery {
     Gallery()
     {
         Trainer = std::make_unique<CTrainerDlg>(Services.Services());
-        Test = std::make_unique<CTestDlg>(
-            TestServices{Services.Messages, Services.Sounds, Services.Random}, Trainer.get());
+        Test = std::make_unique<CTestDlg>(Services.TestWindowServices(), Trainer.get());
         About = std::make_unique<CAboutDlg>(Trainer.get());
-        Words = std::make_unique<words::WordsWindow>(
-            DesktopServices{.Messages = Services.Messages, .Programs = Services.Programs});
+        Words = std::make_unique<words::WordsWindow>(words::Services{
+            .Desktop = {.Messages = Services.Messages, .Programs = Services.Programs}});
         Words->OpenFolder(Folder.Path());
         Config = std::make_unique<config::ConfigForm>(
-            Folder.Path(), config::Services{.Sound = ConfigSound,
+            Folder.Path(), config::Services{.Sounds = ConfigSound,
                                             .Desktop = {.Messages = Services.Messages,
                                                         .Programs = Services.Programs}});
         NewFiles = std::make_unique<words::WordFilesDialog>(
@@ -391,7 +394,7 @@ std::unique_ptr<words::WordsWindow> WordsOn(const QTemporaryDir& folder,
           "Vocora\nWordFileA = a.txt\nWordFileB = b.txt\n"
           "RightSound= \nWrongSound= \nStartupFile   = \n");
     auto window = std::make_unique<words::WordsWindow>(
-        DesktopServices{.Messages = services.Messages, .Programs = services.Programs});
+        words::Services{.Desktop = {.Messages = services.Messages, .Programs = services.Programs}});
     window->OpenFolder(folder.path());
     return window;
 }
@@ -481,9 +484,15 @@ private slots:
     void toolBarShowsEveryActionPlainly();
     void oneDigitShapePerWindow_data();
     void oneDigitShapePerWindow();
+    void mainAndTestWindowsCountInTheLanguagesDigits_data();
+    void mainAndTestWindowsCountInTheLanguagesDigits();
     void latinInRightToLeftReadsInItsOwnOrder_data();
     void latinInRightToLeftReadsInItsOwnOrder();
+    void pathsInRightToLeftMessagesReadInTheirOwnOrder_data();
+    void pathsInRightToLeftMessagesReadInTheirOwnOrder();
     void keysInMessagesAreNamedAsTheMenuNamesThem();
+    void undoNamesTheStepAsTheLanguageWritesIt_data();
+    void undoNamesTheStepAsTheLanguageWritesIt();
     void noteCountsEachListInItsLanguagesForm_data();
     void noteCountsEachListInItsLanguagesForm();
 };
@@ -645,6 +654,62 @@ void WindowTextTest::oneDigitShapePerWindow()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
+void WindowTextTest::mainAndTestWindowsCountInTheLanguagesDigits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("zero");
+    QTest::newRow("arabic") << "ar" << QStringLiteral("\u0660");
+    QTest::newRow("persian") << "fa" << QStringLiteral("\u06F0");
+    QTest::newRow("german") << "de"
+                            << "0";
+}
+
+// The main window's counts, what a screen reader hears of them and the test
+// window's results are written in the digits the companions use on that
+// desktop: the core hands its numbers over as numbers.
+void WindowTextTest::mainAndTestWindowsCountInTheLanguagesDigits()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, zero);
+    const DesktopLocale desktop(language);
+    Language shown(language);
+    TestRunState = TestState{};
+    Gallery gallery;
+    const auto inDigitsOf = [&](const QString& text) {
+        QString plain = text;
+        plain.remove(
+            QRegularExpression(QStringLiteral("[0-9A-Za-z._+-]*[A-Za-z][0-9A-Za-z._+-]*")));
+        const auto digits =
+            std::count_if(plain.begin(), plain.end(), [](QChar c) { return c.isDigit(); });
+        const bool same = std::all_of(plain.begin(), plain.end(), [&](QChar c) {
+            return !c.isDigit() || c.unicode() - c.digitValue() == zero.front().unicode();
+        });
+        return digits > 0 && same;
+    };
+    for (const char* name : {"rightCountEdit", "wrongCountEdit"}) {
+        auto* count = gallery.Trainer->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY(count);
+        QCOMPARE(count->text(), zero);
+    }
+    auto* answer = gallery.Trainer->findChild<QLineEdit*>(QStringLiteral("answerEdit"));
+    QVERIFY2(inDigitsOf(answer->accessibleDescription()),
+             qPrintable(answer->accessibleDescription()));
+
+    QTest::mouseClick(gallery.Test->findChild<QPushButton*>(QStringLiteral("startButton")),
+                      Qt::LeftButton);
+    auto* ok = gallery.Test->findChild<QPushButton*>(QStringLiteral("okButton"));
+    auto* typed = gallery.Test->findChild<QLineEdit*>(QStringLiteral("answerEdit"));
+    for (int asked = 0; ok->isEnabled() && asked < 1000; ++asked) {
+        typed->setText(QStringLiteral("-"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    const QStringList told = gallery.Services.Log.Calls.filter(QStringLiteral("message "));
+    QVERIFY(!told.isEmpty());
+    const QString& results = told.last();
+    QVERIFY2(results.contains(QLocale().toString(149)), qPrintable(results));
+    QVERIFY2(inDigitsOf(results), qPrintable(results));
+}
+
 void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder_data()
 {
     QTest::addColumn<QString>("language");
@@ -690,6 +755,55 @@ void WindowTextTest::latinInRightToLeftReadsInItsOwnOrder()
     QVERIFY2(places[slash] < places[end], qPrintable(told));
 }
 
+void WindowTextTest::pathsInRightToLeftMessagesReadInTheirOwnOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"import", "save"}) {
+        QTest::addRow("hebrew_%s", kind) << "he"
+                                         << "\\p{Hebrew}" << kind;
+        QTest::addRow("arabic_%s", kind) << "ar"
+                                         << "\\p{Arabic}" << kind;
+    }
+}
+
+// A message that names a file, laid out from the right: the path keeps its
+// first slash at its left, and it stands where the sentence puts it, to the
+// right of what comes after it.
+void WindowTextTest::pathsInRightToLeftMessagesReadInTheirOwnOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, script);
+    QFETCH(QString, kind);
+    Language shown(language);
+    const QString path = QStringLiteral("/tmp/vocora-test/words.txt");
+    QString message;
+    if (kind == QLatin1String("import")) {
+        const Result<QByteArray> read = words::ReadImportFile(path);
+        QVERIFY(!read);
+        message = FromUtf8(read.Error().Text);
+    } else {
+        message = FromUtf8(WriteError{path.toStdString(), "cannot be written", "Disk full"}.Text());
+    }
+    QLabel label(message);
+    label.setLayoutDirection(Qt::RightToLeft);
+    const QList<qreal> at = LetterPlaces(&label);
+    const QString text = label.text();
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    const qsizetype end = text.indexOf(QLatin1String("words.txt")) + 8;
+    const qsizetype own = text.indexOf(QRegularExpression(script));
+    QVERIFY2(slash >= 0 && end > slash && own >= 0, qPrintable(text));
+    QVERIFY2(at[slash] < at[slash + 1], qPrintable(text));
+    QVERIFY2(at[slash] < at[end], qPrintable(text));
+    // What comes first stands to the right.
+    if (own < slash) {
+        QVERIFY2(at[end] < at[own], qPrintable(text));
+    } else {
+        QVERIFY2(at[slash] > at[own], qPrintable(text));
+    }
+}
+
 // The note on lists out of step names the keys that mend them in the words
 // the Edit menu shows beside those entries, German ones in German.
 void WindowTextTest::keysInMessagesAreNamedAsTheMenuNamesThem()
@@ -708,6 +822,48 @@ void WindowTextTest::keysInMessagesAreNamedAsTheMenuNamesThem()
     }
     QCOMPARE(keys, (QStringList{QStringLiteral("Strg+Einfg"), QStringLiteral("Strg+Entf")}));
     for (const QString& key : keys) QVERIFY2(note->text().contains(key), qPrintable(note->text()));
+}
+
+void WindowTextTest::undoNamesTheStepAsTheLanguageWritesIt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("redo");
+    QTest::newRow("english") << "en"
+                             << "&Undo Sort by list A"
+                             << "&Redo Sort by list A";
+    QTest::newRow("german") << "de"
+                            << "&Rückgängig: Nach Liste A sortieren"
+                            << "&Wiederherstellen: Nach Liste A sortieren";
+    QTest::newRow("dutch") << "nl"
+                           << "Ongedaan &maken: Sorteren op lijst A"
+                           << "&Opnieuw: Sorteren op lijst A";
+}
+
+// The Edit menu names the step it undoes or redoes in the form the
+// language's own programs write, and only the verb where there is none.
+void WindowTextTest::undoNamesTheStepAsTheLanguageWritesIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, undo);
+    QFETCH(QString, redo);
+    Language shown(language);
+    QTemporaryDir folder;
+    RecordingServices services;
+    const auto window = WordsOn(folder, services, "b\na\n", "y\nx\n");
+    auto* undoAction = window->findChild<QAction*>(QStringLiteral("undoAction"));
+    auto* redoAction = window->findChild<QAction*>(QStringLiteral("redoAction"));
+    auto* sort = window->findChild<QAction*>(QStringLiteral("sortAAction"));
+    QVERIFY(undoAction && redoAction && sort);
+    const QString verb = undoAction->text();
+    QVERIFY2(
+        !verb.contains(QLatin1Char(':')) && undo.startsWith(verb.section(QLatin1Char(' '), 0, 0)),
+        qPrintable(verb));
+    sort->trigger();
+    QCOMPARE(undoAction->text(), undo);
+    undoAction->trigger();
+    QCOMPARE(redoAction->text(), redo);
+    QCOMPARE(undoAction->text(), verb);
 }
 
 void WindowTextTest::noteCountsEachListInItsLanguagesForm_data()

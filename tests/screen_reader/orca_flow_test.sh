@@ -6,10 +6,8 @@
 # speech-dispatcher's dummy output; what it would say is read from its debug
 # file, and each step waits until it has been said.
 #   orca_flow_test.sh build/ui/vocora build/ui/words.exe
-# It is not part of make test: on a loaded machine Orca 43 now and then
-# says nothing of a control read again (its speech generator fails on the
-# object the control was before), and the step waits in vain.
-# It needs: apt-get install orca python3-pyatspi at-spi2-core speech-dispatcher openbox
+# Without Orca, its window manager or its speech output it fails and says
+# what is missing (scripts/install-deps installs them).
 set -euo pipefail
 vocora=$(readlink -f "$1")
 words=$(readlink -f "$2")
@@ -148,18 +146,21 @@ key() {
 }
 type_text() { xdotool type --delay 20 -- "$1"; }
 # Tabs on until Orca names the control; at most 20 presses. After each
-# press it waits for what Orca says of the control it reached: an utterance
-# that is not the echo of a key, which ends in a space.
+# press it waits for what Orca says of the control it reached: the first
+# utterance after the echo of the key ("tab "), so that what it still had
+# to say of the control before is never taken for it.
+reached() { said | sed -n '/^tab $/,$p' | sed 1d | grep -m 1 '[^ ]$' || true; }
 tab_to() {
+    local here
     for _ in $(seq 20); do
         key Tab
         local deadline=$((SECONDS + 20))
-        until said | grep -q '[^ ]$'; do
+        until here=$(reached) && [[ -n $here ]]; do
             ((SECONDS < deadline)) || fail "Orca said nothing after Tab"
             sleep 0.1
         done
-        if said | grep -E -q -- "$1"; then
-            echo "heard: $1"
+        if grep -E -q -- "$1" <<<"$here"; then
+            echo "heard: $here"
             return 0
         fi
     done
@@ -167,6 +168,10 @@ tab_to() {
 }
 
 hear 'Screen reader on' 60 || fail "Orca did not start"
+# What is said where the keyboard stays: Orca over Qt below 6.8 hears it as
+# a notification that appears, and says so first; over later Qt it is an
+# announcement.
+aloud='(notification )?'
 
 echo "== practice"
 set_mark
@@ -196,7 +201,7 @@ echo "== a hidden list is silent"
 tab_to '^Hide'
 tab_to '^Hide'
 key space
-hear '^Show'
+hear "^${aloud}Show"
 key shift+Tab shift+Tab shift+Tab shift+Tab
 hear '^List A'
 key Down
@@ -212,8 +217,8 @@ key space
 hear '^Vocora test'
 tab_to '^Start!'
 key space
-first=$(hear '^Question: [a-z]+\. Answer from list B\. 1 of 4\.')
-asked=$(sed -E 's/^heard: Question: ([a-z]+)\..*/\1/' <<<"$first")
+first=$(hear "^${aloud}Question: [a-z]+\\. Answer from list B\\. 1 of 4\\.")
+asked=$(sed -E 's/^heard: (notification )?Question: ([a-z]+)\..*/\2/' <<<"$first")
 key shift+Tab
 hear "^Question: $asked\\. Answer from list B\\. 1 of 4\\.$"
 for place in 2 3 4 results; do
@@ -232,8 +237,8 @@ for place in 2 3 4 results; do
         key Return
         hear '^No question\. Press Start! to begin the test\.'
     else
-        next=$(hear "^Question: [a-z]+\\. Answer from list B\\. $place of 4\\.$")
-        asked=$(sed -E 's/^heard: Question: ([a-z]+)\..*/\1/' <<<"$next")
+        next=$(hear "^${aloud}Question: [a-z]+\\. Answer from list B\\. $place of 4\\.$")
+        asked=$(sed -E 's/^heard: (notification )?Question: ([a-z]+)\..*/\2/' <<<"$next")
     fi
 done
 key Escape
@@ -253,7 +258,7 @@ type_text trees
 key Return
 hear '^trees'
 key ctrl+s
-hear '^Saved both files\.'
+hear "^${aloud}Saved both files\\."
 grep -qx trees "$scratch/words/a.txt" || fail "the edit was not saved"
 key ctrl+q
 echo "orca_flow_test: every step was heard"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "settings.h"
-#include "sound_player.h"
+#include "wav_file.h"
 #include "word_list.h"
 
 namespace {
@@ -78,7 +78,8 @@ void DemoTest::soundsArePlayable()
         QVERIFY(file.open(QIODevice::ReadOnly));
         const vocora::Result<vocora::WavSound> sound = vocora::ParseWav(file.readAll());
         QVERIFY2(sound, name);
-        const qint64 milliseconds = sound->Format.durationForBytes(sound->Samples.size()) / 1000;
+        const qint64 frames = sound->Samples.size() / sound->Format.BytesPerFrame();
+        const qint64 milliseconds = frames * 1000 / sound->Format.SampleRate;
         QVERIFY2(milliseconds > 100 && milliseconds < 1000, name);
     }
 }

@@ -62,7 +62,7 @@ Shown WordsPairingNote(const TempDir& folder, const QString& part)
     folder.Write(Utf8(a), "house\ntree\n");
     folder.Write(Utf8(b), "Haus\n");
     ScriptedMessages prompts;
-    words::WordsWindow window({.Messages = prompts});
+    words::WordsWindow window({.Desktop = {.Messages = prompts}});
     window.OpenFolder(QString::fromStdString(folder.Path().string()));
     const QString expected = QStringLiteral("The lists are not in step: ") + a +
                              QStringLiteral(" has 2 words and ") + b +
@@ -78,7 +78,7 @@ Shown WordsTitle(const TempDir& folder, const QString& part)
     folder.Write((fs::relative(sub, folder.Path()) / "a.txt").string(), "house\n");
     folder.Write((fs::relative(sub, folder.Path()) / "b.txt").string(), "Haus\n");
     ScriptedMessages prompts;
-    words::WordsWindow window({.Messages = prompts});
+    words::WordsWindow window({.Desktop = {.Messages = prompts}});
     const QString shown = QString::fromStdString(sub.string());
     window.OpenFolder(shown);
     window.show();
@@ -98,7 +98,7 @@ Shown WordsWordWindows1252CannotKeep(const TempDir& folder, const QString& part)
     folder.Write(Utf8(a), "Haus\nK\xE4se\n");
     folder.Write("en.txt", "house\ncheese\n");
     ScriptedMessages prompts;
-    words::WordsWindow window({.Messages = prompts});
+    words::WordsWindow window({.Desktop = {.Messages = prompts}});
     window.OpenFolder(QString::fromStdString(folder.Path().string()));
     const QString word = QStringLiteral("\u0105") + part;
     window.Editor().Model().setData(window.Editor().Model().index(0, 0), word);
@@ -130,7 +130,7 @@ Shown ConfigSaveFails(const TempDir& folder, const QString& part)
     prompts.Yes = true;
     FullDiskWriter writer;
     config::ConfigForm form(QString::fromStdString(sub.string()),
-                            {.Sound = sounds, .Desktop = {.Messages = prompts, .Writer = writer}});
+                            {.Sounds = sounds, .Desktop = {.Messages = prompts, .Writer = writer}});
     form.Save();
     return {prompts.Told.value(0),
             QDir::toNativeSeparators(QString::fromStdString((sub / "config.cfg").string())) +
@@ -165,7 +165,7 @@ Shown VocoraTestRunPartner(const TempDir& folder, const QString& part)
     folder.Write("a.txt", "house\n");
     folder.Write("b.txt", Utf8(word) + "\n");
     RecordingServices services;
-    CTestDlg dialog(TestServices{services.Messages, services.Sounds, services.Random});
+    CTestDlg dialog(services.TestWindowServices());
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) return {};
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("startButton")),

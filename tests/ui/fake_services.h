@@ -14,6 +14,7 @@
 #include "scripted_random.h"
 #include "shell.h"
 #include "sound_player.h"
+#include "test_dialog.h"
 #include "trainer_dialog.h"
 
 namespace vocora::testing {
@@ -63,7 +64,15 @@ struct RecordingServices {
 
     TrainerServices Services()
     {
-        return TrainerServices{Messages, Sounds, Files, Programs, Random};
+        return TrainerServices{
+            .Sounds = Sounds,
+            .Random = Random,
+            .Desktop = {.Messages = Messages, .Programs = Programs, .Files = Files}};
+    }
+    // The same fakes for the test window.
+    TestServices TestWindowServices()
+    {
+        return TestServices{.Sounds = Sounds, .Random = Random, .Desktop = {.Messages = Messages}};
     }
 };
 

@@ -93,7 +93,7 @@ QString TestRunPartner(const TempDir& folder)
     folder.Write("a.txt", "house\n");
     folder.Write("b.txt", ToUtf8(LongWord) + "\n");
     RecordingServices services;
-    CTestDlg dialog(TestServices{services.Messages, services.Sounds, services.Random});
+    CTestDlg dialog(services.TestWindowServices());
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) return {};
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("startButton")),
@@ -109,7 +109,7 @@ QString WordsWordWindows1252CannotKeep(const TempDir& folder)
     folder.Write("de.txt", "Haus\nK\xE4se\n");
     folder.Write("en.txt", "house\ncheese\n");
     ScriptedMessages prompts;
-    words::WordsWindow window({.Messages = prompts});
+    words::WordsWindow window({.Desktop = {.Messages = prompts}});
     window.OpenFolder(QString::fromStdString(folder.Path().string()));
     window.Editor().Model().setData(window.Editor().Model().index(0, 0), LongWord);
     window.findChild<QAction*>(QStringLiteral("saveAction"))->trigger();
@@ -132,7 +132,7 @@ QString WordsConfigNamesOtherFiles(const TempDir& folder)
     ScriptedMessages prompts;
     // The new files keep the names the dialog offers.
     prompts.RunDialog = [](QDialog&) { return true; };
-    words::WordsWindow window({.Messages = prompts});
+    words::WordsWindow window({.Desktop = {.Messages = prompts}});
     window.OpenFolder(QString::fromStdString(folder.Path().string()));
     window.findChild<QAction*>(QStringLiteral("newFilesAction"))->trigger();
     return prompts.Asked.value(0);
@@ -143,7 +143,7 @@ QString WordsImportCannotBeRead(const TempDir&)
     ScriptedMessages prompts;
     ScriptedPicker picker;
     picker.Picks = {LongPath(QStringLiteral("/nowhere")) + QStringLiteral("/pairs.csv")};
-    words::WordsWindow window({.Messages = prompts, .Picker = picker});
+    words::WordsWindow window({.Desktop = {.Messages = prompts, .Picker = picker}});
     window.findChild<QAction*>(QStringLiteral("importAction"))->trigger();
     return prompts.Told.value(0);
 }
@@ -156,7 +156,7 @@ QString ConfigVocoraNotStarted(const TempDir& folder)
     ScriptedMessages prompts;
     RecordingStarter starter;
     starter.Succeeds = false;
-    config::Services services{.Sound = sounds,
+    config::Services services{.Sounds = sounds,
                               .Desktop = {.Messages = prompts, .Programs = starter}};
     services.VocoraProgram = LongPath(QStringLiteral("/opt")) + QStringLiteral("/vocora");
     config::ConfigForm form(QString::fromStdString(folder.Path().string()), std::move(services));

@@ -3,7 +3,8 @@
 // screen reader over Qt 6.4 speaks the object given the focus, with its name
 // and description as they are when it asks, so Said() reads them when the
 // test asks: those of the control that has the keyboard (in a list, its
-// current row).
+// current row). What a window says aloud where the keyboard stays is
+// Announced(), as it was when it was said.
 #pragma once
 
 #include <QAbstractItemView>
@@ -13,7 +14,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "spoken_question.h"
+#include "said_aloud.h"
 
 namespace vocora::testing {
 
@@ -22,11 +23,11 @@ public:
     SpokenEvents()
     {
         Current() = this;
-        ReportFocusTo(&Record);
+        ReportAccessibilityTo(&Record);
     }
     ~SpokenEvents()
     {
-        ReportFocusTo(nullptr);
+        ReportAccessibilityTo(nullptr);
         Current() = nullptr;
     }
     SpokenEvents(const SpokenEvents&) = delete;
@@ -38,6 +39,8 @@ public:
         int Child;
         // The accessible identity the object had when it was reported.
         QAccessible::Id Id;
+        // What a notification that appeared, or an announcement, said.
+        QString Sentence;
     };
     std::vector<Report> Reports;
 
@@ -69,14 +72,14 @@ public:
                face->text(QAccessible::Description);
     }
 
-    // Whether the last focus report named its object by an identity other
-    // than the one given: to a screen reader a new object, which it reads.
-    bool LastIsNew(QAccessible::Id before) const
+    // The sentences said aloud since the last Clear, in order.
+    QStringList Announced() const
     {
-        for (auto report = Reports.rbegin(); report != Reports.rend(); ++report) {
-            if (report->Type == QAccessible::Focus) return report->Id != before;
+        QStringList sentences;
+        for (const Report& report : Reports) {
+            if (!report.Sentence.isEmpty()) sentences << report.Sentence;
         }
-        return false;
+        return sentences;
     }
 
     // Whether any report of any kind came from the object.
@@ -98,9 +101,18 @@ private:
     }
     static void Record(QAccessibleEvent& event)
     {
-        if (Current())
-            Current()->Reports.push_back({event.type(), event.object(), event.child(),
-                                          QAccessible::uniqueId(event.accessibleInterface())});
+        if (!Current()) return;
+        QAccessibleInterface* face = event.accessibleInterface();
+        QString sentence;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event.type() == QAccessible::Announcement)
+            sentence = static_cast<QAccessibleAnnouncementEvent&>(event).message();
+#endif
+        if (event.type() == QAccessible::ObjectShow && face &&
+            face->role() == QAccessible::Notification)
+            sentence = face->text(QAccessible::Name);
+        Current()->Reports.push_back(
+            {event.type(), event.object(), event.child(), QAccessible::uniqueId(face), sentence});
     }
 };
 

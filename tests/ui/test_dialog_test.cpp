@@ -43,10 +43,7 @@ private:
     QString Before_;
     // Every draw gives 0, so the run asks the pairs in file order.
     RecordingServices Recorded_;
-    TestServices Services()
-    {
-        return TestServices{Recorded_.Messages, Recorded_.Sounds, Recorded_.Random};
-    }
+    TestServices Services() { return Recorded_.TestWindowServices(); }
     QStringList Messages() const { return Recorded_.Log.Calls.filter("message "); }
 };
 
@@ -245,7 +242,10 @@ void TestDialogTest::eachQuestionIsSpokenWithItsPlace()
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), start);
     QTest::keyClick(start, Qt::Key_Space);
-    QCOMPARE(spoken.Focused(), QStringList{"startButton"});
+    // The keyboard stays on "Start!", which the reader has already: the
+    // question is said aloud there.
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(spoken.Announced(), QStringList{"Question: house. Answer from list B. 1 of 3."});
     QCOMPARE(spoken.Said(), QStringLiteral("Start!|Question: house. Answer from list B. 1 of 3. "
                                            "Shift+Tab takes you to the answer field."));
     QTest::keyClick(start, Qt::Key_Tab, Qt::ShiftModifier);
@@ -253,16 +253,18 @@ void TestDialogTest::eachQuestionIsSpokenWithItsPlace()
     QCOMPARE(spoken.Said(),
              QStringLiteral("Your answer|Question: house. Answer from list B. 1 of 3."));
     const QStringList heard[] = {
-        {"Haus", "Your answer|Question: tree. Answer from list B. 2 of 3."},
-        {"Katze", "Your answer|Question: dog. Answer from list B. 3 of 3."},
-        {"Hund", "Your answer|No question. Press Start! to begin the test."},
+        {"Haus", "Question: tree. Answer from list B. 2 of 3."},
+        {"Katze", "Question: dog. Answer from list B. 3 of 3."},
+        {"Hund", "No question. Press Start! to begin the test."},
     };
     for (const QStringList& step : heard) {
         spoken.Clear();
         QTest::keyClicks(answer, step[0]);
         QTest::keyClick(answer, Qt::Key_Return);
-        QCOMPARE(spoken.Focused(), QStringList{"answerEdit"});
-        QCOMPARE(spoken.Said(), step[1]);
+        QCOMPARE(QApplication::focusWidget(), answer);
+        QCOMPARE(spoken.Announced(), QStringList{step[1]});
+        // Where the keyboard comes back to the field, it is read so too.
+        QCOMPARE(spoken.Said(), QStringLiteral("Your answer|") + step[1]);
     }
 }
 

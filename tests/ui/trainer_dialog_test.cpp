@@ -310,7 +310,7 @@ void TrainerDialogTest::windowHasNoFrameAndTheIcon()
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(dialog.windowType(), Qt::Window);
     QVERIFY(dialog.windowTitle().isEmpty());
-    for (const int size : {16, 32, 48})
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
         QVERIFY(dialog.windowIcon().availableSizes().contains(QSize(size, size)));
     QCOMPARE(dialog.font().pixelSize(), 11);
     const QRect screen = dialog.screen()->availableGeometry();
@@ -841,45 +841,58 @@ void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("focused");
     QTest::addColumn<QString>("said");
+    // What is said aloud where the keyboard stays on a control other than a
+    // list's row.
+    QTest::addColumn<QString>("heard");
     // Every draw gives row 0: "house", answered "Haus". A mouse pick moves
     // the keyboard to the answer, which a screen reader hears by itself.
     QTest::newRow("mouse_pick_in_a")
         << "click listA 1"
         << "listA/1"
-        << "Your answer|Question: tree. Answer from list B. Right answers: 0. Wrong answers: 0.";
+        << "Your answer|Question: tree. Answer from list B. Right answers: 0. Wrong answers: 0."
+        << "";
     QTest::newRow("keys_in_b") << "key listB Down"
                                << "listB/1"
-                               << "Baum|Question: Baum. Answer from list A.";
+                               << "Baum|Question: Baum. Answer from list A."
+        << "";
     QTest::newRow("space_on_the_selected_row_asks_it_from_there")
         << "click listA 1;key listB Space"
         << "listB/1"
-        << "Baum|Question: Baum. Answer from list A.";
+        << "Baum|Question: Baum. Answer from list A."
+        << "";
     QTest::newRow("right_answer_draws_the_next")
         << "click listA 1;type Baum"
         << "answerEdit"
-        << "Your answer|Question: house. Answer from list B. Right answers: 1. Wrong answers: 0.";
+        << "Your answer|Question: house. Answer from list B. Right answers: 1. Wrong answers: 0."
+        << "Question: house. Answer from list B. Right answers: 1. Wrong answers: 0.";
     QTest::newRow("right_answer_with_the_keyboard_in_the_list")
         << "key listA Down;fill Baum;enter"
         << "listA/1"
-        << "tree|Question: house. Answer from list B.";
+        << "tree|Question: house. Answer from list B."
+        << "";
     QTest::newRow("wrong_answer_says_the_counts")
         << "click listA 1;type Hund"
         << "answerEdit"
-        << "Your answer|Question: tree. Answer from list B. Right answers: 0. Wrong answers: 1.";
+        << "Your answer|Question: tree. Answer from list B. Right answers: 0. Wrong answers: 1."
+        << "Question: tree. Answer from list B. Right answers: 0. Wrong answers: 1.";
     QTest::newRow("click_on_the_highlighted_partner")
         << "click listA 1;click listB 1"
         << "listB/1"
-        << "Your answer|Question: Baum. Answer from list A. Right answers: 0. Wrong answers: 0.";
+        << "Your answer|Question: Baum. Answer from list A. Right answers: 0. Wrong answers: 0."
+        << "";
     QTest::newRow("ok_keeps_the_keyboard") << "click listA 1;type Haus;press okButton"
                                            << "okButton"
-                                           << "OK|Question: tree. Answer from list B.";
+                                           << "OK|Question: tree. Answer from list B."
+                                           << "Question: tree. Answer from list B. Right answers: 0. Wrong answers: 2.";
     QTest::newRow("hide_says_its_new_text") << "click listA 1;press toggleBButton"
                                             << "toggleBButton"
-                                            << "Show|Hides or shows List B";
+                                            << "Show|Hides or shows List B"
+                                            << "Show";
     QTest::newRow("reset_keeps_the_keyboard")
         << "click listA 1;type Baum;press resetButton"
         << "resetButton"
-        << "Reset Vocora|No question. Pick a word in list A or list B.";
+        << "Reset Vocora|No question. Pick a word in list A or list B."
+        << "No question. Pick a word in list A or list B. Right answers: 0. Wrong answers: 0.";
 }
 
 // What a screen reader says once the question changed: the control that has
@@ -894,16 +907,19 @@ void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs()
     CTrainerDlg dialog(services.Services());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QFETCH(QString, heard);
     SpokenEvents spoken;
-    const QString name = focused.section(QLatin1Char('/'), 0, 0);
-    const QAccessible::Id before = QAccessible::uniqueId(
-        QAccessible::queryAccessibleInterface(Child<QWidget>(dialog, qPrintable(name))));
     Play(dialog, steps);
-    QVERIFY(!spoken.Focused().isEmpty());
-    QCOMPARE(spoken.Focused().last(), focused);
-    // A control other than a list's row is reported as a new object, or the
-    // screen reader, which has it already, would say nothing.
-    if (!focused.contains(QLatin1Char('/'))) QVERIFY(spoken.LastIsNew(before));
+    if (focused.contains(QLatin1Char('/'))) {
+        QVERIFY(!spoken.Focused().isEmpty());
+        QCOMPARE(spoken.Focused().last(), focused);
+    } else {
+        // A reader told that a control it has is focused says nothing; the
+        // change is said aloud, and the keyboard stays where it is.
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QVERIFY(!spoken.Announced().isEmpty());
+        QCOMPARE(spoken.Announced().last(), heard);
+    }
     QCOMPARE(spoken.Said(), said);
 }
 

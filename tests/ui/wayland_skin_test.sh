@@ -3,8 +3,8 @@
 # in the demo folder, over a known background colour, each at output scale 1
 # and at scale 2, and looks at pictures of the screen: the window's four
 # corners show the background through the rounded outline, and spots where
-# no control lies show the skin's own pixels (at scale 2 the skin painted for
-# that scale, pixel for pixel), the rim at the window's edges included; at scale 2
+# no control lies show the skin's own pixels, each one as a whole block of
+# device pixels at scale 2, the rim at the window's edges included; at scale 2
 # the corners' curve is finer than a window pixel.
 #
 # On sway it then drives the window: a press on a cut corner never reaches
@@ -303,31 +303,30 @@ run() {
             [[ "$colour" == "$2" ]] || { fail "$3 shows $colour, not $4"; break; }
         done
     }
-    # Every device pixel of the point's block is the painted skin's pixel
-    # there, for a scale the skin is painted for.
-    expect_painted() {  # POINT
-        local x y dx dy offsets=() points=() expected actual i
+    # Every device pixel of the point's block is the painted skin's pixel there.
+    expect_painted() {  # POINT PAINTED
+        local x y dx dy inside=() shown painted_colours
         read -r x y <<<"$1"
         for dy in $(seq 0 $((scale - 1))); do
             for dx in $(seq 0 $((scale - 1))); do
-                offsets+=("$((x * scale + dx)) $((y * scale + dy))")
-                points+=("$(((main_x + x) * scale + dx)) $(((main_y + y) * scale + dy))")
+                inside+=("$((x * scale + dx)) $((y * scale + dy))")
             done
         done
-        mapfile -t expected < <(pixels "$painted" "${offsets[@]}")
-        mapfile -t actual < <(pixels "$work/screen.png" "${points[@]}")
-        for i in "${!expected[@]}"; do
-            [[ "${actual[$i]}" == "${expected[$i]}" ]] ||
-                { fail "$1 shows ${actual[$i]}, not the painted skin's ${expected[$i]}"; break; }
+        local block
+        mapfile -t block < <(blocks "$1")
+        mapfile -t shown < <(pixels "$work/screen.png" "${block[@]}")
+        mapfile -t painted_colours < <(pixels "$2" "${inside[@]}")
+        local k
+        for k in "${!inside[@]}"; do
+            [[ "${shown[$k]}" == "${painted_colours[$k]}" ]] ||
+                { fail "$1 shows ${shown[$k]}, not the painted skin's ${painted_colours[$k]}"; break; }
         done
     }
     local right=$((width - 1)) bottom=$((height - 1))
     local spots=("10 131" "392 131" "320 203" "200 258")
     local expected
     # The window paints once it is mapped; until then the first spot is not the skin.
-    local painted="${skin%.*}@${scale}x.png"
-    ((scale == 1)) && painted=$skin
-    expected=$(pixels "$painted" "$((${spots[0]% *} * scale)) $((${spots[0]#* } * scale))")
+    expected=$(pixels "$skin" "${spots[0]}")
     for _ in $(seq 50); do
         shoot
         [[ "$(pixels "$work/screen.png" "$(blocks "${spots[0]}" | head -n 1)")" == "$expected" ]] && break
@@ -346,18 +345,17 @@ run() {
     local checks=("${spots[@]}" "200 0" "0 131" "$right 131" "200 $bottom")
     local sources=("${spots[@]}" "200 0" "0 131" "$right 131" "200 $((skin_height - 1))")
     local i
-    if ((scale == 1)); then
-        for i in "${!checks[@]}"; do
-            expected=$(pixels "$skin" "${sources[$i]}")
-            expect_block "${checks[$i]}" "$expected" "${checks[$i]}" "the skin's $expected"
-        done
-    else
-        # The skin painted for the scale, the whole window: each device
-        # pixel its own, as painted.
-        for point in "${checks[@]}"; do
-            expect_painted "$point"
-        done
-    fi
+    # Where the skin is painted for the scale, each device pixel is the
+    # painted one: nothing smoothed, nothing scaled up from the bitmap.
+    local painted="${skin%.*}@${scale}x.png"
+    for i in "${!checks[@]}"; do
+        if ((scale > 1)) && [[ -f "$painted" ]]; then
+            expect_painted "${checks[$i]}" "$painted"
+            continue
+        fi
+        expected=$(pixels "$skin" "${sources[$i]}")
+        expect_block "${checks[$i]}" "$expected" "${checks[$i]}" "the skin's $expected"
+    done
     # Next to a corner, inside the outline, the window is there.
     for point in "65 1" "$((right - 65)) $((bottom - 1))"; do
         [[ "$(pixels "$work/screen.png" "$(blocks "$point" | head -n 1)")" != "$desktop" ]] ||

@@ -96,8 +96,7 @@ void WindowTitlesTest::titles()
             actual = CTrainerDlg(services.Services()).windowTitle();
             break;
         case Shown::TestWindow:
-            actual = CTestDlg(TestServices{services.Messages, services.Sounds, services.Random})
-                         .windowTitle();
+            actual = CTestDlg(services.TestWindowServices()).windowTitle();
             break;
         case Shown::AboutBox:
             actual = CAboutDlg().windowTitle();

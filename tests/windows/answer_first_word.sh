@@ -2,10 +2,11 @@
 # Sourced by the Windows tests that answer in Vocora's window under Wine.
 #
 # answer_first_word WINDOW ANSWER
-#   Picks the first word of list A in Vocora's WINDOW, types ANSWER into the
+#   Waits for what the screen shows, never for a fixed time (the sourcing
+#   test sources screen_waits.sh too). Picks the first word of list A in Vocora's WINDOW, types ANSWER into the
 #   answer field and presses Return. Sets $box to the message box the answer
 #   brings and $said to its text, copied with Ctrl+C as Windows lets one (empty
-#   when no copy arrived within six seconds).
+#   when no copy arrived within half a minute).
 #   Places are the window's own, from its layout. Without a box it calls
 #   the sourcing test's fail.
 #   A click that did not pick (seen once on a CI machine of two cores: the
@@ -14,21 +15,24 @@
 answer_first_word() {
     local window=$1 before try
     xdotool mousemove --window "$window" 66 22
-    # The row as the pointer over it shows it, so a hover is no pick.
-    sleep 0.5
-    before=$(first_row_shown "$window")
+    # The row as the pointer over it shows it, once settled, so a hover is
+    # no pick.
+    before=$(settled_first_row "$window")
     for try in 1 2 3 4 5; do
         # From the window's place now, should it have moved since.
         xdotool mousemove --window "$window" 66 22 click 1
-        for _ in $(seq 10); do
-            sleep 0.2
+        for _ in $(seq 50); do
+            sleep 0.1
             [[ "$(first_row_shown "$window")" != "$before" ]] && break 2
         done
-        echo "list A showed no pick 2 s after click $try" >&2
+        echo "list A showed no pick 5 s after click $try" >&2
         [[ $try -lt 5 ]] || fail "list A took none of five clicks"
     done
+    # The keys go where the X server sends them when they come: to the
+    # window, told so before they are typed, where Vocora handles them after
+    # the click that put its focus into the answer field.
     xdotool mousemove --window "$window" 309 78 click 1
-    sleep 0.3
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null || true
     xdotool type --delay 50 "$2"
     xdotool key Return
     box=
@@ -38,14 +42,14 @@ answer_first_word() {
         sleep 0.1
     done
     [[ -n "$box" ]] || fail "the answer brought no message"
-    sleep 0.5
+    wait_until_painted "$box"
     xdotool windowfocus "$box" 2>/dev/null || true
     # The clipboard may still hold what an earlier test copied (Wine keeps
     # it across X servers), which read too early would stand in for this
     # box's text: it is replaced first, and the copy is waited for.
     printf 'cleared' | xclip -selection clipboard -i >/dev/null 2>&1 || true
     said=
-    for _ in $(seq 20); do
+    for _ in $(seq 100); do
         xdotool key ctrl+c
         sleep 0.3
         # shellcheck disable=SC2034 # the sourcing test reads it
@@ -54,6 +58,18 @@ answer_first_word() {
         said=
         xdotool windowfocus "$box" 2>/dev/null || true
     done
+}
+
+# The digest of list A's first row once it reads the same twice in a row.
+settled_first_row() {
+    local before='' now
+    for _ in $(seq 600); do
+        now=$(first_row_shown "$1")
+        [[ "$now" == "$before" ]] && { echo "$now"; return 0; }
+        before=$now
+        sleep 0.1
+    done
+    fail "list A's first row did not settle within a minute"
 }
 
 # A digest of list A's first row on the screen, read from the window's

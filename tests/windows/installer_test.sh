@@ -15,12 +15,21 @@ here=$(cd "$(dirname "$0")" && pwd)
 setup=$(realpath "$1")
 wine() { bash "$here/../../scripts/windows/wine-run" "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/screen_waits.sh
+source "$here/screen_waits.sh"
 # shellcheck source=SCRIPTDIR/answer_first_word.sh
 source "$here/answer_first_word.sh"
 # The prefix's C: drive as Linux sees it.
 drive="$WINEPREFIX/drive_c"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vocora'
 
+# Wine's menu builder would copy the Start-menu entry and its icon into the
+# home's desktop menus; they stay as they were.
+menus() {
+    find "$HOME/.local/share/applications/wine" "$HOME/.config/menus" \
+        "$HOME/.local/share/icons" -printf '%p %s %T@\n' 2>/dev/null | sort || true
+}
+menus_before=$(menus)
 wine "$setup" /S /CurrentUser >/dev/null 2>&1 || fail "the installer failed"
 # A user's programs go to their own local application data.
 installed=$(find "$drive/users" -path '*/AppData/Local/Programs/Vocora' -print -quit)
@@ -32,6 +41,8 @@ installed=$(find "$drive/users" -path '*/AppData/Local/Programs/Vocora' -print -
     fail "the install lacks its licence notices: $(ls "$installed" 2>&1)"
 shortcut=$(find "$drive/users" -path '*Start Menu/Programs/Vocora.lnk' -print -quit)
 [[ -n "$shortcut" ]] || fail "no Start-menu entry"
+[[ "$(menus)" == "$menus_before" ]] ||
+    fail "the install wrote into the home's menus: $(diff <(echo "$menus_before") <(menus) | head -n 5)"
 wine reg query "$key" >/dev/null 2>&1 || fail "no uninstall entry"
 # What Settings shows of the entry, and that it offers no change or repair.
 entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
@@ -43,15 +54,24 @@ size=$(value EstimatedSize)
 [[ "$(value NoModify)" == 0x1 && "$(value NoRepair)" == 0x1 ]] ||
     fail "the entry offers to modify or repair: $entry"
 
-# The Vocora processes of this test's own Wine prefix: other runs of the
-# suite on the same machine have Vocoras of their own.
+# The Vocora processes of this test's own Wine prefix: Wine's own processes
+# (not the scripts that start them) whose environment names this prefix;
+# other runs of the suite on the same machine have Vocoras of their own.
 own_vocoras() {
     local pid
     for pid in $(pgrep -f 'vocora(-start)?\.exe' || true); do
+        [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == */wine* ]] || continue
         { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
             echo "$pid"
     done
     return 0
+}
+# What own_vocoras finds, for a message: each one's command line.
+described() {
+    local pid
+    for pid in "$@"; do
+        printf '%s: %s; ' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    done
 }
 
 # Starts Vocora from the shortcut, answers the first word of list A with
@@ -64,7 +84,7 @@ answer_from_shortcut() {
     # A Vocora that runs without its window is a failure, not a retry.
     for try in 1 2; do
         wine start /unix "$shortcut" >/dev/null 2>&1 &
-        for _ in $(seq 300); do
+        for _ in $(seq 600); do
             window=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | head -n1 || true)
             [[ -n "$window" ]] && break
             sleep 0.1
@@ -72,11 +92,11 @@ answer_from_shortcut() {
         [[ -n "$window" ]] && break
         running=$(own_vocoras)
         [[ -z "$running" ]] ||
-            fail "the shortcut started Vocora, but it shows no window after 30 s: $running"
-        echo "the shortcut started nothing in 30 s (start $try of 2)" >&2
+            fail "the shortcut started Vocora, but it shows no window after a minute: $running"
+        echo "the shortcut started nothing in a minute (start $try of 2)" >&2
     done
     [[ -n "$window" ]] || fail "the shortcut started no Vocora window"
-    sleep 1
+    wait_until_painted "$window"
     answer_first_word "$window" "$1"
     printf '%s\n' "$said"
     # Ended by the system, not by a key: whether Esc ends Vocora is the demo
@@ -84,14 +104,14 @@ answer_from_shortcut() {
     # the focus back to the window once the box is gone.
     wine taskkill /F /IM vocora.exe >/dev/null 2>&1 || true
     # Gone from the screen and from the system, so the next start is the
-    # only Vocora there is.
-    for _ in $(seq 100); do
+    # only Vocora there is. A loaded machine may take its time.
+    for _ in $(seq 1200); do
         xdotool search --onlyvisible --name '^Vocora$' >/dev/null 2>&1 ||
             [[ -n "$(own_vocoras)" ]] || return 0
         sleep 0.1
     done
-    fail "Vocora did not end: still shown are $(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null |
-        while read -r w; do xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p'; done | tr '\n' ' ')"
+    fail "Vocora did not end in two minutes: still shown are [$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null |
+        while read -r w; do xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p'; done | tr '\n' ' ')], still running [$(described $(own_vocoras))]"
 }
 
 # The user's own folder is this test's to make: one that a failed run left
@@ -117,7 +137,7 @@ grep -qx Right <<<"$said" || fail "the shortcut did not start Vocora in the user
 # cannot ask the user to close Vocora, and takes that as Cancel.
 (cd "$installed/demo" && wine "$installed/vocora.exe" >/dev/null 2>&1 &)
 window=
-for _ in $(seq 300); do
+for _ in $(seq 1200); do
     window=$(xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | head -n1 || true)
     [[ -n "$window" ]] && break
     sleep 0.1
@@ -134,11 +154,11 @@ wine "$installed/uninstall.exe" /S "_?=$(wine winepath -w "$installed" 2>/dev/nu
 [[ -e "$shortcut" ]] || fail "the uninstaller removed the Start-menu entry while Vocora ran"
 wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller removed the entry while Vocora ran"
 wine taskkill /F /IM vocora.exe >/dev/null 2>&1 || true
-for _ in $(seq 100); do
+for _ in $(seq 1200); do
     [[ -n "$(own_vocoras)" ]] || break
     sleep 0.1
 done
-[[ -z "$(own_vocoras)" ]] || fail "Vocora did not end"
+[[ -z "$(own_vocoras)" ]] || fail "Vocora did not end: $(described $(own_vocoras))"
 
 # The uninstaller runs a copy of itself from the temporary folder, so its
 # work is waited for by what it leaves.
@@ -180,16 +200,19 @@ wine reg query "$machine_key" >/dev/null 2>&1 && fail "the uninstall entry for a
 # A page is titled before its own code runs, so the title is waited for.
 wine "$setup" >/dev/null 2>&1 &
 title=
-for _ in $(seq 300); do
+for _ in $(seq 1200); do
     title=$(xdotool search --onlyvisible --name '^Vocora' getwindowname %@ 2>/dev/null | head -n1 || true)
     [[ "$title" == "Vocora Setup" ]] && break
     sleep 0.1
 done
 wine taskkill /F /IM "$(basename "$setup")" >/dev/null 2>&1 || true
 [[ "$title" == "Vocora Setup" ]] || fail "the installer's window is titled [$title]"
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 || break
     sleep 0.1
 done
 xdotool search --onlyvisible --name '^Vocora' >/dev/null 2>&1 && fail "the installer's window did not close"
+# Nor did anything of the installs, the starts or the uninstalls reach them.
+[[ "$(menus)" == "$menus_before" ]] ||
+    fail "Wine wrote into the home's menus: $(diff <(echo "$menus_before") <(menus) | head -n 5)"
 echo PASS

@@ -2,7 +2,9 @@
 """What Windows reads of each program in the portable zip before it runs it:
 a GUI program (no console beside the window), the manifest (Windows 10/11,
 per-monitor DPI awareness v2, long paths) and the version block Explorer
-shows; and beside them the licence notices of every DLL shipped.
+shows, its icon at every size Windows asks for, and for the launcher no
+ICU among its DLLs; and beside them the
+licence notices of every DLL shipped.
 Reads the zip as it is, with Python's standard library only.
     packaged_programs_test.py ZIP"""
 import struct
@@ -11,7 +13,9 @@ import xml.etree.ElementTree as ElementTree
 import zipfile
 
 GUI_SUBSYSTEM = 2
-RT_VERSION, RT_MANIFEST = 16, 24
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+# The small (16) and large (32) icon at 100 % to 250 %, and Explorer's largest.
+ICON_SIZES = [16, 20, 24, 32, 40, 48, 64, 256]
 WINDOWS_10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
@@ -49,6 +53,7 @@ class Image:
         if struct.unpack_from("<H", data, optional)[0] != 0x20B:
             raise ValueError("not a 64-bit program")
         self.subsystem = struct.unpack_from("<H", data, optional + 68)[0]
+        self.import_rva = struct.unpack_from("<I", data, optional + 112 + 1 * 8)[0]
         self.resource_rva = struct.unpack_from("<I", data, optional + 112 + 2 * 8)[0]
         self.sections = []
         for index in range(sections):
@@ -61,6 +66,19 @@ class Image:
             if start <= rva < start + size:
                 return raw + rva - start
         raise ValueError(f"address {rva:#x} is in no section")
+
+    def imports(self):
+        """The names of the DLLs the program imports from, in lower case."""
+        names = []
+        at = self.offset(self.import_rva) if self.import_rva else None
+        while at is not None:
+            name_rva = struct.unpack_from("<I", self.data, at + 12)[0]
+            if name_rva == 0:
+                break
+            start = self.offset(name_rva)
+            names.append(self.data[start:self.data.index(b"\0", start)].decode("ascii").lower())
+            at += 20
+        return names
 
     def resources(self, kind):
         """The data of each resource of the numbered type, by its number."""
@@ -127,11 +145,59 @@ def check_manifest(program, manifests):
             fail(program, f"manifest {tag.split('}')[1]} is {settings.get(tag)!r}, not {value!r}")
 
 
+def icon_image(data):
+    """The width, height and the alpha of its centre and its corner of one
+    icon image, a PNG (alphas not read: None) or a 32-bit bitmap."""
+    if data.startswith(b"\x89PNG\r\n\x1a\n"):
+        width, height = struct.unpack_from(">II", data, 16)
+        return width, height, None, None
+    header, width, height, _, bits = struct.unpack_from("<IiiHH", data, 0)
+    if header != 40 or bits != 32 or height != 2 * width:
+        raise ValueError(f"an icon image is neither PNG nor a 32-bit bitmap ({bits} bits)")
+
+    def alpha(x, y):  # rows bottom-up, B G R A
+        return data[header + ((width - 1 - y) * width + x) * 4 + 3]
+
+    return width, width, alpha(width // 2, width // 2), alpha(0, 0)
+
+
+def check_icons(program, image):
+    groups, icons = image.resources(RT_GROUP_ICON), image.resources(RT_ICON)
+    if not groups:
+        fail(program, "no icon")
+        return
+    # The first group is the one Explorer and the taskbar show.
+    group = groups[min(groups)]
+    _, kind, count = struct.unpack_from("<HHH", group, 0)
+    sizes = []
+    for index in range(count):
+        width, height, _, _, _, _, _, number = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * index)
+        size = width or 256
+        sizes.append(size)
+        if number not in icons:
+            fail(program, f"the {size} px icon's image {number} is missing")
+            continue
+        real_width, real_height, centre, corner = icon_image(icons[number])
+        if (real_width, real_height) != (size, height or 256):
+            fail(program, f"the {size} px icon holds a {real_width} x {real_height} image")
+        if size == 256 and centre is not None:
+            fail(program, "the 256 px icon is a bitmap, not PNG-compressed")
+        if centre is not None and (centre != 255 or corner > 128):
+            fail(program, f"the {size} px icon is not the picture (alpha {centre} in the centre, {corner} in the corner)")
+    if kind != 1 or sorted(sizes) != ICON_SIZES:
+        fail(program, f"the icon's sizes are {sorted(sizes)}, not {ICON_SIZES}")
+
+
 def check_program(program, data, version):
     image = Image(data)
     if image.subsystem != GUI_SUBSYSTEM:
         fail(program, f"subsystem {image.subsystem}, not 2 (Windows GUI): it opens a console")
     check_manifest(program, image.resources(RT_MANIFEST))
+    check_icons(program, image)
+    # The launcher only picks a folder and starts vocora.exe: no ICU to load.
+    icu = [name for name in image.imports() if name.startswith("icu")]
+    if program == "vocora-start.exe" and icu:
+        fail(program, f"imports ICU ({', '.join(icu)})")
     blocks = image.resources(RT_VERSION)
     if 1 not in blocks:
         fail(program, "no version block")

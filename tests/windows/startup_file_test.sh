@@ -40,7 +40,7 @@ done
 # across X servers).
 printf 'cleared' | xclip -selection clipboard -i >/dev/null 2>&1 || true
 said=
-for _ in $(seq 20); do
+for _ in $(seq 100); do
     xdotool windowfocus "$box" 2>/dev/null || true
     xdotool key ctrl+c
     sleep 0.3
@@ -65,7 +65,7 @@ done
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key --window "$window" Escape
-for _ in $(seq 300); do
+for _ in $(seq 1200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done

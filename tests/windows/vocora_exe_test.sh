@@ -15,6 +15,8 @@ work=$(mktemp -d)
 pid=
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/screen_waits.sh
+source "$here/screen_waits.sh"
 # shellcheck source=SCRIPTDIR/answer_first_word.sh
 source "$here/answer_first_word.sh"
 
@@ -31,7 +33,7 @@ for _ in $(seq 1200); do
     sleep 0.1
 done
 [[ -n "$window" ]] || { xdotool search --name "." getwindowname %@ >&2 || true; cat "$work/out" >&2; fail "no Vocora window within two minutes"; }
-sleep 1
+wait_until_painted "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $WIDTH x $HEIGHT at $X,$Y"
 [[ $WIDTH -ge 300 && $HEIGHT -ge 200 ]] || fail "the window is $WIDTH x $HEIGHT"
@@ -51,14 +53,15 @@ answer_first_word "$window" Haus
 echo "the message said: $(echo "$said" | tr '\n' ' ')"
 grep -qx "Right" <<<"$said" || fail "the right answer was not judged \"Right\""
 xdotool key Return
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | grep -qx "$box" || break
     sleep 0.1
 done
+xdotool search --onlyvisible --name '^Vocora$' 2>/dev/null | grep -qx "$box" && fail "Return did not close the message"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key --window "$window" Escape
-for _ in $(seq 300); do
+for _ in $(seq 1200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done

@@ -21,7 +21,7 @@ const wchar_t* const WordsName = L"\u0441\u043b\u043e\u0432\u0430.txt";
 TEST(Resolve, TakesAValueAsUtf8)
 {
     const fs::path folder = fs::path(L"C:\\") / L"\u042e\u043b\u044f";
-    EXPECT_EQ(vocora::config::Resolve(folder, WordsValue), folder / WordsName);
+    EXPECT_EQ(vocora::config::ResolveValue(folder, WordsValue), folder / WordsName);
 }
 
 TEST(WordFileChecker, FindsAFileNamedInAnyScript)

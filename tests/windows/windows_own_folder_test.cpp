@@ -8,6 +8,7 @@
 
 #include "own_folder.h"
 #include "temp_dir.h"
+#include "word_file_names.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(NewWordFiles, AreMadeUnderNamesInAnyScript)
     TempDir dir;
     const fs::path a = dir.Path() / L"\u0441\u043b\u043e\u0432\u0430.txt";
     const fs::path b = dir.Path() / L"\u5358\u8a9e.txt";
-    const vocora::Result<void> made = vocora::own::WriteNewWordFiles(a, b);
+    const vocora::Result<void> made = vocora::files::WriteNewWordFiles(a, b);
     ASSERT_TRUE(made) << made.Error().Text;
     EXPECT_TRUE(fs::exists(a));
     EXPECT_TRUE(fs::exists(b));

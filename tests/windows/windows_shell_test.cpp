@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "native_path.h"
-#include "shell.h"
+#include "shell_file_kind.h"
 #include "temp_dir.h"
 
 namespace {

@@ -14,6 +14,8 @@ work=$(mktemp -d)
 pid=
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/screen_waits.sh
+source "$here/screen_waits.sh"
 
 cp -r "$2" "$work/demo"
 cd "$work/demo"
@@ -28,21 +30,21 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 [[ -n "$window" ]] || fail "no words window within a minute"
-sleep 1
+wait_until_painted "$window"
 # Without a window manager Wine does not always take the keyboard when told
 # to; a click on the status bar, which takes no focus of its own, makes sure.
 geometry=$(xdotool getwindowgeometry --shell "$window")
 width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
 height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+# The keys go where the X server sends them when they come: to the window,
+# told so before they are typed; words.exe handles them in their order.
 xdotool mousemove --window "$window" $((width / 3)) $((height - 8)) click 1
-sleep 0.3
-xdotool windowfocus "$window" 2>/dev/null || true
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null || true
 # The first cell has the focus: typing replaces its word.
 xdotool type --delay 50 "home"
 xdotool key Return
-sleep 0.3
 xdotool key ctrl+s
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     [[ "$(head -n1 english.txt)" == "home" ]] && break
     sleep 0.1
 done

@@ -14,6 +14,7 @@
 
 #include "desktop_fakes.h"
 #include "settings.h"
+#include "spoken_events.h"
 #include "temp_dir.h"
 
 namespace vocora::config {
@@ -117,7 +118,7 @@ struct Folder {
     Services With()
     {
         Services services{
-            .Sound = Sound,
+            .Sounds = Sound,
             .Desktop = {.Messages = Ask, .Programs = Starter, .Writer = Writer, .Picker = Picker}};
         services.VocoraProgram = QStringLiteral("/opt/vocora/bin/vocora");
         return services;
@@ -396,10 +397,33 @@ private slots:
         QCOMPARE(ReadBack(folder.File()), (Settings{"mots\xe9.txt", "german.txt", "", "", ""}));
     }
 
+    // A save's outcome is said aloud to a screen reader, since the keyboard
+    // stays on the button; what follows typing is shown, not said.
+    void saveOutcomeIsSaidAloud()
+    {
+        Folder folder;
+        ConfigForm form(folder.Path(), folder.With());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        vocora::testing::SpokenEvents spoken;
+        Edit(form, "wordFileB")->setText(QStringLiteral("french.txt"));
+        QCOMPARE(spoken.Announced(), QStringList());
+        QTest::mouseClick(Button(form, "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(Button(form, "saveButton"), Qt::LeftButton);
+        Edit(form, "startupFile")->setText(QStringLiteral("notes.txt\r"));
+        QTest::mouseClick(Button(form, "saveButton"), Qt::LeftButton);
+        const QStringList heard = spoken.Announced();
+        QCOMPARE(heard.size(), 3);
+        QCOMPARE(heard[0], QStringLiteral("Saved."));
+        QCOMPARE(heard[1], QStringLiteral("No changes to save."));
+        QVERIFY2(heard[2].startsWith(QStringLiteral("Not saved: Start-up file: A path cannot end")),
+                 qPrintable(heard[2]));
+    }
+
     void whyAValueCannotBeWrittenIsShownInTheUsersLanguage()
     {
         Folder folder;
-        const BracketingCatalogue catalogue("vocora::config");
+        const BracketingCatalogue catalogue("vocora");
         ConfigForm form(folder.Path(), folder.With());
         Edit(form, "startupFile")->setText(QStringLiteral("notes.txt\r"));
         QCOMPARE(CheckText(form, "startupFile"),

@@ -216,6 +216,111 @@ TEST(CheckValue, OrdinaryPathsAreWritable)
         EXPECT_TRUE(CheckValue(value)) << value;
 }
 
+// On Windows a value is text, and a file in Windows-1252 keeps it.
+struct EncodingCase {
+    const char* Name;
+    std::string Original;
+    std::vector<std::pair<Field, std::string>> Edits;
+    std::string Expected;
+    // The value the file's encoding cannot keep, when there is one.
+    std::optional<Field> Outside;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class TextValuesTest : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(TextValuesTest, AWindows1252FileStaysSoWhileTheValuesFit)
+{
+    const EncodingCase& c = GetParam();
+    Settings shown = LoadValues(c.Original, ValueForm::Text);
+    for (const auto& [field, value] : c.Edits) FieldValue(shown, field) = value;
+
+    EXPECT_EQ(FirstValueOutsideEncoding(c.Original, shown, ValueForm::Text), c.Outside);
+    const Composed composed = ComposeConfig(c.Original, shown, ValueForm::Text);
+    ASSERT_TRUE(composed) << composed.Error().Text;
+    EXPECT_EQ(*composed, c.Expected);
+    // Vocora on Windows reads the values back as they were shown.
+    EXPECT_EQ(LoadValues(*composed, ValueForm::Text), shown);
+    EXPECT_EQ(ValueEncodingOf(*composed, ValueForm::Text),
+              c.Outside ? TextEncoding::Utf8 : ValueEncodingOf(c.Original, ValueForm::Text));
+}
+
+// Windows-1252: "für", "wörter", "Wörter A   :" (a label of 12 bytes).
+const std::string Cp1252File =
+    "Vokabeln f\xfcr\r\nWord file A:w\xf6rter.txt\r\nWord file B:mots.txt\r\n"
+    "Right sound:\r\nWrong sound:\r\nStartup file:   \r\nnotes \xfc\r\n";
+const std::string Cp1252Label =
+    "t\nW\xf6rter A   :a.txt\nWord file B:b.txt\nRight sound:\nWrong sound:\nStartup file:   \n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextValuesTest,
+    ::testing::Values(
+        EncodingCase{
+            "a_value_that_fits_is_written_in_windows_1252",
+            Cp1252File,
+            {{Field::WordFileB,
+              "fran\xc3\xa7"
+              "ais.txt"}},
+            "Vokabeln f\xfcr\r\nWord file A:w\xf6rter.txt\r\nWord file B:fran\xe7"
+            "ais.txt\r\nRight sound:\r\nWrong sound:\r\nStartup file:   \r\nnotes \xfc\r\n",
+            std::nullopt},
+        EncodingCase{"the_euro_sign_fits",
+                     Cp1252File,
+                     {{Field::RightSound, "\xe2\x82\xac.wav"}},
+                     "Vokabeln f\xfcr\r\nWord file A:w\xf6rter.txt\r\nWord file B:mots.txt\r\n"
+                     "Right sound:\x80.wav\r\nWrong sound:\r\nStartup file:   \r\nnotes \xfc\r\n",
+                     std::nullopt},
+        EncodingCase{"a_value_outside_windows_1252_turns_the_whole_file_into_utf8",
+                     Cp1252File,
+                     {{Field::WordFileB, "\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xb0.txt"}},
+                     "Vokabeln f\xc3\xbcr\r\nWord file A:w\xc3\xb6rter.txt\r\n"
+                     "Word file B:\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xb0.txt\r\n"
+                     "Right sound:\r\nWrong sound:\r\nStartup file:   \r\nnotes \xc3\xbc\r\n",
+                     Field::WordFileB},
+        // "Ã¼" in Windows-1252 is the UTF-8 of "ü": Vocora would read it so.
+        EncodingCase{"a_value_whose_bytes_read_as_utf8_does_not_fit",
+                     Cp1252File,
+                     {{Field::StartupFile, "\xc3\x83\xc2\xbc.txt"}},
+                     "Vokabeln f\xc3\xbcr\r\nWord file A:w\xc3\xb6rter.txt\r\nWord file B:mots.txt"
+                     "\r\nRight sound:\r\nWrong sound:\r\nStartup file:   \xc3\x83\xc2\xbc.txt\r\n"
+                     "notes \xc3\xbc\r\n",
+                     Field::StartupFile},
+        EncodingCase{"a_label_that_grows_in_utf8_becomes_a_standard_one",
+                     Cp1252Label,
+                     {{Field::WordFileB, "\xce\xbb.txt"}},
+                     "t\nWord file A:a.txt\nWord file B:\xce\xbb.txt\nRight sound:\nWrong sound:\n"
+                     "Startup file:   \n",
+                     Field::WordFileB},
+        EncodingCase{"a_utf8_file_stays_utf8",
+                     "t\nWord file A:w\xc3\xb6rter.txt\nWord file B:b.txt\n",
+                     {{Field::WordFileB,
+                       "fran\xc3\xa7"
+                       "ais.txt"}},
+                     "t\nWord file A:w\xc3\xb6rter.txt\nWord file B:fran\xc3\xa7"
+                     "ais.txt\n"
+                     "Right sound:\nWrong sound:\nStartup file:   \n",
+                     std::nullopt}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) { return info.param.Name; });
+
+TEST(ComposeConfig, AsBytesAWindows1252FileTakesTheValueAsItIs)
+{
+    // On POSIX a name is its bytes: nothing is re-encoded.
+    Settings values = LoadValues(Cp1252File, ValueForm::Bytes);
+    values.WordFileB =
+        "fran\xc3\xa7"
+        "ais.txt";
+    EXPECT_EQ(FirstValueOutsideEncoding(Cp1252File, values, ValueForm::Bytes), std::nullopt);
+    const Composed composed = ComposeConfig(Cp1252File, values, ValueForm::Bytes);
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(*composed,
+              "Vokabeln f\xfcr\r\nWord file A:w\xf6rter.txt\r\nWord file B:fran\xc3\xa7"
+              "ais.txt\r\nRight sound:\r\nWrong sound:\r\nStartup file:   \r\nnotes \xfc\r\n");
+}
+
 TEST(ComposeConfig, LongTailIsKeptWithoutTakingItApart)
 {
     // Six lines, then four million empty ones: the tail is copied once, in

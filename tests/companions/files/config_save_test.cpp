@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,7 +8,7 @@
 #include <vector>
 
 #include "config_save.h"
-#include "temp_dir.h"
+#include "text.h"
 
 namespace vocora::config {
 namespace {
@@ -17,6 +16,12 @@ namespace {
 const std::string OnDisk =
     "Vocora settings\nWord file A:english.txt\nWord file B:german.txt\n"
     "Right sound:right.wav\nWrong sound:wrong.wav\nStartup file:   \nkeep me\n";
+
+// The same file in Windows-1252, with a title and a later line it alone can
+// hold: "Wörter", "schön".
+const std::string Cp1252OnDisk =
+    "W\xf6rter\nWord file A:english.txt\nWord file B:german.txt\n"
+    "Right sound:right.wav\nWrong sound:wrong.wav\nStartup file:   \nkeep me sch\xf6n\nkeep me\n";
 
 struct PlanCase {
     const char* Name;
@@ -66,9 +71,15 @@ TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
     }
     ASSERT_TRUE(plan.File) << plan.File.Error().Text;
     // What is written reads back as the values saved, the file's other lines kept.
-    EXPECT_EQ(LoadValues(*plan.File), c.Saved);
+    EXPECT_EQ(LoadValues(*plan.File, input.Form), c.Saved);
     if (input.Bytes) {
         EXPECT_THAT(*plan.File, ::testing::EndsWith("\nkeep me\n"));
+    }
+    // A file in Windows-1252 turns into UTF-8 only after the question.
+    if (input.Form == ValueForm::Text && input.Bytes && !IsValidUtf8(*input.Bytes)) {
+        const bool asked = !plan.Steps.empty() &&
+                           plan.Steps.back().Text.contains(QLatin1String("as UTF-8 instead?"));
+        EXPECT_EQ(IsValidUtf8(*plan.File), asked);
     }
 }
 
@@ -125,6 +136,42 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"french.txt", "german.txt", "right.wav", "wrong.wav", "start.txt\r"},
                  Field::StartupFile},
+        // On Windows, where a value is text.
+        PlanCase{"a_windows_1252_file_takes_a_value_that_fits_without_a_question",
+                 [](SaveInput& input) {
+                     input.Form = ValueForm::Text;
+                     *input.Bytes = Cp1252OnDisk;
+                     input.SavedDigest = DigestOf(Cp1252OnDisk);
+                     input.Values.WordFileA =
+                         "fran\xc3\xa7"
+                         "ais.txt";
+                 },
+                 {},
+                 {"fran\xc3\xa7"
+                  "ais.txt",
+                  "german.txt", "right.wav", "wrong.wav", ""},
+                 {}},
+        PlanCase{"a_windows_1252_file_asks_before_it_becomes_utf8",
+                 [](SaveInput& input) {
+                     input.Form = ValueForm::Text;
+                     *input.Bytes = Cp1252OnDisk;
+                     input.SavedDigest = DigestOf(Cp1252OnDisk);
+                     input.Values.WordFileA = "\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xb0.txt";
+                 },
+                 {{'?', "written in Windows-1252, which cannot keep \"\xd1\x81\xd0\xbb"}},
+                 {"\xd1\x81\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xb0.txt", "german.txt", "right.wav",
+                  "wrong.wav", ""},
+                 {}},
+        PlanCase{"a_refused_value_is_not_asked_about_its_encoding",
+                 [](SaveInput& input) {
+                     input.Form = ValueForm::Text;
+                     *input.Bytes = Cp1252OnDisk;
+                     input.SavedDigest = DigestOf(Cp1252OnDisk);
+                     input.Values.WordFileA = "\xd1\x81\n.txt";
+                 },
+                 {},
+                 {"\xd1\x81\n.txt", "german.txt", "right.wav", "wrong.wav", ""},
+                 Field::WordFileA},
         PlanCase{"the_question_comes_before_a_refused_value",
                  [](SaveInput& input) {
                      input.OnDisk.Size = 1;
@@ -134,48 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"french.txt", "german.txt", "one\ntwo.wav", "wrong.wav", ""},
                  Field::RightSound}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return info.param.Name; });
-
-struct PickedCase {
-    const char* Name;
-    // Below a scratch folder; the edited folder is F.
-    const char* Picked;
-    // Empty where the picked file must stay absolute.
-    const char* Relative;
-};
-
-void PrintTo(const PickedCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
-
-class ValueForPickedFileTest : public ::testing::TestWithParam<PickedCase> {};
-
-TEST_P(ValueForPickedFileTest, IsRelativeOnlyInsideTheFolder)
-{
-    namespace fs = std::filesystem;
-    const PickedCase& c = GetParam();
-    testing::TempDir dir;
-    fs::create_directories(dir.Path() / "F" / "sub");
-    fs::create_directories(dir.Path() / "O");
-    fs::create_directories(dir.Path() / "F2");
-    for (const char* file : {"F/a.txt", "F/sub/b.txt", "O/c.txt", "F2/d.txt"})
-        dir.Write(file, "x\n");
-    fs::create_directory_symlink(dir.Path() / "F", dir.Path() / "L");
-    const QString root = QString::fromStdString(dir.Path().string()) + QLatin1Char('/');
-    const QString picked = root + QString::fromUtf8(c.Picked);
-
-    EXPECT_EQ(ValueForPickedFile(root + QStringLiteral("F"), picked).toStdString(),
-              *c.Relative ? std::string(c.Relative) : picked.toStdString());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ValueForPickedFileTest,
-    ::testing::Values(PickedCase{"file_in_the_folder", "F/a.txt", "a.txt"},
-                      PickedCase{"file_in_a_subfolder", "F/sub/b.txt", "sub/b.txt"},
-                      PickedCase{"file_outside_stays_absolute", "O/c.txt", ""},
-                      PickedCase{"sibling_with_the_same_prefix_is_outside", "F2/d.txt", ""},
-                      PickedCase{"folder_reached_through_a_link", "L/a.txt", "a.txt"}),
-    [](const ::testing::TestParamInfo<PickedCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace vocora::config

@@ -1,10 +1,15 @@
 #include "own_folder_offer.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "demo_folder.h"
 #include "desktop_fakes.h"
@@ -65,6 +70,163 @@ TEST(SaveNeedsOwnFolderTest, TheDemoOrAFileWhoseFolderCannotBeWrittenOutsideTheO
     EXPECT_FALSE(SaveNeedsOwnFolder(world.Where, world.ReadOnly(), {}));
     world.Where.Own = writable;
     EXPECT_FALSE(SaveNeedsOwnFolder(world.Where, writable, {locked}));
+}
+
+// One row of the offer's plan: the world as the row leaves it, the folder
+// offered from, and parts of what the plan says.
+struct PlanCase {
+    const char* Name;
+    std::function<void(World&)> Change;
+    std::function<fs::path(const World&)> Source;
+    Moment When;
+    // Parts of the refusal; none when the plan offers a copy.
+    std::vector<const char*> Refused;
+    // Parts of the question.
+    std::vector<const char*> Asked;
+    // Files the copy takes along, those of them with an equal file there
+    // already, and whether it keeps a config.cfg there.
+    std::size_t Copies;
+    std::size_t Reused;
+    bool ConfigThere;
+};
+
+void PrintTo(const PlanCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class PlanOwnFolderOfferTest : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(PlanOwnFolderOfferTest, SaysWhatItWouldDoAndWritesNothing)
+{
+    const PlanCase& row = GetParam();
+    World world;
+    row.Change(world);
+    const fs::path source = row.Source(world);
+    const std::optional<fs::path> own = world.Where.Own;
+    const bool ownThere = own && fs::exists(*own);
+
+    const OwnFolderOffer offer = PlanOwnFolderOffer(
+        world.Where, source, config::LoadValues(DemoConfig), DemoConfig, row.When);
+
+    EXPECT_EQ(offer.When, row.When);
+    for (const char* part : row.Refused)
+        EXPECT_TRUE(offer.Refusal.contains(QString::fromUtf8(part))) << offer.Refusal.toStdString();
+    EXPECT_EQ(offer.Refusal.endsWith(QLatin1String("Nothing was saved.")),
+              !row.Refused.empty() && row.When == Moment::Saving)
+        << offer.Refusal.toStdString();
+    if (!row.Refused.empty()) {
+        EXPECT_TRUE(offer.Question.isEmpty());
+    } else {
+        EXPECT_TRUE(offer.Refusal.isEmpty()) << offer.Refusal.toStdString();
+        for (const char* part : row.Asked)
+            EXPECT_TRUE(offer.Question.contains(QString::fromUtf8(part)))
+                << offer.Question.toStdString();
+        EXPECT_TRUE(offer.Question.contains(
+            QDir::toNativeSeparators(QString::fromStdString(own->string()))));
+        EXPECT_EQ(offer.Copy.Files.size(), row.Copies);
+        EXPECT_EQ(std::count_if(offer.Copy.Files.begin(), offer.Copy.Files.end(),
+                                [](const CopiedFile& file) { return file.AlreadyThere; }),
+                  static_cast<std::ptrdiff_t>(row.Reused));
+        EXPECT_EQ(offer.Copy.ConfigThere, row.ConfigThere);
+        // The copies keep their names, so the source's config.cfg goes as it is.
+        ASSERT_TRUE(offer.Config) << offer.Config.Error().Text;
+        EXPECT_EQ(*offer.Config, DemoConfig);
+    }
+    // Planning writes nothing.
+    if (own) {
+        EXPECT_EQ(fs::exists(*own), ownThere);
+    }
+}
+
+const auto DemoSource = [](const World& world) { return world.Demo(); };
+const auto ReadOnlySource = [](const World& world) { return world.ReadOnly(); };
+const auto NoChange = [](World&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlanOwnFolderOfferTest,
+    ::testing::Values(PlanCase{"demo_makes_a_new_own_folder",
+                               NoChange,
+                               DemoSource,
+                               Moment::Opening,
+                               {},
+                               {"demo's words", "Make your own Vocora folder", "config.cfg"},
+                               4,
+                               0,
+                               false},
+                      PlanCase{"read_only_folder_names_itself",
+                               NoChange,
+                               ReadOnlySource,
+                               Moment::Saving,
+                               {},
+                               {"cannot be written to", "Make your own Vocora folder"},
+                               4,
+                               0,
+                               false},
+                      PlanCase{"an_own_config_is_kept",
+                               [](World& world) { Put(*world.Where.Own / "config.cfg", "mine\n"); },
+                               DemoSource,
+                               Moment::Saving,
+                               {},
+                               {"Nothing of yours there is replaced"},
+                               4,
+                               0,
+                               true},
+                      PlanCase{"an_equal_file_there_is_used_not_copied",
+                               [](World& world) { Put(*world.Where.Own / "german.txt", "Haus\n"); },
+                               DemoSource,
+                               Moment::Opening,
+                               {},
+                               {"Make your own Vocora folder"},
+                               4,
+                               1,
+                               false},
+                      PlanCase{"no_home_for_the_demo_at_a_save",
+                               [](World& world) { world.Where.Own.reset(); },
+                               DemoSource,
+                               Moment::Saving,
+                               {"demo's words", "no home folder"},
+                               {},
+                               0,
+                               0,
+                               false},
+                      PlanCase{"no_home_for_a_read_only_folder_on_opening",
+                               [](World& world) { world.Where.Own.reset(); },
+                               ReadOnlySource,
+                               Moment::Opening,
+                               {"cannot be written to", "no home folder"},
+                               {},
+                               0,
+                               0,
+                               false},
+                      PlanCase{"a_folder_that_went_away",
+                               [](World& world) {
+                                   fs::rename(world.ReadOnly(), world.Dir.Path() / "elsewhere");
+                               },
+                               ReadOnlySource,
+                               Moment::Saving,
+                               {"is not there any more"},
+                               {},
+                               0,
+                               0,
+                               false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(PlanOwnFolderOfferTest, AValueThatCannotBeWrittenKeepsTheCopyFromBeingMade)
+{
+    World world;
+    Settings values = config::LoadValues(DemoConfig);
+    values.StartupFile = "notes\r";
+    const OwnFolderOffer offer =
+        PlanOwnFolderOffer(world.Where, world.Demo(), values, DemoConfig, Moment::Saving);
+    ASSERT_FALSE(offer.Config);
+    EXPECT_EQ(offer.Config.Error().Which, config::Field::StartupFile);
+
+    EXPECT_FALSE(TakeOwnFolderOffer(world.Ask, offer));
+    ASSERT_EQ(world.Messages.Told.size(), 1);
+    EXPECT_TRUE(
+        world.Messages.Told[0].startsWith(QLatin1String("Your own Vocora folder was not made")));
+    EXPECT_FALSE(fs::exists(*world.Where.Own));
 }
 
 TEST(OfferOwnFolderTest, YesCopiesTheFolderIntoTheOwnOne)

@@ -32,6 +32,7 @@
 #include "import_dialog.h"
 #include "own_folder_offer.h"
 #include "pair_commands.h"
+#include "spoken_events.h"
 #include "temp_dir.h"
 #include "word_files_dialog.h"
 
@@ -117,7 +118,7 @@ struct OpenWindow {
     Folder Files;
     ScriptedMessages Prompts;
     RecordingStarter Starter;
-    WordsWindow Window{{.Messages = Prompts, .Programs = Starter}};
+    WordsWindow Window{{.Desktop = {.Messages = Prompts, .Programs = Starter}}};
 };
 
 // Ends the process at the rename of one file, as a kill between the two
@@ -263,7 +264,7 @@ void WordsWindowTest::folderWithoutConfigSaysSo()
     vocora::testing::TempDir empty;
     ScriptedMessages prompts;
     RecordingStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter}});
     window.OpenFolder(QString::fromStdString(empty.Path().string()));
     auto* note = window.findChild<QLabel*>(QStringLiteral("noteLabel"));
     QVERIFY(!note->isHidden());
@@ -317,7 +318,7 @@ void WordsWindowTest::statusBarAgreesWithTheNoteOnAMissingOrUnreadableFile()
     if (folderAtPath) std::filesystem::create_directory(dir.Path() / "a.txt");
     ScriptedMessages prompts;
     RecordingStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter}});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     const QString status = window.findChild<QLabel*>(QStringLiteral("formatLabel"))->text();
     QVERIFY2(status.startsWith(described), qPrintable(status));
@@ -657,7 +658,7 @@ void WordsWindowTest::sortWithoutMemoryIsToldAndTheOrderStays()
     }
     const Folder folder(a, b);
     ScriptedMessages prompts;
-    WordsWindow window({.Messages = prompts});
+    WordsWindow window({.Desktop = {.Messages = prompts}});
     window.OpenFolder(folder.Path());
     auto* sort = window.findChild<QAction*>(QStringLiteral("sortAAction"));
     {
@@ -763,7 +764,7 @@ void WordsWindowTest::everyNamedKeyWorksWithoutStandardKeys()
     ScriptedMessages prompts;
     RecordingStarter starter;
     ScriptedPicker picker;
-    WordsWindow window({.Messages = prompts, .Programs = starter, .Picker = picker});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter, .Picker = picker}});
     window.OpenFolder(folder.Path());
     if (!before.isEmpty()) window.findChild<QAction*>(QStringLiteral("sortAAction"))->trigger();
     if (before == QLatin1String("undone")) window.Editor().Undo().undo();
@@ -836,7 +837,7 @@ void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
     QCOMPARE(Bytes(files.B), std::string("house\ntree\napple\n"));
 
     ScriptedMessages prompts;
-    WordsWindow window({.Messages = prompts});
+    WordsWindow window({.Desktop = {.Messages = prompts}});
     window.OpenFolder(files.Path());
     QCOMPARE(Bytes(files.B), std::string("dog\ncat\n"));
     QCOMPARE(window.Editor().Model().rowCount(), 2);
@@ -869,8 +870,8 @@ void WordsWindowTest::twoWindowsOnOneFolderNeverPutTheFilesOutOfStep()
 {
     Folder files;
     ScriptedMessages firstPrompts, secondPrompts;
-    WordsWindow first({.Messages = firstPrompts});
-    WordsWindow second({.Messages = secondPrompts});
+    WordsWindow first({.Desktop = {.Messages = firstPrompts}});
+    WordsWindow second({.Desktop = {.Messages = secondPrompts}});
     first.OpenFolder(files.Path());
     second.OpenFolder(files.Path());
     first.show();
@@ -921,12 +922,15 @@ void WordsWindowTest::twoWindowsOnOneFolderNeverPutTheFilesOutOfStep()
 }
 
 // A screen reader reads the status bar by its accessible name; it follows
-// the message, and goes with it.
+// the message, and goes with it. Each outcome is said aloud too, since the
+// keyboard stays in the table.
 void WordsWindowTest::saveOutcomeIsTheStatusBarsName()
 {
     OpenWindow fixture;
     auto& window = fixture.Window;
     window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    vocora::testing::SpokenEvents spoken;
     QVERIFY(window.Editor().Model().setData(window.Editor().Model().index(0, 1),
                                             QStringLiteral("home")));
     PressSave(window);
@@ -934,6 +938,8 @@ void WordsWindowTest::saveOutcomeIsTheStatusBarsName()
     PressSave(window);
     QCOMPARE(window.statusBar()->accessibleName(),
              QStringLiteral("Nothing to save: both files hold these words."));
+    QCOMPARE(spoken.Announced(),
+             (QStringList{"Saved both files.", "Nothing to save: both files hold these words."}));
     window.statusBar()->clearMessage();
     QCOMPARE(window.statusBar()->accessibleName(), QString());
 }
@@ -967,7 +973,8 @@ void WordsWindowTest::readOnlyFolderOffersTheOwnFolderAtSave()
     ScriptedMessages prompts;
     prompts.Yes = true;
     RecordingStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter}, PlacesFor(home, folder.Path()));
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter},
+                        .Places = PlacesFor(home, folder.Path())});
     window.OpenFolder(folder.Path());
     PairModel& model = window.Editor().Model();
     model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
@@ -1002,7 +1009,8 @@ void WordsWindowTest::declinedOwnFolderWritesNothing()
     ScriptedMessages prompts;
     prompts.Answers = {false};
     RecordingStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter}, PlacesFor(home, folder.Path()));
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter},
+                        .Places = PlacesFor(home, folder.Path())});
     window.OpenFolder(folder.Path());
     PairModel& model = window.Editor().Model();
     model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));
@@ -1023,8 +1031,8 @@ void WordsWindowTest::installedDemoOffersTheOwnFolderAtOnce()
     prompts.Yes = true;
     RecordingStarter starter;
     // The demo is installed read-only; a writable one is offered all the same.
-    WordsWindow window({.Messages = prompts, .Programs = starter},
-                       PlacesFor(home, {}, demo.Path()));
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter},
+                        .Places = PlacesFor(home, {}, demo.Path())});
     window.OpenFolder(demo.Path());
     window.OfferOwnFolderForDemo();
     QCOMPARE(prompts.Asked.size(), 1);
@@ -1084,7 +1092,7 @@ void WordsWindowTest::newWordFilesAreEmptyAndConfigNamesThemOnRequest()
     prompts.Answers = {yes};
     prompts.RunDialog = NameFiles(QStringLiteral("es.txt"), QStringLiteral("en.txt"));
     RecordingStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter}});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     window.findChild<QAction*>(QStringLiteral("newFilesAction"))->trigger();
 
@@ -1120,7 +1128,7 @@ void WordsWindowTest::newWordFilesNeverReplaceAFile()
     ScriptedMessages prompts;
     prompts.RunDialog = NameFiles(QStringLiteral("new.txt"), QStringLiteral("en.txt"));
     RecordingStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter}});
     window.OpenFolder(folder.Path());
     QVERIFY(!window.NewWordFiles());
     QCOMPARE(prompts.Told.size(), 1);
@@ -1159,7 +1167,7 @@ void WordsWindowTest::saveAsKeepsOrChangesTheForm()
         NameFiles(QStringLiteral("copy/de.txt"), QStringLiteral("copy/en.txt"), utf8);
     std::filesystem::create_directory(dir.Path() / "copy");
     RecordingStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter}});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     QVERIFY(window.findChild<QAction*>(QStringLiteral("saveAsAction")));
     QVERIFY(window.SaveAs());
@@ -1192,7 +1200,7 @@ void WordsWindowTest::importWithNothingOpenAsksWhereFirst()
         return NameFiles(QStringLiteral("de.txt"), QStringLiteral("en.txt"))(dialog);
     };
     RecordingStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter}});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     window.ImportFile(QString::fromStdString(csv));
     QCOMPARE(dialogs,
@@ -1226,7 +1234,7 @@ void WordsWindowTest::unsavedChangesSaveWithoutFilesAsksWhere()
         return given && NameFiles(QStringLiteral("a.txt"), QStringLiteral("b.txt"))(dialog);
     };
     RecordingStarter starter;
-    WordsWindow window({.Messages = prompts, .Programs = starter});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Programs = starter}});
     window.OpenFolder(QString::fromStdString(dir.Path().string()));
     window.show();
     window.AddPair();
@@ -1251,7 +1259,7 @@ void WordsWindowTest::exportWritesTheShownPairs()
     Folder folder("Haus\nBaum\nApfel\n", "house\ntree\n");
     ScriptedMessages prompts;
     ScriptedPicker picker;
-    WordsWindow window({.Messages = prompts, .Picker = picker});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Picker = picker}});
     window.OpenFolder(folder.Path());
     window.Editor().Model().setData(window.Editor().Model().index(1, 1), QStringLiteral("oak"));
     const std::string path = (folder.Dir.Path() / "out.tsv").string();
@@ -1297,7 +1305,7 @@ void WordsWindowTest::cancelledFileChoiceChangesNothing()
     Folder folder;
     ScriptedMessages prompts;
     ScriptedPicker picker;
-    WordsWindow window({.Messages = prompts, .Picker = picker});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Picker = picker}});
     window.OpenFolder(folder.Path());
     const std::string pathA = window.Editor().File(vocora::ListSide::A).Path;
 
@@ -1322,7 +1330,7 @@ void WordsWindowTest::chosenWordFilesAreOpened()
     ScriptedMessages prompts;
     ScriptedPicker picker;
     picker.Picks = {QString::fromStdString(a), QString::fromStdString(b)};
-    WordsWindow window({.Messages = prompts, .Picker = picker});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Picker = picker}});
     window.OpenFolder(folder.Path());
 
     window.findChild<QAction*>(QStringLiteral("openFilesAction"))->trigger();
@@ -1353,7 +1361,7 @@ void WordsWindowTest::newWordFilesGoToTheChosenFolder()
     };
     ScriptedPicker picker;
     picker.Picks = {there};
-    WordsWindow window({.Messages = prompts, .Picker = picker});
+    WordsWindow window({.Desktop = {.Messages = prompts, .Picker = picker}});
     window.OpenFolder(folder.Path());
 
     QVERIFY(window.NewWordFiles());
@@ -1410,7 +1418,7 @@ void WordsWindowTest::aFolderThatWentAwayMakesNoOwnFolder()
     places.Own = home.Path() / "vocora";
     ScriptedMessages prompts;
     prompts.Yes = true;
-    WordsWindow window({.Messages = prompts}, places);
+    WordsWindow window({.Desktop = {.Messages = prompts}, .Places = places});
     window.OpenFolder(folder.Path());
     PairModel& model = window.Editor().Model();
     model.setData(model.index(0, 0), QStringLiteral("H\u00E4user"));

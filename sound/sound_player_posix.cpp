@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioSink>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <algorithm>
 
 #include "file_read.h"
+#include "result.h"
+#include "wav_file.h"
 
 namespace vocora {
 
@@ -27,6 +30,29 @@ Result<QByteArray> ReadBytes(const std::string& path)
     const Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return Fail(bytes.Error());
     return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+}
+
+// The reader's format as Qt Multimedia takes it.
+QAudioFormat AudioFormatOf(const WavFormat& wav)
+{
+    QAudioFormat format;
+    format.setChannelCount(wav.Channels);
+    format.setSampleRate(wav.SampleRate);
+    switch (wav.SampleFormat) {
+        case WavFormat::Sample::UInt8:
+            format.setSampleFormat(QAudioFormat::UInt8);
+            break;
+        case WavFormat::Sample::Int16:
+            format.setSampleFormat(QAudioFormat::Int16);
+            break;
+        case WavFormat::Sample::Int32:
+            format.setSampleFormat(QAudioFormat::Int32);
+            break;
+        case WavFormat::Sample::Float:
+            format.setSampleFormat(QAudioFormat::Float);
+            break;
+    }
+    return format;
 }
 
 }  // namespace
@@ -53,12 +79,12 @@ public:
         Cue_ = cue;
         // No parent: the sink hands its parent on to its backend object,
         // which would then be deleted twice with the parent's children.
-        Sink_ = new QAudioSink(device, sound.Format);
+        Sink_ = new QAudioSink(device, AudioFormatOf(sound.Format));
         connect(Sink_, &QAudioSink::stateChanged, this, &AudioOutput::OnStateChanged);
         Samples_ = sound.Samples;
         Written_ = 0;
         Kicked_ = false;
-        FrameBytes_ = std::max(1, sound.Format.bytesPerFrame());
+        FrameBytes_ = std::max(1, sound.Format.BytesPerFrame());
         Device_ = Sink_->start();
         if (!Device_ || Sink_->error() != QAudio::NoError) return End(true);
         SinceProgress_.start();
@@ -217,9 +243,10 @@ void WavPlayer::PlayWav(const QByteArray& bytes)
     // thread that first asks, and is made again by a timer of that thread:
     // this one, which lives as long as the program, not the sound thread.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(sound->Format)) return Fail();
-    const int tailBytes = sound->Format.bytesForDuration(qint64{TailSilenceMs} * 1000);
-    const char silence = sound->Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0';
+    const QAudioFormat format = AudioFormatOf(sound->Format);
+    if (device.isNull() || !device.isFormatSupported(format)) return Fail();
+    const int tailBytes = format.bytesForDuration(qint64{TailSilenceMs} * 1000);
+    const char silence = sound->Format.SampleFormat == WavFormat::Sample::UInt8 ? '\x80' : '\0';
     sound->Samples.append(tailBytes, silence);
 
     const quint64 cue = ++Cue_;

@@ -10,16 +10,18 @@
 
 #include "resources.h"
 #include "sound_player.h"
+#include "wav_builder.h"
 #include "wav_file.h"
 
 using vocora::ParseWav;
+using Sample = vocora::WavFormat::Sample;
 using vocora::WavPlayer;
 using vocora::testing::Put16;
 using vocora::testing::Put32;
 using vocora::testing::SquareWave;
 using vocora::testing::WavFile;
 
-Q_DECLARE_METATYPE(QAudioFormat::SampleFormat)
+Q_DECLARE_METATYPE(Sample)
 
 namespace {
 
@@ -77,48 +79,48 @@ private slots:
 void SoundPlayerTest::readsWavFiles_data()
 {
     QTest::addColumn<QByteArray>("wav");
-    QTest::addColumn<QAudioFormat::SampleFormat>("format");
+    QTest::addColumn<Sample>("format");
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("bytes");
 
     const QByteArray mono16 = SquareWave(100, 1, 16, 0.5);
     QTest::newRow("pcm_16_bit_mono")
-        << WavFile(1, 1, 22050, 16, mono16) << QAudioFormat::Int16 << 1 << 22050 << 200;
+        << WavFile(1, 1, 22050, 16, mono16) << Sample::Int16 << 1 << 22050 << 200;
     QTest::newRow("pcm_8_bit_unsigned") << WavFile(1, 1, 11025, 8, SquareWave(100, 1, 8, 0.5))
-                                        << QAudioFormat::UInt8 << 1 << 11025 << 100;
+                                        << Sample::UInt8 << 1 << 11025 << 100;
     QTest::newRow("pcm_16_bit_stereo") << WavFile(1, 2, 44100, 16, SquareWave(100, 2, 16, 0.5))
-                                       << QAudioFormat::Int16 << 2 << 44100 << 400;
-    QTest::newRow("pcm_24_bit_widened_to_32") << WavFile(1, 1, 48000, 24, QByteArray(300, '\x11'))
-                                              << QAudioFormat::Int32 << 1 << 48000 << 400;
+                                       << Sample::Int16 << 2 << 44100 << 400;
+    QTest::newRow("pcm_24_bit_widened_to_32")
+        << WavFile(1, 1, 48000, 24, QByteArray(300, '\x11')) << Sample::Int32 << 1 << 48000 << 400;
     QTest::newRow("float_32_bit") << WavFile(3, 1, 22050, 32, QByteArray(400, '\0'))
-                                  << QAudioFormat::Float << 1 << 22050 << 400;
+                                  << Sample::Float << 1 << 22050 << 400;
     QTest::newRow("extensible_header_with_pcm")
-        << ExtensibleWav(1, 16, mono16) << QAudioFormat::Int16 << 1 << 22050 << 200;
+        << ExtensibleWav(1, 16, mono16) << Sample::Int16 << 1 << 22050 << 200;
     QTest::newRow("unknown_chunk_before_fmt_is_skipped")
-        << WithListChunkFirst(WavFile(1, 1, 22050, 16, mono16)) << QAudioFormat::Int16 << 1 << 22050
+        << WithListChunkFirst(WavFile(1, 1, 22050, 16, mono16)) << Sample::Int16 << 1 << 22050
         << 200;
     QTest::newRow("lowest_rate_a_device_plays")
-        << WavFile(1, 1, 1000, 16, mono16) << QAudioFormat::Int16 << 1 << 1000 << 200;
+        << WavFile(1, 1, 1000, 16, mono16) << Sample::Int16 << 1 << 1000 << 200;
     QTest::newRow("highest_rate_a_device_plays")
-        << WavFile(1, 2, 384000, 16, SquareWave(100, 2, 16, 0.5)) << QAudioFormat::Int16 << 2
-        << 384000 << 400;
+        << WavFile(1, 2, 384000, 16, SquareWave(100, 2, 16, 0.5)) << Sample::Int16 << 2 << 384000
+        << 400;
     QTest::newRow("data_cut_short_plays_what_is_there")
-        << WavFile(1, 1, 22050, 16, mono16).chopped(51) << QAudioFormat::Int16 << 1 << 22050 << 148;
+        << WavFile(1, 1, 22050, 16, mono16).chopped(51) << Sample::Int16 << 1 << 22050 << 148;
 }
 
 void SoundPlayerTest::readsWavFiles()
 {
     QFETCH(QByteArray, wav);
-    QFETCH(QAudioFormat::SampleFormat, format);
+    QFETCH(Sample, format);
     QFETCH(int, channels);
     QFETCH(int, rate);
     QFETCH(int, bytes);
     const vocora::Result<vocora::WavSound> sound = ParseWav(wav);
     QVERIFY(sound);
-    QCOMPARE(sound->Format.sampleFormat(), format);
-    QCOMPARE(sound->Format.channelCount(), channels);
-    QCOMPARE(sound->Format.sampleRate(), rate);
+    QCOMPARE(sound->Format.SampleFormat, format);
+    QCOMPARE(sound->Format.Channels, channels);
+    QCOMPARE(sound->Format.SampleRate, rate);
     QCOMPARE(sound->Samples.size(), bytes);
 }
 
@@ -159,9 +161,9 @@ void SoundPlayerTest::startupChimeIsTheExpectedSound()
     QCOMPARE(bytes.left(4), QByteArray("RIFF"));
     const vocora::Result<vocora::WavSound> sound = ParseWav(bytes);
     QVERIFY(sound);
-    QCOMPARE(sound->Format.sampleFormat(), QAudioFormat::Int16);
-    QCOMPARE(sound->Format.channelCount(), 1);
-    QCOMPARE(sound->Format.sampleRate(), 22050);
+    QCOMPARE(sound->Format.SampleFormat, Sample::Int16);
+    QCOMPARE(sound->Format.Channels, 1);
+    QCOMPARE(sound->Format.SampleRate, 22050);
     QCOMPARE(sound->Samples.size() / 2, 45304);
 }
 

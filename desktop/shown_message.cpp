@@ -14,12 +14,29 @@ QString TranslatedText(std::string_view source)
     return QCoreApplication::translate("vocora", std::string(source).c_str());
 }
 
+namespace {
+
+QString ShownValue(const MessageValue& value)
+{
+    switch (value.What) {
+        case MessageValue::Kind::Term:
+            return TranslatedText(value.Text);
+        case MessageValue::Kind::Number:
+            return ShownNumber(QString::fromStdString(value.Text).toLongLong());
+        case MessageValue::Kind::FileName:
+            return Isolated(ShownText(value.Text));
+        case MessageValue::Kind::Word:
+            break;
+    }
+    return ShownText(value.Text);
+}
+
+}  // namespace
+
 QString ShownMessage(const MessageText& text)
 {
     QStringList values;
-    for (const MessageValue& value : text.Values) {
-        values << (value.Translated ? TranslatedText(value.Text) : ShownText(value.Text));
-    }
+    for (const MessageValue& value : text.Values) values << ShownValue(value);
     // In one pass, so that a "%2" inside a word is never taken for a place.
     const QString source = TranslatedText(text.Source);
     QString shown;

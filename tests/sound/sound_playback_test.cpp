@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "sound_player.h"
+#include "wav_builder.h"
 #include "wav_file.h"
 
 using vocora::WavPlayer;
