@@ -57,12 +57,15 @@ package: build
 
 .PHONY: windows test-windows
 
-# The Windows x64 build, cross-compiled here; the first run builds the Windows
-# Qt and ICU (scripts/windows-toolchain), later runs take them from the cache.
+# The Windows x64 build, cross-compiled here; the packages it and its tests
+# need are installed first (scripts/windows-deps), the first run builds the
+# Windows Qt and ICU (scripts/windows-toolchain), later runs take them from
+# the cache.
 # Leaves the programs, the portable zip and the installer in build-windows/.
 WINDOWS_BUILD ?= build-windows
 
 windows:
+	bash scripts/windows-deps
 	bash scripts/windows-build "$(WINDOWS_BUILD)"
 
 # The Windows build's tests, run under Wine.

@@ -1,6 +1,7 @@
 #include "line_chunks.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -115,6 +116,25 @@ std::size_t CountNewlines(std::string_view text)
     }
 #endif
     for (; p < end; ++p) count += *p == '\n';
+    return count;
+}
+
+std::size_t CountCrLfs(std::string_view text)
+{
+    std::size_t count = 0;
+    std::size_t at = 1;
+#if defined(__SSE2__) || defined(_M_X64)
+    // An LF at each place of a block, and a CR at the place before it.
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i carriage = _mm_set1_epi8('\r');
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at - 1));
+        const __m128i pairs = _mm_and_si128(_mm_cmpeq_epi8(here, newline), _mm_cmpeq_epi8(before, carriage));
+        count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(pairs))));
+    }
+#endif
+    for (; at < text.size(); ++at) count += text[at] == '\n' && text[at - 1] == '\r';
     return count;
 }
 

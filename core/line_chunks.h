@@ -28,5 +28,7 @@ void ScanChunks(const std::vector<std::string_view>& chunks,
 
 // The number of LF bytes in the text, at memory speed.
 std::size_t CountNewlines(std::string_view text);
+// The number of CR LF pairs in the text, at memory speed.
+std::size_t CountCrLfs(std::string_view text);
 
 }  // namespace vocora

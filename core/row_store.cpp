@@ -147,17 +147,33 @@ std::size_t RowStore::Length(std::size_t row) const
     return FirstAtOrAfter(Long_, row)->second;
 }
 
+std::string_view RowStore::Cut(std::size_t row, std::size_t start, std::size_t length) const
+{
+    std::size_t end = start + length;
+    bool lineEnd = true;
+    if (!LastRowOpen_ || row + 1 < Lengths_.size()) lineEnd = Bytes_[--end] == '\n';
+    if (lineEnd)
+        while (end > start && Bytes_[end - 1] == '\r') --end;
+    return std::string_view(Bytes_.data() + start, end - start);
+}
+
 std::string_view RowStore::Text(int row) const
 {
     if (row < 0 || row >= Count()) return {};
     const auto index = static_cast<std::size_t>(row);
-    const std::size_t start = Start(index);
-    std::size_t end = start + Length(index);
-    bool lineEnd = true;
-    if (!LastRowOpen_ || index + 1 < Lengths_.size()) lineEnd = Bytes_[--end] == '\n';
-    if (lineEnd)
-        while (end > start && Bytes_[end - 1] == '\r') --end;
-    return std::string_view(Bytes_.data() + start, end - start);
+    return Cut(index, Start(index), Length(index));
+}
+
+std::string_view RowStore::Reader::Text(int row)
+{
+    if (row < 0 || row >= Rows_->Count()) return {};
+    const auto index = static_cast<std::size_t>(row);
+    if (index != Next_) Start_ = Rows_->Start(index);
+    const std::size_t length = Rows_->Length(index);
+    const std::string_view text = Rows_->Cut(index, Start_, length);
+    Start_ += length;
+    Next_ = index + 1;
+    return text;
 }
 
 void RowStore::AddRow(std::size_t start, std::size_t length)

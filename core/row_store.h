@@ -35,6 +35,20 @@ public:
     bool Empty() const { return Lengths_.empty(); }
     std::string_view Text(int row) const;
 
+    // Text(row) for passes over many rows: a row right after the last one
+    // read starts where that one ended, so a pass in order costs no adding
+    // up of lengths. The store must outlive it and not change meanwhile.
+    class Reader {
+    public:
+        explicit Reader(const RowStore& rows) : Rows_(&rows) {}
+        std::string_view Text(int row);
+
+    private:
+        const RowStore* Rows_;
+        std::size_t Next_ = 0;
+        std::size_t Start_ = 0;
+    };
+
     void Append(std::string_view text);
     void Append(const RowStore& rows);
     void Append(RowStore&& rows);
@@ -71,6 +85,8 @@ private:
     // Where the row starts, and its length with its separator.
     std::size_t Start(std::size_t row) const;
     std::size_t Length(std::size_t row) const;
+    // The text of the row at `start` with `length` bytes, separator included.
+    std::string_view Cut(std::size_t row, std::size_t start, std::size_t length) const;
     void AddRow(std::size_t start, std::size_t length);
     // Gives an open last line its separator, before anything is appended after it.
     void CloseLastRow();

@@ -1,6 +1,7 @@
 #include "test_run.h"
 
 #include <algorithm>
+#include <array>
 
 #include "text.h"
 
@@ -71,8 +72,9 @@ MessageText ResultsMessage(int right, int total)
 void OnStart(TestWindow& window, TestRun run)
 {
     ReadSettings(run.Paths, 4);
-    Result<RowStore> rowsA = ReadWordFile(run.Paths.WordFileA);
-    Result<RowStore> rowsB = ReadWordFile(run.Paths.WordFileB);
+    std::array<Result<RowStore>, 2> rows = ReadWordFiles(run.Paths.WordFileA, run.Paths.WordFileB);
+    Result<RowStore>& rowsA = rows[0];
+    Result<RowStore>& rowsB = rows[1];
     // Only complete pairs go into the lists, so that every removal takes a
     // word together with its own partner and the lists never drift apart.
     const int pairs = rowsA && rowsB ? std::min(rowsA->Count(), rowsB->Count()) : 0;

@@ -209,6 +209,63 @@ std::string_view LineAround(const unsigned char* begin, const unsigned char* p,
             static_cast<std::size_t>(lineEnd - lineStart)};
 }
 
+// The leads of two-byte sequences (0xC2 to 0xDF) all of whose 64 code
+// points are stable, as bits counted from 0xC0. Every lead below 0xCC is
+// one (code points below U+0300); ICU is asked about the others once.
+std::uint32_t StableLeads(StableCodePoints& stable)
+{
+    std::uint32_t leads = 0;
+    for (std::uint32_t lead = 0xC2; lead <= 0xDF; ++lead) {
+        bool all = true;
+        for (std::uint32_t low = 0; lead >= 0xCC && low < 64 && all; ++low)
+            all = stable.Holds((lead & 0x1Fu) << 6 | low);
+        if (all) leads |= std::uint32_t{1} << (lead - 0xC0);
+    }
+    return leads;
+}
+
+#if defined(__SSE2__) || defined(_M_X64)
+// Passes over sixteen bytes at a time while they are ASCII and well-formed
+// two-byte sequences of stable code points, as most word files in European
+// scripts are, and gives where it stopped, always at the start of a
+// sequence. A block it cannot judge whole is left to the caller.
+const unsigned char* SkipStableBlocks(const unsigned char* p, const unsigned char* end,
+                                      StableCodePoints& stable)
+{
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        if (high == 0) {
+            p += 16;
+            continue;
+        }
+        // As signed bytes: continuations 0x80..0xBF are below -64, leads
+        // 0xC2..0xDF from -62 to -33, and 0xCC on from -52.
+        const auto continuations =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64))));
+        auto leads = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+            _mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63)), _mm_cmplt_epi8(bytes, _mm_set1_epi8(-32)))));
+        if ((high & ~(continuations | leads)) != 0) return p;
+        // A lead in the last byte has its second byte in the next block.
+        const int take = (leads & 0x8000u) != 0 ? 15 : 16;
+        leads &= (1u << take) - 1;
+        // Each lead followed by one continuation, and no other continuation.
+        if (continuations != ((leads << 1) & 0xFFFFu)) return p;
+        auto upper = leads & static_cast<unsigned>(_mm_movemask_epi8(
+                                 _mm_cmpgt_epi8(bytes, _mm_set1_epi8(-53))));
+        if (upper != 0) {
+            static const std::uint32_t stableLeads = StableLeads(stable);
+            for (; upper != 0; upper &= upper - 1) {
+                const unsigned lead = p[std::countr_zero(upper)];
+                if (((stableLeads >> (lead - 0xC0)) & 1u) == 0) return p;
+            }
+        }
+        p += take;
+    }
+    return p;
+}
+#endif
+
 // A line end is a normalisation boundary: ICU judges a line whole, once its
 // every byte is known to be valid UTF-8.
 bool IsNfcLine(std::string_view line, const icu::Normalizer2& nfc)
@@ -230,7 +287,15 @@ bool IsNfcUtf8Chunk(std::string_view text, const icu::Normalizer2& nfc)
     const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = begin + text.size();
     const auto* p = begin;
+    // Where the blocks are tried again after one they could not judge.
+    const unsigned char* blocksAgain = begin;
     while (p < end) {
+#if defined(__SSE2__) || defined(_M_X64)
+        if (p >= blocksAgain) {
+            p = SkipStableBlocks(p, end, stable);
+            blocksAgain = p + 16;
+        }
+#endif
         p = SkipAscii(p, end);
         if (p == end) break;
         const int length = SequenceLength(p, end - p);

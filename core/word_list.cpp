@@ -1,8 +1,13 @@
 #include "word_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "file_read.h"
+#include "line_chunks.h"
+#include "native_path.h"
 #include "text.h"
 
 namespace vocora {
@@ -32,20 +37,21 @@ RowStore DecodeWordRows(std::string fileBytes)
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(fileBytes))));
 }
 
+RowStore DecodeWordRows(ByteBuffer fileBytes)
+{
+    const std::string_view view(fileBytes.data(), fileBytes.size());
+    if (!HasByteOrderMark(view) && IsNfcUtf8(view)) return RowStore::FromLines(std::move(fileBytes));
+    return DecodeWordRows(std::string(view));
+}
+
 namespace {
 
 // The line ends of decoded text, where a UTF-16 line end is one or two bytes
 // like any other.
 void MeasureLineEnds(std::string_view text, FileFormat& format)
 {
-    std::size_t lf = 0, crlf = 0;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
-         at = text.find('\n', at + 1)) {
-        if (at > 0 && text[at - 1] == '\r')
-            ++crlf;
-        else
-            ++lf;
-    }
+    const std::size_t crlf = CountCrLfs(text);
+    const std::size_t lf = CountNewlines(text) - crlf;
     format.EndsSeen = lf + crlf > 0;
     format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
     format.FinalNewline = text.empty() || text.back() == '\n';
@@ -91,6 +97,29 @@ Result<RowStore> ReadWordFile(const std::string& path)
         text.assign(view);
     }
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(text))));
+}
+
+std::array<Result<RowStore>, 2> ReadWordFiles(const std::string& a, const std::string& b)
+{
+    std::array<Result<RowStore>, 2> rows = {RowStore(), RowStore()};
+    const auto read = [&](std::size_t which) { rows[which] = ReadWordFile(which == 0 ? a : b); };
+    if (ReadAtOnce(a, b)) {
+        RunParts(2, read);
+    } else {
+        read(0);
+        read(1);
+    }
+    return rows;
+}
+
+bool ReadAtOnce(const std::string& a, const std::string& b)
+{
+    const auto bytes = [](const std::string& path) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
+        return error ? 0 : size;
+    };
+    return bytes(a) + bytes(b) >= (std::uintmax_t{1} << 20);
 }
 
 bool LoadWordFile(const std::string& path, WordList& list)

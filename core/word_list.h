@@ -4,6 +4,7 @@
 // with row n of list B.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ private:
 // Splits decoded word-file bytes into rows: one row per line, without the CR
 // and LF characters at its end, in normalisation form C.
 RowStore DecodeWordRows(std::string fileBytes);
+// The same, taking the buffer over as the rows' own where the bytes are
+// plain UTF-8 in form C.
+RowStore DecodeWordRows(ByteBuffer fileBytes);
 
 enum class LineEnd { Lf, CrLf };
 
@@ -88,6 +92,13 @@ DecodedWordFile DecodeWordFile(ByteBuffer fileBytes);
 
 // The rows of a word file, or the reader's problem when it cannot be read.
 Result<RowStore> ReadWordFile(const std::string& path);
+// ReadWordFile of both, the two read at once when ReadAtOnce says so: a
+// file's read is much of a start-up, and the system copies each file on one
+// thread.
+std::array<Result<RowStore>, 2> ReadWordFiles(const std::string& a, const std::string& b);
+// Whether the two files are large enough (1 MiB together) for a thread of
+// their own to cost less than it saves.
+bool ReadAtOnce(const std::string& a, const std::string& b);
 
 // Appends the rows of a word file to the list; a file that cannot be read
 // leaves the list as it was. Returns whether the file was read.

@@ -29,7 +29,8 @@ CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv)
 bool CTrainerApp::InitInstance()
 {
     CTrainerDlg dialog(
-        TrainerServices{.Sounds = Sounds_, .Random = DefaultRandom(), .Desktop = Desktop_});
+        TrainerServices{
+            .Sounds = Sounds_, .Random = DefaultRandom(), .Desktop = Desktop_, .Ahead = &Ahead_});
     // The sound device is no part of the first frame.
     Sounds_.LoadAfterFirstPaint(dialog);
     dialog.exec();

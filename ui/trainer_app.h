@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "desktop_services.h"
+#include "files_ahead.h"
 #include "deferred_sounds.h"
 
 namespace vocora {
@@ -23,6 +24,8 @@ public:
     bool InitInstance();
 
 private:
+    // First, so that the word files are read while Qt sets itself up.
+    WordFilesAhead Ahead_;
     QApplication Application_;
     DesktopServices Desktop_;
     DeferredSounds Sounds_{LoadSoundPlayer};

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <array>
+#include <optional>
+
 #include "about_dialog.h"
 #include "list_hints.h"
 #include "message_box.h"
@@ -121,8 +124,13 @@ bool CTrainerDlg::OnInitDialog()
     setWindowIcon(Icon_);
     const bool settingsRead = ReadSettings(MainSettings, 5);
     OpenStartupFile();
-    const bool readA = LoadWordFile(MainSettings.WordFileA, ListA_);
-    const bool readB = LoadWordFile(MainSettings.WordFileB, ListB_);
+    std::optional<std::array<Result<RowStore>, 2>> ahead;
+    if (Services_.Ahead) ahead = Services_.Ahead->Take(MainSettings.WordFileA, MainSettings.WordFileB);
+    std::array<Result<RowStore>, 2> rows =
+        ahead ? *std::move(ahead) : ReadWordFiles(MainSettings.WordFileA, MainSettings.WordFileB);
+    const bool readA = rows[0].Ok(), readB = rows[1].Ok();
+    if (readA && !rows[0]->Empty()) ListA_.AppendRows(*std::move(rows[0]));
+    if (readB && !rows[1]->Empty()) ListB_.AppendRows(*std::move(rows[1]));
     TellWhyEmpty(settingsRead, readA, readB);
     Services_.Random.Seed();
     GiveWindowRegion(*this);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "desktop_services.h"
+#include "files_ahead.h"
 #include "list_picks.h"
 #include "practice.h"
 #include "question_fields.h"
@@ -36,6 +37,8 @@ struct TrainerServices {
     SoundService& Sounds;
     RandomSource& Random;
     DesktopServices Desktop = {};
+    // The word files read since the program started, if any.
+    WordFilesAhead* Ahead = nullptr;
 };
 
 class CTrainerDlg final : public QDialog, public TrainerWindow {

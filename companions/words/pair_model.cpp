@@ -7,12 +7,16 @@
 
 #include <unicode/coll.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <string_view>
 
+#include "file_read.h"
 #include "line_chunks.h"
 #include "shown_message.h"
 #include "shown_text.h"
@@ -181,8 +185,10 @@ std::vector<std::string_view> PairModel::SideRows(ListSide side) const
 {
     std::vector<std::string_view> rows;
     rows.reserve(Cells_.size());
-    for (int row = 0; row < Count(); ++row) {
-        if (Present(row, side)) rows.push_back(Text(row, side));
+    WordPool::Reader words(Pool_);
+    for (const PairCells& cells : Cells_) {
+        const WordId id = side == ListSide::A ? cells.A : cells.B;
+        if (id != NoWord) rows.push_back(words.Text(id));
     }
     return rows;
 }
@@ -190,9 +196,15 @@ std::vector<std::string_view> PairModel::SideRows(ListSide side) const
 bool PairModel::SideIs(ListSide side, const RowStore& rows) const
 {
     int next = 0;
-    for (int row = 0; row < Count(); ++row) {
-        if (!Present(row, side)) continue;
-        if (next == rows.Count() || Text(row, side) != rows.Text(next)) return false;
+    WordPool::Reader words(Pool_);
+    RowStore::Reader file(rows);
+    for (const PairCells& cells : Cells_) {
+        const WordId id = side == ListSide::A ? cells.A : cells.B;
+        if (id == NoWord) continue;
+        if (next == rows.Count()) return false;
+        const std::string_view word = words.Text(id), row = file.Text(next);
+        // A word still where the file's rows are kept is that row.
+        if ((word.data() != row.data() || word.size() != row.size()) && word != row) return false;
         ++next;
     }
     return next == rows.Count();
@@ -457,90 +469,99 @@ std::unique_ptr<icu::Collator> WordCollator()
     return collator;
 }
 
-// Runs part(first, end) on `parts` consecutive slices of [0, count), each on
-// a thread of its own but the first.
-template <typename Part>
-void InSlices(std::size_t count, std::size_t parts, const Part& part)
-{
-    RunParts(parts, [&](std::size_t i) { part(i, count * i / parts, count * (i + 1) / parts); });
-}
-
-// The sort keys of one side's words, made on `parts` threads, each with its
-// own copy of the collator, into one buffer per thread; a missing cell gets
-// an empty key. The keys view the buffers, so these stay where they were made.
-class SortKeys {
-public:
-    SortKeys(const PairModel& model, ListSide side, std::size_t parts);
-    SortKeys(const SortKeys&) = delete;
-    SortKeys& operator=(const SortKeys&) = delete;
-
-    std::string_view operator[](int row) const { return Keys_[static_cast<std::size_t>(row)]; }
-
-private:
-    std::vector<std::string> Buffers_;
-    std::vector<std::string_view> Keys_;
+// A present row's place in the sort: the first eight bytes of its sort key
+// as one number, which decides most comparisons without reading a key, and
+// the rest of the key. A key holds no zero byte but the one it ends with, so
+// a shorter key padded with zeros compares as the key did.
+struct SortEntry {
+    std::uint64_t Head = 0;
+    const char* Tail = nullptr;
+    std::uint32_t TailLength = 0;
+    std::uint32_t Row = 0;
 };
 
-SortKeys::SortKeys(const PairModel& model, ListSide side, std::size_t parts)
-    : Buffers_(parts), Keys_(static_cast<std::size_t>(model.Count()))
+// Equal keys keep their rows' order, so any sort of these is stable.
+bool Before(const SortEntry& a, const SortEntry& b)
 {
-    const std::unique_ptr<icu::Collator> collator = WordCollator();
-    const std::size_t count = Keys_.size();
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> places(count);
-    InSlices(count, parts, [&](std::size_t part, std::size_t first, std::size_t end) {
-        const std::unique_ptr<icu::Collator> own(collator->clone());
-        std::string& buffer = Buffers_[part];
-        std::vector<uint8_t> key(256);
-        for (std::size_t i = first; i < end; ++i) {
-            places[i] = {static_cast<std::uint32_t>(buffer.size()), 0};
-            const int row = static_cast<int>(i);
-            if (!model.Present(row, side)) continue;
-            const std::string_view text = model.Text(row, side);
-            const icu::UnicodeString word = icu::UnicodeString::fromUTF8(
-                icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-            int32_t length = own->getSortKey(word, key.data(), static_cast<int32_t>(key.size()));
-            if (length > static_cast<int32_t>(key.size())) {
-                key.resize(static_cast<std::size_t>(length));
-                length = own->getSortKey(word, key.data(), length);
-            }
-            buffer.append(reinterpret_cast<const char*>(key.data()),
-                          static_cast<std::size_t>(length));
-            places[i].second = static_cast<std::uint32_t>(length);
-        }
-    });
-    // Only now that no buffer grows any more can a key view its bytes.
-    for (std::size_t part = 0; part < parts; ++part) {
-        const std::string_view buffer = Buffers_[part];
-        for (std::size_t i = count * part / parts; i < count * (part + 1) / parts; ++i)
-            Keys_[i] = buffer.substr(places[i].first, places[i].second);
-    }
+    if (a.Head != b.Head) return a.Head < b.Head;
+    const int order = std::string_view(a.Tail, a.TailLength).compare(std::string_view(b.Tail, b.TailLength));
+    if (order != 0) return order < 0;
+    return a.Row < b.Row;
 }
 
-// Sorts `order` by `before`: each of `parts` slices on its own thread, then
-// neighbours merged, which keeps ties in their order as one stable sort would.
-template <typename Before>
-void SortInSlices(std::vector<int>& order, std::size_t parts, const Before& before)
+// The rows [first, end) of one side: the present ones as entries sorted by
+// their keys, the missing ones in their order. The tails are kept in
+// `keys`, which must stay where it is while the entries are used.
+struct SortedSlice {
+    std::vector<SortEntry> Entries;
+    std::vector<int> Missing;
+    ByteBuffer Keys;
+};
+
+// The word in UTF-16 for the collator, into `units`; ASCII, which most
+// words are, is widened without a decoder.
+int32_t Utf16Of(std::string_view text, std::vector<UChar>& units)
 {
-    const std::size_t count = order.size();
-    InSlices(count, parts, [&](std::size_t, std::size_t first, std::size_t end) {
-        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first),
-                         order.begin() + static_cast<std::ptrdiff_t>(end), before);
-    });
-    std::vector<std::size_t> bounds;
-    for (std::size_t part = 0; part <= parts; ++part) bounds.push_back(count * part / parts);
-    while (bounds.size() > 2) {
-        const std::size_t merges = (bounds.size() - 1) / 2;
-        InSlices(merges, merges, [&](std::size_t merge, std::size_t, std::size_t) {
-            const auto at = [&](std::size_t bound) {
-                return order.begin() + static_cast<std::ptrdiff_t>(bounds[bound]);
-            };
-            std::inplace_merge(at(2 * merge), at(2 * merge + 1), at(2 * merge + 2), before);
-        });
-        std::vector<std::size_t> merged;
-        for (std::size_t i = 0; i < bounds.size(); i += 2) merged.push_back(bounds[i]);
-        if (merged.back() != bounds.back()) merged.push_back(bounds.back());
-        bounds = std::move(merged);
+    if (units.size() < text.size() + 1) units.resize(text.size() + 1);
+    std::size_t i = 0;
+    for (; i < text.size() && static_cast<unsigned char>(text[i]) < 0x80; ++i)
+        units[i] = static_cast<UChar>(text[i]);
+    if (i == text.size()) return static_cast<int32_t>(i);
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    // A UTF-8 word never has more UTF-16 units than bytes.
+    u_strFromUTF8(units.data(), static_cast<int32_t>(units.size()), &length, text.data(),
+                  static_cast<int32_t>(text.size()), &status);
+    return U_SUCCESS(status) ? length : 0;
+}
+
+void SortSlice(const PairModel& model, ListSide side, const icu::Collator& collator,
+               std::size_t first, std::size_t end, SortedSlice& slice)
+{
+    const std::unique_ptr<icu::Collator> own(collator.clone());
+    WordPool::Reader words = model.Words();
+    slice.Entries.reserve(end - first);
+    // The tails' places, made pointers once the buffer no longer grows.
+    std::vector<std::uint32_t> places;
+    places.reserve(end - first);
+    std::vector<UChar> word;
+    ByteBuffer& keys = slice.Keys;
+    keys.resize(std::max<std::size_t>(4096, (end - first) * 24));
+    std::size_t used = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        const int row = static_cast<int>(i);
+        const WordId id = model.Cell(row, side);
+        if (id == NoWord) {
+            slice.Missing.push_back(row);
+            continue;
+        }
+        const int32_t units = Utf16Of(words.Text(id), word);
+        // Written straight behind the last key, with room for most words.
+        if (keys.size() - used < 1024) keys.resize(keys.size() * 2);
+        auto* at = reinterpret_cast<uint8_t*>(keys.data() + used);
+        const auto room = static_cast<int32_t>(keys.size() - used);
+        int32_t length = own->getSortKey(word.data(), units, at, room);
+        if (length > room) {
+            keys.resize(used + static_cast<std::size_t>(length));
+            at = reinterpret_cast<uint8_t*>(keys.data() + used);
+            length = own->getSortKey(word.data(), units, at, length);
+        }
+        const auto size = static_cast<std::size_t>(length);
+        SortEntry entry;
+        for (std::size_t b = 0; b < 8; ++b)
+            entry.Head = entry.Head << 8 | (b < size ? at[b] : 0);
+        // Only the tail is kept: it moves down over the head.
+        const std::size_t tail = size > 8 ? size - 8 : 0;
+        if (tail > 0) std::memmove(at, at + 8, tail);
+        entry.TailLength = static_cast<std::uint32_t>(tail);
+        entry.Row = static_cast<std::uint32_t>(row);
+        places.push_back(static_cast<std::uint32_t>(used));
+        used += tail;
+        slice.Entries.push_back(entry);
     }
+    for (std::size_t i = 0; i < slice.Entries.size(); ++i)
+        slice.Entries[i].Tail = keys.data() + places[i];
+    std::sort(slice.Entries.begin(), slice.Entries.end(), Before);
 }
 
 }  // namespace
@@ -548,20 +569,38 @@ void SortInSlices(std::vector<int>& order, std::size_t parts, const Before& befo
 std::vector<int> SortOrder(const PairModel& model, ListSide side)
 {
     const auto count = static_cast<std::size_t>(model.Count());
-    // The sort keys are the slow part, so they are made on several threads.
+    // The sort keys are the slow part, so they are made on several threads,
+    // each sorting its slice, and the slices merged in pairs.
     constexpr std::size_t RowsPerThread = 20000;
     const std::size_t parts =
         std::clamp<std::size_t>(count / RowsPerThread, 1, std::min<std::size_t>(UsableCpus(), 16));
-    const SortKeys keys(model, side, parts);
-    const auto before = [&](int a, int b) {
-        const bool presentA = model.Present(a, side);
-        const bool presentB = model.Present(b, side);
-        if (presentA != presentB) return presentA;
-        return keys[a] < keys[b];
-    };
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    SortInSlices(order, parts, before);
+    const std::unique_ptr<icu::Collator> collator = WordCollator();
+    std::vector<SortedSlice> slices(parts);
+    RunParts(parts, [&](std::size_t part) {
+        SortSlice(model, side, *collator, count * part / parts, count * (part + 1) / parts,
+                  slices[part]);
+    });
+    std::vector<std::vector<SortEntry>> runs;
+    runs.reserve(parts);
+    for (SortedSlice& slice : slices) runs.push_back(std::move(slice.Entries));
+    while (runs.size() > 1) {
+        std::vector<std::vector<SortEntry>> merged(runs.size() / 2);
+        RunParts(merged.size(), [&](std::size_t i) {
+            const std::vector<SortEntry>& left = runs[2 * i];
+            const std::vector<SortEntry>& right = runs[2 * i + 1];
+            merged[i].resize(left.size() + right.size());
+            std::merge(left.begin(), left.end(), right.begin(), right.end(), merged[i].begin(), Before);
+            std::vector<SortEntry>().swap(runs[2 * i]);
+            std::vector<SortEntry>().swap(runs[2 * i + 1]);
+        });
+        if (runs.size() % 2 != 0) merged.push_back(std::move(runs.back()));
+        runs = std::move(merged);
+    }
+    std::vector<int> order;
+    order.reserve(count);
+    for (const SortEntry& entry : runs.front()) order.push_back(static_cast<int>(entry.Row));
+    // Rows missing this side go last, in their order.
+    for (const SortedSlice& slice : slices) order.insert(order.end(), slice.Missing.begin(), slice.Missing.end());
     return order;
 }
 

@@ -139,6 +139,8 @@ public:
     // The word of a cell; empty for a missing one. Valid until the next
     // ResetPairs or OpenRows.
     std::string_view Text(int row, ListSide side) const { return Pool_.Text(Cell(row, side)); }
+    // Text(row, side) for a pass over many rows in order, one per thread.
+    WordPool::Reader Words() const { return WordPool::Reader(Pool_); }
     // Puts a word into the pool for a cell to refer to.
     WordId AddWord(std::string text) { return Pool_.Add(std::move(text)); }
     // The words move into the pool: an import of millions of pairs is not

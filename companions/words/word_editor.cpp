@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "file_read.h"
+#include "line_chunks.h"
 #include "native_path.h"
 #include "pair_commands.h"
 #include "qt_text.h"
@@ -48,8 +49,12 @@ const RowStore& RowsOf(const WordFile& file)
 bool SameRows(const RowTexts& rows, const RowStore& store)
 {
     if (rows.size() != static_cast<std::size_t>(store.Count())) return false;
+    RowStore::Reader reader(store);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i] != store.Text(static_cast<int>(i))) return false;
+        const std::string_view row = reader.Text(static_cast<int>(i));
+        // A row still where the file's rows are kept is that row.
+        if (rows[i].data() == row.data() && rows[i].size() == row.size()) continue;
+        if (rows[i] != row) return false;
     }
     return true;
 }
@@ -134,6 +139,22 @@ Result<void> WordEditor::OpenFolder(const QString& folder)
     return Done();
 }
 
+namespace {
+
+// Both files read at once: reading is most of an open. An empty path gives
+// no file.
+std::array<WordFile, 2> OpenBoth(const std::string& pathA, const std::string& pathB)
+{
+    std::array<WordFile, 2> files;
+    RunParts(2, [&](std::size_t column) {
+        const std::string& path = column == 0 ? pathA : pathB;
+        files[column] = path.empty() ? WordFile{} : OpenWordFile(path);
+    });
+    return files;
+}
+
+}  // namespace
+
 Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
 {
     // Before anything is read: a save cut short between its two renames
@@ -148,8 +169,7 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
     // the editor goes on with what it showed. The readers below let the
     // failure rise to here, the one place words.exe's open catches it.
     try {
-        files[ColumnOf(ListSide::A)] = pathA.empty() ? WordFile{} : OpenWordFile(pathA);
-        files[ColumnOf(ListSide::B)] = pathB.empty() ? WordFile{} : OpenWordFile(pathB);
+        files = OpenBoth(pathA, pathB);
         // Pairs the rows, and only then forgets what the table showed.
         Model_.OpenRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
         // Its steps are of the rows before.
@@ -368,11 +388,11 @@ bool Written(const SaveInput& input, ListSide side)
 // A file not rewritten must still be the one its pairs were read from:
 // another program's change to it alone would put the files out of step.
 // Then the save offers to read both again instead.
-std::optional<SaveStep> OutOfStep(const SaveInput& input)
+std::optional<SaveStep> OutOfStep(const SaveInput& input, const std::array<bool, 2>& written)
 {
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = input.Files[ColumnOf(side)];
-        if (Written(input, side) || input.OnDisk[ColumnOf(side)] == file.Stamp) continue;
+        if (written[ColumnOf(side)] || input.OnDisk[ColumnOf(side)] == file.Stamp) continue;
         const WordFile& other = input.Files[ColumnOf(OtherSide(side))];
         return SaveStep{
             SaveStep::Kind::Reload,
@@ -416,12 +436,12 @@ QString WriteRefusal(const WordFile& file)
 // The bytes of one side's file, and the questions before they replace it:
 // whether to replace a file another program changed, and whether to write
 // it in UTF-8 when its own encoding cannot hold a word.
+// `bytes` are PrepareFileBytes(rows, file.Format), made beforehand.
 PlannedWrite PlanWrite(ListSide side, const WordFile& file, const RowTexts& rows,
-                       const FileStamp& onDisk, std::vector<SaveStep>& steps)
+                       const FileStamp& onDisk, FileBytes bytes, std::vector<SaveStep>& steps)
 {
     const QString nothingSaved = Texts::tr("Nothing was saved.");
     if (onDisk != file.Stamp) steps.push_back(Ask(ChangedQuestion(file, onDisk), nothingSaved));
-    FileBytes bytes = PrepareFileBytes(rows, file.Format);
     if (bytes.NeedsUtf8) {
         steps.push_back(
             Ask(Texts::tr("%1 is written in %2, which cannot keep the word \"%3\" as it is. "
@@ -457,25 +477,41 @@ SavePlan PlanSave(SaveInput input)
             Texts::tr("Both lists are the same file, so a save of one would change "
                       "the other. Nothing was saved."));
     }
-    if (std::optional<SaveStep> reload = OutOfStep(input)) {
+    // Each a pass over a side's rows, so made once, the two sides at once.
+    std::array<bool, 2> written{};
+    RunParts(2, [&](std::size_t column) {
+        written[column] = Written(input, column == 0 ? ListSide::A : ListSide::B);
+    });
+    if (std::optional<SaveStep> reload = OutOfStep(input, written)) {
         plan.Steps.push_back(std::move(*reload));
         return plan;
     }
     if (input.Unpaired > 0) plan.Steps.push_back(UnpairedQuestion(input.Unpaired));
+    // The bytes are the long part of a save; each side's are its own.
+    std::array<FileBytes, 2> bytes;
+    RunParts(2, [&](std::size_t column) {
+        if (written[column])
+            bytes[column] = PrepareFileBytes(input.Rows[column], input.Files[column].Format);
+    });
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        if (!Written(input, side)) continue;
+        if (!written[ColumnOf(side)]) continue;
         const WordFile& file = input.Files[ColumnOf(side)];
         if (QString why = WriteRefusal(file); !why.isEmpty()) return refuse(std::move(why));
         plan.Writes.push_back(PlanWrite(side, file, input.Rows[ColumnOf(side)],
-                                        input.OnDisk[ColumnOf(side)], plan.Steps));
+                                        input.OnDisk[ColumnOf(side)],
+                                        std::move(bytes[ColumnOf(side)]), plan.Steps));
     }
     return plan;
 }
 
 SavePlan WordEditor::PlanSave() const
 {
+    std::array<RowTexts, 2> rows;
+    RunParts(2, [&](std::size_t column) {
+        rows[column] = Model_.SideRows(column == 0 ? ListSide::A : ListSide::B);
+    });
     SaveInput input{Files_,
-                    {Model_.SideRows(ListSide::A), Model_.SideRows(ListSide::B)},
+                    std::move(rows),
                     SameFile(),
                     Model_.UnpairedCount(),
                     {StampOf(Files_[0].Path), StampOf(Files_[1].Path)},

@@ -90,10 +90,15 @@ std::vector<std::string> RowsOf(const RowStore& store)
 // What Vocora reads from the bytes, when that is exactly the rows.
 std::shared_ptr<const RowStore> ReadBack(const std::string& bytes, const RowTexts& rows)
 {
-    auto read = std::make_shared<const RowStore>(DecodeWordRows(bytes));
+    // One copy, which the rows keep as their own buffer.
+    ByteBuffer copy;
+    copy.resize(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), copy.begin());
+    auto read = std::make_shared<const RowStore>(DecodeWordRows(std::move(copy)));
     if (static_cast<std::size_t>(read->Count()) != rows.size()) return nullptr;
+    RowStore::Reader reader(*read);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (read->Text(static_cast<int>(i)) != rows[i]) return nullptr;
+        if (reader.Text(static_cast<int>(i)) != rows[i]) return nullptr;
     }
     return read;
 }

@@ -58,4 +58,11 @@ std::string_view WordPool::Text(WordId id) const
     return Added_[run->FirstAdded + (id - run->First)];
 }
 
+std::string_view WordPool::Reader::Text(WordId id)
+{
+    if (id < Pool_->BStart_) return A_.Text(static_cast<int>(id));
+    if (id < Pool_->AddedStart_) return B_.Text(static_cast<int>(id - Pool_->BStart_));
+    return Pool_->Text(id);
+}
+
 }  // namespace vocora::words

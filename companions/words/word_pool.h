@@ -39,6 +39,19 @@ public:
     // Empty for NoWord and for an id the pool never gave.
     std::string_view Text(WordId id) const;
 
+    // Text(id) for a pass over the words in their files' order, as a save
+    // or a comparison makes: each file's rows are read through a reader of
+    // their own, so the next row of a file costs no search.
+    class Reader {
+    public:
+        explicit Reader(const WordPool& pool) : Pool_(&pool), A_(*pool.A_), B_(*pool.B_) {}
+        std::string_view Text(WordId id);
+
+    private:
+        const WordPool* Pool_;
+        RowStore::Reader A_, B_;
+    };
+
 private:
     // The ids from `First` on, up to the next run's: a store's rows, or
     // (no store) words of Added_ from `FirstAdded` on.

@@ -26,8 +26,10 @@ Target amd64-unicode
 Name "Vocora"
 BrandingText "Vocora ${VERSION}"
 OutFile "${OUTFILE}"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
+; Modern UI sets its own icons when its pages are inserted, over Icon and
+; UninstallIcon; these make it use Vocora's, at every size the file holds.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 RequestExecutionLevel user
 
 ; Each page's window title is the installer's caption alone: Modern UI's

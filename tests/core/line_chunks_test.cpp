@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <new>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +51,26 @@ TEST(ScanChunks, FailureOnAWorkerReachesTheCaller)
                                 if (index == 1) throw std::length_error("too long");
                             }),
                  std::length_error);
+}
+
+TEST(CountLineEnds, CountsEveryLfAndEveryCrLfPair)
+{
+    // Pairs and lone CRs and LFs at every place of a block of sixteen and
+    // across blocks, and at the text's two ends.
+    std::mt19937 engine(7);
+    const std::string pieces[] = {"\n", "\r\n", "\r", "\r\r\n", "\n\r", "a", "word ", "\xD0\x99"};
+    for (int round = 0; round < 500; ++round) {
+        std::string text;
+        const auto length = engine() % 60;
+        for (unsigned i = 0; i < length; ++i) text += pieces[engine() % std::size(pieces)];
+        std::size_t lf = 0, crlf = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            lf += text[i] == '\n';
+            crlf += text[i] == '\n' && i > 0 && text[i - 1] == '\r';
+        }
+        ASSERT_EQ(CountNewlines(text), lf) << round;
+        ASSERT_EQ(CountCrLfs(text), crlf) << round;
+    }
 }
 
 }  // namespace

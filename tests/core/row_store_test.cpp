@@ -33,6 +33,26 @@ std::vector<std::string> RowsOf(const RowStore& store)
     return rows;
 }
 
+// The rows through one Reader: all in order, then each again in an order
+// that jumps back and forth and repeats rows, as a search or a second pass
+// does; both must give what Text gives.
+std::vector<std::string> ReadThrough(const RowStore& store)
+{
+    RowStore::Reader reader(store);
+    std::vector<std::string> rows;
+    for (int i = 0; i < store.Count(); ++i) rows.emplace_back(reader.Text(i));
+    std::mt19937 engine(3);
+    for (int step = 0; step < store.Count(); ++step) {
+        const int row = static_cast<int>(engine() % static_cast<unsigned>(store.Count()));
+        const int next = (row + 1) % store.Count();
+        EXPECT_EQ(reader.Text(row), store.Text(row)) << row;
+        EXPECT_EQ(reader.Text(next), store.Text(next)) << next;
+    }
+    EXPECT_EQ(reader.Text(store.Count()), std::string_view());
+    EXPECT_EQ(reader.Text(-1), std::string_view());
+    return rows;
+}
+
 struct SplitCase {
     const char* Name;
     std::size_t Bytes;  // about this long
@@ -52,7 +72,9 @@ TEST_P(FromLinesTest, GivesThePlainRows)
         std::string text;
         while (text.size() < GetParam().Bytes) text += pieces[engine() % std::size(pieces)];
         if (round % 2) text += "last";
-        ASSERT_EQ(RowsOf(RowStore::FromLines(text)), PlainRows(text)) << round;
+        const RowStore store = RowStore::FromLines(text);
+        ASSERT_EQ(RowsOf(store), PlainRows(text)) << round;
+        ASSERT_EQ(ReadThrough(store), PlainRows(text)) << round;
     }
 }
 
@@ -113,6 +135,7 @@ TEST_P(RowStoreEditTest, KeepsEveryRowWhole)
                 plain.resize(static_cast<std::size_t>(row));
             }
             ASSERT_EQ(RowsOf(store), plain) << "round " << round << ", step " << step;
+            ASSERT_EQ(ReadThrough(store), plain) << "round " << round << ", step " << step;
         }
     }
 }

@@ -49,6 +49,9 @@ class DecodeWordRowsTest : public ::testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeWordRowsTest, GivesTheRows)
 {
     EXPECT_THAT(RowsOf(DecodeWordRows(GetParam().Bytes)), ElementsAreArray(GetParam().Rows));
+    // From a buffer the rows take over where they can, and decode otherwise.
+    const ByteBuffer buffer(GetParam().Bytes.begin(), GetParam().Bytes.end());
+    EXPECT_THAT(RowsOf(DecodeWordRows(buffer)), ElementsAreArray(GetParam().Rows));
 }
 
 const std::string LongRow(5000, 'w');
@@ -169,6 +172,35 @@ TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
         list.Append("kept");
         EXPECT_FALSE(LoadWordFile(path, list)) << path;
         EXPECT_THAT(RowsOf(list), ElementsAre("kept")) << path;
+    }
+}
+
+TEST(ReadWordFiles, GivesEachFileItsOwnRowsOrProblem)
+{
+    // Small files are read in turn, large ones at once: both ways give each
+    // path its own rows, and a path that cannot be read its own failure.
+    TempDir dir;
+    std::string large;
+    for (int i = 0; i < 100'000; ++i) large += "Wort " + std::to_string(i) + "\r\n";
+    const std::string small = dir.Write("small.txt", "one\ntwo");
+    const std::string big = dir.Write("big.txt", large);
+    const std::string missing = (dir.Path() / "missing.txt").string();
+    struct Case {
+        std::string A, B;
+        int RowsA, RowsB;  // -1: not read
+    };
+    for (const Case& c : {Case{small, big, 2, 100'000}, Case{big, small, 100'000, 2},
+                          Case{big, missing, 100'000, -1}, Case{missing, small, -1, 2},
+                          Case{missing, missing, -1, -1}, Case{big, big, 100'000, 100'000}}) {
+        const std::array<Result<RowStore>, 2> rows = ReadWordFiles(c.A, c.B);
+        const int expected[] = {c.RowsA, c.RowsB};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string& path = i == 0 ? c.A : c.B;
+            ASSERT_EQ(rows[i].Ok(), expected[i] >= 0) << path;
+            if (!rows[i]) continue;
+            EXPECT_EQ(rows[i]->Count(), expected[i]) << path;
+            EXPECT_EQ(rows[i]->Text(1), expected[i] == 2 ? "two" : "Wort 1") << path;
+        }
     }
 }
 

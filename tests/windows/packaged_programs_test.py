@@ -5,8 +5,9 @@ per-monitor DPI awareness v2, long paths) and the version block Explorer
 shows, its icon at every size Windows asks for, and for the launcher no
 ICU among its DLLs; and beside them the
 licence notices of every DLL shipped.
-Reads the zip as it is, with Python's standard library only.
-    packaged_programs_test.py ZIP"""
+Reads the zip as it is, with Python's standard library only; the icon of
+each further program named, the installer's, too.
+    packaged_programs_test.py ZIP [PROGRAM...]"""
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -250,6 +251,13 @@ def check_notices(archive, top):
 
 
 def main():
+    # The installer (and the uninstaller it writes) shows the same icon.
+    for setup in sys.argv[2:]:
+        with open(setup, "rb") as program:
+            try:
+                check_icons(setup.rsplit("/", 1)[-1], Image(program.read()))
+            except (ValueError, struct.error) as error:
+                fail(setup, f"cannot be read: {error}")
     archive = zipfile.ZipFile(sys.argv[1])
     names = archive.namelist()
     programs = {name.split("/", 1)[1]: name for name in names

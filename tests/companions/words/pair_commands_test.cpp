@@ -317,6 +317,18 @@ TEST(SortOrderTest, AccentedLettersAndNumbersSortAsPeopleSortThem)
     EXPECT_THAT(SortedByA(pairs), ElementsAreArray({3, 1, 2, 5, 4, 0}));
 }
 
+TEST(SortOrderTest, WordsAlikeInTheirFirstLettersSortByTheRest)
+{
+    // Keys that differ only after their first eight bytes, keys shorter than
+    // that, an empty word (present) before a missing one, and words told
+    // apart only by case or accent.
+    const std::vector<WordPair> pairs = {
+        {"abcdefghij 10", ""}, {"abcdefghij 2", ""}, {"", "", false, true}, {"abcdefghij", ""},
+        {"Abcdefghij", ""},    {"a", ""},            {"", ""},              {"abcdefghij 2", ""},
+        {"ab", ""},            {"\xC3\xA1" "b", ""}, {"abcdefghijk", ""},   {"A", ""}};
+    EXPECT_THAT(SortedByA(pairs), ElementsAreArray({6, 5, 11, 8, 9, 3, 4, 1, 7, 0, 10, 2}));
+}
+
 TEST(SortOrderTest, LongListSortsAsItsWordsDoAndKeepsTiesInOrder)
 {
     // Long enough to be sorted in slices on several threads and merged.

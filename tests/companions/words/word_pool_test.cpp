@@ -77,6 +77,31 @@ TEST(WordPoolTest, StoresTakenWholeAndTypedWordsInTurnKeepTheirIds)
     EXPECT_EQ(pool.Text(first), "");
 }
 
+TEST(WordPoolTest, AReaderGivesWhatTextGivesInAnyOrder)
+{
+    // Ids of both files in order, with a row skipped, one read twice, a jump
+    // back, a jump from one file into the other, and the words added since.
+    WordPool pool;
+    std::string a, b;
+    for (int i = 0; i < 40; ++i) a += "Wort " + std::to_string(i) + (i == 20 ? "\r\n" : "\n");
+    for (int i = 0; i < 40; ++i) b += "word " + std::to_string(i) + "\n";
+    pool.Reset(Store(a), Store(b + std::string(300, 'l')));
+    const WordId typed = pool.Add("typed");
+    const WordId imported = pool.AddRows(RowStore::FromLines("eins\nzwei\n"));
+    std::vector<WordId> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back(pool.OfA(i));
+    const std::vector<WordId> visits = {pool.OfA(3),  pool.OfA(5),  pool.OfA(5),  pool.OfA(2),
+                                        pool.OfB(0),  pool.OfA(3),  pool.OfB(1),  pool.OfB(40),
+                                        pool.OfB(39), pool.OfB(40), typed,        imported + 1,
+                                        imported,     NoWord,       imported + 2, pool.OfA(39)};
+    ids.insert(ids.end(), visits.begin(), visits.end());
+    for (int i = 0; i <= 40; ++i) ids.push_back(pool.OfB(i));
+    WordPool::Reader reader(pool);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ASSERT_EQ(reader.Text(ids[i]), pool.Text(ids[i])) << "visit " << i << ", id " << ids[i];
+    EXPECT_EQ(pool.Text(pool.OfB(40)), std::string(300, 'l'));
+}
+
 TEST(WordPoolTest, EmptyLinesAreWordsOfTheirOwn)
 {
     WordPool pool;
