@@ -12,7 +12,7 @@ namespace {
 
 class SilentSound final : public vocora::SoundService {
 public:
-    void PlayFile(const std::string&) override {}
+    void PlayFile(const vocora::FilePath&) override {}
     void PlayResource(const QString&) override {}
     void Stop() override {}
 };

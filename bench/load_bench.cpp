@@ -86,7 +86,7 @@ std::size_t MapAndCount(const std::string& path, bool keep = false)
 std::size_t Load(const std::string& path, bool keep = false)
 {
     auto list = std::make_unique<vocora::MemoryWordList>();
-    vocora::LoadWordFile(path, *list);
+    vocora::LoadWordFile(vocora::FilePath(path), *list);
     const auto count = static_cast<std::size_t>(list->Count());
     if (keep) (void)list.release();
     return count;
@@ -174,7 +174,7 @@ void LoadWordFile(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         vocora::MemoryWordList list;
-        vocora::LoadWordFile(path, list);
+        vocora::LoadWordFile(vocora::FilePath(path), list);
         state.PauseTiming();
         rows = list.Count();
         textBytes = 0;

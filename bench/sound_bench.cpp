@@ -18,10 +18,10 @@ void SoundBench::playFile()
 {
     int beeps = 0;
     vocora::WavPlayer player([&beeps] { ++beeps; });
-    player.PlayFile(VOCORA_DEMO_FOLDER "/right.wav");  // the sound system's own start-up
+    player.PlayFile(vocora::FilePath(VOCORA_DEMO_FOLDER "/right.wav"));  // the sound system's own start-up
     QBENCHMARK
     {
-        player.PlayFile(VOCORA_DEMO_FOLDER "/right.wav");
+        player.PlayFile(vocora::FilePath(VOCORA_DEMO_FOLDER "/right.wav"));
     }
     if (beeps != 0) qFatal("no sound device: run under with_pulse.sh");
 }

@@ -33,7 +33,7 @@ struct QuietMessages final : MessageSink {
     bool Run(QDialog&) override { return false; }
 };
 struct QuietSounds final : SoundService {
-    void PlayFile(const std::string&) override {}
+    void PlayFile(const vocora::FilePath&) override {}
     void PlayResource(const QString&) override {}
     void Stop() override {}
 };
@@ -85,8 +85,8 @@ void TestRunBench::loadBothFiles()
     QBENCHMARK
     {
         MemoryWordList a, b;
-        LoadWordFile("a.txt", a);
-        LoadWordFile("b.txt", b);
+        LoadWordFile(vocora::FilePath("a.txt"), a);
+        LoadWordFile(vocora::FilePath("b.txt"), b);
     }
 }
 

@@ -33,12 +33,12 @@ struct QuietMessages final : MessageSink {
     int Shown = 0;
 };
 struct QuietSounds final : SoundService {
-    void PlayFile(const std::string&) override {}
+    void PlayFile(const vocora::FilePath&) override {}
     void PlayResource(const QString&) override {}
     void Stop() override {}
 };
 struct QuietFiles final : FileOpener {
-    void OpenFile(const std::string&) override {}
+    void OpenFile(const vocora::FilePath&) override {}
 };
 struct QuietPrograms final : ProgramStarter {
     bool StartProgram(const QString&, const QString&) override { return true; }

@@ -37,14 +37,14 @@ int Run()
     constexpr int Runs = 7;
     std::size_t newlines = 0;
     const double floor = MedianMs(Runs, [&] {
-        const vocora::Result<vocora::ByteBuffer> bytes = vocora::ReadFileBytes(path);
+        const vocora::Result<vocora::ByteBuffer> bytes = vocora::ReadFileBytes(vocora::FilePath(path));
         newlines = bytes ? static_cast<std::size_t>(std::count(bytes->begin(), bytes->end(), '\n'))
                          : 0;
     });
     std::size_t rows = 0;
     const double load = MedianMs(Runs, [&] {
         vocora::MemoryWordList list;
-        vocora::LoadWordFile(path, list);
+        vocora::LoadWordFile(vocora::FilePath(path), list);
         rows = static_cast<std::size_t>(list.Count());
     });
     std::printf("1,000,000 rows: floor (read and count newlines) %.1f ms, LoadWordFile %.1f ms "

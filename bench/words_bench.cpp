@@ -74,7 +74,7 @@ void BM_OpenBothFiles(benchmark::State& state)
 {
     WordEditor editor(vocora::RealAtomicWriter());
     for (auto _ : state) {
-        if (!editor.OpenFiles(BenchFiles().A(), BenchFiles().B()))
+        if (!editor.OpenFiles(vocora::FilePath(BenchFiles().A()), vocora::FilePath(BenchFiles().B())))
             state.SkipWithError("the files cannot be opened");
         benchmark::DoNotOptimize(editor.Model().Count());
     }
@@ -98,7 +98,7 @@ BENCHMARK(BM_OpenInTheWindow)->Unit(benchmark::kMillisecond);
 void BM_FindLastWord(benchmark::State& state)
 {
     WordEditor editor(vocora::RealAtomicWriter());
-    if (!editor.OpenFiles(BenchFiles().A(), BenchFiles().B()))
+    if (!editor.OpenFiles(vocora::FilePath(BenchFiles().A()), vocora::FilePath(BenchFiles().B())))
         state.SkipWithError("the files cannot be opened");
     // Found only in the last pair: the search reads every cell.
     const QString needle =
@@ -113,7 +113,7 @@ BENCHMARK(BM_FindLastWord)->Arg(0)->Arg(1)->ArgName("umlaut")->Unit(benchmark::k
 void BM_SortByListA(benchmark::State& state)
 {
     WordEditor editor(vocora::RealAtomicWriter());
-    if (!editor.OpenFiles(BenchFiles().A(), BenchFiles().B()))
+    if (!editor.OpenFiles(vocora::FilePath(BenchFiles().A()), vocora::FilePath(BenchFiles().B())))
         state.SkipWithError("the files cannot be opened");
     for (auto _ : state) {
         benchmark::DoNotOptimize(SortOrder(editor.Model(), ListSide::A));
@@ -144,7 +144,7 @@ void BM_SaveBothFiles(benchmark::State& state)
     const vocora::WindowMessages prompts(silent, nullptr, {});
     vocora::AtomicWriter writer;
     WordEditor editor(writer);
-    if (!editor.OpenFiles(BenchFiles().A(), BenchFiles().B()))
+    if (!editor.OpenFiles(vocora::FilePath(BenchFiles().A()), vocora::FilePath(BenchFiles().B())))
         state.SkipWithError("the files cannot be opened");
     // Counted across repetitions: each opens the files the last one saved,
     // and a word it had written already would leave nothing to save.

@@ -9,11 +9,12 @@
 int main(int argc, char* argv[])
 {
     vocora::AvoidUnansweredAccessibilityBus();
+    vocora::words::FilesOpenedAhead ahead(QDir::currentPath());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vocora words"));
     vocora::bench::FirstPaint firstPaint;
     app.installEventFilter(&firstPaint);
-    vocora::words::WordsWindow window;
+    vocora::words::WordsWindow window({.Ahead = &ahead});
     window.OpenFolder(QDir::currentPath());
     window.show();
     return QApplication::exec();

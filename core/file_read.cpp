@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "native_path.h"
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
@@ -15,18 +14,17 @@ namespace vocora {
 namespace {
 
 template <typename Buffer>
-Result<Buffer> Read(const std::string& path, bool hugePages)
+Result<Buffer> Read(const FilePath& path, bool hugePages)
 {
-    if (path.empty()) return Fail(Problem{});
+    if (path.IsEmpty()) return Fail(Problem{});
     std::error_code error;
     // Checked before opening: opening a FIFO for reading would wait for a writer.
-    const std::filesystem::path name = NativePath(path);
+    const std::filesystem::path name = path.Native();
     if (!std::filesystem::is_regular_file(name, error)) return Fail(Problem{});
     const auto size = std::filesystem::file_size(name, error);
     if (error || size > MaximumFileBytes) return Fail(Problem{});
 
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"),
-                                                         &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(path.Open("rb"), &std::fclose);
     if (!file) return Fail(Problem{});
     // The stream's own buffer would only add a copy.
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
@@ -64,12 +62,12 @@ void AdviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t b
 #endif
 }
 
-Result<std::string> ReadWholeFile(const std::string& path)
+Result<std::string> ReadWholeFile(const FilePath& path)
 {
     return Read<std::string>(path, false);
 }
 
-Result<ByteBuffer> ReadFileBytes(const std::string& path)
+Result<ByteBuffer> ReadFileBytes(const FilePath& path)
 {
     return Read<ByteBuffer>(path, true);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_path.h"
 #include "result.h"
 
 namespace vocora {
@@ -51,9 +52,9 @@ void AdviseHugePages(void* data, std::size_t bytes);
 // The bytes, or a Problem with no text: a file that cannot be read is
 // passed over in silence, and a caller with something to tell says it in
 // its own words.
-Result<std::string> ReadWholeFile(const std::string& path);
+Result<std::string> ReadWholeFile(const FilePath& path);
 
 // The same, into a buffer that is never zero-filled.
-Result<ByteBuffer> ReadFileBytes(const std::string& path);
+Result<ByteBuffer> ReadFileBytes(const FilePath& path);
 
 }  // namespace vocora

@@ -21,7 +21,7 @@ WordFilesAhead::WordFilesAhead()
 {
     Settings settings;
     if (!ReadSettings(settings, 5) || !settings.StartupFile.empty()) return;
-    if (!ReadAtOnce(settings.WordFileA, settings.WordFileB)) return;
+    if (!ReadAtOnce(FilePath(settings.WordFileA), FilePath(settings.WordFileB))) return;
     auto reading = std::make_unique<Reading>();
     reading->A = settings.WordFileA;
     reading->B = settings.WordFileB;
@@ -29,7 +29,7 @@ WordFilesAhead::WordFilesAhead()
     try {
         reading->Thread = std::jthread([read] {
             try {
-                read->Rows = ReadWordFiles(read->A, read->B);
+                read->Rows = ReadWordFiles(FilePath(read->A), FilePath(read->B));
             } catch (...) {
                 read->Failure = std::current_exception();
             }

@@ -89,7 +89,7 @@ void OnCheck(TrainerWindow& window, Drill drill)
     }
 
     if (values.AnswerText == state.ExpectedAnswer) {
-        window.PlaySound(drill.Sounds.RightSound);
+        window.PlaySound(FilePath(drill.Sounds.RightSound));
         window.Message({RightText}, MessageCaption);
         ++values.RightCount;
         const std::optional<PairDraw> draw =
@@ -100,7 +100,7 @@ void OnCheck(TrainerWindow& window, Drill drill)
         values.AnswerText.clear();
         state.WrongAttempts = 0;
     } else {
-        window.PlaySound(drill.Sounds.WrongSound);
+        window.PlaySound(FilePath(drill.Sounds.WrongSound));
         if (state.WrongAttempts <= 2) {
             window.Message({WrongText}, MessageCaption);
         } else {

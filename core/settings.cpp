@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "file_read.h"
-#include "native_path.h"
+#include "file_path.h"
 
 namespace vocora {
 
@@ -41,7 +41,7 @@ void ParseSettings(std::string_view bytes, Settings& settings, int valueLines)
     }
 }
 
-bool ReadSettingsFile(const std::string& path, Settings& settings, int valueLines)
+bool ReadSettingsFile(const FilePath& path, Settings& settings, int valueLines)
 {
     const Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return false;
@@ -51,7 +51,7 @@ bool ReadSettingsFile(const std::string& path, Settings& settings, int valueLine
 
 bool ReadSettings(Settings& settings, int valueLines)
 {
-    return ReadSettingsFile(SettingsFileName, settings, valueLines);
+    return ReadSettingsFile(FilePath(SettingsFileName), settings, valueLines);
 }
 
 }  // namespace vocora

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "file_path.h"
+
 namespace vocora {
 
 struct Settings {
@@ -33,7 +35,7 @@ inline constexpr std::size_t StartupLabelBytes = 16;
 bool ReadSettings(Settings& settings, int valueLines);
 
 // The same from any path.
-bool ReadSettingsFile(const std::string& path, Settings& settings, int valueLines);
+bool ReadSettingsFile(const FilePath& path, Settings& settings, int valueLines);
 
 // The same from the file's bytes.
 void ParseSettings(std::string_view bytes, Settings& settings, int valueLines);

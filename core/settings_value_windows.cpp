@@ -1,7 +1,7 @@
 // config.cfg values on Windows, apart from the file names, so that a program
 // that only needs names (vocora-start.exe) does not take in the text code and
 // its Unicode data.
-#include "native_path.h"
+#include "file_path.h"
 #include "text.h"
 
 namespace vocora {

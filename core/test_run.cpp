@@ -72,7 +72,8 @@ MessageText ResultsMessage(int right, int total)
 void OnStart(TestWindow& window, TestRun run)
 {
     ReadSettings(run.Paths, 4);
-    std::array<Result<RowStore>, 2> rows = ReadWordFiles(run.Paths.WordFileA, run.Paths.WordFileB);
+    std::array<Result<RowStore>, 2> rows =
+        ReadWordFiles(FilePath(run.Paths.WordFileA), FilePath(run.Paths.WordFileB));
     Result<RowStore>& rowsA = rows[0];
     Result<RowStore>& rowsB = rows[1];
     // Only complete pairs go into the lists, so that every removal takes a
@@ -114,10 +115,10 @@ void OnOK(TestWindow& window, TestRun run)
     window.List(ListSide::B).Remove(asked);
 
     if (values.AnswerText == state.TestExpected) {
-        window.PlaySound(run.Paths.RightSound);
+        window.PlaySound(FilePath(run.Paths.RightSound));
         ++state.TestRight;
     } else {
-        window.PlaySound(run.Paths.WrongSound);
+        window.PlaySound(FilePath(run.Paths.WrongSound));
         window.Message({ShouldBeText, {{state.TestExpected}}}, MessageCaption);
         ++state.TestWrong;
     }

@@ -7,7 +7,6 @@
 
 #include "file_read.h"
 #include "line_chunks.h"
-#include "native_path.h"
 #include "text.h"
 
 namespace vocora {
@@ -53,7 +52,12 @@ void MeasureLineEnds(std::string_view text, FileFormat& format)
     const std::size_t crlf = CountCrLfs(text);
     const std::size_t lf = CountNewlines(text) - crlf;
     format.EndsSeen = lf + crlf > 0;
-    format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
+    // Text without a line end (an empty file, as New Word Files makes one)
+    // is written with the system's, as a new file is.
+    if (format.EndsSeen)
+        format.Ends = crlf > lf ? LineEnd::CrLf : LineEnd::Lf;
+    else
+        format.Ends = NewFileEnds;
     format.FinalNewline = text.empty() || text.back() == '\n';
 }
 
@@ -83,7 +87,7 @@ DecodedWordFile DecodeWordFile(ByteBuffer fileBytes)
     return file;
 }
 
-Result<RowStore> ReadWordFile(const std::string& path)
+Result<RowStore> ReadWordFile(const FilePath& path)
 {
     Result<ByteBuffer> read = ReadFileBytes(path);
     if (!read) return Fail(std::move(read).Error());
@@ -99,7 +103,7 @@ Result<RowStore> ReadWordFile(const std::string& path)
     return RowStore::FromLines(ToNfc(DecodeToUtf8(std::move(text))));
 }
 
-std::array<Result<RowStore>, 2> ReadWordFiles(const std::string& a, const std::string& b)
+std::array<Result<RowStore>, 2> ReadWordFiles(const FilePath& a, const FilePath& b)
 {
     std::array<Result<RowStore>, 2> rows = {RowStore(), RowStore()};
     const auto read = [&](std::size_t which) { rows[which] = ReadWordFile(which == 0 ? a : b); };
@@ -112,17 +116,17 @@ std::array<Result<RowStore>, 2> ReadWordFiles(const std::string& a, const std::s
     return rows;
 }
 
-bool ReadAtOnce(const std::string& a, const std::string& b)
+bool ReadAtOnce(const FilePath& a, const FilePath& b)
 {
-    const auto bytes = [](const std::string& path) {
+    const auto bytes = [](const FilePath& path) {
         std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
+        const std::uintmax_t size = std::filesystem::file_size(path.Native(), error);
         return error ? 0 : size;
     };
     return bytes(a) + bytes(b) >= (std::uintmax_t{1} << 20);
 }
 
-bool LoadWordFile(const std::string& path, WordList& list)
+bool LoadWordFile(const FilePath& path, WordList& list)
 {
     Result<RowStore> rows = ReadWordFile(path);
     if (!rows) return false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_path.h"
 #include "random.h"
 #include "result.h"
 #include "row_store.h"
@@ -91,18 +92,18 @@ DecodedWordFile DecodeWordFile(std::string fileBytes);
 DecodedWordFile DecodeWordFile(ByteBuffer fileBytes);
 
 // The rows of a word file, or the reader's problem when it cannot be read.
-Result<RowStore> ReadWordFile(const std::string& path);
+Result<RowStore> ReadWordFile(const FilePath& path);
 // ReadWordFile of both, the two read at once when ReadAtOnce says so: a
 // file's read is much of a start-up, and the system copies each file on one
 // thread.
-std::array<Result<RowStore>, 2> ReadWordFiles(const std::string& a, const std::string& b);
+std::array<Result<RowStore>, 2> ReadWordFiles(const FilePath& a, const FilePath& b);
 // Whether the two files are large enough (1 MiB together) for a thread of
 // their own to cost less than it saves.
-bool ReadAtOnce(const std::string& a, const std::string& b);
+bool ReadAtOnce(const FilePath& a, const FilePath& b);
 
 // Appends the rows of a word file to the list; a file that cannot be read
 // leaves the list as it was. Returns whether the file was read.
-bool LoadWordFile(const std::string& path, WordList& list);
+bool LoadWordFile(const FilePath& path, WordList& list);
 
 // A draw among the complete pairs, the first n rows of both lists with n the
 // smaller count: R is the random number, Row = R mod n.

@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_path.h"
 #include "result.h"
 
 namespace vocora {
@@ -62,7 +63,7 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-FileStamp StampOf(const std::string& path);
+FileStamp StampOf(const FilePath& path);
 
 // A digest of bytes, to notice a change that a file's stamp cannot show: an
 // edit of the same size within the file system's tick of time, or one
@@ -85,7 +86,7 @@ std::uint64_t DigestOf(std::string_view bytes);
 
 // The digest of the file's bytes (links followed), or nothing when it
 // cannot be read.
-std::optional<std::uint64_t> DigestOfFile(const std::string& path);
+std::optional<std::uint64_t> DigestOfFile(const FilePath& path);
 
 struct WriteError {
     // How far a save of a set of files came before it stopped, which says
@@ -100,7 +101,9 @@ struct WriteError {
         RenameFailed,
     };
 
-    std::string Path;    // the file, with links followed
+    // The file, with links followed, as the writer's notes hold names:
+    // UTF-8 text. Text() shows it as the system does.
+    std::string Path;
     std::string What;    // "cannot be written", "cannot be replaced", ...
     std::string Reason;  // the system's words for the cause, when it gave one
     Kind When = Kind::NothingReplaced;
@@ -118,7 +121,7 @@ struct WriteError {
 };
 
 struct FileToWrite {
-    std::string Path;
+    FilePath Path;
     std::string Bytes;
     // When set, the file must still be what it was then.
     std::optional<FileStamp> Expected;
@@ -130,7 +133,7 @@ struct FileToWrite {
 // A file of the set that is not rewritten, but must still be what it was,
 // such as the other file of a pair.
 struct FileToKeep {
-    std::string Path;
+    FilePath Path;
     FileStamp Expected;
     std::optional<std::uint64_t> ExpectedDigest = std::nullopt;
 };
@@ -179,7 +182,7 @@ public:
     // Holds the file at `path` (links followed). False when another editor
     // holds it. A file that cannot be opened for writing, or a file system
     // without such locks, gives no hold and true: there is nothing to tell.
-    bool Take(const std::string& path);
+    bool Take(const FilePath& path);
     void Release();
     bool Held() const { return Descriptor_ >= 0; }
     // The last Take found a file system that gives no locks, so another
@@ -201,15 +204,15 @@ public:
     Result<void, WriteError> WriteFiles(std::span<const FileToWrite> files,
                                         std::span<const FileToKeep> kept = {});
     // One file alone, such as an export or a settings file.
-    Result<void, WriteError> WriteFile(const std::string& path, std::string_view bytes);
+    Result<void, WriteError> WriteFile(const FilePath& path, std::string_view bytes);
     // A file that must not be there yet, such as a copy into a new folder:
     // staged the same way, it takes its name by a link, which, unlike a
     // rename, fails when a file of that name has come meanwhile.
-    Result<void, WriteError> WriteNewFile(const std::string& path, std::string_view bytes);
+    Result<void, WriteError> WriteNewFile(const FilePath& path, std::string_view bytes);
     // Finishes the saves of these files that a killed program left half
     // done, and removes their staged files that no save will use. Called
     // before the files are read.
-    Recovery Recover(std::span<const std::string> paths);
+    Recovery Recover(std::span<const FilePath> paths);
 
     // The steps, one place each, so that a test can make one fail or stop.
     // Writes the bytes to a new file beside `path` and flushes them to the

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "qt_text.h"
+#include "system_reason.h"
 
 namespace vocora {
 
@@ -194,7 +195,7 @@ Result<std::optional<Move>, WriteError> PlanMove(const std::string& note, const 
 
 WriteError Describe(const std::string& path, const char* what, int code)
 {
-    return WriteError{path, what, code != 0 ? std::strerror(code) : std::string()};
+    return WriteError{path, what, SystemReason(code)};
 }
 
 std::string_view StagedTargetName(std::string_view name)
@@ -472,7 +473,7 @@ Result<std::vector<StagedFile>, WriteError> StageAll(AtomicWriter& writer,
 {
     std::vector<StagedFile> staged;
     for (const FileToWrite& file : files) {
-        Result<StagedFile, WriteError> one = writer.Stage(file.Path, file.Bytes);
+        Result<StagedFile, WriteError> one = writer.Stage(file.Path.Utf8(), file.Bytes);
         if (!one) {
             for (StagedFile& done : staged) writer.Discard(done);
             return Fail(std::move(one).Error());
@@ -500,18 +501,19 @@ Result<std::vector<TargetNow>, WriteError> CheckUnchanged(std::span<const FileTo
     std::vector<TargetNow> now;
     for (const FileToWrite& file : files) {
         TargetNow target{StampOf(file.Path), 0};
-        if (file.Expected && target.Stamp != *file.Expected) return changed(file.Path);
+        if (file.Expected && target.Stamp != *file.Expected) return changed(file.Path.Utf8());
         if (target.Stamp.Exists) {
             const std::optional<std::uint64_t> digest = DigestOfFile(file.Path);
-            if (file.ExpectedDigest && digest != file.ExpectedDigest) return changed(file.Path);
+            if (file.ExpectedDigest && digest != file.ExpectedDigest)
+                return changed(file.Path.Utf8());
             target.Digest = digest.value_or(0);
         }
         now.push_back(target);
     }
     for (const FileToKeep& file : kept) {
-        if (StampOf(file.Path) != file.Expected) return changed(file.Path);
+        if (StampOf(file.Path) != file.Expected) return changed(file.Path.Utf8());
         if (file.ExpectedDigest && DigestOfFile(file.Path) != file.ExpectedDigest)
-            return changed(file.Path);
+            return changed(file.Path.Utf8());
     }
     return now;
 }
@@ -525,7 +527,7 @@ Result<void, WriteError> AtomicWriter::WriteFiles(std::span<const FileToWrite> f
     // A rename that the folder would refuse is found before anything is
     // written, not after the first file was replaced.
     for (const FileToWrite& file : files) {
-        if (Result<void, WriteError> may = MayReplace(ResolvedTarget(file.Path)); !may) return may;
+        if (Result<void, WriteError> may = MayReplace(ResolvedTarget(file.Path.Utf8())); !may) return may;
     }
     Result<std::vector<StagedFile>, WriteError> staged = StageAll(*this, files);
     if (!staged) return Fail(std::move(staged).Error());
@@ -546,7 +548,17 @@ Result<void, WriteError> AtomicWriter::WriteFiles(std::span<const FileToWrite> f
     return ReplaceAll(*staged, *notes);
 }
 
-Result<void, WriteError> AtomicWriter::WriteFile(const std::string& path, std::string_view bytes)
+FileStamp StampOf(const FilePath& path)
+{
+    return saves::StampAt(path.Utf8());
+}
+
+std::optional<std::uint64_t> DigestOfFile(const FilePath& path)
+{
+    return saves::DigestAt(path.Utf8());
+}
+
+Result<void, WriteError> AtomicWriter::WriteFile(const FilePath& path, std::string_view bytes)
 {
     const FileToWrite file{path, std::string(bytes), std::nullopt};
     return WriteFiles(std::span(&file, 1));
@@ -694,7 +706,7 @@ std::vector<WriteError> ChangedSinceNoted(const std::vector<NoteRead*>& notes)
             const std::string target = InFolder(folder, file.Name);
             // A staged file that is gone was renamed before the save ended.
             if (KindOf(staged) == FileKind::Missing) continue;
-            if (SameAsNoted(file, StampOf(target), [&target] { return DigestOfFile(target); }))
+            if (SameAsNoted(file, StampAt(target), [&target] { return DigestAt(target); }))
                 continue;
             changed.push_back(WriteError{
                 target,
@@ -710,9 +722,11 @@ std::vector<WriteError> ChangedSinceNoted(const std::vector<NoteRead*>& notes)
 
 }  // namespace
 
-Recovery AtomicWriter::Recover(std::span<const std::string> paths)
+Recovery AtomicWriter::Recover(std::span<const FilePath> files)
 {
     Recovery recovery;
+    std::vector<std::string> paths;
+    for (const FilePath& file : files) paths.push_back(file.Utf8());
     const RecoveryScope scope = ScopeOf(paths);
     LeftAsIs left;
     // Notes first: they name staged files that are still to be renamed.

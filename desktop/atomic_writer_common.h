@@ -154,6 +154,9 @@ Result<std::vector<Move>, WriteError> PlanFinish(const std::vector<NoteRead*>& n
                                                  const KindProbe& kindOf);
 
 // Each system's own.
+// StampOf and DigestOfFile of a name the protocol holds.
+FileStamp StampAt(const std::string& path);
+std::optional<std::uint64_t> DigestAt(const std::string& path);
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
 std::string InFolder(const std::string& folder, const std::string& name);

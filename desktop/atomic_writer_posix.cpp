@@ -303,7 +303,7 @@ void RemoveUnusedStaged(const std::string& folder, std::string_view target,
 
 }  // namespace saves
 
-FileStamp StampOf(const std::string& path)
+FileStamp saves::StampAt(const std::string& path)
 {
     struct stat name {};
     if (path.empty() || ::lstat(path.c_str(), &name) != 0) return {};
@@ -349,7 +349,7 @@ std::optional<std::string> ReadBytes(const std::string& path)
 
 }  // namespace saves
 
-std::optional<std::uint64_t> DigestOfFile(const std::string& path)
+std::optional<std::uint64_t> saves::DigestAt(const std::string& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) return std::nullopt;
@@ -538,8 +538,9 @@ void AtomicWriter::RemoveNotes(std::vector<HeldNote>& notes)
     notes.clear();
 }
 
-Result<void, WriteError> AtomicWriter::WriteNewFile(const std::string& path, std::string_view bytes)
+Result<void, WriteError> AtomicWriter::WriteNewFile(const FilePath& name, std::string_view bytes)
 {
+    const std::string& path = name.Utf8();
     struct stat there {};
     // A link to nowhere is there too: the file it names is not made.
     if (::lstat(path.c_str(), &there) == 0)
@@ -698,8 +699,9 @@ void AtomicWriter::Discard(StagedFile& staged)
     CloseQuietly(staged.Descriptor);
 }
 
-bool EditLock::Take(const std::string& path)
+bool EditLock::Take(const FilePath& name)
 {
+    const std::string& path = name.Utf8();
     Release();
     Unavailable_ = false;
     // Only a regular file is opened: a device or a FIFO named as a word

@@ -36,7 +36,9 @@
 
 #include "atomic_writer.h"
 #include "atomic_writer_common.h"
-#include "native_path.h"
+#include "file_path.h"
+#include "system_reason.h"
+#include "wide_text.h"
 
 namespace vocora {
 
@@ -53,6 +55,12 @@ constexpr auto HeldPause = std::chrono::milliseconds(80);
 const char* const InUse =
     QT_TRANSLATE_NOOP("AtomicWriter", "is in use by another program, so it was not replaced");
 
+// A name the protocol holds, as the wide API takes it.
+std::wstring Wide(const std::string& path)
+{
+    return FilePath(path).Native().wstring();
+}
+
 HANDLE HandleOf(int descriptor)
 {
     return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
@@ -62,7 +70,7 @@ HANDLE HandleOf(int descriptor)
 int OpenShared(const std::string& path, DWORD access, DWORD disposition)
 {
     const HANDLE file = ::CreateFileW(
-        WideText(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD code = ::GetLastError();
@@ -78,7 +86,7 @@ int OpenShared(const std::string& path, DWORD access, DWORD disposition)
 
 bool Remove(const std::string& path)
 {
-    return ::DeleteFileW(WideText(path).c_str()) != 0;
+    return ::DeleteFileW(Wide(path).c_str()) != 0;
 }
 
 bool LockByte(int descriptor, std::uint64_t byte, bool exclusive)
@@ -107,24 +115,10 @@ bool IsHeld(DWORD code)
     return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
 }
 
-std::string SystemText(DWORD code)
-{
-    wchar_t* buffer = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text(buffer ? buffer : L"", length);
-    ::LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
-                             text.back() == L'.'))
-        text.pop_back();
-    return text.empty() ? "error " + std::to_string(code) : Utf8OfWide(text);
-}
-
 WriteError DescribeSystem(const std::string& path, const char* what, DWORD code)
 {
-    if (IsHeld(code)) return WriteError{path, InUse, {}};
-    return WriteError{path, what, code != 0 ? SystemText(code) : std::string()};
+    if (IsHeld(code)) return WriteError{path, InUse, WindowsReason(code)};
+    return WriteError{path, what, WindowsReason(code)};
 }
 
 int ErrnoOf(DWORD code)
@@ -166,7 +160,7 @@ DWORD WithRetries(Step step)
 // program holding it open without sharing deletion prevents.
 DWORD ProbeReplaceable(const std::string& target)
 {
-    const std::wstring name = WideText(target);
+    const std::wstring name = Wide(target);
     return WithRetries([&] {
         const HANDLE file = ::CreateFileW(name.c_str(), DELETE,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -196,14 +190,14 @@ std::optional<Identity> IdentityOf(HANDLE file)
 // A plain file by this name, not a folder or a link.
 bool IsPlainFile(const std::string& path)
 {
-    const DWORD attributes = ::GetFileAttributesW(WideText(path).c_str());
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 bool Exists(const std::string& path)
 {
-    return ::GetFileAttributesW(WideText(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return ::GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // Whether the descriptor is still the file at `path`.
@@ -261,7 +255,7 @@ NoteWriter ThisWriter()
     wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
     DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
     const std::string host =
-        ::GetComputerNameW(name, &size) ? PathText(std::filesystem::path(std::wstring(name, size)))
+        ::GetComputerNameW(name, &size) ? Utf8OfWide(std::wstring(name, size))
                                         : std::string();
     FILETIME created{}, exited{}, kernel{}, user{};
     std::string started;
@@ -298,27 +292,27 @@ void CloseQuietly(int& descriptor)
 
 std::string FolderOf(const std::string& path)
 {
-    const std::string folder = PathText(NativePath(path).parent_path());
+    const std::string folder = FilePath(path).Folder().Utf8();
     return folder.empty() ? "." : folder;
 }
 
 std::string NameOf(const std::string& path)
 {
-    return PathText(NativePath(path).filename());
+    return FilePath(path).FileName().Utf8();
 }
 
 std::string InFolder(const std::string& folder, const std::string& name)
 {
-    return PathText(NativePath(folder) / NativePath(name));
+    return (FilePath(folder) / FilePath(name)).Utf8();
 }
 
 std::string ResolvedTarget(const std::string& path)
 {
     std::error_code code;
-    const fs::path name = NativePath(path);
+    const fs::path name = FilePath(path).Native();
     if (fs::is_symlink(name, code)) {
         const fs::path resolved = fs::canonical(name, code);
-        if (!code) return PathText(resolved);
+        if (!code) return FilePath(resolved).Utf8();
     }
     return path;
 }
@@ -345,7 +339,7 @@ NoteRead ReadNote(const std::string& path)
 {
     NoteRead note;
     note.Path = path;
-    const DWORD attributes = ::GetFileAttributesW(WideText(path).c_str());
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return note;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
         return NotANote(std::move(note), "is a link, not a note of a save");
@@ -355,7 +349,7 @@ NoteRead ReadNote(const std::string& path)
     if (note.Descriptor < 0)
         return NotANote(std::move(note),
                         QCoreApplication::translate("AtomicWriter", "cannot be read: %1")
-                            .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                            .arg(QString::fromStdString(SystemReason(errno)))
                             .toStdString());
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(HandleOf(note.Descriptor), &size) ||
@@ -391,12 +385,12 @@ void RemoveUnusedStaged(const std::string& folder, std::string_view target,
                         std::vector<std::string>& removed, const std::vector<std::string>& keep)
 {
     std::error_code code;
-    for (fs::directory_iterator entry(NativePath(folder), code), end; !code && entry != end;
+    for (fs::directory_iterator entry(FilePath(folder).Native(), code), end; !code && entry != end;
          entry.increment(code)) {
-        const std::string name = PathText(entry->path().filename());
+        const std::string name = FilePath(entry->path().filename()).Utf8();
         const std::string_view of = StagedTargetName(name);
         if (of.empty() || (!target.empty() && of != target)) continue;
-        const std::string candidate = PathText(entry->path());
+        const std::string candidate = FilePath(entry->path()).Utf8();
         if (!IsPlainFile(candidate) ||
             std::find(keep.begin(), keep.end(), candidate) != keep.end())
             continue;
@@ -410,10 +404,10 @@ void RemoveUnusedStaged(const std::string& folder, std::string_view target,
 
 }  // namespace saves
 
-FileStamp StampOf(const std::string& path)
+FileStamp saves::StampAt(const std::string& path)
 {
     if (path.empty()) return {};
-    const std::wstring name = WideText(path);
+    const std::wstring name = Wide(path);
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return {};
     FileStamp stamp;
@@ -456,7 +450,7 @@ std::optional<std::string> ReadBytes(const std::string& path)
 
 }  // namespace saves
 
-std::optional<std::uint64_t> DigestOfFile(const std::string& path)
+std::optional<std::uint64_t> saves::DigestAt(const std::string& path)
 {
     const int descriptor = OpenShared(path, GENERIC_READ, OPEN_EXISTING);
     if (descriptor < 0) return std::nullopt;
@@ -525,7 +519,7 @@ Result<AtomicWriter::HeldNote, WriteError> AtomicWriter::WriteNote(const std::st
     std::string temporary;
     int descriptor = MakeLockedFile(path, temporary);
     bool done = descriptor >= 0 && WriteAll(descriptor, bytes) && Sync(descriptor);
-    done = done && ::MoveFileExW(WideText(temporary).c_str(), WideText(path).c_str(),
+    done = done && ::MoveFileExW(Wide(temporary).c_str(), Wide(path).c_str(),
                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!done) {
         if (descriptor >= 0) Remove(temporary);
@@ -547,8 +541,9 @@ void AtomicWriter::RemoveNotes(std::vector<HeldNote>& notes)
     notes.clear();
 }
 
-Result<void, WriteError> AtomicWriter::WriteNewFile(const std::string& path, std::string_view bytes)
+Result<void, WriteError> AtomicWriter::WriteNewFile(const FilePath& name, std::string_view bytes)
 {
+    const std::string& path = name.Utf8();
     if (Exists(path)) return Fail(WriteError{path, "is there already, so it was not replaced", {}});
     std::vector<std::string> removed;
     RemoveUnusedStaged(FolderOf(path), NameOf(path), removed);
@@ -557,8 +552,8 @@ Result<void, WriteError> AtomicWriter::WriteNewFile(const std::string& path, std
     StagedFile& staged = *made;
     // Without MOVEFILE_REPLACE_EXISTING the move fails when a file of that
     // name has come meanwhile.
-    const bool moved = ::MoveFileExW(WideText(staged.Temporary).c_str(),
-                                     WideText(staged.Target).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    const bool moved = ::MoveFileExW(Wide(staged.Temporary).c_str(),
+                                     Wide(staged.Target).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
     const DWORD code = moved ? 0 : ::GetLastError();
     if (moved) staged.Temporary.clear();
     Discard(staged);
@@ -588,7 +583,7 @@ bool AtomicWriter::Sync(int descriptor)
 Result<StagedFile, WriteError> AtomicWriter::Stage(const std::string& path, std::string_view bytes)
 {
     const std::string target = ResolvedTarget(path);
-    const DWORD attributes = ::GetFileAttributesW(WideText(target).c_str());
+    const DWORD attributes = ::GetFileAttributesW(Wide(target).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             return Fail(Describe(target, "cannot be written", EISDIR));
@@ -615,8 +610,8 @@ Result<StagedFile, WriteError> AtomicWriter::Stage(const std::string& path, std:
 
 bool AtomicWriter::Rename(const std::string& from, const std::string& to)
 {
-    const std::wstring source = WideText(from);
-    const std::wstring target = WideText(to);
+    const std::wstring source = Wide(from);
+    const std::wstring target = Wide(to);
     LastRenameError = WithRetries([&] {
         return ::MoveFileExW(source.c_str(), target.c_str(),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
@@ -632,7 +627,7 @@ void AtomicWriter::SyncFolder(const std::string&)
 
 bool AtomicWriter::Link(const std::string& from, const std::string& to)
 {
-    if (::CreateHardLinkW(WideText(to).c_str(), WideText(from).c_str(), nullptr)) return true;
+    if (::CreateHardLinkW(Wide(to).c_str(), Wide(from).c_str(), nullptr)) return true;
     errno = ErrnoOf(::GetLastError());
     return false;
 }
@@ -663,7 +658,7 @@ void AtomicWriter::Discard(StagedFile& staged)
     staged.Temporary.clear();
 }
 
-bool EditLock::Take(const std::string&)
+bool EditLock::Take(const FilePath&)
 {
     // No hold on Windows: the hold is an open handle, and Windows will not
     // replace a file while any handle to it is open, so the editor's own

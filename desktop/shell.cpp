@@ -7,16 +7,15 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "qt_path.h"
 #include "qt_text.h"
 
 namespace vocora {
 
-void DesktopFileOpener::OpenFile(const std::string& path)
+void DesktopFileOpener::OpenFile(const FilePath& path)
 {
-    if (path.empty()) return;
-    // Paths are UTF-8 in memory on every system (on Windows the settings
-    // reader makes them so), not the ANSI code page QFile::decodeName reads.
-    const QString file = FromUtf8(path);
+    if (path.IsEmpty()) return;
+    const QString file = QtPath(path);
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 

@@ -11,13 +11,15 @@
 #include <QStringList>
 #include <string>
 
+#include "file_path.h"
+
 namespace vocora {
 
 class FileOpener {
 public:
     virtual ~FileOpener() = default;
     // Opens the file with the desktop's program for it; failures go unreported.
-    virtual void OpenFile(const std::string& path) = 0;
+    virtual void OpenFile(const FilePath& path) = 0;
 };
 
 class ProgramStarter {
@@ -32,7 +34,7 @@ public:
 class DesktopFileOpener final : public FileOpener {
 public:
     // An empty path opens nothing.
-    void OpenFile(const std::string& path) override;
+    void OpenFile(const FilePath& path) override;
 };
 
 // The folders a program name is looked up in, in order: the install's

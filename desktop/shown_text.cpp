@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+#include "qt_path.h"
+
 namespace vocora {
 
 namespace {
@@ -76,6 +78,11 @@ QString Isolated(const QString& value)
 QString QuotedPath(const QString& path)
 {
     return Isolated(QDir::toNativeSeparators(path));
+}
+
+QString QuotedPath(const FilePath& path)
+{
+    return Isolated(ShownPath(path));
 }
 
 QString InReadingDirection(const QString& text)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <string_view>
 
+#include "file_path.h"
+
 namespace vocora {
 
 // More letters than any screen shows on one line.
@@ -37,6 +39,7 @@ QString Isolated(const QString& value);
 // A file's path or name as a message quotes it: with the system's
 // separators, and set apart in a right-to-left sentence (Isolated).
 QString QuotedPath(const QString& path);
+QString QuotedPath(const FilePath& path);
 
 // A sentence shown in a control whose places stay left to right in every
 // language (the main window and its dialogs): in a right-to-left language

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include "atomic_writer.h"
+#include "file_path.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "shown_text.h"
 
@@ -36,7 +38,7 @@ std::optional<std::string> RecoveryText(const Recovery& recovery)
 {
     std::string names;
     for (const std::string& file : recovery.Finished)
-        names += "\n" + ToUtf8(Isolated(FromUtf8(file)));
+        names += "\n" + ToUtf8(QuotedPath(FilePath(file)));
     std::string text;
     if (recovery.Error) {
         text = ToUtf8(QCoreApplication::translate(
@@ -74,6 +76,11 @@ std::optional<std::string> RecoveryText(const Recovery& recovery)
     return text;
 }
 
+QString NothingSavedText()
+{
+    return QCoreApplication::translate("AtomicWriter", "Nothing was saved.");
+}
+
 std::string LocksUnavailableText()
 {
     return ToUtf8(QCoreApplication::translate(
@@ -88,7 +95,7 @@ std::string WriteError::Text() const
 {
     // What is one of the writer's own phrases, in the user's language.
     // The path set apart, so that a right-to-left line reads from its phrase.
-    std::string text = ToUtf8(Isolated(FromUtf8(Path))) + ": " +
+    std::string text = ToUtf8(QuotedPath(FilePath(Path))) + ": " +
                        ToUtf8(QCoreApplication::translate("AtomicWriter", What.c_str()));
     if (!Reason.empty()) text += ": " + Reason;
     return text;

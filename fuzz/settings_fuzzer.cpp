@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "check.h"
-#include "native_path.h"
+#include "file_path.h"
 #include "settings.h"
 
 namespace {

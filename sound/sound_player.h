@@ -28,7 +28,7 @@ public:
     explicit WavPlayer(std::function<void()> beep = {}, QObject* parent = nullptr);
     ~WavPlayer() override;
 
-    void PlayFile(const std::string& path) override;
+    void PlayFile(const FilePath& path) override;
     void PlayResource(const QString& resource) override;
     void Stop() override;
 

@@ -25,7 +25,7 @@ namespace {
 // the sound itself.
 constexpr int TailSilenceMs = 400;
 
-Result<QByteArray> ReadBytes(const std::string& path)
+Result<QByteArray> ReadBytes(const FilePath& path)
 {
     const Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes) return Fail(bytes.Error());
@@ -217,7 +217,7 @@ WavPlayer::~WavPlayer()
         output, [output] { delete output; }, Qt::BlockingQueuedConnection);
 }
 
-void WavPlayer::PlayFile(const std::string& path)
+void WavPlayer::PlayFile(const FilePath& path)
 {
     Stop();
     const Result<QByteArray> bytes = ReadBytes(path);

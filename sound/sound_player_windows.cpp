@@ -10,7 +10,7 @@
 
 #include <QFile>
 
-#include "native_path.h"
+#include "file_path.h"
 #include "sound_player.h"
 #include "sound_player_windows.h"
 
@@ -49,9 +49,9 @@ WavPlayer::~WavPlayer()
     Stop();
 }
 
-void WavPlayer::PlayFile(const std::string& path)
+void WavPlayer::PlayFile(const FilePath& path)
 {
-    const std::wstring name = WideText(path);
+    const std::wstring name = path.Native().wstring();
     Call(name.c_str(), SND_FILENAME | SND_ASYNC);
     // The file cue has replaced the memory cue, whose bytes may go now.
     MemoryCue().clear();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "file_path.h"
+
 namespace vocora {
 
 class SoundService {
@@ -14,7 +16,7 @@ public:
 
     // Starts the WAV file at `path` (bytes as the settings hold them) and
     // returns at once.
-    virtual void PlayFile(const std::string& path) = 0;
+    virtual void PlayFile(const FilePath& path) = 0;
     // The same for a WAV in the program's resources, e.g. ":/sounds/startup.wav".
     virtual void PlayResource(const QString& resource) = 0;
     virtual void Stop() = 0;

@@ -18,7 +18,7 @@ namespace {
 
 class BeepingSounds final : public SoundService {
 public:
-    void PlayFile(const std::string&) override { QApplication::beep(); }
+    void PlayFile(const FilePath&) override { QApplication::beep(); }
     void PlayResource(const QString&) override { QApplication::beep(); }
     void Stop() override {}
 };
@@ -67,7 +67,7 @@ SoundService& DeferredSounds::Player()
     return *Player_;
 }
 
-void DeferredSounds::PlayFile(const std::string& path)
+void DeferredSounds::PlayFile(const FilePath& path)
 {
     // A new cue stops the one before, so a chime still waiting never plays.
     Waiting_.clear();

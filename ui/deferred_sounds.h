@@ -32,7 +32,7 @@ public:
     void LoadAfterFirstPaint(QWidget& window);
     bool Loaded() const { return Player_ != nullptr; }
 
-    void PlayFile(const std::string& path) override;
+    void PlayFile(const FilePath& path) override;
     void PlayResource(const QString& resource) override;
     void Stop() override;
 

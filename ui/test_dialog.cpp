@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <utility>
 
 #include "message_box.h"
 #include "resources.h"
@@ -92,17 +93,21 @@ void CTestDlg::SpeakValues()
     // "Start!" keeps the keyboard after it is pressed.
     Describe(*Ui_->startButton,
              question + QLatin1Char(' ') + tr("Shift+Tab takes you to the answer field."));
+    // The keyboard coming back from a message box reads the control it
+    // comes to, with this.
+    const bool comesBack = std::exchange(KeyboardComesBack_, false);
     if (question == SpokenQuestion_) return;
     SpokenQuestion_ = question;
-    SayFocusAgain(*this, question);
+    if (!comesBack) SayFocusAgain(*this, question);
 }
 
 void CTestDlg::Message(const MessageText& text, std::string_view caption)
 {
+    KeyboardComesBack_ = true;
     Services_.Desktop.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
-void CTestDlg::PlaySound(const std::string& path)
+void CTestDlg::PlaySound(const FilePath& path)
 {
     Services_.Sounds.PlayFile(path);
 }

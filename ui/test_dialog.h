@@ -39,7 +39,7 @@ public:
     // TestWindow
     void UpdateData(bool take) override;
     void Message(const MessageText& text, std::string_view caption) override;
-    void PlaySound(const std::string& path) override;
+    void PlaySound(const FilePath& path) override;
     TestValues& Values() override { return Values_; }
     WordList& List(ListSide side) override;
     void SetOkEnabled(bool enabled) override;
@@ -60,6 +60,9 @@ private:
     TestValues Values_;
     QuestionFields Fields_;
     QString SpokenQuestion_;
+    // A message box was shown since the question was last spoken: the
+    // keyboard comes back from it, and the control it comes to is read then.
+    bool KeyboardComesBack_ = false;
 };
 
 }  // namespace vocora

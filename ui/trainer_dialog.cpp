@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 #include <array>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "about_dialog.h"
 #include "list_hints.h"
 #include "message_box.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "resources.h"
 #include "settings.h"
@@ -127,7 +129,8 @@ bool CTrainerDlg::OnInitDialog()
     std::optional<std::array<Result<RowStore>, 2>> ahead;
     if (Services_.Ahead) ahead = Services_.Ahead->Take(MainSettings.WordFileA, MainSettings.WordFileB);
     std::array<Result<RowStore>, 2> rows =
-        ahead ? *std::move(ahead) : ReadWordFiles(MainSettings.WordFileA, MainSettings.WordFileB);
+        ahead ? *std::move(ahead)
+              : ReadWordFiles(FilePath(MainSettings.WordFileA), FilePath(MainSettings.WordFileB));
     const bool readA = rows[0].Ok(), readB = rows[1].Ok();
     if (readA && !rows[0]->Empty()) ListA_.AppendRows(*std::move(rows[0]));
     if (readB && !rows[1]->Empty()) ListB_.AppendRows(*std::move(rows[1]));
@@ -141,9 +144,9 @@ bool CTrainerDlg::OnInitDialog()
 
 void CTrainerDlg::OpenStartupFile()
 {
-    const std::string& file = MainSettings.StartupFile;
-    if (file.empty()) return;
-    switch (KindOfFileToOpen(FromUtf8(file))) {
+    const FilePath file(MainSettings.StartupFile);
+    if (file.IsEmpty()) return;
+    switch (KindOfFileToOpen(QtPath(file))) {
         case FileToOpen::Missing:
             return;
         case FileToOpen::Program:
@@ -152,7 +155,7 @@ void CTrainerDlg::OpenStartupFile()
                     this,
                     tr("config.cfg names a program to open at start:\n\n%1\n\nOpening it runs "
                        "it, and a program can change anything on this computer. Run it?")
-                        .arg(WithoutDirectionMarks(ShownText(file))),
+                        .arg(WithoutDirectionMarks(ShownText(MainSettings.StartupFile))),
                     QStringLiteral("Vocora")))
                 return;
             break;
@@ -262,21 +265,23 @@ void CTrainerDlg::SpeakValues()
     // nothing of its selection, which is the answer.
     (answers == ListSide::B ? ListA_ : ListB_).SetSpokenQuestion(question);
     (answers == ListSide::B ? ListB_ : ListA_).SetSpokenQuestion({});
-    // A verdict's message box gives the keyboard back, which is heard; this
-    // is for a change where the keyboard stays, and for a sink that shows
-    // nothing.
+    // A verdict's message box gives the keyboard back, and the control it
+    // comes back to is read with this; said where the keyboard is as well,
+    // it would be heard twice. This is for a change where the keyboard stays.
+    const bool comesBack = std::exchange(KeyboardComesBack_, false);
     const QString spoken = question + QLatin1Char(' ') + counts;
     if (spoken == SpokenQuestion_) return;
     SpokenQuestion_ = spoken;
-    SayFocusAgain(*this, spoken);
+    if (!comesBack) SayFocusAgain(*this, spoken);
 }
 
 void CTrainerDlg::Message(const MessageText& text, std::string_view caption)
 {
+    KeyboardComesBack_ = true;
     Services_.Desktop.Messages.ShowMessage(this, ShownMessage(text), TranslatedText(caption));
 }
 
-void CTrainerDlg::PlaySound(const std::string& path)
+void CTrainerDlg::PlaySound(const FilePath& path)
 {
     Services_.Sounds.PlayFile(path);
 }

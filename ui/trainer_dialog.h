@@ -57,7 +57,7 @@ public:
     // TrainerWindow
     void UpdateData(bool take) override;
     void Message(const MessageText& text, std::string_view caption) override;
-    void PlaySound(const std::string& path) override;
+    void PlaySound(const FilePath& path) override;
     TrainerValues& Values() override { return Values_; }
     WordList& List(ListSide side) override;
     void SetListVisible(ListSide side, bool visible) override;
@@ -122,6 +122,9 @@ private:
     WindowDragger Dragger_{*this};
     bool Initialised_ = false;
     QString SpokenQuestion_;
+    // A message box was shown since the question was last spoken: the
+    // keyboard comes back from it, and the control it comes to is read then.
+    bool KeyboardComesBack_ = false;
 };
 
 }  // namespace vocora

@@ -11,9 +11,11 @@
 #include <system_error>
 
 #include "file_read.h"
-#include "native_path.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "shell_file_kind.h"
+#include "shown_message.h"
+#include "system_reason.h"
 #include "wav_file.h"
 #include "word_list.h"
 
@@ -29,8 +31,9 @@ bool HasOuterSpace(const std::string& value)
     return !value.empty() && (space(value.front()) || space(value.back()));
 }
 
-std::string Explained(std::string problem, const std::string& value)
+std::string Explained(const Problem& why, const std::string& value)
 {
+    std::string problem = ToUtf8(ShownMessage(why.Message));
     if (HasOuterSpace(value))
         problem += ToUtf8(
             QCoreApplication::translate("Checks", " Note: the path starts or ends with a space."));
@@ -87,12 +90,12 @@ Result<void> CanOpen(const fs::path& path)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "File does not exist.")));
     if (error)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read: %1.")
-                               .arg(QString::fromStdString(error.message()))));
+                               .arg(QString::fromStdString(SystemReason(error)))));
     if (status.type() == fs::file_type::directory)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "This is a folder, not a file.")));
     if (status.type() != fs::file_type::regular)
         return Fail(ToUtf8(QCoreApplication::translate("Checks", "This is not an ordinary file.")));
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(FilePath(path).Open("rb"),
                                                          &std::fclose);
     if (!file) return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read.")));
     return Done();
@@ -102,7 +105,7 @@ Result<double> WavSeconds(const fs::path& path)
 {
     // Opened by its bytes, as Vocora opens it: a name that is not valid text
     // would not survive a round through a QString.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(PathText(path), "rb"),
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(FilePath(path).Open("rb"),
                                                          &std::fclose);
     if (!file) return Fail(ToUtf8(QCoreApplication::translate("Checks", "File cannot be read.")));
     struct stat info {};
@@ -140,8 +143,8 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
 
     WordFileCheck result;
     if (Result<void> open = CanOpen(path); !open) {
-        result.Result = {Verdict::Problem, Explained(open.Error().Text, value)};
-    } else if (Result<RowStore> rows = ReadWordFile(path.string())) {
+        result.Result = {Verdict::Problem, Explained(open.Error(), value)};
+    } else if (Result<RowStore> rows = ReadWordFile(FilePath(path))) {
         result.Rows = rows->Count();
         result.Result =
             rows->Empty()
@@ -176,12 +179,12 @@ Check CheckSound(const fs::path& folder, const std::string& value)
                                    "Checks", "No sound chosen: Vocora beeps instead."))};
     const fs::path path = ResolveValue(folder, value);
     if (Result<void> open = CanOpen(path); !open)
-        return {Verdict::Problem, Explained(open.Error().Text, value)};
+        return {Verdict::Problem, Explained(open.Error(), value)};
     const Result<double> seconds = WavSeconds(path);
     if (!seconds)
         return {Verdict::Problem,
                 ToUtf8(QCoreApplication::translate("Checks", "%1 Vocora beeps instead.")
-                           .arg(QString::fromStdString(seconds.Error().Text)))};
+                           .arg(ShownMessage(seconds.Error().Message)))};
     return {Verdict::Fine, SecondsText(*seconds)};
 }
 
@@ -211,9 +214,9 @@ Check CheckStartupFile(const fs::path& folder, const std::string& value)
         return {Verdict::Fine, ToUtf8(QCoreApplication::translate(
                                    "Checks", "The folder opens when Vocora starts."))};
     if (Result<void> open = CanOpen(ResolveValue(folder, value)); !open)
-        return {Verdict::Problem, Explained(open.Error().Text, value)};
+        return {Verdict::Problem, Explained(open.Error(), value)};
     // Judged as Vocora judges it before it hands the file to the desktop.
-    if (KindOfFileToOpen(FromUtf8(PathText(ResolveValue(folder, value)))) == FileToOpen::Program)
+    if (KindOfFileToOpen(QtPath(FilePath(ResolveValue(folder, value)))) == FileToOpen::Program)
         return {Verdict::Note,
                 ToUtf8(QCoreApplication::translate(
                     "Checks", "This is a program: Vocora asks before it runs it at start."))};

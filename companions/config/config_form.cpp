@@ -20,7 +20,7 @@
 
 #include "config_values.h"
 #include "file_read.h"
-#include "native_path.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "said_aloud.h"
 #include "shown_message.h"
@@ -72,13 +72,6 @@ bool IsSound(Field field)
     return field == Field::RightSound || field == Field::WrongSound;
 }
 
-// Values and paths are UTF-8 in memory on every system; the file system's
-// own 8-bit encoding on Windows (the ANSI code page) cannot hold most names.
-std::filesystem::path NativePath(const QString& path)
-{
-    return vocora::NativePath(ToUtf8(path));
-}
-
 QString ColourOf(Verdict level)
 {
     switch (level) {
@@ -90,13 +83,6 @@ QString ColourOf(Verdict level)
             break;
     }
     return QStringLiteral("#c62828");
-}
-
-// Why a value cannot be written: the composer gives it in English, and the
-// form shows it in the user's language.
-QString ValueProblemText(const std::string& text)
-{
-    return TranslatedText(text);
 }
 
 QString SymbolOf(Verdict level)
@@ -232,10 +218,10 @@ void ConfigForm::LoadSavedValues()
 
 void ConfigForm::LoadSaved()
 {
-    const std::filesystem::path path = NativePath(SettingsPath());
+    const FilePath path = PathOf(SettingsPath());
     // A save cut short leaves its staged file; it is finished or removed
     // before the file is read.
-    const std::string paths[] = {PathText(path)};
+    const FilePath paths[] = {path};
     const Recovery recovery = Services_.Desktop.Writer.Recover(paths);
     if (const std::optional<std::string> note = RecoveryText(recovery))
         Services_.Desktop.Messages.ShowMessage(this, QString::fromStdString(*note), Caption());
@@ -246,13 +232,13 @@ void ConfigForm::LoadSaved()
             this, QString::fromStdString(LocksUnavailableText()), Caption());
     }
     std::error_code error;
-    SavedStamp_ = StampOf(PathText(path));
-    FileExists_ = std::filesystem::exists(path, error) || error;
+    SavedStamp_ = StampOf(path);
+    FileExists_ = std::filesystem::exists(path.Native(), error) || error;
     FileUnreadable_ = false;
     Saved_ = {};
     SavedDigest_.reset();
     if (FileExists_) {
-        if (const Result<std::string> bytes = ReadWholeFile(PathText(path))) {
+        if (const Result<std::string> bytes = ReadWholeFile(path)) {
             Saved_ = LoadValues(*bytes);
             SavedDigest_ = DigestOf(*bytes);
         } else {
@@ -333,7 +319,7 @@ void ConfigForm::ChooseFile(Row& row)
     const std::string current = ValueOf(row);
     QString start = Folder_;
     if (!current.empty()) {
-        const QFileInfo file(FromUtf8(PathText(ResolveValue(NativePath(Folder_), current))));
+        const QFileInfo file(QtPath(FilePath(ResolveValue(PathOf(Folder_).Native(), current))));
         if (file.dir().exists()) start = file.absolutePath();
     }
     const FieldText& text = TextOf(row.Which);
@@ -349,7 +335,7 @@ void ConfigForm::PlaySound(const Row& row)
 {
     const std::string value = ValueOf(row);
     if (value.empty()) return;
-    Services_.Sounds.PlayFile(PathText(ResolveValue(NativePath(Folder_), value)));
+    Services_.Sounds.PlayFile(FilePath(ResolveValue(PathOf(Folder_).Native(), value)));
 }
 
 void ConfigForm::ShowCheck(const Row& row, const Check& check)
@@ -372,7 +358,7 @@ void ConfigForm::ShowOutcome(const QString& text, Verdict level)
 
 void ConfigForm::Refresh()
 {
-    const std::filesystem::path folder = NativePath(Folder_);
+    const std::filesystem::path folder = PathOf(Folder_).Native();
     const Settings values = CurrentValues();
     const WordPairChecks words = CheckWordPair(WordCheckA_.Check(folder, values.WordFileA),
                                                WordCheckB_.Check(folder, values.WordFileB));
@@ -383,7 +369,7 @@ void ConfigForm::Refresh()
         const std::string& value = FieldValue(values, row.Which);
         Check check = checks[static_cast<std::size_t>(row.Which)];
         if (const Result<void> writable = CheckValue(value); !writable)
-            check = {Verdict::Problem, ValueProblemText(writable.Error().Text).toStdString()};
+            check = {Verdict::Problem, ShownMessage(writable.Error().Message).toStdString()};
         ShowCheck(row, check);
         if (row.Play) row.Play->setEnabled(!value.empty());
     }
@@ -424,14 +410,14 @@ ConfigForm::Outcome ConfigForm::FirstLook()
         JustSaved_ = true;
         return Outcome::Saved;
     }
-    if (own::NeedsOwnFolder(Services_.Places, NativePath(Folder_))) return GoToOwnFolderToSave();
+    if (own::NeedsOwnFolder(Services_.Places, PathOf(Folder_).Native())) return GoToOwnFolderToSave();
     return Outcome::GoOn;
 }
 
 ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 {
     if (!MoveToOwnFolder(own::Moment::Saving)) {
-        ShowOutcome(tr("Nothing was saved."), Verdict::Problem);
+        ShowOutcome(NothingSavedText(), Verdict::Problem);
         return Outcome::Failed;
     }
     // A new own folder's config.cfg was made with these values.
@@ -447,8 +433,8 @@ ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
             tr("Your own Vocora folder has a config.cfg of its own. Replace it "
                "with these settings?"),
             Caption())) {
-        Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
-        ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+        Services_.Desktop.Messages.ShowMessage(this, NothingSavedText(), Caption());
+        ShowStatus(NothingSavedText(), Verdict::Problem);
         return Outcome::Failed;
     }
     return Outcome::GoOn;
@@ -456,7 +442,7 @@ ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 
 SaveInput ConfigForm::ReadForSave() const
 {
-    const std::string path = PathText(NativePath(SettingsPath()));
+    const FilePath path = PathOf(SettingsPath());
     SaveInput input{CurrentValues(), Saved_, SavedStamp_, StampOf(path), std::nullopt,
                     SavedDigest_};
     if (input.OnDisk.Exists) {
@@ -474,8 +460,8 @@ bool ConfigForm::CommitSave(SavePlan plan)
             return false;
         }
         if (!Services_.Desktop.Messages.Confirm(this, step.Text, Caption())) {
-            Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
-            ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+            Services_.Desktop.Messages.ShowMessage(this, NothingSavedText(), Caption());
+            ShowStatus(NothingSavedText(), Verdict::Problem);
             return false;
         }
     }
@@ -486,7 +472,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
 
     // The writer checks the stamp once more right before the file is replaced.
     const QString path = SettingsPath();
-    const FileToWrite file{PathText(NativePath(path)), std::move(*plan.File), plan.Expected,
+    const FileToWrite file{PathOf(path), std::move(*plan.File), plan.Expected,
                            plan.ExpectedDigest};
     if (const Result<void, WriteError> written =
             Services_.Desktop.Writer.WriteFiles(std::span(&file, 1));
@@ -506,7 +492,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
 void ConfigForm::ShowRefusal(const Refusal& refusal)
 {
     const Row& row = RowOf(refusal.Which);
-    const QString problem = ValueProblemText(refusal.Text);
+    const QString problem = ShownMessage(refusal.Message);
     ShowCheck(row, {Verdict::Problem, problem.toStdString()});
     //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
     ShowOutcome(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),
@@ -521,7 +507,7 @@ void ConfigForm::ShowSaved(const Settings& values)
         const std::string& saved = FieldValue(values, row.Which);
         if (saved != ValueOf(row)) SetValue(row, saved);
     }
-    SavedStamp_ = StampOf(PathText(NativePath(SettingsPath())));
+    SavedStamp_ = StampOf(PathOf(SettingsPath()));
     Saved_ = values;
     FileExists_ = true;
     // The saved bytes are now what each value was read with.
@@ -581,23 +567,23 @@ void ConfigForm::closeEvent(QCloseEvent* event)
 
 void ConfigForm::OfferOwnFolderForDemo()
 {
-    if (own::IsInstalledDemo(Services_.Places, NativePath(Folder_)))
+    if (own::IsInstalledDemo(Services_.Places, PathOf(Folder_).Native()))
         MoveToOwnFolder(own::Moment::Opening);
 }
 
 bool ConfigForm::MoveToOwnFolder(own::Moment moment)
 {
-    const std::filesystem::path folder = NativePath(Folder_);
+    const std::filesystem::path folder = PathOf(Folder_).Native();
     std::optional<std::string> config;
     if (FileExists_) {
-        if (Result<std::string> read = ReadWholeFile(PathText(NativePath(SettingsPath()))))
+        if (Result<std::string> read = ReadWholeFile(PathOf(SettingsPath())))
             config = *std::move(read);
     }
     const std::optional<own::OwnCopy> copy =
         own::OfferOwnFolder(WindowMessages(Services_.Desktop.Messages, this, Caption()),
                             Services_.Places, folder, CurrentValues(), config, moment);
     if (!copy) return false;
-    Folder_ = FromUtf8(PathText(copy->Folder));
+    Folder_ = QtPath(FilePath(copy->Folder));
     OwnConfigWasThere_ = copy->ConfigThere;
     LoadSaved();
     if (moment == own::Moment::Opening && copy->ConfigThere) {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "native_path.h"
+#include "file_path.h"
 
 namespace vocora::config {
 
@@ -23,12 +23,12 @@ std::string ConfigValueFor(const fs::path& folder, const fs::path& file)
     const fs::path relative = target.lexically_relative(base);
     if (!relative.empty() && *relative.begin() != ".." && relative != ".")
         return relative.generic_string();
-    return PathText(target);
+    return FilePath(target).Utf8();
 }
 
 fs::path ResolveValue(const fs::path& folder, const std::string& value)
 {
-    const fs::path path = NativePath(value);
+    const fs::path path = FilePath(value).Native();
     return path.is_absolute() ? path : folder / path;
 }
 

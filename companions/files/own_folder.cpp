@@ -10,32 +10,33 @@
 #include "atomic_writer.h"
 #include "config_values.h"
 #include "file_read.h"
-#include "native_path.h"
+#include "qt_path.h"
 #include "own_folder_system.h"
-#include "qt_text.h"
-#include "shown_text.h"
+#include "system_reason.h"
 
 namespace vocora::own {
 
 namespace fs = std::filesystem;
+
+MessageText Why(const fs::path& path, const char* what, std::string reason)
+{
+    std::vector<MessageValue> values{MessageValue::FileName(FilePath(path)),
+                                     MessageValue::Term(what, "OwnFolder")};
+    if (reason.empty()) return {"%1: %2", std::move(values)};
+    values.push_back(MessageValue::Told(std::move(reason)));
+    return {"%1: %2: %3", std::move(values)};
+}
+
 using config::Canonical;
 using config::ConfigValueFor;
 using config::ResolveValue;
 
 namespace {
 
-// "path: what: reason", with the words of what in the user's language.
-std::string Why(const fs::path& path, const char* what, int code)
-{
-    return ToUtf8(Isolated(FromUtf8(PathText(path)))) + ": " +
-           QCoreApplication::translate("OwnFolder", what).toStdString() +
-           ": " + std::strerror(code);
-}
-
 // A relative value that stays inside its folder, in its plain form.
 std::optional<fs::path> InsidePart(const std::string& value)
 {
-    const fs::path path = NativePath(value);
+    const fs::path path = FilePath(value).Native();
     if (path.is_absolute() || path.has_root_name()) return std::nullopt;
     const fs::path normal = path.lexically_normal();
     if (normal.empty() || normal == "." || *normal.begin() == "..") return std::nullopt;
@@ -49,8 +50,8 @@ bool SameBytes(const fs::path& a, const fs::path& b)
     std::error_code error;
     const std::uintmax_t size = fs::file_size(a, error);
     if (!error && size != fs::file_size(b, error) && !error) return false;
-    const Result<std::string> first = ReadWholeFile(PathText(a));
-    const Result<std::string> second = ReadWholeFile(PathText(b));
+    const Result<std::string> first = ReadWholeFile(FilePath(a));
+    const Result<std::string> second = ReadWholeFile(FilePath(b));
     return first && second && *first == *second;
 }
 
@@ -67,8 +68,8 @@ fs::path NumberedName(const fs::path& path, int number)
 {
     if (number < 2) return path;
     const std::string name =
-        PathText(path.stem()) + " " + std::to_string(number) + PathText(path.extension());
-    return path.parent_path() / NativePath(name);
+        FilePath(path.stem()).Utf8() + " " + std::to_string(number) + FilePath(path.extension()).Utf8();
+    return path.parent_path() / FilePath(name).Native();
 }
 
 bool TakenInPlan(const OwnCopy& plan, const fs::path& to)
@@ -108,8 +109,8 @@ void PlanValue(OwnCopy& plan, const fs::path& source, const fs::path& sourceFold
     const bool regular = fs::is_regular_file(from, error);
     if (!LiesInside(sourceFolder,
                     regular ? Canonical(from) : Canonical(from.parent_path()) / from.filename())) {
-        if (!NativePath(value).is_absolute())
-            value = PathText(fs::absolute(from).lexically_normal());
+        if (!FilePath(value).IsAbsolute())
+            value = FilePath(fs::absolute(from).lexically_normal()).Utf8();
         return;
     }
     if (!regular) return;
@@ -132,15 +133,13 @@ Result<void> CopyOne(const CopiedFile& file)
 {
     const Result<CopySource> source = LookAtSource(file.From);
     if (!source) return Fail(source.Error());
-    const Result<std::string> bytes = ReadWholeFile(PathText(file.From));
-    if (!bytes)
-        return Fail(ToUtf8(Isolated(FromUtf8(PathText(file.From)))) + ": " +
-                    QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
+    const Result<std::string> bytes = ReadWholeFile(FilePath(file.From));
+    if (!bytes) return Fail(Why(file.From, QT_TRANSLATE_NOOP("OwnFolder", "cannot be read")));
     std::error_code error;
     fs::create_directories(file.To.parent_path(), error);
     if (error)
         return Fail(Why(file.To.parent_path(), QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
-                        error.value()));
+                        SystemReason(error)));
     return WriteCopy(*source, file.To, *bytes);
 }
 
@@ -185,7 +184,7 @@ config::Composed ConfigForCopy(const OwnCopy& plan, const std::optional<std::str
 
 Result<void> WriteNewFile(const fs::path& path, std::string_view bytes)
 {
-    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(PathText(path), bytes);
+    if (const Result<void, WriteError> written = AtomicWriter().WriteNewFile(FilePath(path), bytes);
         !written)
         return Fail(written.Error().Text());
     return Done();
@@ -196,8 +195,8 @@ Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
     std::error_code error;
     fs::create_directories(plan.Folder, error);
     if (error)
-        return Fail(
-            Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error.value()));
+        return Fail(Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
+                        SystemReason(error)));
     std::vector<fs::path> made;
     // A failure takes back every copy made, so no half copy is left.
     auto undo = [&made](Result<void> failed) {
@@ -221,7 +220,7 @@ Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
 FolderToCopy ReadFolderToCopy(const fs::path& folder, const std::optional<OpenWordFiles>& open)
 {
     FolderToCopy copy;
-    if (Result<std::string> read = ReadWholeFile((folder / SettingsFileName).string()))
+    if (Result<std::string> read = ReadWholeFile(FilePath(folder / SettingsFileName)))
         copy.Config = *std::move(read);
     if (copy.Config) copy.Values = config::LoadValues(*copy.Config);
     if (open &&

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
-#include "native_path.h"
+#include "qt_path.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "shown_text.h"
+#include "write_texts.h"
 
 namespace vocora::own {
 
@@ -17,7 +19,7 @@ namespace {
 
 QString Shown(const fs::path& path)
 {
-    return QuotedPath(FromUtf8(PathText(path)));
+    return QuotedPath(FilePath(path));
 }
 
 // Said after a failure at a save, so the user knows the edits are only on screen.
@@ -93,14 +95,14 @@ bool MakeCopy(const WindowMessages& ask, const OwnFolderOffer& offer)
     const QString nothingSaved = NothingSaved(offer.When);
     if (!offer.Config) {
         ask.Tell(QCoreApplication::translate("OwnFolder", "Your own Vocora folder was not made: %1")
-                     .arg(QString::fromStdString(offer.Config.Error().Text)) +
+                     .arg(ShownMessage(offer.Config.Error().Message)) +
                  nothingSaved);
         return false;
     }
     if (const Result<void> made = MakeOwnCopy(offer.Copy, *offer.Config); !made) {
         ask.Tell(QCoreApplication::translate("OwnFolder",
                                              "Your own Vocora folder could not be made: %1.")
-                     .arg(QString::fromStdString(made.Error().Text)) +
+                     .arg(ShownMessage(made.Error().Message)) +
                  nothingSaved);
         return false;
     }
@@ -119,7 +121,7 @@ Places Places::Here(const fs::path& programFolder)
 
 Places Places::OfThisProgram()
 {
-    return Here(NativePath(ToUtf8(QCoreApplication::applicationDirPath())));
+    return Here(PathOf(QCoreApplication::applicationDirPath()).Native());
 }
 
 bool IsInstalledDemo(const Places& places, const fs::path& folder)
@@ -167,7 +169,7 @@ std::optional<OwnCopy> TakeOwnFolderOffer(const WindowMessages& ask, OwnFolderOf
     }
     if (!ask.Confirm(offer.Question)) {
         if (offer.When == Moment::Saving)
-            ask.Tell(QCoreApplication::translate("OwnFolder", "Nothing was saved."));
+            ask.Tell(NothingSavedText());
         return std::nullopt;
     }
     if (!MakeCopy(ask, offer)) return std::nullopt;

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include "native_path.h"
 #include "own_folder.h"
+#include "qt_path.h"
 
 namespace vocora::own {
 
@@ -19,7 +19,7 @@ std::optional<std::filesystem::path> OwnFolderPath()
         own = QCoreApplication::organizationName() + u'/' + own;
     if (!own.isEmpty() && base.endsWith(u'/' + own)) base.chop(own.size() + 1);
     if (base.isEmpty()) return std::nullopt;
-    return NativePath((base + QStringLiteral("/Vocora")).toStdString()).make_preferred();
+    return PathOf(base + QStringLiteral("/Vocora")).Native().make_preferred();
 }
 
 }  // namespace vocora::own

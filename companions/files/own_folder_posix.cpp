@@ -10,10 +10,10 @@
 #include <cstring>
 
 #include "atomic_writer.h"
+#include "file_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
-#include "qt_text.h"
-#include "shown_text.h"
+#include "system_reason.h"
 
 namespace vocora::own {
 
@@ -68,16 +68,15 @@ Result<CopySource> LookAtSource(const fs::path& from)
 {
     struct stat file {};
     if (::stat(from.c_str(), &file) != 0)
-        return Fail(ToUtf8(Isolated(FromUtf8(from.string()))) + ": " +
-                    QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() +
-                    ": " + std::strerror(errno));
+        return Fail(
+            Why(from, QT_TRANSLATE_NOOP("OwnFolder", "cannot be read"), SystemReason(errno)));
     return CopySource{file.st_mode, file.st_gid};
 }
 
 Result<void> WriteCopy(const CopySource& source, const fs::path& to, std::string_view bytes)
 {
     if (const Result<void, WriteError> written =
-            CopyWriter(source).WriteNewFile(to.string(), bytes);
+            CopyWriter(source).WriteNewFile(FilePath(to), bytes);
         !written)
         return Fail(written.Error().Text());
     return Done();

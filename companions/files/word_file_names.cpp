@@ -6,6 +6,7 @@
 #include "config_values.h"
 #include "file_read.h"
 #include "own_folder.h"
+#include "qt_path.h"
 
 namespace vocora::files {
 
@@ -54,13 +55,14 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
         std::error_code error;
         if (file->empty() || fs::is_directory(*file, error)) {
             return Fail(config::Refusal{
-                field,
-                file->empty()
-                    ? QCoreApplication::translate("OwnFolder", "No word file is named.")
-                          .toStdString()
-                    : QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
-                          .arg(QString::fromStdString(file->string()))
-                          .toStdString()});
+                field, file->empty()
+                           ? MessageText{QT_TRANSLATE_NOOP("OwnFolder", "No word file is named."),
+                                         {},
+                                         "OwnFolder"}
+                           : MessageText{
+                                 QT_TRANSLATE_NOOP("OwnFolder", "%1 is a folder, not a word file."),
+                                 {MessageValue::FileName(FilePath(*file))},
+                                 "OwnFolder"}});
         }
     }
     Settings values = existing ? config::LoadValues(*existing) : Settings{};
@@ -77,10 +79,10 @@ std::optional<ConfigNaming> ReadForNaming(const fs::path& folder, const fs::path
     config.Folder = folder;
     config.A = a;
     config.B = b;
-    config.Stamp = StampOf(path.string());
+    config.Stamp = StampOf(FilePath(path));
     std::error_code error;
     if (fs::exists(path, error) || error) {
-        Result<std::string> read = ReadWholeFile(path.string());
+        Result<std::string> read = ReadWholeFile(FilePath(path));
         if (!read) return std::nullopt;
         config.Bytes = *std::move(read);
         config.Values = config::LoadValues(*config.Bytes);
@@ -96,11 +98,13 @@ Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWr
         NameWordFiles(config.Bytes ? std::optional<std::string_view>(*config.Bytes) : std::nullopt,
                       config.Folder, config.A, config.B);
     if (!composed)
-        return Fail(NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Text});
-    const FileToWrite file{(config.Folder / SettingsFileName).string(), std::move(*composed),
+        return Fail(
+            NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Message});
+    const FileToWrite file{FilePath(config.Folder / SettingsFileName), std::move(*composed),
                            config.Stamp};
     if (const Result<void, WriteError> written = writer.WriteFiles(std::span(&file, 1)); !written)
-        return Fail(NamingFailure{NamingFailure::Kind::NotWritten, written.Error().Text()});
+        return Fail(NamingFailure{NamingFailure::Kind::NotWritten,
+                                  MessageText::Told(written.Error().Text())});
     return {};
 }
 

@@ -11,11 +11,14 @@ int main(int argc, char* argv[])
 {
     // Before Qt starts its accessibility bridge, which may otherwise wait.
     vocora::AvoidUnansweredAccessibilityBus();
+    // Read while Qt sets itself up.
+    vocora::words::FilesOpenedAhead ahead(QDir::currentPath());
     QApplication app(argc, argv);
     vocora::InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Vocora words"));
     QApplication::setApplicationVersion(QStringLiteral(VOCORA_VERSION));
-    vocora::words::WordsWindow window({.Places = vocora::own::Places::OfThisProgram()});
+    vocora::words::WordsWindow window(
+        {.Places = vocora::own::Places::OfThisProgram(), .Ahead = &ahead});
     window.OpenFolder(QDir::currentPath());
     window.FitFirstSize();
     window.show();

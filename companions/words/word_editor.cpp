@@ -11,10 +11,11 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "file_read.h"
 #include "line_chunks.h"
-#include "native_path.h"
+#include "qt_path.h"
 #include "pair_commands.h"
 #include "qt_text.h"
 #include "settings.h"
@@ -28,13 +29,13 @@ namespace vocora::words {
 
 namespace {
 
-QString Name(const std::string& path)
+QString Name(const FilePath& path)
 {
-    return QFileInfo(QString::fromStdString(path)).fileName();
+    return QtPath(path.FileName());
 }
 
 // A file's name as a message quotes it.
-QString QuotedName(const std::string& path)
+QString QuotedName(const FilePath& path)
 {
     return QuotedPath(Name(path));
 }
@@ -66,10 +67,9 @@ QString ChangedQuestion(const WordFile& file, const FileStamp& onDisk)
 {
     if (onDisk.IsLink && !file.Stamp.IsLink) {
         std::error_code error;
-        const std::string target =
-            PathText(std::filesystem::canonical(NativePath(file.Path), error));
-        const QString where = error ? Texts::tr("a file that is not there")
-                                    : QuotedPath(QString::fromStdString(target));
+        const FilePath target(std::filesystem::canonical(file.Path.Native(), error));
+        const QString where =
+            error ? Texts::tr("a file that is not there") : QuotedPath(target);
         return Texts::tr(
                    "%1 was changed by another program since it was opened: it is now a "
                    "link to %2. Replace %2 with the words shown here?")
@@ -88,16 +88,12 @@ QString ReloadQuestion()
         "the last save would be lost; without that they stay here, unsaved.");
 }
 
-std::string NoMemoryText(const std::string& pathA, const std::string& pathB)
+MessageText NoMemoryText(const FilePath& pathA, const FilePath& pathB)
 {
-    // Spelled out: the translation tools lose Texts' context here.
-    const QString text = QCoreApplication::translate("Words",
-                                                     "%1 and %2 are too large for the memory "
-                                                     "left, so they were not opened. The words "
-                                                     "shown are unchanged.")
-                             .arg(QuotedPath(QString::fromStdString(pathA)),
-                                  QuotedPath(QString::fromStdString(pathB)));
-    return ToUtf8(text);
+    return WordsMessage(QT_TRANSLATE_NOOP("Words",
+                                          "%1 and %2 are too large for the memory left, so they "
+                                          "were not opened. The words shown are unchanged."),
+                        {MessageValue::FileName(pathA), MessageValue::FileName(pathB)});
 }
 
 }  // namespace
@@ -113,23 +109,15 @@ WordEditor::WordEditor(AtomicWriter& writer) : Writer_(writer)
 
 Result<void> WordEditor::OpenFolder(const QString& folder)
 {
-    const QDir dir(folder);
-    const std::string config = dir.filePath(QString::fromLatin1(SettingsFileName)).toStdString();
-    Settings settings;
-    ReadSettingsFile(config, settings, 2);
+    const std::optional<std::array<FilePath, 2>> paths = ConfigWordFiles(folder);
     const QString before = Folder_;
-    Folder_ = dir.absolutePath();
-    if (settings.WordFileA.empty() || settings.WordFileB.empty()) {
+    Folder_ = QDir(folder).absolutePath();
+    if (!paths) {
         // An empty table, and nothing to tell: the window offers to choose.
         static_cast<void>(OpenFiles({}, {}));
         return Fail(Problem{});
     }
-    auto resolve = [&](const std::string& path) {
-        return QDir::isAbsolutePath(QString::fromStdString(path))
-                   ? path
-                   : dir.filePath(QString::fromStdString(path)).toStdString();
-    };
-    Result<void> opened = OpenFiles(resolve(settings.WordFileA), resolve(settings.WordFileB));
+    Result<void> opened = OpenFiles((*paths)[0], (*paths)[1]);
     if (!opened) {
         // The files shown are still those of the folder before.
         Folder_ = before;
@@ -143,23 +131,36 @@ namespace {
 
 // Both files read at once: reading is most of an open. An empty path gives
 // no file.
-std::array<WordFile, 2> OpenBoth(const std::string& pathA, const std::string& pathB)
+std::array<WordFile, 2> OpenBoth(const FilePath& pathA, const FilePath& pathB)
 {
     std::array<WordFile, 2> files;
     RunParts(2, [&](std::size_t column) {
-        const std::string& path = column == 0 ? pathA : pathB;
-        files[column] = path.empty() ? WordFile{} : OpenWordFile(path);
+        const FilePath& path = column == 0 ? pathA : pathB;
+        files[column] = path.IsEmpty() ? WordFile{} : OpenWordFile(path);
     });
     return files;
 }
 
 }  // namespace
 
-Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& pathB)
+std::array<WordFile, 2> WordEditor::ReadFiles(const FilePath& pathA, const FilePath& pathB,
+                                              const Recovery& recovery)
+{
+    // Only the first open may take the files opened ahead, and only when
+    // the recovery changed none of them.
+    FilesOpenedAhead* const ahead = std::exchange(Ahead_, nullptr);
+    if (ahead && recovery.Finished.empty() && !recovery.Error) {
+        if (std::optional<std::array<WordFile, 2>> opened = ahead->Take(pathA, pathB))
+            return *std::move(opened);
+    }
+    return OpenBoth(pathA, pathB);
+}
+
+Result<void> WordEditor::OpenFiles(const FilePath& pathA, const FilePath& pathB)
 {
     // Before anything is read: a save cut short between its two renames
     // would otherwise show one file new and the other old.
-    const std::string paths[] = {pathA, pathB};
+    const FilePath paths[] = {pathA, pathB};
     const Recovery recovery = Writer_.Recover(paths);
     const std::optional<std::string> recovered = RecoveryText(recovery);
     RecoveryNote_ = recovered ? QString::fromStdString(*recovered) : QString();
@@ -169,7 +170,7 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
     // the editor goes on with what it showed. The readers below let the
     // failure rise to here, the one place words.exe's open catches it.
     try {
-        files = OpenBoth(pathA, pathB);
+        files = ReadFiles(pathA, pathB, recovery);
         // Pairs the rows, and only then forgets what the table showed.
         Model_.OpenRows(files[ColumnOf(ListSide::A)].Rows, files[ColumnOf(ListSide::B)].Rows);
         // Its steps are of the rows before.
@@ -190,8 +191,8 @@ Result<void> WordEditor::OpenFiles(const std::string& pathA, const std::string& 
             Files_[ColumnOf(side)].Format.Ends = other.Format.Ends;
         }
     }
-    Model_.SetHeaders(pathA.empty() ? TranslatedText(ListName(ListSide::A)) : Name(pathA),
-                      pathB.empty() ? TranslatedText(ListName(ListSide::B)) : Name(pathB));
+    Model_.SetHeaders(pathA.IsEmpty() ? TranslatedText(ListName(ListSide::A)) : Name(pathA),
+                      pathB.IsEmpty() ? TranslatedText(ListName(ListSide::B)) : Name(pathB));
     const QStringList others = LockFiles();
     if (!others.isEmpty()) {
         if (!OpenNote_.isEmpty()) OpenNote_ += QStringLiteral("\n\n");
@@ -222,9 +223,9 @@ QStringList WordEditor::LockFiles()
     QStringList others;
     for (EditLock& lock : Locks_) lock.Release();
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        const std::string& path = Files_[ColumnOf(side)].Path;
+        const FilePath& path = Files_[ColumnOf(side)].Path;
         // One file as both lists is held once, not refused by itself.
-        if (path.empty() || (side == ListSide::B && SameFile())) continue;
+        if (path.IsEmpty() || (side == ListSide::B && SameFile())) continue;
         if (!Locks_[ColumnOf(side)].Take(path)) others << QuotedName(path);
     }
     return others;
@@ -233,8 +234,8 @@ QStringList WordEditor::LockFiles()
 Result<void> WordEditor::Reload()
 {
     if (FromConfig_) return OpenFolder(Folder_);
-    const std::string a = Files_[ColumnOf(ListSide::A)].Path;
-    const std::string b = Files_[ColumnOf(ListSide::B)].Path;
+    const FilePath a = Files_[ColumnOf(ListSide::A)].Path;
+    const FilePath b = Files_[ColumnOf(ListSide::B)].Path;
     return OpenFiles(a, b);
 }
 
@@ -243,7 +244,8 @@ bool WordEditor::OfferReload(const WindowMessages& prompts)
     QStringList changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         const WordFile& file = Files_[ColumnOf(side)];
-        if (!file.Path.empty() && StampOf(file.Path) != file.Stamp) changed << QuotedName(file.Path);
+        if (!file.Path.IsEmpty() && StampOf(file.Path) != file.Stamp)
+            changed << QuotedName(file.Path);
     }
     if (changed.isEmpty()) return false;
     if (prompts.Confirm(
@@ -267,9 +269,10 @@ Result<void> WordEditor::Sort(ListSide side)
     try {
         sort = std::make_unique<SortPairsCommand>(Model_, side);
     } catch (const std::bad_alloc&) {
-        return Fail(ToUtf8(Texts::tr("There is not enough memory left to sort %1 pairs; they keep "
-                                     "their order.")
-                               .arg(Model_.Count())),
+        return Fail(WordsMessage(QT_TRANSLATE_NOOP("Words",
+                                                   "There is not enough memory left to sort %1 "
+                                                   "pairs; they keep their order."),
+                                 {MessageValue::Number(Model_.Count())}),
                     Problem::Kind::NoMemory);
     }
     Undo_.push(sort.release());
@@ -281,7 +284,8 @@ void WordEditor::TellReload(const WindowMessages& prompts)
     const Result<void> reloaded = Reload();
     // The recovery before the reading may have finished a save: say so.
     if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
-    if (!reloaded && !reloaded.Error().Text.empty()) prompts.Tell(FromUtf8(reloaded.Error().Text));
+    if (!reloaded && !reloaded.Error().Message.Empty())
+        prompts.Tell(ShownMessage(reloaded.Error().Message));
 }
 
 bool WordEditor::SideChanged(ListSide side) const
@@ -325,20 +329,20 @@ QString WordEditor::PairingNote() const
 
 std::filesystem::path WordEditor::FolderPath() const
 {
-    return NativePath(Folder_.toStdString());
+    return PathOf(Folder_).Native();
 }
 
-std::filesystem::path WordEditor::FilePath(ListSide side) const
+std::filesystem::path WordEditor::NativeFile(ListSide side) const
 {
-    return NativePath(Files_[ColumnOf(side)].Path);
+    return Files_[ColumnOf(side)].Path.Native();
 }
 
 bool WordEditor::SameFile() const
 {
     if (!HasFiles()) return false;
     std::error_code error;
-    return std::filesystem::weakly_canonical(FilePath(ListSide::A), error) ==
-           std::filesystem::weakly_canonical(FilePath(ListSide::B), error);
+    return std::filesystem::weakly_canonical(NativeFile(ListSide::A), error) ==
+           std::filesystem::weakly_canonical(NativeFile(ListSide::B), error);
 }
 
 QString WordEditor::FileNote() const
@@ -353,17 +357,17 @@ QString WordEditor::FileNote() const
     QStringList notes;
     if (SameFile()) {
         notes << Texts::tr("Both lists are the file %1, so changes cannot be saved.")
-                     .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(ListSide::A)].Path)));
+                     .arg(QuotedPath(Files_[ColumnOf(ListSide::A)].Path));
     }
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         if (Files_[ColumnOf(side)].Unreadable && PathTooLong(Files_[ColumnOf(side)].Path)) {
             notes << Texts::tr(
                          "%1: the path is longer than the system allows, so the file "
                          "can be neither read nor saved.")
-                         .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(side)].Path)));
+                         .arg(QuotedPath(Files_[ColumnOf(side)].Path));
         } else if (Files_[ColumnOf(side)].Unreadable) {
             notes << Texts::tr("%1 is there but cannot be read; it will not be replaced.")
-                         .arg(QuotedPath(QString::fromStdString(Files_[ColumnOf(side)].Path)));
+                         .arg(QuotedPath(Files_[ColumnOf(side)].Path));
         }
     }
     return notes.join(QLatin1Char(' '));
@@ -422,13 +426,13 @@ QString WriteRefusal(const WordFile& file)
         return Texts::tr(
                    "%1: the path is longer than the system allows, so it "
                    "cannot be saved. Nothing was saved.")
-            .arg(QString::fromStdString(file.Path));
+            .arg(ShownPath(file.Path));
     }
     if (file.Unreadable) {
         return Texts::tr(
                    "%1 is there but cannot be read, so it is not replaced. "
                    "Nothing was saved.")
-            .arg(QString::fromStdString(file.Path));
+            .arg(ShownPath(file.Path));
     }
     return {};
 }
@@ -440,7 +444,7 @@ QString WriteRefusal(const WordFile& file)
 PlannedWrite PlanWrite(ListSide side, const WordFile& file, const RowTexts& rows,
                        const FileStamp& onDisk, FileBytes bytes, std::vector<SaveStep>& steps)
 {
-    const QString nothingSaved = Texts::tr("Nothing was saved.");
+    const QString nothingSaved = NothingSavedText();
     if (onDisk != file.Stamp) steps.push_back(Ask(ChangedQuestion(file, onDisk), nothingSaved));
     if (bytes.NeedsUtf8) {
         steps.push_back(
@@ -471,7 +475,7 @@ SavePlan PlanSave(SaveInput input)
         plan.Writes.clear();
         return plan;
     };
-    if (input.Files[0].Path.empty() || input.Files[1].Path.empty()) return refuse({});
+    if (input.Files[0].Path.IsEmpty() || input.Files[1].Path.IsEmpty()) return refuse({});
     if (input.SameFile) {
         return refuse(
             Texts::tr("Both lists are the same file, so a save of one would change "
@@ -576,7 +580,7 @@ QString WriteFailureText(const WriteError& error)
         return (error.PutBack > 0 ? Texts::tr("Nothing was saved: a file could not be replaced "
                                               "after the other was, so that one was put back, "
                                               "and both files are as they were.")
-                                  : Texts::tr("Nothing was saved.")) +
+                                  : NothingSavedText()) +
                QStringLiteral("\n\n") + reason;
     }
     // The file that was replaced keeps its new rows; the edits stay
@@ -624,12 +628,12 @@ bool WordEditor::CommitSave(SavePlan plan, const WindowMessages& prompts)
     return true;
 }
 
-bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+bool WordEditor::SaveAs(const FilePath& pathA, const FilePath& pathB, bool asUtf8,
                         const WindowMessages& prompts)
 {
     const std::array<WordFile, 2> before = Files_;
     const std::array<bool, 2> mustWriteBefore = MustWrite_;
-    const std::array<std::string, 2> paths = {pathA, pathB};
+    const std::array<FilePath, 2> paths = {pathA, pathB};
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         WordFile target;
         target.Path = paths[ColumnOf(side)];
@@ -652,7 +656,7 @@ bool WordEditor::SaveAs(const std::string& pathA, const std::string& pathB, bool
     return true;
 }
 
-void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& pathB)
+void WordEditor::AdoptNewFiles(const FilePath& pathA, const FilePath& pathB)
 {
     Files_[ColumnOf(ListSide::A)] = OpenWordFile(pathA);
     Files_[ColumnOf(ListSide::B)] = OpenWordFile(pathB);
@@ -662,10 +666,10 @@ void WordEditor::AdoptNewFiles(const std::string& pathA, const std::string& path
     CheckConfig();
 }
 
-void WordEditor::MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB)
+void WordEditor::MoveTo(const QString& folder, const FilePath& pathA, const FilePath& pathB)
 {
     Folder_ = QDir(folder).absolutePath();
-    const std::array<std::string, 2> paths = {pathA, pathB};
+    const std::array<FilePath, 2> paths = {pathA, pathB};
     for (const ListSide side : {ListSide::A, ListSide::B}) {
         Files_[ColumnOf(side)].Path = paths[ColumnOf(side)];
         Files_[ColumnOf(side)].Stamp = StampOf(paths[ColumnOf(side)]);
@@ -678,9 +682,9 @@ void WordEditor::CheckConfig()
 {
     const std::filesystem::path folder = FolderPath();
     Settings values;
-    ReadSettingsFile(PathText(folder / SettingsFileName), values, 2);
-    FromConfig_ = HasFiles() && files::NamesWordFiles(folder, values, FilePath(ListSide::A),
-                                                      FilePath(ListSide::B));
+    ReadSettingsFile(FilePath(folder / SettingsFileName), values, 2);
+    FromConfig_ = HasFiles() && files::NamesWordFiles(folder, values, NativeFile(ListSide::A),
+                                                      NativeFile(ListSide::B));
 }
 
 }  // namespace vocora::words

@@ -95,7 +95,7 @@ public:
     // Fails with a NoMemory Problem that says why when the files are too
     // large for the memory left; the editor then keeps what it had.
     Result<void> OpenFolder(const QString& folder);
-    Result<void> OpenFiles(const std::string& pathA, const std::string& pathB);
+    Result<void> OpenFiles(const FilePath& pathA, const FilePath& pathB);
     // What the user should know after the last open: an interrupted save it
     // finished, files another editor has open; empty when nothing.
     const QString& OpenNote() const { return OpenNote_; }
@@ -106,17 +106,20 @@ public:
     const QString& Folder() const { return Folder_; }
     // Folder() and a side's file as the file system takes them.
     std::filesystem::path FolderPath() const;
-    std::filesystem::path FilePath(ListSide side) const;
+    std::filesystem::path NativeFile(ListSide side) const;
     bool HasFiles() const
     {
-        return !Files_[ColumnOf(ListSide::A)].Path.empty() &&
-               !Files_[ColumnOf(ListSide::B)].Path.empty();
+        return !Files_[ColumnOf(ListSide::A)].Path.IsEmpty() &&
+               !Files_[ColumnOf(ListSide::B)].Path.IsEmpty();
     }
     // Both lists come from one file: a save of either side would change
     // the other, so the editor saves neither.
     bool SameFile() const;
     // The files open are the ones config.cfg of Folder() names.
     bool FilesFromConfig() const { return FromConfig_; }
+    // The first open takes its files from `ahead` where they are the ones
+    // opened there.
+    void OpenAhead(FilesOpenedAhead* ahead) { Ahead_ = ahead; }
 
     // Unsaved edits, undone edits not counted.
     bool IsModified() const { return !Undo_.isClean(); }
@@ -155,14 +158,14 @@ public:
     // encoding and line ends, or both in UTF-8, and goes on with those.
     // The same questions as Save; on failure the editor stays with the
     // files it had.
-    bool SaveAs(const std::string& pathA, const std::string& pathB, bool asUtf8,
+    bool SaveAs(const FilePath& pathA, const FilePath& pathB, bool asUtf8,
                 const WindowMessages& prompts);
     // Goes on with the table as it is in two files that were just made
     // empty; the next save writes the rows into them.
-    void AdoptNewFiles(const std::string& pathA, const std::string& pathB);
+    void AdoptNewFiles(const FilePath& pathA, const FilePath& pathB);
     // Goes on in `folder` with copies of the open files at these paths,
     // which hold the same bytes; the edits stay unsaved.
-    void MoveTo(const QString& folder, const std::string& pathA, const std::string& pathB);
+    void MoveTo(const QString& folder, const FilePath& pathA, const FilePath& pathB);
     // Reads config.cfg of Folder() again to see whether it names the open files.
     void CheckConfig();
 
@@ -176,12 +179,16 @@ private:
     // editor goes on with those.
     void AdoptWritten(SavePlan& plan, const std::vector<FileToWrite>& written,
                       std::size_t replaced);
+    // The two files, from those opened ahead where they may be taken.
+    std::array<WordFile, 2> ReadFiles(const FilePath& pathA, const FilePath& pathB,
+                                      const Recovery& recovery);
 
     AtomicWriter& Writer_;
     QUndoStack Undo_;
     PairModel Model_;
     QString Folder_;
     bool FromConfig_ = false;
+    FilesOpenedAhead* Ahead_ = nullptr;
     std::array<WordFile, 2> Files_;
     QString OpenNote_;
     // The part of it on an interrupted save finished.

@@ -9,12 +9,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "file_read.h"
-#include "native_path.h"
+#include "line_chunks.h"
+#include "qt_path.h"
+#include "settings.h"
 #include "shown_text.h"
 #include "text.h"
 #include "windows_1252.h"
@@ -165,14 +170,14 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format)
     return result;
 }
 
-bool PathTooLong(const std::string& path)
+bool PathTooLong(const FilePath& path)
 {
     std::error_code error;
-    (void)std::filesystem::status(NativePath(path), error);
+    (void)std::filesystem::status(path.Native(), error);
     return error.value() == ENAMETOOLONG;
 }
 
-WordFile OpenWordFile(const std::string& path)
+WordFile OpenWordFile(const FilePath& path)
 {
     WordFile file;
     file.Path = path;
@@ -180,7 +185,7 @@ WordFile OpenWordFile(const std::string& path)
     Result<ByteBuffer> bytes = ReadFileBytes(path);
     if (!bytes) {
         std::error_code error;
-        file.Unreadable = std::filesystem::exists(NativePath(path), error) || error;
+        file.Unreadable = std::filesystem::exists(path.Native(), error) || error;
         return file;
     }
     file.Exists = true;
@@ -191,21 +196,79 @@ WordFile OpenWordFile(const std::string& path)
     return file;
 }
 
+std::optional<std::array<FilePath, 2>> ConfigWordFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    Settings settings;
+    ReadSettingsFile(PathOf(dir.filePath(QString::fromLatin1(SettingsFileName))), settings, 2);
+    if (settings.WordFileA.empty() || settings.WordFileB.empty()) return std::nullopt;
+    // A config.cfg value as the file it names, read as Vocora reads it.
+    const auto resolve = [&dir](const std::string& value) {
+        const FilePath path(value);
+        return path.IsAbsolute() ? path : PathOf(dir.path()) / path;
+    };
+    return std::array<FilePath, 2>{resolve(settings.WordFileA), resolve(settings.WordFileB)};
+}
+
+struct FilesOpenedAhead::Opening {
+    std::array<FilePath, 2> Paths;
+    std::array<WordFile, 2> Files;
+    std::exception_ptr Failure;
+    // Last, so that it is joined before the rest goes.
+    std::jthread Thread;
+};
+
+FilesOpenedAhead::FilesOpenedAhead(const QString& folder)
+{
+    const std::optional<std::array<FilePath, 2>> paths = ConfigWordFiles(folder);
+    if (!paths || !ReadAtOnce((*paths)[0], (*paths)[1])) return;
+    auto opening = std::make_unique<Opening>();
+    opening->Paths = *paths;
+    Opening* const open = opening.get();
+    try {
+        opening->Thread = std::jthread([open] {
+            try {
+                RunParts(2,
+                         [open](std::size_t i) { open->Files[i] = OpenWordFile(open->Paths[i]); });
+            } catch (...) {
+                open->Failure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: the editor opens the files itself
+    }
+    Opening_ = std::move(opening);
+}
+
+FilesOpenedAhead::~FilesOpenedAhead() = default;
+
+std::optional<std::array<WordFile, 2>> FilesOpenedAhead::Take(const FilePath& a,
+                                                              const FilePath& b)
+{
+    if (!Opening_) return std::nullopt;
+    const std::unique_ptr<Opening> opening = std::move(Opening_);
+    opening->Thread.join();
+    if (opening->Paths[0] != a || opening->Paths[1] != b) return std::nullopt;
+    if (opening->Failure) std::rethrow_exception(opening->Failure);
+    return std::move(opening->Files);
+}
+
 Result<QByteArray> ReadImportFile(const QString& path)
 {
-    // Told by the window, so translated as its texts.
-    const QString shown = QuotedPath(path);
     try {
-        const Result<std::string> read = ReadWholeFile(path.toStdString());
+        const Result<std::string> read = ReadWholeFile(PathOf(path));
         if (!read) {
-            return Fail(Texts::tr("%1 cannot be read.").arg(shown).toStdString());
+            return Fail(WordsMessage(QT_TRANSLATE_NOOP("Words", "%1 cannot be read."),
+                                     {MessageValue::FileName(path.toStdString())}));
         }
         return QByteArray::fromStdString(*read);
     } catch (const std::bad_alloc&) {
-        return Fail(Texts::tr("%1 is too large for the memory left, so it was not imported.")
-                        .arg(shown)
-                        .toStdString(),
-                    Problem::Kind::NoMemory);
+        return Fail(
+            WordsMessage(
+                QT_TRANSLATE_NOOP("Words",
+                                  "%1 is too large for the memory left, so it was not imported."),
+                {MessageValue::FileName(path.toStdString())}),
+            Problem::Kind::NoMemory);
     }
 }
 

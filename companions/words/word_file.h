@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,7 +54,7 @@ FileBytes PrepareFileBytes(const RowTexts& rows, const FileFormat& format);
 
 // One word file as it was opened.
 struct WordFile {
-    std::string Path;
+    FilePath Path;
     bool Exists = false;
     // Something is at the path that could not be read (a folder, a file
     // without read permission or too large): it must not be replaced by
@@ -72,11 +73,36 @@ struct WordFile {
 
 // The path is longer than the system takes, so no file there can even be
 // looked at.
-bool PathTooLong(const std::string& path);
+bool PathTooLong(const FilePath& path);
 
 // Reads the file through vocora_core; a file that cannot be read gives no
 // rows and Exists false.
-WordFile OpenWordFile(const std::string& path);
+WordFile OpenWordFile(const FilePath& path);
+
+// The two files a folder's config.cfg names, relative ones taken from the
+// folder; none when it does not name both.
+std::optional<std::array<FilePath, 2>> ConfigWordFiles(const QString& folder);
+
+// The two word files of a folder's config.cfg, opened on a thread of their
+// own from the moment this is made, so that reading them overlaps Qt's
+// set-up. Files of less than 1 MiB together are left to the editor.
+class FilesOpenedAhead {
+public:
+    explicit FilesOpenedAhead(const QString& folder);
+    // Waits for the reading.
+    ~FilesOpenedAhead();
+    FilesOpenedAhead(const FilesOpenedAhead&) = delete;
+    FilesOpenedAhead& operator=(const FilesOpenedAhead&) = delete;
+
+    // OpenWordFile of `a` and `b` as opened ahead, once, when they are the
+    // files opened; none otherwise. A failure of the opening itself (no
+    // memory for the rows) comes out here, as it would from OpenWordFile.
+    std::optional<std::array<WordFile, 2>> Take(const FilePath& a, const FilePath& b);
+
+private:
+    struct Opening;
+    std::unique_ptr<Opening> Opening_;
+};
 
 // The bytes of a file to import, read as word files are: only a regular
 // file, and not one of absurd size. The Problem, in words for the user,

@@ -33,15 +33,17 @@
 
 #include "config_values.h"
 #include "import_dialog.h"
-#include "native_path.h"
 #include "own_folder.h"
 #include "pair_commands.h"
+#include "qt_path.h"
 #include "qt_text.h"
 #include "said_aloud.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "standard_keys.h"
 #include "word_file_names.h"
 #include "word_files_dialog.h"
+#include "write_texts.h"
 
 namespace vocora::words {
 
@@ -72,8 +74,8 @@ void SayStatus(QStatusBar& bar, const QString& message)
 
 QString Describe(const WordFile& file)
 {
-    if (file.Path.empty()) return {};
-    const QString name = QFileInfo(QString::fromStdString(file.Path)).fileName();
+    if (file.Path.IsEmpty()) return {};
+    const QString name = QtPath(file.Path.FileName());
     // Something unreadable is there; it is not a file still to be made.
     if (file.Unreadable && PathTooLong(file.Path))
         return WordsWindow::tr("%1 (path too long)").arg(name);
@@ -164,6 +166,7 @@ WordsWindow::WordsWindow(Services services, QWidget* parent)
       Places_(std::move(services.Places))
 {
     setObjectName(QStringLiteral("wordsWindow"));
+    Editor_.OpenAhead(services.Ahead);
     // Each size Windows asks for at 100 to 250 %, and Explorer's largest.
     QIcon icon;
     for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
@@ -554,7 +557,7 @@ void WordsWindow::OpenFolder(const QString& folder)
 
 void WordsWindow::OpenFiles(const QString& pathA, const QString& pathB)
 {
-    const Result<void> opened = Editor_.OpenFiles(pathA.toStdString(), pathB.toStdString());
+    const Result<void> opened = Editor_.OpenFiles(PathOf(pathA), PathOf(pathB));
     ShowOpened(opened, QFileInfo(pathA).absolutePath());
 }
 
@@ -564,7 +567,7 @@ void WordsWindow::ShowOpened(const Result<void>& opened, const QString& shown)
     // large to read leave the table as it was.
     if (!opened && opened.Error().What == Problem::Kind::NoMemory) {
         if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
-        Prompts_.Tell(FromUtf8(opened.Error().Text));
+        Prompts_.Tell(ShownMessage(opened.Error().Message));
         return;
     }
     ShowFolder(shown);
@@ -613,7 +616,7 @@ void WordsWindow::ImportFile(const QString& path)
 {
     Result<QByteArray> bytes = ReadImportFile(path);
     if (!bytes) {
-        Prompts_.Tell(QString::fromStdString(bytes.Error().Text));
+        Prompts_.Tell(ShownMessage(bytes.Error().Message));
         return;
     }
     // With no files open the pairs need somewhere to go first.
@@ -650,7 +653,7 @@ bool WordsWindow::ExportTo(const QString& path)
     const std::string bytes = ExportTabSeparated(
         model.Count(), [&model](int row, ListSide side) { return model.Text(row, side); });
     if (const Result<void, WriteError> written =
-            Services_.Writer.WriteFile(path.toStdString(), bytes);
+            Services_.Writer.WriteFile(PathOf(path), bytes);
         !written) {
         Prompts_.Tell(tr("The pairs were not exported.\n\n%1")
                           .arg(QString::fromStdString(written.Error().Text())));
@@ -739,7 +742,7 @@ void WordsWindow::ShiftCurrentList(int direction)
 void WordsWindow::SortBy(ListSide side)
 {
     if (const Result<void> sorted = Editor_.Sort(side); !sorted) {
-        Prompts_.Tell(FromUtf8(sorted.Error().Text));
+        Prompts_.Tell(ShownMessage(sorted.Error().Message));
     }
 }
 
@@ -863,8 +866,7 @@ bool WordsWindow::SaveAs()
     Table_->CommitEdit();
     const bool has = Editor_.HasFiles();
     auto name = [&](ListSide side, std::string_view fallback) {
-        return has ? QFileInfo(QString::fromStdString(Editor_.File(side).Path)).fileName()
-                   : FromUtf8(fallback);
+        return has ? QtPath(Editor_.File(side).Path.FileName()) : FromUtf8(fallback);
     };
     WordFilesDialog dialog(WordFilesDialog::Purpose::SaveAs, Editor_.Folder(),
                            name(ListSide::A, files::DefaultWordFileA),
@@ -873,15 +875,15 @@ bool WordsWindow::SaveAs()
     const QString a = dialog.PathA(), b = dialog.PathB();
     QStringList there;
     for (const std::filesystem::path& path :
-         files::TakenNames(NativePath(a.toStdString()), NativePath(b.toStdString())))
-        there << QuotedPath(FromUtf8(PathText(path)));
+         files::TakenNames(PathOf(a).Native(), PathOf(b).Native()))
+        there << QuotedPath(FilePath(path));
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
                               .arg(there.join(tr(" and "))))) {
-        Prompts_.Tell(tr("Nothing was saved."));
+        Prompts_.Tell(NothingSavedText());
         return false;
     }
-    if (!Editor_.SaveAs(a.toStdString(), b.toStdString(), dialog.AsUtf8(), Prompts_)) {
+    if (!Editor_.SaveAs(PathOf(a), PathOf(b), dialog.AsUtf8(), Prompts_)) {
         UpdateState();
         return false;
     }
@@ -901,22 +903,22 @@ bool WordsWindow::NewWordFiles(bool keepTable)
                            Services_.Picker, this);
     if (!Prompts_.Run(dialog)) return false;
     const QString a = dialog.PathA(), b = dialog.PathB();
-    const std::filesystem::path pathA = NativePath(a.toStdString());
-    const std::filesystem::path pathB = NativePath(b.toStdString());
+    const std::filesystem::path pathA = PathOf(a).Native();
+    const std::filesystem::path pathB = PathOf(b).Native();
     if (const std::vector<std::filesystem::path> taken = files::TakenNames(pathA, pathB);
         !taken.empty()) {
         Prompts_.Tell(tr("%1 is there already. New Word Files makes new files; choose "
                          "other names, or open it with File > Open Word Files.")
-                          .arg(QuotedPath(FromUtf8(PathText(taken.front())))));
+                          .arg(QuotedPath(FilePath(taken.front()))));
         return false;
     }
     if (const Result<void> made = files::WriteNewWordFiles(pathA, pathB); !made) {
         Prompts_.Tell(tr("The word files were not made.\n\n%1")
-                          .arg(QString::fromStdString(made.Error().Text)));
+                          .arg(ShownMessage(made.Error().Message)));
         return false;
     }
     if (keepTable) {
-        Editor_.AdoptNewFiles(a.toStdString(), b.toStdString());
+        Editor_.AdoptNewFiles(PathOf(a), PathOf(b));
         ShowFolder(QFileInfo(a).absolutePath());
         UpdateState();
         UpdateNote();
@@ -932,7 +934,7 @@ bool WordsWindow::SaveNeedsOwnFolder() const
 {
     std::vector<std::filesystem::path> changed;
     for (const ListSide side : {ListSide::A, ListSide::B}) {
-        if (Editor_.SideChanged(side)) changed.push_back(Editor_.FilePath(side));
+        if (Editor_.SideChanged(side)) changed.push_back(Editor_.NativeFile(side));
     }
     return own::SaveNeedsOwnFolder(Places_, Editor_.FolderPath(), changed);
 }
@@ -947,16 +949,17 @@ bool WordsWindow::MoveToOwnFolder(own::Moment moment)
     const std::filesystem::path folder = Editor_.FolderPath();
     std::optional<own::OpenWordFiles> open;
     if (Editor_.HasFiles())
-        open = own::OpenWordFiles{Editor_.FilePath(ListSide::A), Editor_.FilePath(ListSide::B),
+        open = own::OpenWordFiles{Editor_.NativeFile(ListSide::A), Editor_.NativeFile(ListSide::B),
                                   Editor_.FilesFromConfig()};
     const own::FolderToCopy source = own::ReadFolderToCopy(folder, open);
     const std::optional<own::OwnCopy> copy =
         own::OfferOwnFolder(Prompts_, Places_, folder, source.Values, source.Config, moment);
     if (!copy) return false;
-    const QString target = FromUtf8(PathText(copy->Folder));
+    const QString target = QtPath(FilePath(copy->Folder));
     if (Editor_.HasFiles()) {
-        Editor_.MoveTo(target, PathText(config::ResolveValue(copy->Folder, copy->Values.WordFileA)),
-                       PathText(config::ResolveValue(copy->Folder, copy->Values.WordFileB)));
+        Editor_.MoveTo(target,
+                       FilePath(config::ResolveValue(copy->Folder, copy->Values.WordFileA)),
+                       FilePath(config::ResolveValue(copy->Folder, copy->Values.WordFileB)));
     } else {
         Editor_.MoveTo(target, {}, {});
     }
@@ -996,12 +999,12 @@ void WordsWindow::AskToNameFilesInConfig()
 {
     if (!Editor_.HasFiles() || Editor_.FilesFromConfig()) return;
     const std::optional<files::ConfigNaming> config = files::ReadForNaming(
-        Editor_.FolderPath(), Editor_.FilePath(ListSide::A), Editor_.FilePath(ListSide::B));
+        Editor_.FolderPath(), Editor_.NativeFile(ListSide::A), Editor_.NativeFile(ListSide::B));
     if (!config || !Prompts_.Confirm(NamingQuestion(*config))) return;
     const Result<void, files::NamingFailure> named =
         files::NameWordFilesIn(*config, Services_.Writer);
     if (!named) {
-        const QString why = QString::fromStdString(named.Error().Text);
+        const QString why = ShownMessage(named.Error().Message);
         Prompts_.Tell(named.Error().What == files::NamingFailure::Kind::Refused
                           ? tr("config.cfg was not changed: %1").arg(why)
                           : tr("config.cfg was not changed.\n\n%1").arg(why));

@@ -39,6 +39,8 @@ protected:
 struct Services {
     DesktopServices Desktop = {};
     own::Places Places = {};
+    // The files of the folder opened first, opened since the program started.
+    FilesOpenedAhead* Ahead = nullptr;
 };
 
 class WordsWindow final : public QMainWindow {

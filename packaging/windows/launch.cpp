@@ -8,21 +8,21 @@
 #include <QProcess>
 #include <filesystem>
 
-#include "native_path.h"
 #include "own_folder.h"
+#include "qt_path.h"
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QString programs = QCoreApplication::applicationDirPath();
     std::filesystem::path folder =
-        vocora::own::InstalledDemoFolder(vocora::NativePath(programs.toStdString()));
+        vocora::own::InstalledDemoFolder(vocora::PathOf(programs).Native());
     std::error_code error;
     if (const std::optional<std::filesystem::path> own = vocora::own::OwnFolderPath();
         own && std::filesystem::is_regular_file(*own / "config.cfg", error))
         folder = *own;
     const bool started = QProcess::startDetached(
         programs + QStringLiteral("/vocora.exe"), {},
-        QDir::toNativeSeparators(QString::fromStdString(vocora::PathText(folder))));
+        QDir::toNativeSeparators(vocora::QtPath(vocora::FilePath(folder))));
     return started ? 0 : 1;
 }

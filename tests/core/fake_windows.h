@@ -56,7 +56,7 @@ public:
     {
         Record("message " + std::string(caption) + ": " + text.English());
     }
-    void PlaySound(const std::string& path) override { Record("sound " + path); }
+    void PlaySound(const FilePath& path) override { Record("sound " + path.Utf8()); }
     BoundValues& Values() override { return Values_; }
     WordList& List(ListSide side) override { return side == ListSide::A ? ListA : ListB; }
 

@@ -340,10 +340,10 @@ private:
 
         // What the main window does when it starts.
         Settings main;
-        ReadSettingsFile((Dir_.Path() / "config.cfg").string(), main, 5);
+        ReadSettingsFile(FilePath(Dir_.Path() / "config.cfg"), main, 5);
         Sounds_ = main;
-        LoadWordFile(main.WordFileA, Trainer_.ListA);
-        LoadWordFile(main.WordFileB, Trainer_.ListB);
+        LoadWordFile(FilePath(main.WordFileA), Trainer_.ListA);
+        LoadWordFile(FilePath(main.WordFileB), Trainer_.ListB);
         if (!HasSettings_) {
             RowsA_.clear();
             RowsB_.clear();

@@ -104,7 +104,7 @@ TEST(ReadSettingsFile, MissingFileKeepsThePreviousValues)
 {
     TempDir dir;
     Settings settings = Previous;
-    EXPECT_FALSE(ReadSettingsFile((dir.Path() / "config.cfg").string(), settings, 5));
+    EXPECT_FALSE(ReadSettingsFile(FilePath(dir.Path() / "config.cfg"), settings, 5));
     EXPECT_EQ(settings, Previous);
 }
 
@@ -113,7 +113,7 @@ TEST(ReadSettingsFile, FolderKeepsThePreviousValues)
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "config.cfg");
     Settings settings = Previous;
-    EXPECT_FALSE(ReadSettingsFile((dir.Path() / "config.cfg").string(), settings, 5));
+    EXPECT_FALSE(ReadSettingsFile(FilePath(dir.Path() / "config.cfg"), settings, 5));
     EXPECT_EQ(settings, Previous);
 }
 
@@ -124,7 +124,7 @@ TEST(ReadSettingsFile, UnreadableFileKeepsThePreviousValues)
         const std::string path = dir.Write("config.cfg", Standard("\n"));
         std::filesystem::permissions(path, std::filesystem::perms::none);
         Settings settings = Previous;
-        EXPECT_FALSE(ReadSettingsFile(path, settings, 5));
+        EXPECT_FALSE(ReadSettingsFile(FilePath(path), settings, 5));
         EXPECT_EQ(settings, Previous);
     });
 }

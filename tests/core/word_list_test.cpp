@@ -145,8 +145,8 @@ TEST(LoadWordFile, AppendsWithoutClearing)
     const std::string path = dir.Write("a.txt", "one\ntwo\n");
     MemoryWordList list;
     list.Append("zero");
-    EXPECT_TRUE(LoadWordFile(path, list));
-    EXPECT_TRUE(LoadWordFile(path, list));
+    EXPECT_TRUE(LoadWordFile(FilePath(path), list));
+    EXPECT_TRUE(LoadWordFile(FilePath(path), list));
     EXPECT_THAT(RowsOf(list), ElementsAre("zero", "one", "two", "one", "two"));
 }
 
@@ -154,7 +154,7 @@ TEST(LoadWordFile, EmptyFileIsReadAndAddsNoRow)
 {
     TempDir dir;
     MemoryWordList list;
-    EXPECT_TRUE(LoadWordFile(dir.Write("empty.txt", ""), list));
+    EXPECT_TRUE(LoadWordFile(FilePath(dir.Write("empty.txt", "")), list));
     EXPECT_EQ(list.Count(), 0);
 }
 
@@ -170,7 +170,7 @@ TEST(LoadWordFile, FileThatCannotBeReadLeavesTheListAlone)
           fifo, std::string("/dev/zero")}) {
         MemoryWordList list;
         list.Append("kept");
-        EXPECT_FALSE(LoadWordFile(path, list)) << path;
+        EXPECT_FALSE(LoadWordFile(FilePath(path), list)) << path;
         EXPECT_THAT(RowsOf(list), ElementsAre("kept")) << path;
     }
 }
@@ -192,7 +192,7 @@ TEST(ReadWordFiles, GivesEachFileItsOwnRowsOrProblem)
     for (const Case& c : {Case{small, big, 2, 100'000}, Case{big, small, 100'000, 2},
                           Case{big, missing, 100'000, -1}, Case{missing, small, -1, 2},
                           Case{missing, missing, -1, -1}, Case{big, big, 100'000, 100'000}}) {
-        const std::array<Result<RowStore>, 2> rows = ReadWordFiles(c.A, c.B);
+        const std::array<Result<RowStore>, 2> rows = ReadWordFiles(FilePath(c.A), FilePath(c.B));
         const int expected[] = {c.RowsA, c.RowsB};
         for (std::size_t i = 0; i < 2; ++i) {
             const std::string& path = i == 0 ? c.A : c.B;
@@ -211,7 +211,7 @@ TEST(LoadWordFile, UnreadableFileLeavesTheListAlone)
         const std::string path = dir.Write("a.txt", "one\n");
         std::filesystem::permissions(path, std::filesystem::perms::none);
         MemoryWordList list;
-        EXPECT_FALSE(LoadWordFile(path, list));
+        EXPECT_FALSE(LoadWordFile(FilePath(path), list));
         EXPECT_EQ(list.Count(), 0);
     });
 }
@@ -222,7 +222,7 @@ TEST(LoadWordFile, SingleLineOfFiftyMegabytesIsOneRow)
     const std::string line(50u << 20, 'x');
     const std::string path = dir.Write("big.txt", line + "\r\nnext");
     MemoryWordList list;
-    LoadWordFile(path, list);
+    LoadWordFile(FilePath(path), list);
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Text(0).size(), line.size());
     EXPECT_EQ(list.Text(1), "next");
@@ -234,7 +234,7 @@ TEST(LoadWordFile, MillionLinesGiveMillionRows)
     std::string bytes;
     for (int i = 0; i < 1'000'000; ++i) bytes += "w" + std::to_string(i) + (i % 2 ? "\n" : "\r\n");
     MemoryWordList list;
-    LoadWordFile(dir.Write("many.txt", bytes), list);
+    LoadWordFile(FilePath(dir.Write("many.txt", bytes)), list);
     ASSERT_EQ(list.Count(), 1'000'000);
     EXPECT_EQ(list.Text(0), "w0");
     EXPECT_EQ(list.Text(999'999), "w999999");
@@ -256,7 +256,7 @@ TEST(LoadWordFile, LargeFileIsJudgedAsAWhole)
     };
     for (const auto& c : cases) {
         MemoryWordList list;
-        LoadWordFile(dir.Write("large.txt", plain + c.Tail), list);
+        LoadWordFile(FilePath(dir.Write("large.txt", plain + c.Tail)), list);
         ASSERT_EQ(list.Count(), 400'001) << c.Tail;
         EXPECT_EQ(list.Text(0), c.First);
         EXPECT_EQ(list.Text(400'000), c.Last);
@@ -270,7 +270,7 @@ TEST(LoadWordFile, BinaryFileGivesValidTextRows)
     std::string bytes(1 << 16, '\0');
     for (char& byte : bytes) byte = static_cast<char>(engine());
     MemoryWordList list;
-    LoadWordFile(dir.Write("binary.bin", bytes), list);
+    LoadWordFile(FilePath(dir.Write("binary.bin", bytes)), list);
     ASSERT_GT(list.Count(), 0);
     for (int i = 0; i < list.Count(); ++i) {
         const std::string row = list.Text(i);

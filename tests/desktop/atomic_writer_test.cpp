@@ -70,7 +70,7 @@ TEST(AtomicWriter, ReplacesTheFileAndKeepsItsPermissions)
     const std::string path = dir.Write("config.cfg", OldBytes);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    EXPECT_TRUE(AtomicWriter().WriteFile(path, NewBytes));
+    EXPECT_TRUE(AtomicWriter().WriteFile(FilePath(path), NewBytes));
     EXPECT_EQ(Contents(path), NewBytes);
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -82,7 +82,7 @@ TEST(AtomicWriter, CreatesAMissingFileReadableLikeAnyNewFile)
     TempDir dir;
     const fs::path path = dir.Path() / "config.cfg";
     const mode_t mask = ::umask(022);
-    const Result<void, WriteError> written = AtomicWriter().WriteFile(path, NewBytes);
+    const Result<void, WriteError> written = AtomicWriter().WriteFile(FilePath(path), NewBytes);
     ::umask(mask);
     EXPECT_TRUE(written) << written.Error().Text();
     EXPECT_EQ(Contents(path), NewBytes);
@@ -113,7 +113,7 @@ TEST_P(SaveFailureTest, SaysSoAndLeavesTheOldFile)
     FailingWriter writer;
     writer.FailWrite = c.FailWrite;
 
-    const Result<void, WriteError> written = writer.WriteFile(path.string(), NewBytes);
+    const Result<void, WriteError> written = writer.WriteFile(FilePath(path.string()), NewBytes);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Error().What, c.What);
     EXPECT_FALSE(written.Error().Reason.empty());
@@ -156,7 +156,7 @@ TEST(AtomicWriter, TargetThatIsAFolderIsLeftAlone)
     TempDir dir;
     fs::create_directory(dir.Path() / "words.txt");
     const Result<void, WriteError> written =
-        AtomicWriter().WriteFile((dir.Path() / "words.txt").string(), "a\n");
+        AtomicWriter().WriteFile(FilePath((dir.Path() / "words.txt").string()), "a\n");
     ASSERT_FALSE(written);
     EXPECT_NE(written.Error().Text().find("words.txt"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(dir.Path() / "words.txt"));
@@ -185,7 +185,7 @@ TEST(AtomicWriter, LinkStaysALinkToTheReplacedFile)
     TempDir dir;
     const std::string real = dir.Write("real.txt", "old\n");
     fs::create_symlink(real, dir.Path() / "link.txt");
-    EXPECT_TRUE(AtomicWriter().WriteFile((dir.Path() / "link.txt").string(), "new\n"));
+    EXPECT_TRUE(AtomicWriter().WriteFile(FilePath((dir.Path() / "link.txt").string()), "new\n"));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.txt"));
     EXPECT_EQ(Contents(real), "new\n");
 }
@@ -195,7 +195,7 @@ TEST(AtomicWriter, NewFileIsMadeOnlyWhereNothingIs)
     TempDir dir;
     const std::string made = (dir.Path() / "new.txt").string();
     const mode_t mask = ::umask(022);
-    const Result<void, WriteError> written = AtomicWriter().WriteNewFile(made, NewBytes);
+    const Result<void, WriteError> written = AtomicWriter().WriteNewFile(FilePath(made), NewBytes);
     ::umask(mask);
     EXPECT_TRUE(written) << written.Error().Text();
     EXPECT_EQ(Contents(made), NewBytes);
@@ -205,7 +205,7 @@ TEST(AtomicWriter, NewFileIsMadeOnlyWhereNothingIs)
     // A link to nowhere counts as a file there: the file it names is not made.
     fs::create_symlink(dir.Path() / "nowhere.txt", dir.Path() / "dangling.txt");
     for (const std::string& path : {there, (dir.Path() / "dangling.txt").string()}) {
-        const Result<void, WriteError> refused = AtomicWriter().WriteNewFile(path, NewBytes);
+        const Result<void, WriteError> refused = AtomicWriter().WriteNewFile(FilePath(path), NewBytes);
         ASSERT_FALSE(refused) << path;
         EXPECT_EQ(refused.Error().What, "is there already, so it was not replaced");
     }
@@ -293,9 +293,9 @@ TEST_P(PairWriteTest, StagesBothBeforeReplacingEither)
     TempDir dir;
     const std::string a = dir.Write("a.txt", "old a\n");
     const std::string b = dir.Write("b.txt", "old b\n");
-    std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    std::vector<FileToWrite> files{{FilePath(a), "new a\n", StampOf(FilePath(a))}, {FilePath(b), "new b\n", StampOf(FilePath(b))}};
     FailingCommitWriter writer;
-    if (c.Fault == "stage") files[1].Path = (dir.Path() / "gone" / "b.txt").string();
+    if (c.Fault == "stage") files[1].Path = FilePath(dir.Path() / "gone" / "b.txt");
     if (c.Fault == "changed") files[1].Expected->Size += 1;
     if (c.Fault != "stage" && c.Fault != "changed" && !c.Fault.empty())
         writer.FailCommitOf = c.Fault == "first commit" ? "a.txt" : "b.txt";
@@ -348,8 +348,8 @@ TEST(AtomicWriter, PutBackRemovesANewFileOnlyWhileItIsTheOneTheSaveMade)
         TempDir dir;
         const std::string a = (dir.Path() / "a.txt").string();
         const std::string b = dir.Write("b.txt", "old b\n");
-        const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)},
-                                             {b, "new b\n", StampOf(b)}};
+        const std::vector<FileToWrite> files{{FilePath(a), "new a\n", StampOf(FilePath(a))},
+                                             {FilePath(b), "new b\n", StampOf(FilePath(b))}};
         class Writer : public FailingCommitWriter {
         public:
             bool Meanwhile = false;
@@ -383,7 +383,7 @@ TEST(AtomicWriter, PutBackRemovesANewFileOnlyWhileItIsTheOneTheSaveMade)
 void SaveAsOrdinaryUser(const fs::path& path)
 {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
-    const Result<void, WriteError> written = AtomicWriter().WriteFile(path.string(), NewBytes);
+    const Result<void, WriteError> written = AtomicWriter().WriteFile(FilePath(path.string()), NewBytes);
     if (!written) std::fputs(written.Error().Text().c_str(), stderr);
     std::_Exit(written ? 1 : 0);
 }
@@ -413,11 +413,11 @@ TEST(AtomicWriterDeathTest, CrashBetweenWriteAndRenameLeavesTheOldFileWhole)
     FailingWriter writer;
     writer.CrashBeforeReplace = true;
 
-    EXPECT_EXIT((void)writer.WriteFile(path.string(), NewBytes), ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT((void)writer.WriteFile(FilePath(path.string()), NewBytes), ::testing::ExitedWithCode(7), "");
     EXPECT_EQ(Contents(path), OldBytes);
     // The crash leaves the complete new file and the save's note; the next
     // open finishes the save.
-    const std::string paths[] = {path.string()};
+    const FilePath paths[] = {FilePath(path.string())};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_EQ(recovery.Finished, std::vector<std::string>{path.string()});
     EXPECT_EQ(Contents(path), NewBytes);
@@ -466,8 +466,8 @@ TEST_P(KilledPairTest, IsAllOldOrAllNewAfterTheNextOpen)
         TempDir dir, other;
         const std::string a = dir.Write("a.txt", "old a\n");
         const std::string b = (GetParam() ? other : dir).Write("b.txt", "old b\n");
-        const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)},
-                                             {b, "new b\n", StampOf(b)}};
+        const std::vector<FileToWrite> files{{FilePath(a), "new a\n", StampOf(FilePath(a))},
+                                             {FilePath(b), "new b\n", StampOf(FilePath(b))}};
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -481,7 +481,7 @@ TEST_P(KilledPairTest, IsAllOldOrAllNewAfterTheNextOpen)
         const int code = WEXITSTATUS(status);
         ASSERT_TRUE(code == 0 || code == 7) << "step " << step << ": exit " << code;
 
-        const std::string paths[] = {a, b};
+        const FilePath paths[] = {FilePath(a), FilePath(b)};
         const Recovery recovery = AtomicWriter().Recover(paths);
         EXPECT_FALSE(recovery.Error) << "step " << step;
         const std::string both = Contents(a) + Contents(b);
@@ -539,7 +539,7 @@ TEST_P(SlowSaveTest, AnotherProgramsStartLeavesTheRunningSaveAlone)
     TempDir dir;
     const std::string a = dir.Write("a.txt", "old a\n");
     const std::string b = dir.Write("b.txt", "old b\n");
-    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    const std::vector<FileToWrite> files{{FilePath(a), "new a\n", StampOf(FilePath(a))}, {FilePath(b), "new b\n", StampOf(FilePath(b))}};
     int reached[2], resume[2];
     ASSERT_EQ(::pipe(reached), 0);
     ASSERT_EQ(::pipe(resume), 0);
@@ -558,7 +558,7 @@ TEST_P(SlowSaveTest, AnotherProgramsStartLeavesTheRunningSaveAlone)
     char byte = 0;
     ASSERT_EQ(::read(reached[0], &byte, 1), 1);
     // The second program starts while the first is still saving.
-    const std::string paths[] = {a, b};
+    const FilePath paths[] = {FilePath(a), FilePath(b)};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_TRUE(recovery.Finished.empty());
     EXPECT_TRUE(recovery.Removed.empty());
@@ -606,7 +606,7 @@ TEST(AtomicWriterWithoutLocks, AnotherProgramsStartLeavesTheRunningSaveAloneAndS
     TempDir dir;
     const std::string a = dir.Write("a.txt", "old a\n");
     const std::string b = dir.Write("b.txt", "old b\n");
-    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    const std::vector<FileToWrite> files{{FilePath(a), "new a\n", StampOf(FilePath(a))}, {FilePath(b), "new b\n", StampOf(FilePath(b))}};
     int reached[2], resume[2];
     ASSERT_EQ(::pipe(reached), 0);
     ASSERT_EQ(::pipe(resume), 0);
@@ -622,7 +622,7 @@ TEST(AtomicWriterWithoutLocks, AnotherProgramsStartLeavesTheRunningSaveAloneAndS
     }
     char byte = 0;
     ASSERT_EQ(::read(reached[0], &byte, 1), 1);
-    const std::string paths[] = {a, b};
+    const FilePath paths[] = {FilePath(a), FilePath(b)};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_TRUE(recovery.Finished.empty());
     EXPECT_TRUE(recovery.Removed.empty());
@@ -631,7 +631,7 @@ TEST(AtomicWriterWithoutLocks, AnotherProgramsStartLeavesTheRunningSaveAloneAndS
     EXPECT_EQ(recovery.Running[0].Path, (dir.Path() / ".a.txt.saving").string());
     EXPECT_NE(recovery.Running[0].Reason.find(std::to_string(child)), std::string::npos);
     EditLock lock;
-    EXPECT_TRUE(lock.Take(a));
+    EXPECT_TRUE(lock.Take(FilePath(a)));
     EXPECT_TRUE(lock.Unavailable());
     ASSERT_EQ(::write(resume[1], &byte, 1), 1);
     int status = 0;
@@ -649,7 +649,7 @@ TEST(AtomicWriterWithoutLocks, SaveWhoseProgramEndedIsFinished)
     const std::string a = dir.Write("a.txt", "old a\n");
     const std::string b = dir.Write("b.txt", "old b\n");
     KillBetweenTheRenames(a, b);
-    const std::string paths[] = {a, b};
+    const FilePath paths[] = {FilePath(a), FilePath(b)};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_TRUE(recovery.LocksUnavailable);
     EXPECT_TRUE(recovery.Running.empty());
@@ -681,17 +681,17 @@ TEST(AtomicWriterDeathTest, CopyKilledAtItsThirdLinkIsCleanedUpAtTheNextStart)
         KilledAtLink writer;
         writer.KillAt = 3;
         for (const char* name : {"english.txt", "german.txt", "right.wav"})
-            (void)writer.WriteNewFile((own / name).string(), "bytes\n");
+            (void)writer.WriteNewFile(FilePath((own / name).string()), "bytes\n");
         std::_Exit(0);
     };
     EXPECT_EXIT(copy(), ::testing::ExitedWithCode(7), "");
     ASSERT_EQ(Strays(own, {"english.txt", "german.txt"}).size(), 1u);
     // The copy made again replaces it; so does the next start in the folder.
-    ASSERT_TRUE(AtomicWriter().WriteNewFile((own / "right.wav").string(), "bytes\n"));
+    ASSERT_TRUE(AtomicWriter().WriteNewFile(FilePath((own / "right.wav").string()), "bytes\n"));
     EXPECT_TRUE(Strays(own, {"english.txt", "german.txt", "right.wav"}).empty());
     for (const char* name : {"english.txt", "german.txt", "right.wav"}) fs::remove(own / name);
     EXPECT_EXIT(copy(), ::testing::ExitedWithCode(7), "");
-    const std::string paths[] = {(own / "english.txt").string(), (own / "german.txt").string()};
+    const FilePath paths[] = {FilePath((own / "english.txt").string()), FilePath((own / "german.txt").string())};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_EQ(recovery.Removed.size(), 1u);
     EXPECT_FALSE(RecoveryText(recovery));
@@ -703,7 +703,7 @@ TEST(AtomicWriterDeathTest, CopyKilledAtItsThirdLinkIsCleanedUpAtTheNextStart)
 void SavePairInStickyFolder(const std::string& a, const std::string& b)
 {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
-    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    const std::vector<FileToWrite> files{{FilePath(a), "new a\n", StampOf(FilePath(a))}, {FilePath(b), "new b\n", StampOf(FilePath(b))}};
     const Result<void, WriteError> result = AtomicWriter().WriteFiles(files);
     if (!result) std::fputs(result.Error().Text().c_str(), stderr);
     std::_Exit(!result && result.Error().When == WriteError::Kind::NothingReplaced &&
@@ -750,7 +750,7 @@ TEST_P(HiddenFileTest, OnlyAStagedFileOfNoRunningSaveIsRemoved)
     const std::string b = dir.Write("german.txt", "b\n");
     dir.Write("config.cfg", OldBytes);
     dir.Write(c.File, "keep\n");
-    const std::string paths[] = {a, b};
+    const FilePath paths[] = {FilePath(a), FilePath(b)};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_TRUE(recovery.Finished.empty());
     EXPECT_EQ(fs::exists(dir.Path() / c.File), !c.Removed);
@@ -823,7 +823,7 @@ protected:
 // its new bytes, b.txt its old ones, the note and b.txt's staged file stay.
 void KillBetweenTheRenames(const std::string& a, const std::string& b)
 {
-    const std::vector<FileToWrite> files{{a, "new a\n", StampOf(a)}, {b, "new b\n", StampOf(b)}};
+    const std::vector<FileToWrite> files{{FilePath(a), "new a\n", StampOf(FilePath(a))}, {FilePath(b), "new b\n", StampOf(FilePath(b))}};
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -860,14 +860,14 @@ TEST_P(MendedAfterAKillTest, IsNotReplacedByTheKilledSave)
     const std::string b = dir.Write("b.txt", "old b\n");
     KillBetweenTheRenames(a, b);
     const auto time = fs::last_write_time(b);
-    ASSERT_TRUE(AtomicWriter().WriteFile(b, GetParam().Bytes));
+    ASSERT_TRUE(AtomicWriter().WriteFile(FilePath(b), GetParam().Bytes));
     if (GetParam().OldTime) fs::last_write_time(b, time);
     // The staged file of b.txt the note names.
     const std::string note = Contents(dir.Path() / ".a.txt.saving");
     const std::vector<std::string> staged{note.substr(note.find(".b.txt.vocora-save-"), 25)};
 
     // Started twice: nothing is lost by a start that cannot decide.
-    const std::string paths[] = {a, b};
+    const FilePath paths[] = {FilePath(a), FilePath(b)};
     for (int start = 0; start < 2; ++start) {
         const Recovery recovery = AtomicWriter().Recover(paths);
         EXPECT_TRUE(recovery.Finished.empty());
@@ -899,7 +899,7 @@ TEST(AtomicWriter, KilledSaveIsFinishedWhenNothingChangedSince)
     KillBetweenTheRenames(a, b);
     // Another program wrote the same bytes at another time: no words differ.
     fs::last_write_time(b, fs::last_write_time(b) + std::chrono::seconds(5));
-    const std::string paths[] = {a, b};
+    const FilePath paths[] = {FilePath(a), FilePath(b)};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_EQ(recovery.Finished, std::vector<std::string>{b});
     EXPECT_TRUE(recovery.Kept.empty());
@@ -933,7 +933,7 @@ TEST_P(NoteLeftAloneTest, IsNamedAndBothFilesStayAsTheyAre)
     dir.Write(".a.txt.saving", note);
     const std::vector<std::string> before = Strays(dir.Path(), {"a.txt", "b.txt"});
 
-    const std::string paths[] = {a, b};
+    const FilePath paths[] = {FilePath(a), FilePath(b)};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_TRUE(recovery.Finished.empty());
     EXPECT_TRUE(recovery.Removed.empty());
@@ -1014,7 +1014,7 @@ TEST(AtomicWriter, RecoverRenamesOnlyAFilesOwnStagedFile)
     const std::string a = dir.Write("a.txt", "a\n");
     const std::string other = dir.Write("other.txt", "other\n");
     dir.Write(".a.txt.saving", Note({{"a.txt", "other.txt"}}));
-    const std::string paths[] = {a};
+    const FilePath paths[] = {FilePath(a)};
     const Recovery recovery = AtomicWriter().Recover(paths);
     EXPECT_TRUE(recovery.Finished.empty());
     EXPECT_TRUE(recovery.Error);
@@ -1049,7 +1049,7 @@ TEST_P(CraftedNoteTest, RenamesNothingAndSaysSo)
     all.insert(all.end(), files.begin(), files.end());
     words.Write(".a.txt.saving", Note(all));
 
-    const std::string paths[] = {a};
+    const FilePath paths[] = {FilePath(a)};
     const Recovery recovery = AtomicWriter().Recover(paths);
     ASSERT_TRUE(recovery.Error);
     EXPECT_EQ(recovery.Error->Path, (words.Path() / ".a.txt.saving").string());
@@ -1136,7 +1136,7 @@ TEST_P(HostileNoteTest, IsLeftAloneWithAMessageNamingIt)
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::alarm(20);
-        const std::string paths[] = {a};
+        const FilePath paths[] = {FilePath(a)};
         const Recovery recovery = AtomicWriter().Recover(paths);
         const std::optional<std::string> text = RecoveryText(recovery);
         const bool named = recovery.LeftAlone.size() == 1 &&
@@ -1175,7 +1175,7 @@ TEST(AtomicWriter, WriteProtectedFileIsRefusedByName)
     TempDir dir;
     const std::string path = dir.Write("words.txt", "old\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const Result<void, WriteError> written = AtomicWriter().WriteFile(path, "new\n");
+    const Result<void, WriteError> written = AtomicWriter().WriteFile(FilePath(path), "new\n");
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Error().Path, path);
     EXPECT_EQ(written.Error().What, "is write-protected, so it was not replaced");
@@ -1190,16 +1190,16 @@ TEST(AtomicWriter, FileSwappedForALinkOfTheSameSizeAndTimeCountsAsChanged)
     TempDir dir;
     const std::string path = dir.Write("words.txt", "mine\n");
     const std::string elsewhere = dir.Write("elsewhere.txt", "keep\n");
-    const FileStamp opened = StampOf(path);
+    const FileStamp opened = StampOf(FilePath(path));
     // Same size, same time: only the name now leads to another file.
     fs::last_write_time(elsewhere, fs::last_write_time(path));
     fs::remove(path);
     fs::create_symlink(elsewhere, path);
-    ASSERT_EQ(StampOf(path).Size, opened.Size);
-    ASSERT_EQ(StampOf(path).ModifiedNanoseconds, opened.ModifiedNanoseconds);
+    ASSERT_EQ(StampOf(FilePath(path)).Size, opened.Size);
+    ASSERT_EQ(StampOf(FilePath(path)).ModifiedNanoseconds, opened.ModifiedNanoseconds);
 
-    EXPECT_NE(StampOf(path), opened);
-    const std::vector<FileToWrite> files{{path, "new\n", opened}};
+    EXPECT_NE(StampOf(FilePath(path)), opened);
+    const std::vector<FileToWrite> files{{FilePath(path), "new\n", opened}};
     const Result<void, WriteError> result = AtomicWriter().WriteFiles(files);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.Error().What, "was changed by another program");

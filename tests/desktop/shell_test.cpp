@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "qt_path.h"
 #include "shell.h"
 #include "shell_file_kind.h"
 
@@ -218,7 +219,7 @@ void ShellTest::opensTheStartupFileAsAFileUrl()
     QFETCH(QString, opened);
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
-    vocora::DesktopFileOpener().OpenFile(path.toStdString());
+    vocora::DesktopFileOpener().OpenFile(vocora::PathOf(path));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
     if (opened.isEmpty()) {

@@ -86,12 +86,15 @@ pids+=($!)
 # line into the log at once.
 log=$scratch/orca.log
 touch "$log"
-# Orca runs once for a user; another one, a real one or a test's, would
-# make this one end at once.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    fail "another Orca of this user is running; this test needs the only one"
-fi
-script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$log" </dev/null >/dev/null 2>&1 &
+# Orca ends at once when pgrep finds another Orca of the user anywhere (a
+# real one, or another run of this test). Everything this Orca meets is the
+# test's own, so it looks for others only in its own session, which
+# script(1) starts.
+mkdir "$scratch/bin"
+printf '#!/bin/sh\nexec /usr/bin/pgrep --session 0 "$@"\n' >"$scratch/bin/pgrep"
+chmod +x "$scratch/bin/pgrep"
+PATH=$scratch/bin:$PATH script --quiet --flush --command "exec orca --debug-file=/dev/tty" \
+    "$log" </dev/null >/dev/null 2>&1 &
 reader=$!
 orca=$reader
 
@@ -145,18 +148,23 @@ key() {
     xdotool key --clearmodifiers "$@"
 }
 type_text() { xdotool type --delay 20 -- "$1"; }
-# Tabs on until Orca names the control; at most 20 presses. After each
-# press it waits for what Orca says of the control it reached: the first
-# utterance after the echo of the key ("tab "), so that what it still had
-# to say of the control before is never taken for it.
-reached() { said | sed -n '/^tab $/,$p' | sed 1d | grep -m 1 '[^ ]$' || true; }
+# Tabs on until Orca's focus is on the control; at most 20 presses. After
+# each press it waits until Orca has taken its focus to the control reached,
+# as its debug file records ("Changing locusOfFocus from … to [role | name]"):
+# what it still says of a control before, or of a sentence said aloud, is
+# never taken for it.
+reached() {
+    tail -n +"$((mark + 1))" "$log" | tr -d '\r' |
+        sed -n -E 's/.*Changing locusOfFocus from .* to \[([^|]*) \| (.*)\]\. Notify.*/\2 \1/p' |
+        head -n 1
+}
 tab_to() {
     local here
     for _ in $(seq 20); do
         key Tab
-        local deadline=$((SECONDS + 20))
+        local deadline=$((SECONDS + 30))
         until here=$(reached) && [[ -n $here ]]; do
-            ((SECONDS < deadline)) || fail "Orca said nothing after Tab"
+            ((SECONDS < deadline)) || fail "Orca's focus did not move after Tab"
             sleep 0.1
         done
         if grep -E -q -- "$1" <<<"$here"; then

@@ -14,6 +14,7 @@
 #include "wav_builder.h"
 #include "wav_file.h"
 
+using vocora::FilePath;
 using vocora::WavPlayer;
 using vocora::testing::SquareWav;
 
@@ -124,7 +125,7 @@ void SoundPlaybackTest::playsTheWholeFile()
     int beeps = 0;
     WavPlayer player([&beeps] { ++beeps; });
     QSignalSpy finished(&player, &WavPlayer::Finished);
-    player.PlayFile(path.toStdString());
+    player.PlayFile(FilePath(path.toStdString()));
     QVERIFY(finished.wait(10000));
     // The recording goes on until a quarter of a second of silence follows the cue.
     QTRY_VERIFY_WITH_TIMEOUT(recorder.LastLoud(8000) >= 0 &&
@@ -152,9 +153,9 @@ void SoundPlaybackTest::newCueStopsTheOneBefore()
     QVERIFY(recorder.Start());
     WavPlayer player([] {});
     QSignalSpy finished(&player, &WavPlayer::Finished);
-    player.PlayFile(longCue.toStdString());
+    player.PlayFile(FilePath(longCue.toStdString()));
     QTRY_VERIFY_WITH_TIMEOUT(recorder.FirstLoud(20000) >= 0, 5000);
-    player.PlayFile(shortCue.toStdString());
+    player.PlayFile(FilePath(shortCue.toStdString()));
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(recorder.Samples() - recorder.LastLoud(5000) > RecordRate / 4, 5000);
@@ -180,7 +181,7 @@ void SoundPlaybackTest::everyCueOfALongRunPlays()
     WavPlayer player([&beeps] { ++beeps; });
     QSignalSpy finished(&player, &WavPlayer::Finished);
     for (int cue = 1; cue <= 8; ++cue) {
-        player.PlayFile(path.toStdString());
+        player.PlayFile(FilePath(path.toStdString()));
         QVERIFY2(QTest::qWaitFor([&] { return finished.count() == cue; }, 5000),
                  qPrintable(QStringLiteral("cue %1 did not end").arg(cue)));
         QTest::qWait(300);
@@ -203,9 +204,9 @@ void SoundPlaybackTest::rateNoDeviceTakesBeepsAndTheNextCuePlays()
     int beeps = 0;
     WavPlayer player([&beeps] { ++beeps; });
     QSignalSpy finished(&player, &WavPlayer::Finished);
-    player.PlayFile(slow.toStdString());
+    player.PlayFile(FilePath(slow.toStdString()));
     QCOMPARE(beeps, 1);
-    player.PlayFile(good.toStdString());
+    player.PlayFile(FilePath(good.toStdString()));
     QVERIFY(finished.wait(10000));
     QCOMPARE(beeps, 1);
 }
@@ -227,14 +228,14 @@ void SoundPlaybackTest::soundServerRestartedDuringACue()
     int beeps = 0;
     WavPlayer player([&beeps] { ++beeps; });
     QSignalSpy finished(&player, &WavPlayer::Finished);
-    player.PlayFile(longCue.toStdString());
+    player.PlayFile(FilePath(longCue.toStdString()));
     QTest::qWait(300);
     QVERIFY(control("stop"));
     // The cue that lost its server ends in a beep, and so does every cue
     // while there is none.
     QTRY_COMPARE_WITH_TIMEOUT(beeps, 1, 5000);
     QVERIFY(!player.IsPlaying());
-    player.PlayFile(shortCue.toStdString());
+    player.PlayFile(FilePath(shortCue.toStdString()));
     QTRY_COMPARE_WITH_TIMEOUT(beeps, 2, 5000);
 
     QVERIFY(control("start"));
@@ -243,14 +244,14 @@ void SoundPlaybackTest::soundServerRestartedDuringACue()
     // the ones after it.
     bool played = false;
     for (int attempt = 0; attempt < 20 && !played; ++attempt) {
-        player.PlayFile(shortCue.toStdString());
+        player.PlayFile(FilePath(shortCue.toStdString()));
         (void)QTest::qWaitFor([&] { return !player.IsPlaying(); }, 5000);
         played = finished.count() == 1;
         if (!played) QTest::qWait(500);
     }
     QVERIFY2(played, "no cue played after the sound server came back");
     for (int cue = 2; cue <= 4; ++cue) {
-        player.PlayFile(shortCue.toStdString());
+        player.PlayFile(FilePath(shortCue.toStdString()));
         QVERIFY(QTest::qWaitFor([&] { return finished.count() == cue; }, 5000));
     }
 }

@@ -9,6 +9,7 @@
 #include "fake_services.h"
 
 using vocora::DeferredSounds;
+using vocora::FilePath;
 using vocora::SoundService;
 using vocora::testing::CallLog;
 using vocora::testing::RecordingSounds;
@@ -63,7 +64,7 @@ void DeferredSoundsTest::theChimeWaitsForTheFirstFrame()
                                      QStringLiteral("sound resource :/sounds/startup.wav")}));
     QVERIFY(painted);
     // Once loaded, every cue goes straight to the player.
-    sounds.PlayFile("right.wav");
+    sounds.PlayFile(FilePath("right.wav"));
     sounds.Stop();
     QCOMPARE(log.Calls.mid(2), QStringList({QStringLiteral("sound file right.wav"),
                                             QStringLiteral("sound stop")}));
@@ -78,7 +79,7 @@ void DeferredSoundsTest::aCueBeforeTheFirstFrameLoadsThePlayerAtOnce()
     sounds.PlayResource(QStringLiteral(":/sounds/startup.wav"));
     // An answer checked before the frame: its cue plays, and the chime it
     // would have stopped does not follow it.
-    sounds.PlayFile("wrong.wav");
+    sounds.PlayFile(FilePath("wrong.wav"));
     QCOMPARE(log.Calls, QStringList({QStringLiteral("load"), QStringLiteral("sound file wrong.wav")}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -105,7 +106,7 @@ void DeferredSoundsTest::withoutAPlayerEveryCueStillReturns()
     // The desktop's beep stands in for every cue, as for a cue that cannot be played.
     sounds.PlayResource(QStringLiteral(":/sounds/startup.wav"));
     QVERIFY(sounds.Loaded());
-    sounds.PlayFile("missing.wav");
+    sounds.PlayFile(FilePath("missing.wav"));
     sounds.Stop();
 }
 

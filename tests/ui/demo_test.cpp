@@ -46,7 +46,7 @@ void DemoTest::startupLineIsJustItsLabel()
 void DemoTest::settingsNameTheDemoFiles()
 {
     vocora::Settings settings;
-    vocora::ReadSettingsFile(Path("config.cfg"), settings, 5);
+    vocora::ReadSettingsFile(vocora::FilePath(Path("config.cfg")), settings, 5);
     QCOMPARE(settings.WordFileA, std::string("english.txt"));
     QCOMPARE(settings.WordFileB, std::string("german.txt"));
     QCOMPARE(settings.RightSound, std::string("right.wav"));
@@ -57,8 +57,8 @@ void DemoTest::settingsNameTheDemoFiles()
 void DemoTest::listsPairUpWithLettersBeyondAscii()
 {
     vocora::MemoryWordList english, german;
-    vocora::LoadWordFile(Path("english.txt"), english);
-    vocora::LoadWordFile(Path("german.txt"), german);
+    vocora::LoadWordFile(vocora::FilePath(Path("english.txt")), english);
+    vocora::LoadWordFile(vocora::FilePath(Path("german.txt")), german);
     QVERIFY(english.Count() >= 100);
     QCOMPARE(german.Count(), english.Count());
     int beyondAscii = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop_fakes.h"
+#include "qt_path.h"
 #include "scripted_random.h"
 #include "shell.h"
 #include "sound_player.h"
@@ -22,9 +23,9 @@ namespace vocora::testing {
 class RecordingSounds final : public SoundService {
 public:
     explicit RecordingSounds(CallLog& log) : Log_(log) {}
-    void PlayFile(const std::string& path) override
+    void PlayFile(const FilePath& path) override
     {
-        Log_.Add(QStringLiteral("sound file %1").arg(QString::fromStdString(path)));
+        Log_.Add(QStringLiteral("sound file %1").arg(QtPath(path)));
     }
     void PlayResource(const QString& resource) override
     {
@@ -39,9 +40,9 @@ private:
 class RecordingFiles final : public FileOpener {
 public:
     explicit RecordingFiles(CallLog& log) : Log_(log) {}
-    void OpenFile(const std::string& path) override
+    void OpenFile(const FilePath& path) override
     {
-        Log_.Add(QStringLiteral("open %1").arg(QString::fromStdString(path)));
+        Log_.Add(QStringLiteral("open %1").arg(QtPath(path)));
     }
 
 private:

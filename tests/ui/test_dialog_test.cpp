@@ -252,18 +252,22 @@ void TestDialogTest::eachQuestionIsSpokenWithItsPlace()
     QCOMPARE(QApplication::focusWidget(), answer);
     QCOMPARE(spoken.Said(),
              QStringLiteral("Your answer|Question: house. Answer from list B. 1 of 3."));
+    // A right answer shows no message, and the next question is said aloud
+    // where the keyboard stays; after a wrong one and after the results the
+    // keyboard comes back from the message and reads the field, and nothing
+    // is said twice.
     const QStringList heard[] = {
-        {"Haus", "Question: tree. Answer from list B. 2 of 3."},
-        {"Katze", "Question: dog. Answer from list B. 3 of 3."},
-        {"Hund", "No question. Press Start! to begin the test."},
+        {"Haus", "Question: tree. Answer from list B. 2 of 3.", "aloud"},
+        {"Katze", "Question: dog. Answer from list B. 3 of 3.", "read"},
+        {"Hund", "No question. Press Start! to begin the test.", "read"},
     };
     for (const QStringList& step : heard) {
         spoken.Clear();
         QTest::keyClicks(answer, step[0]);
         QTest::keyClick(answer, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), answer);
-        QCOMPARE(spoken.Announced(), QStringList{step[1]});
-        // Where the keyboard comes back to the field, it is read so too.
+        QCOMPARE(spoken.Announced(),
+                 step[2] == QLatin1String("aloud") ? QStringList{step[1]} : QStringList());
         QCOMPARE(spoken.Said(), QStringLiteral("Your answer|") + step[1]);
     }
 }

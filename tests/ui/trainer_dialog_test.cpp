@@ -841,8 +841,8 @@ void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("focused");
     QTest::addColumn<QString>("said");
-    // What is said aloud where the keyboard stays on a control other than a
-    // list's row.
+    // What is said aloud last where the keyboard stays on a control other
+    // than a list's row; nothing after a verdict's message.
     QTest::addColumn<QString>("heard");
     // Every draw gives row 0: "house", answered "Haus". A mouse pick moves
     // the keyboard to the answer, which a screen reader hears by itself.
@@ -864,7 +864,7 @@ void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs_data()
         << "click listA 1;type Baum"
         << "answerEdit"
         << "Your answer|Question: house. Answer from list B. Right answers: 1. Wrong answers: 0."
-        << "Question: house. Answer from list B. Right answers: 1. Wrong answers: 0.";
+        << "";
     QTest::newRow("right_answer_with_the_keyboard_in_the_list")
         << "key listA Down;fill Baum;enter"
         << "listA/1"
@@ -874,7 +874,7 @@ void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs_data()
         << "click listA 1;type Hund"
         << "answerEdit"
         << "Your answer|Question: tree. Answer from list B. Right answers: 0. Wrong answers: 1."
-        << "Question: tree. Answer from list B. Right answers: 0. Wrong answers: 1.";
+        << "";
     QTest::newRow("click_on_the_highlighted_partner")
         << "click listA 1;click listB 1"
         << "listB/1"
@@ -883,7 +883,7 @@ void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs_data()
     QTest::newRow("ok_keeps_the_keyboard") << "click listA 1;type Haus;press okButton"
                                            << "okButton"
                                            << "OK|Question: tree. Answer from list B."
-                                           << "Question: tree. Answer from list B. Right answers: 0. Wrong answers: 2.";
+                                           << "";
     QTest::newRow("hide_says_its_new_text") << "click listA 1;press toggleBButton"
                                             << "toggleBButton"
                                             << "Show|Hides or shows List B"
@@ -915,10 +915,11 @@ void TrainerDialogTest::questionIsSpokenWhereTheKeyboardIs()
         QCOMPARE(spoken.Focused().last(), focused);
     } else {
         // A reader told that a control it has is focused says nothing; the
-        // change is said aloud, and the keyboard stays where it is.
+        // change is said aloud, and the keyboard stays where it is. After a
+        // verdict's message the keyboard comes back and reads the control,
+        // and nothing is said twice.
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-        QVERIFY(!spoken.Announced().isEmpty());
-        QCOMPARE(spoken.Announced().last(), heard);
+        QCOMPARE(spoken.Announced().isEmpty() ? QString() : spoken.Announced().last(), heard);
     }
     QCOMPARE(spoken.Said(), said);
 }

@@ -39,6 +39,9 @@ installed=$(find "$drive/users" -path '*/AppData/Local/Programs/Vocora' -print -
 # The licence notices go with the programs, as in the zip.
 [[ -s "$installed/LICENCES.txt" && -s "$installed/licences/Qt.txt" && -s "$installed/licences/LGPL-3.txt" ]] ||
     fail "the install lacks its licence notices: $(ls "$installed" 2>&1)"
+# The uninstaller the install wrote shows Vocora's icon, as the programs do.
+python3 "$here/packaged_programs_test.py" --icons "$installed/uninstall.exe" ||
+    fail "the uninstaller's icon is not Vocora's"
 shortcut=$(find "$drive/users" -path '*Start Menu/Programs/Vocora.lnk' -print -quit)
 [[ -n "$shortcut" ]] || fail "no Start-menu entry"
 [[ "$(menus)" == "$menus_before" ]] ||

@@ -6,8 +6,10 @@ shows, its icon at every size Windows asks for, and for the launcher no
 ICU among its DLLs; and beside them the
 licence notices of every DLL shipped.
 Reads the zip as it is, with Python's standard library only; the icon of
-each further program named, the installer's, too.
-    packaged_programs_test.py ZIP [PROGRAM...]"""
+each further program named, the installer's, too. With --icons, only the
+icons of the programs named (the installed uninstaller's).
+    packaged_programs_test.py ZIP [PROGRAM...]
+    packaged_programs_test.py --icons PROGRAM..."""
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -250,14 +252,27 @@ def check_notices(archive, top):
         failures.append("LICENCES.txt holds a placeholder left unfilled")
 
 
-def main():
-    # The installer (and the uninstaller it writes) shows the same icon.
-    for setup in sys.argv[2:]:
-        with open(setup, "rb") as program:
+def check_icons_of(paths):
+    for path in paths:
+        with open(path, "rb") as program:
             try:
-                check_icons(setup.rsplit("/", 1)[-1], Image(program.read()))
+                check_icons(path.rsplit("/", 1)[-1], Image(program.read()))
             except (ValueError, struct.error) as error:
-                fail(setup, f"cannot be read: {error}")
+                fail(path, f"cannot be read: {error}")
+
+
+def report():
+    for failure in failures:
+        print("FAIL", failure)
+    return 1 if failures else 0
+
+
+def main():
+    if sys.argv[1] == "--icons":
+        check_icons_of(sys.argv[2:])
+        return report()
+    # The installer shows the same icon as the programs.
+    check_icons_of(sys.argv[2:])
     archive = zipfile.ZipFile(sys.argv[1])
     names = archive.namelist()
     programs = {name.split("/", 1)[1]: name for name in names
@@ -272,9 +287,7 @@ def main():
         else:
             print(f"{program}: checked")
     check_notices(archive, names[0].split("/", 1)[0])
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

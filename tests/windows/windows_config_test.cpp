@@ -1,12 +1,18 @@
 // config.exe's checks on Windows: a value names its file in UTF-8, whatever
-// script the name is in and whatever the ANSI code page holds.
+// script the name is in and whatever the ANSI code page holds. And how it
+// writes config.cfg there: a new file with CR LF, a file in Windows-1252 kept
+// in it while the values fit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "checks.h"
+#include "config_file.h"
+#include "file_path.h"
+#include "settings.h"
 #include "temp_dir.h"
 
 namespace {
@@ -48,6 +54,59 @@ TEST(CheckStartupFile, SaysWhenTheFileIsAProgram)
     EXPECT_EQ(program.Text, "This is a program: Vocora asks before it runs it at start.");
     EXPECT_EQ(vocora::config::CheckStartupFile(dir.Path(), WordsValue).Level,
               vocora::config::Verdict::Fine);
+}
+
+// Written by an older program: "für" and "Wörter" in Windows-1252.
+const std::string OldConfig =
+    "Vokabeln f\xfcr\r\nWord file A:W\xf6rter.txt\r\nWord file B:b.txt\r\n"
+    "Right sound:\r\nWrong sound:\r\nStartup file:   \r\n";
+
+vocora::Settings ReadBack(const std::string& bytes)
+{
+    TempDir dir;
+    std::ofstream(dir.Path() / "config.cfg", std::ios::binary) << bytes;
+    vocora::Settings read;
+    EXPECT_TRUE(vocora::ReadSettingsFile(vocora::FilePath(dir.Path() / "config.cfg"), read,
+                                         vocora::config::FieldCount));
+    return read;
+}
+
+TEST(ComposeConfig, ANewFileGetsCrLf)
+{
+    const vocora::config::Composed composed =
+        vocora::config::ComposeConfig(std::nullopt, {"a.txt", "b.txt", "", "", ""});
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(*composed,
+              "Vocora settings\r\nWord file A:a.txt\r\nWord file B:b.txt\r\n"
+              "Right sound:\r\nWrong sound:\r\nStartup file:   \r\n");
+}
+
+TEST(ComposeConfig, AWindows1252FileStaysSoWhenTheValueFits)
+{
+    vocora::Settings values = vocora::config::LoadValues(OldConfig);
+    EXPECT_EQ(values.WordFileA, "W\xc3\xb6rter.txt");
+    values.WordFileB =
+        "Fran\xc3\xa7"
+        "ais.txt";
+    EXPECT_EQ(vocora::config::FirstValueOutsideEncoding(OldConfig, values), std::nullopt);
+    const vocora::config::Composed composed = vocora::config::ComposeConfig(OldConfig, values);
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(*composed,
+              "Vokabeln f\xfcr\r\nWord file A:W\xf6rter.txt\r\nWord file B:Fran\xe7"
+              "ais.txt\r\nRight sound:\r\nWrong sound:\r\nStartup file:   \r\n");
+    EXPECT_EQ(ReadBack(*composed), values);
+}
+
+TEST(ComposeConfig, AValueOutsideWindows1252MakesTheFileUtf8)
+{
+    vocora::Settings values = vocora::config::LoadValues(OldConfig);
+    values.WordFileB = WordsValue;
+    EXPECT_EQ(vocora::config::FirstValueOutsideEncoding(OldConfig, values),
+              vocora::config::Field::WordFileB);
+    const vocora::config::Composed composed = vocora::config::ComposeConfig(OldConfig, values);
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(composed->substr(0, 12), "Vokabeln f\xc3\xbc");
+    EXPECT_EQ(ReadBack(*composed), values);
 }
 
 }  // namespace

@@ -6,22 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "atomic_writer.h"
+#include "file_path.h"
 #include "file_read.h"
-#include "native_path.h"
 #include "settings.h"
 #include "temp_dir.h"
+#include "wide_text.h"
 
 namespace {
 
 using vocora::AtomicWriter;
+using vocora::FilePath;
 using vocora::FileToWrite;
-using vocora::NativePath;
-using vocora::PathText;
 using vocora::testing::Contents;
 using vocora::testing::TempDir;
 
@@ -29,10 +31,10 @@ using vocora::testing::TempDir;
 std::string MakeFileIn(const TempDir& dir, const std::string& folder, const std::string& name,
                        const std::string& bytes)
 {
-    const std::filesystem::path place = dir.Path() / NativePath(folder);
+    const std::filesystem::path place = dir.Path() / FilePath(folder).Native();
     std::filesystem::create_directories(place);
-    vocora::testing::Put(place / NativePath(name), bytes);
-    return PathText(place / NativePath(name));
+    vocora::testing::Put(place / FilePath(name).Native(), bytes);
+    return FilePath(place / FilePath(name).Native()).Utf8();
 }
 
 class NamesTest : public ::testing::TestWithParam<const char*> {};
@@ -43,21 +45,21 @@ TEST_P(NamesTest, OpenSaveAndStamp)
     const std::string name = GetParam();
     const std::string a = MakeFileIn(dir, name, name + ".txt", "one\r\n");
     const std::string b = MakeFileIn(dir, name, name + " 2.txt", "eins\r\n");
-    ASSERT_EQ(vocora::ReadWholeFile(a).ValueOr(""), "one\r\n");
+    ASSERT_EQ(vocora::ReadWholeFile(vocora::FilePath(a)).ValueOr(""), "one\r\n");
 
-    const vocora::FileStamp before = vocora::StampOf(a);
+    const vocora::FileStamp before = vocora::StampOf(FilePath(a));
     EXPECT_TRUE(before.Exists);
     EXPECT_EQ(before.Size, 5u);
-    EXPECT_EQ(vocora::StampOf(a), before);
+    EXPECT_EQ(vocora::StampOf(FilePath(a)), before);
 
     AtomicWriter writer;
-    const FileToWrite files[] = {{a, "two\r\n", before}, {b, "zwei\r\n", std::nullopt}};
+    const FileToWrite files[] = {{FilePath(a), "two\r\n", before}, {FilePath(b), "zwei\r\n", std::nullopt}};
     const vocora::Result<void, vocora::WriteError> result = writer.WriteFiles(files);
     ASSERT_TRUE(result.Ok()) << result.Error().Text();
-    EXPECT_EQ(vocora::ReadWholeFile(a).ValueOr(""), "two\r\n");
-    EXPECT_EQ(vocora::ReadWholeFile(b).ValueOr(""), "zwei\r\n");
-    EXPECT_NE(vocora::StampOf(a), before);
-    EXPECT_EQ(vocora::testing::Strays(dir.Path() / NativePath(name),
+    EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(a)).ValueOr(""), "two\r\n");
+    EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(b)).ValueOr(""), "zwei\r\n");
+    EXPECT_NE(vocora::StampOf(FilePath(a)), before);
+    EXPECT_EQ(vocora::testing::Strays(dir.Path() / FilePath(name).Native(),
                                       {name + ".txt", name + " 2.txt"}),
               std::vector<std::string>());
 }
@@ -105,15 +107,15 @@ TEST(SettingsValue, OldConfigOpensItsFile)
     ansi.replace(ansi.find(umlaut), umlaut.size(), "\xF6");
     const std::string config = dir.Write("config.cfg", "Vocora\r\nWord file A:" + ansi + "\r\n");
     vocora::Settings settings;
-    ASSERT_TRUE(vocora::ReadSettingsFile(config, settings, 1));
-    EXPECT_EQ(vocora::ReadWholeFile(settings.WordFileA).ValueOr(""), "Haus\r\n");
+    ASSERT_TRUE(vocora::ReadSettingsFile(vocora::FilePath(config), settings, 1));
+    EXPECT_EQ(vocora::ReadWholeFile(vocora::FilePath(settings.WordFileA)).ValueOr(""), "Haus\r\n");
 }
 
 // Holds a file open with no sharing, as an editor or a scanner may.
 class Holder {
 public:
     explicit Holder(const std::string& path)
-        : File_(::CreateFileW(vocora::WideText(path).c_str(), GENERIC_READ, 0, nullptr,
+        : File_(::CreateFileW(FilePath(path).Native().c_str(), GENERIC_READ, 0, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
     {
     }
@@ -134,7 +136,7 @@ protected:
     TempDir Dir;
     std::string A = Dir.Write("english.txt", "old a\r\n");
     std::string B = Dir.Write("german.txt", "old b\r\n");
-    FileToWrite Files[2] = {{A, "new a\r\n", std::nullopt}, {B, "new b\r\n", std::nullopt}};
+    FileToWrite Files[2] = {{FilePath(A), "new a\r\n", std::nullopt}, {FilePath(B), "new b\r\n", std::nullopt}};
 };
 
 TEST_F(WriterTest, HeldFileStopsTheSaveBeforeAnyReplace)
@@ -172,10 +174,10 @@ TEST_F(WriterTest, FileHeldForAMomentIsSavedAfterARetry)
 
 TEST_F(WriterTest, ReadOnlyFileIsNotReplaced)
 {
-    ASSERT_TRUE(::SetFileAttributesW(vocora::WideText(B).c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(::SetFileAttributesW(FilePath(B).Native().c_str(), FILE_ATTRIBUTE_READONLY));
     AtomicWriter writer;
     const vocora::Result<void, vocora::WriteError> result = writer.WriteFiles(Files);
-    ::SetFileAttributesW(vocora::WideText(B).c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::SetFileAttributesW(FilePath(B).Native().c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_FALSE(result.Ok());
     EXPECT_NE(result.Error().Text().find("write-protected"), std::string::npos);
     EXPECT_EQ(Contents(A), "old a\r\n");
@@ -203,18 +205,18 @@ TEST(KilledSave, RecoveryFinishesASaveKilledBetweenRenames)
         std::filesystem::temp_directory_path() / "vocora-killed-save-test";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const std::string a = PathText(folder / "english.txt");
-    const std::string b = PathText(folder / "german.txt");
+    const std::string a = FilePath(folder / "english.txt").Utf8();
+    const std::string b = FilePath(folder / "german.txt").Utf8();
     vocora::testing::Put(folder / "english.txt", "old a\r\n");
     vocora::testing::Put(folder / "german.txt", "old b\r\n");
-    const FileToWrite files[] = {{a, "new a\r\n", std::nullopt}, {b, "new b\r\n", std::nullopt}};
+    const FileToWrite files[] = {{FilePath(a), "new a\r\n", std::nullopt}, {FilePath(b), "new b\r\n", std::nullopt}};
     EXPECT_EXIT((void)KilledAfterFirstRename().WriteFiles(files), ::testing::ExitedWithCode(3),
                 "");
     ASSERT_EQ(Contents(a), "new a\r\n");
     ASSERT_EQ(Contents(b), "old b\r\n");
 
     AtomicWriter writer;
-    const std::string paths[] = {a, b};
+    const FilePath paths[] = {FilePath(a), FilePath(b)};
     const vocora::Recovery recovery = writer.Recover(paths);
     EXPECT_FALSE(recovery.Error);
     EXPECT_EQ(recovery.Finished, std::vector<std::string>{b});
@@ -227,13 +229,68 @@ TEST(KilledSave, RecoveryFinishesASaveKilledBetweenRenames)
 TEST_F(WriterTest, NewFileIsNotWrittenOverAnExistingOne)
 {
     AtomicWriter writer;
-    const vocora::Result<void, vocora::WriteError> written = writer.WriteNewFile(A, "other");
+    const vocora::Result<void, vocora::WriteError> written = writer.WriteNewFile(FilePath(A), "other");
     ASSERT_FALSE(written);
     EXPECT_NE(written.Error().Text().find("is there already"), std::string::npos);
     EXPECT_EQ(Contents(A), "old a\r\n");
-    const std::string fresh = PathText(Dir.Path() / NativePath("\xE5\x8D\x98\xE8\xAA\x9E.txt"));
+    const FilePath fresh = FilePath(Dir.Path()) / FilePath("\xE5\x8D\x98\xE8\xAA\x9E.txt");
     EXPECT_TRUE(writer.WriteNewFile(fresh, "new"));
     EXPECT_EQ(vocora::ReadWholeFile(fresh).ValueOr(""), "new");
 }
+
+// Windows' own words for an error, straight from the system, in the
+// language Windows answers the test in.
+std::string WindowsText(DWORD code)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text(buffer ? buffer : L"", buffer ? length : 0);
+    ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L'.'))
+        text.pop_back();
+    return vocora::Utf8OfWide(text);
+}
+
+struct RefusedCase {
+    const char* Name;
+    bool ReadOnly;  // else held open by another program
+    DWORD Code;
+};
+
+class RefusedSaveMessage : public ::testing::TestWithParam<RefusedCase> {};
+
+// A name as Qt's file dialog gives it, "C:/.../german.txt", is shown the
+// way Windows users read it, with the system's reason in Windows' words.
+TEST_P(RefusedSaveMessage, ShowsBackslashesAndWindowsReason)
+{
+    TempDir dir;
+    const std::string native = MakeFileIn(dir, "\xC3\x9C" "bungen", "german.txt", "old\r\n");
+    std::string fromQt = native;
+    std::replace(fromQt.begin(), fromQt.end(), '\\', '/');
+    std::optional<Holder> held;
+    if (GetParam().ReadOnly)
+        ASSERT_TRUE(::SetFileAttributesW(FilePath(native).Native().c_str(), FILE_ATTRIBUTE_READONLY));
+    else
+        ASSERT_TRUE(held.emplace(native).Holds());
+    const vocora::Result<void, vocora::WriteError> result =
+        AtomicWriter().WriteFile(FilePath(fromQt), "new\r\n");
+    ::SetFileAttributesW(FilePath(native).Native().c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_FALSE(result);
+    const std::string text = result.Error().Text();
+    EXPECT_EQ(text.rfind("C:\\", 0), 0u) << text;
+    EXPECT_NE(text.find("\\\xC3\x9C" "bungen\\german.txt: "), std::string::npos) << text;
+    EXPECT_EQ(text.find('/'), std::string::npos) << text;
+    const std::string reason = WindowsText(GetParam().Code);
+    ASSERT_FALSE(reason.empty());
+    EXPECT_NE(text.find(": " + reason), std::string::npos) << text << " | " << reason;
+    EXPECT_EQ(text.find("Permission denied"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedSaveMessage,
+                         ::testing::Values(RefusedCase{"read_only", true, ERROR_ACCESS_DENIED},
+                                           RefusedCase{"held", false, ERROR_SHARING_VIOLATION}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdlib>
 
-#include "native_path.h"
+#include "file_path.h"
 #include "shell_file_kind.h"
 #include "temp_dir.h"
 
@@ -34,7 +34,7 @@ class KindTest : public ::testing::TestWithParam<KindCase> {};
 TEST_P(KindTest, OfAFileInTheFolder)
 {
     TempDir dir;
-    vocora::testing::Put(dir.Path() / vocora::NativePath(GetParam().Made), "x");
+    vocora::testing::Put(dir.Path() / vocora::FilePath(GetParam().Made).Native(), "x");
     const QString folder = QString::fromStdWString(dir.Path().wstring());
     const QString asked = QString::fromUtf8(GetParam().Asked);
     // As the main window asks it, relative to the folder Vocora runs in,

@@ -51,7 +51,7 @@ protected:
 TEST_F(SoundTest, FileCueIsTheSystemsOwnCall)
 {
     vocora::WavPlayer player([this] { ++Beeps; });
-    player.PlayFile("C:\\W\xC3\xB6rter\\\xE5\x8D\x98\xE8\xAA\x9E.wav");
+    player.PlayFile(vocora::FilePath("C:\\W\xC3\xB6rter\\\xE5\x8D\x98\xE8\xAA\x9E.wav"));
     ASSERT_FALSE(Calls.empty());
     EXPECT_EQ(Calls.back().Name, L"C:\\W\u00F6rter\\\u5358\u8A9E.wav");
     EXPECT_EQ(Calls.back().Flags, unsigned{SND_FILENAME | SND_ASYNC});

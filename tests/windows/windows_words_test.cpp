@@ -6,7 +6,7 @@
 
 #include <QLocale>
 
-#include "native_path.h"
+#include "file_path.h"
 #include "pair_model.h"
 #include "temp_dir.h"
 #include "word_file.h"
@@ -22,8 +22,17 @@ TEST(NewWordFile, GetsCrLf)
 {
     TempDir dir;
     const vocora::words::WordFile file =
-        vocora::words::OpenWordFile(vocora::PathText(dir.Path() / "new.txt"));
+        vocora::words::OpenWordFile(vocora::FilePath(dir.Path() / "new.txt"));
     ASSERT_FALSE(file.Exists);
+    EXPECT_EQ(vocora::words::EncodeRows({"house", "tree"}, file.Format).ValueOr(std::string()),
+              "house\r\ntree\r\n");
+}
+
+TEST(EmptyWordFile, GetsCrLfAsNewWordFilesMakesIt)
+{
+    TempDir dir;
+    const vocora::words::WordFile file = vocora::words::OpenWordFile(vocora::FilePath(dir.Write("empty.txt", "")));
+    ASSERT_TRUE(file.Exists);
     EXPECT_EQ(vocora::words::EncodeRows({"house", "tree"}, file.Format).ValueOr(std::string()),
               "house\r\ntree\r\n");
 }
@@ -32,7 +41,7 @@ TEST(ExistingWordFile, KeepsItsLineEnds)
 {
     TempDir dir;
     const std::string path = dir.Write("old.txt", "house\ntree\n");
-    const vocora::words::WordFile file = vocora::words::OpenWordFile(path);
+    const vocora::words::WordFile file = vocora::words::OpenWordFile(vocora::FilePath(path));
     ASSERT_TRUE(file.Exists);
     EXPECT_EQ(vocora::words::EncodeRows({"house", "tree"}, file.Format).ValueOr(std::string()),
               "house\ntree\n");
@@ -44,7 +53,7 @@ TEST(ExistingWordFile, KeepsWindows1252)
 {
     TempDir dir;
     const std::string path = dir.Write("old.txt", "H\xE4user\r\n\x80uro\r\n");
-    const vocora::words::WordFile file = vocora::words::OpenWordFile(path);
+    const vocora::words::WordFile file = vocora::words::OpenWordFile(vocora::FilePath(path));
     ASSERT_EQ(file.Format.Encoding, vocora::TextEncoding::Windows1252);
     EXPECT_EQ(vocora::words::EncodeRows({"H\xC3\xA4user", "\xE2\x82\xAC" "uro"}, file.Format)
                   .ValueOr(std::string()),

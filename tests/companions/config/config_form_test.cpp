@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 class RecordingSound final : public SoundService {
 public:
-    void PlayFile(const std::string& path) override { Played.push_back(path); }
+    void PlayFile(const vocora::FilePath& path) override { Played.push_back(path.Utf8()); }
     void PlayResource(const QString&) override {}
     void Stop() override {}
     std::vector<std::string> Played;
@@ -157,7 +157,7 @@ own::Places PlacesFor(const testing::TempDir& home, const fs::path& readOnly,
 Settings ReadBack(const fs::path& path)
 {
     Settings values{"stale", "stale", "stale", "stale", "stale"};
-    ReadSettingsFile(path.string(), values, FieldCount);
+    ReadSettingsFile(vocora::FilePath(path), values, FieldCount);
     return values;
 }
 
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(child >= 0);
         if (child == 0) {
             KilledAtRename writer;
-            (void)writer.WriteFile(folder.File().string(), newer);
+            (void)writer.WriteFile(FilePath(folder.File().string()), newer);
             std::_Exit(0);
         }
         int status = 0;

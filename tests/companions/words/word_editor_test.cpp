@@ -48,7 +48,7 @@ std::string Bytes(const std::string& path)
 
 std::vector<std::string> CoreRows(const std::string& path)
 {
-    const Result<RowStore> store = ReadWordFile(path);
+    const Result<RowStore> store = ReadWordFile(vocora::FilePath(path));
     std::vector<std::string> rows;
     if (store) {
         for (int i = 0; i < store->Count(); ++i) rows.emplace_back(store->Text(i));
@@ -111,7 +111,7 @@ protected:
     {
         PathA = Dir.Write("a.txt", a);
         PathB = Dir.Write("b.txt", b);
-        EXPECT_TRUE(Editor.OpenFiles(PathA, PathB));
+        EXPECT_TRUE(Editor.OpenFiles(FilePath(PathA), FilePath(PathB)));
     }
     void Edit(int row, ListSide side, const char* text)
     {
@@ -142,7 +142,31 @@ TEST_F(WordEditorTest, OpensTheFilesThatConfigNames)
     ASSERT_TRUE(Editor.OpenFolder(QString::fromStdString(Dir.Path().string())));
     EXPECT_THAT(Editor.Model().Pairs(),
                 ElementsAreArray({WordPair{"Haus", "house"}, WordPair{"Baum", "tree"}}));
-    EXPECT_EQ(Editor.File(ListSide::A).Path, (Dir.Path() / "lists/de.txt").string());
+    EXPECT_EQ(Editor.File(ListSide::A).Path.Utf8(), (Dir.Path() / "lists/de.txt").string());
+}
+
+TEST_F(WordEditorTest, FirstOpenTakesTheFilesOpenedAhead)
+{
+    std::string a, b;
+    for (int i = 0; i < 100'000; ++i) {
+        a += "Haus " + std::to_string(i) + "\n";
+        b += "house " + std::to_string(i) + "\n";
+    }
+    Dir.Write("de.txt", a);
+    Dir.Write("en.txt", b);
+    Dir.Write("config.cfg", "Vocora\nWordFileA:  de.txt\nWordFileB:  en.txt\n");
+    const QString folder = QString::fromStdString(Dir.Path().string());
+    FilesOpenedAhead ahead(folder);
+    Editor.OpenAhead(&ahead);
+    ASSERT_TRUE(Editor.OpenFolder(folder));
+    ASSERT_EQ(Editor.Model().Count(), 100'000);
+    EXPECT_EQ(Editor.Model().Pair(99'999), (WordPair{"Haus 99999", "house 99999"}));
+    const FilePath openA = Editor.File(ListSide::A).Path, openB = Editor.File(ListSide::B).Path;
+    EXPECT_FALSE(ahead.Take(openA, openB).has_value()) << "the open did not take them";
+    // The files opened ahead are the files: a save writes only a change.
+    Edit(0, ListSide::A, "Hund");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Writer.Staged, 1);
 }
 
 TEST_F(WordEditorTest, FolderWithoutConfigOpensNothing)
@@ -181,10 +205,10 @@ TEST_P(TooLargeToOpenTest, IsRefusedAndTheEditorGoesOnWithWhatItHad)
     ASSERT_FALSE(*opened);
     EXPECT_GT(AllocationLimit::Refused(), refusedBefore);
     EXPECT_EQ(opened->Error().What, Problem::Kind::NoMemory);
-    EXPECT_THAT(opened->Error().Text, ::testing::HasSubstr("too large"));
-    EXPECT_THAT(opened->Error().Text, ::testing::HasSubstr("big"));
+    EXPECT_THAT(opened->Error().English(), ::testing::HasSubstr("too large"));
+    EXPECT_THAT(opened->Error().English(), ::testing::HasSubstr("big"));
     EXPECT_EQ(Editor.Folder(), folder);
-    EXPECT_EQ(Editor.File(ListSide::A).Path, PathA);
+    EXPECT_EQ(Editor.File(ListSide::A).Path.Utf8(), PathA);
     EXPECT_THAT(Editor.Model().Pairs(),
                 ElementsAreArray({WordPair{"Haus", "house"}, WordPair{"Baum", "oak"}}));
     EXPECT_TRUE(Editor.IsModified());
@@ -226,7 +250,7 @@ TEST_F(WordEditorTest, SortWithoutTheMemoryForItKeepsTheOrder)
     }
     ASSERT_FALSE(*sorted);
     EXPECT_EQ(sorted->Error().What, Problem::Kind::NoMemory);
-    EXPECT_THAT(sorted->Error().Text, ::testing::HasSubstr("1000 pairs"));
+    EXPECT_THAT(sorted->Error().English(), ::testing::HasSubstr("1000 pairs"));
     EXPECT_EQ(Editor.Model().Pairs(), before);
     EXPECT_FALSE(Editor.Undo().canUndo());
 
@@ -380,7 +404,7 @@ TEST_F(WordEditorTest, SavingKeepsPermissionsAndLinks)
     fs::permissions(PathA, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const fs::path link = Dir.Path() / "link.txt";
     fs::create_symlink(PathB, link);
-    EXPECT_TRUE(Editor.OpenFiles(PathA, link.string()));
+    EXPECT_TRUE(Editor.OpenFiles(FilePath(PathA), FilePath(link.string())));
     Edit(0, ListSide::A, "b");
     Edit(0, ListSide::B, "y");
     ASSERT_TRUE(Save());
@@ -426,7 +450,7 @@ TEST_F(WordEditorTest, WordFileThatIsAFolderFailsBeforeAnythingIsWritten)
     fs::create_directory(Dir.Path() / "a.txt");
     PathA = (Dir.Path() / "a.txt").string();
     PathB = (Dir.Path() / "b.txt").string();
-    EXPECT_TRUE(Editor.OpenFiles(PathA, PathB));
+    EXPECT_TRUE(Editor.OpenFiles(FilePath(PathA), FilePath(PathB)));
     EXPECT_TRUE(Editor.File(ListSide::A).Unreadable);
     EXPECT_THAT(Editor.FileNote().toStdString(), ::testing::HasSubstr("cannot be read"));
     Editor.Undo().push(
@@ -538,8 +562,8 @@ TEST_P(SameStampEditTest, IsNotOverwritten)
     // Written in place, as an editor that does not rename does.
     std::fstream(PathA, std::ios::in | std::ios::out | std::ios::binary) << "mouse";
     fs::last_write_time(PathA, time);
-    ASSERT_EQ(StampOf(PathA), Editor.File(ListSide::A).Stamp);
-    ASSERT_EQ(StampOf(PathA).Inode, before.st_ino);
+    ASSERT_EQ(StampOf(FilePath(PathA)), Editor.File(ListSide::A).Stamp);
+    ASSERT_EQ(StampOf(FilePath(PathA)).Inode, before.st_ino);
 
     EXPECT_FALSE(Save());
     EXPECT_EQ(Bytes(PathA), "mouse\ntree\n");
@@ -577,7 +601,7 @@ TEST_F(WordEditorTest, FolderWithoutLocksIsToldOnce)
     int (*const before)(int, int, struct flock*) = std::exchange(saves::LockControl, RefuseLocks);
     Open("a\n", "x\n");
     const std::string told = Editor.OpenNote().toStdString();
-    EXPECT_TRUE(Editor.OpenFiles(PathA, PathB));
+    EXPECT_TRUE(Editor.OpenFiles(FilePath(PathA), FilePath(PathB)));
     const std::string again = Editor.OpenNote().toStdString();
     saves::LockControl = before;
     EXPECT_THAT(told, ::testing::HasSubstr("cannot lock them"));
@@ -590,7 +614,7 @@ TEST_F(WordEditorTest, SecondEditorIsToldAndItsSaveNeverPutsTheFilesOutOfStep)
     Open("one\ntwo\nthree\n", "eins\nzwei\ndrei\n");
     EXPECT_TRUE(Editor.OpenNote().isEmpty());
     WordEditor second(Writer);
-    EXPECT_TRUE(second.OpenFiles(PathA, PathB));
+    EXPECT_TRUE(second.OpenFiles(FilePath(PathA), FilePath(PathB)));
     EXPECT_THAT(second.OpenNote().toStdString(),
                 ::testing::HasSubstr("a.txt and b.txt are open in another words.exe"));
 
@@ -626,7 +650,7 @@ TEST_F(WordEditorTest, HoldOnTheFilesEndsWithTheEditorAndWithAKilledOne)
     Open("one\n", "eins\n");
     EXPECT_TRUE(Editor.OpenFiles({}, {}));
     WordEditor after(Writer);
-    EXPECT_TRUE(after.OpenFiles(PathA, PathB));
+    EXPECT_TRUE(after.OpenFiles(FilePath(PathA), FilePath(PathB)));
     EXPECT_TRUE(after.OpenNote().isEmpty()) << after.OpenNote().toStdString();
     EXPECT_TRUE(after.OpenFiles({}, {}));
 
@@ -634,14 +658,14 @@ TEST_F(WordEditorTest, HoldOnTheFilesEndsWithTheEditorAndWithAKilledOne)
     ASSERT_GE(child, 0);
     if (child == 0) {
         WordEditor killed(Writer);
-        EXPECT_TRUE(killed.OpenFiles(PathA, PathB));
+        EXPECT_TRUE(killed.OpenFiles(FilePath(PathA), FilePath(PathB)));
         std::_Exit(killed.OpenNote().isEmpty() ? 9 : 8);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
     WordEditor next(Writer);
-    EXPECT_TRUE(next.OpenFiles(PathA, PathB));
+    EXPECT_TRUE(next.OpenFiles(FilePath(PathA), FilePath(PathB)));
     EXPECT_TRUE(next.OpenNote().isEmpty()) << next.OpenNote().toStdString();
 }
 
@@ -701,7 +725,7 @@ TEST_F(WordEditorTest, BothListsFromOneFileAreNeverSaved)
 {
     PathA = Dir.Write("a.txt", "one\ntwo\n");
     fs::create_directory(Dir.Path() / "sub");
-    EXPECT_TRUE(Editor.OpenFiles(PathA, (Dir.Path() / "sub" / ".." / "a.txt").string()));
+    EXPECT_TRUE(Editor.OpenFiles(FilePath(PathA), FilePath((Dir.Path() / "sub" / ".." / "a.txt").string())));
     EXPECT_TRUE(Editor.SameFile());
     EXPECT_FALSE(Editor.FileNote().isEmpty());
     Edit(0, ListSide::B, "eins");
@@ -788,7 +812,7 @@ TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
     const PlanCase& c = GetParam();
     std::array<WordFile, 2> files;
     for (int i = 0; i < 2; ++i) {
-        files[i].Path = i == 0 ? "/words/a.txt" : "/words/b.txt";
+        files[i].Path = FilePath(i == 0 ? "/words/a.txt" : "/words/b.txt");
         files[i].Exists = true;
         files[i].Rows = StoreOf({"one", "two"});
         files[i].Stamp = FileStamp{true, 8, 100};
@@ -826,7 +850,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PlanSaveTest,
     ::testing::Values(
         PlanCase{"no_files_is_refused_without_a_word",
-                 [](SaveInput&, std::array<WordFile, 2>& files) { files[1].Path.clear(); },
+                 [](SaveInput&, std::array<WordFile, 2>& files) { files[1].Path = FilePath(); },
                  {{'!', ""}},
                  {}},
         PlanCase{"both_lists_from_one_file_are_refused",
@@ -888,7 +912,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         PlanCase{"new_file_is_written_without_a_question",
                  [](SaveInput& input, std::array<WordFile, 2>& files) {
-                     files[1] = WordFile{"/words/b.txt", false, false, {}, {}, {}, {}};
+                     files[1] = WordFile{FilePath("/words/b.txt"), false, false, {}, {}, {}, {}};
                      input.OnDisk[1] = {};
                      input.Rows[1] = {"eins", "zwei"};
                  },
@@ -896,7 +920,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {ListSide::B}},
         PlanCase{"a_side_that_must_be_written_is_written_even_empty",
                  [](SaveInput& input, std::array<WordFile, 2>& files) {
-                     files[0] = WordFile{"/copy/a.txt", false, false, {}, {}, {}, {}};
+                     files[0] = WordFile{FilePath("/copy/a.txt"), false, false, {}, {}, {}, {}};
                      input.OnDisk[0] = {};
                      input.Rows[0].clear();
                      input.MustWrite = {true, false};

@@ -56,7 +56,7 @@ TEST_P(RoundTripTest, DetectsTheFormat)
 TEST_P(RoundTripTest, OpenedRowsAreVocorasRows)
 {
     testing::TempDir dir;
-    const WordFile file = OpenWordFile(dir.Write("words.txt", GetParam().Bytes));
+    const WordFile file = OpenWordFile(FilePath(dir.Write("words.txt", GetParam().Bytes)));
     EXPECT_TRUE(file.Exists);
     EXPECT_THAT(RowsIn(*file.Rows), ElementsAreArray(CoreRows(GetParam().Bytes)));
 }
@@ -64,7 +64,7 @@ TEST_P(RoundTripTest, OpenedRowsAreVocorasRows)
 TEST_P(RoundTripTest, WritingTheRowsBackGivesTheSameBytes)
 {
     testing::TempDir dir;
-    const WordFile file = OpenWordFile(dir.Write("words.txt", GetParam().Bytes));
+    const WordFile file = OpenWordFile(FilePath(dir.Write("words.txt", GetParam().Bytes)));
     const FileBytes bytes = PrepareFileBytes(Views(*file.Rows), file.Format);
     EXPECT_FALSE(bytes.NeedsUtf8);
     EXPECT_EQ(bytes.Bytes, GetParam().Bytes);
@@ -199,20 +199,20 @@ TEST(ReadImportFileTest, TellsWhyAFileIsNotImported)
     const Result<QByteArray> folder = ReadImportFile(QString::fromStdString(dir.Path().string()));
     ASSERT_FALSE(folder);
     EXPECT_EQ(folder.Error().What, Problem::Kind::Failed);
-    EXPECT_THAT(folder.Error().Text, ::testing::HasSubstr("cannot be read"));
+    EXPECT_THAT(folder.Error().English(), ::testing::HasSubstr("cannot be read"));
 
     const QString big = QString::fromStdString(dir.Write("big.csv", std::string(2 << 20, 'x')));
     const AllocationLimit limit(1 << 20);
     const Result<QByteArray> tooLarge = ReadImportFile(big);
     ASSERT_FALSE(tooLarge);
     EXPECT_EQ(tooLarge.Error().What, Problem::Kind::NoMemory);
-    EXPECT_THAT(tooLarge.Error().Text, ::testing::HasSubstr("too large for the memory left"));
+    EXPECT_THAT(tooLarge.Error().English(), ::testing::HasSubstr("too large for the memory left"));
 }
 
 TEST(OpenWordFileTest, MissingFileOpensEmpty)
 {
     testing::TempDir dir;
-    const WordFile file = OpenWordFile((dir.Path() / "none.txt").string());
+    const WordFile file = OpenWordFile(FilePath((dir.Path() / "none.txt").string()));
     EXPECT_FALSE(file.Exists);
     EXPECT_TRUE(file.Rows->Empty());
 }
@@ -221,9 +221,83 @@ TEST(OpenWordFileTest, RowsAreInNormalisationFormC)
 {
     testing::TempDir dir;
     // "e" and a combining acute accent, as some systems write it.
-    const WordFile file = OpenWordFile(dir.Write("nfd.txt", "caf\x65\xCC\x81\n"));
+    const WordFile file = OpenWordFile(FilePath(dir.Write("nfd.txt", "caf\x65\xCC\x81\n")));
     EXPECT_THAT(RowsIn(*file.Rows), ElementsAreArray({"caf\xC3\xA9"}));
 }
+
+// config.cfg of a folder naming two files of 100,000 rows each, over 1 MiB
+// together, so that they are opened ahead.
+struct AheadFolder {
+    AheadFolder()
+    {
+        std::string a, b;
+        for (int i = 0; i < 100'000; ++i) {
+            a += "Haus " + std::to_string(i) + "\r\n";
+            b += "house " + std::to_string(i) + "\n";
+        }
+        Dir.Write("de.txt", a);
+        Dir.Write("en.txt", b);
+        Dir.Write("small.txt", "one\n");
+    }
+    QString Folder() const { return QString::fromStdString(Dir.Path().string()); }
+    FilePath Path(const char* name) const { return FilePath(Dir.Path() / name); }
+
+    testing::TempDir Dir;
+};
+
+TEST(FilesOpenedAheadTest, GivesTheFilesOnceAsOpenWordFileWould)
+{
+    AheadFolder folder;
+    folder.Dir.Write("config.cfg",
+                     "Vocora\nWordFileA:  de.txt\nWordFileB:  " + folder.Path("en.txt").Utf8() + "\n");
+    const auto paths = ConfigWordFiles(folder.Folder());
+    ASSERT_TRUE(paths.has_value());
+    EXPECT_EQ((*paths)[0], folder.Path("de.txt")) << "taken from the folder";
+    EXPECT_EQ((*paths)[1], folder.Path("en.txt"));
+    FilesOpenedAhead ahead(folder.Folder());
+    auto files = ahead.Take((*paths)[0], (*paths)[1]);
+    ASSERT_TRUE(files.has_value());
+    for (std::size_t i = 0; i < 2; ++i) {
+        const WordFile now = OpenWordFile((*paths)[i]);
+        const WordFile& early = (*files)[i];
+        EXPECT_TRUE(early.Exists);
+        EXPECT_EQ(early.Path, now.Path);
+        EXPECT_EQ(early.Format, now.Format);
+        EXPECT_EQ(early.Digest, now.Digest);
+        EXPECT_EQ(early.Stamp, now.Stamp);
+        ASSERT_EQ(early.Rows->Count(), 100'000);
+        EXPECT_EQ(early.Rows->Text(99'999), now.Rows->Text(99'999));
+    }
+    EXPECT_FALSE(ahead.Take((*paths)[0], (*paths)[1]).has_value()) << "taken twice";
+}
+
+struct NothingAheadCase {
+    const char* Name;
+    std::string Config;  // empty: none
+    const char* A;
+    const char* B;  // what the editor opens
+};
+
+class NothingOpenedAheadTest : public ::testing::TestWithParam<NothingAheadCase> {};
+
+TEST_P(NothingOpenedAheadTest, LeavesTheOpeningToTheEditor)
+{
+    AheadFolder folder;
+    if (!GetParam().Config.empty()) folder.Dir.Write("config.cfg", GetParam().Config);
+    FilesOpenedAhead ahead(folder.Folder());
+    EXPECT_FALSE(ahead.Take(folder.Path(GetParam().A), folder.Path(GetParam().B)).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NothingOpenedAheadTest,
+    ::testing::Values(
+        NothingAheadCase{"no_config", "", "de.txt", "en.txt"},
+        NothingAheadCase{"one_file_named", "Vocora\nWordFileA:  de.txt\n", "de.txt", "en.txt"},
+        NothingAheadCase{"small_files", "Vocora\nWordFileA:  small.txt\nWordFileB:  small.txt\n",
+                         "small.txt", "small.txt"},
+        NothingAheadCase{"other_files_opened", "Vocora\nWordFileA:  de.txt\nWordFileB:  en.txt\n",
+                         "en.txt", "de.txt"}),
+    [](const ::testing::TestParamInfo<NothingAheadCase>& info) { return info.param.Name; });
 
 TEST(CleanRowTextTest, LineBreaksBecomeOneSpaceAndTextFormC)
 {

@@ -824,8 +824,9 @@ void WordsWindowTest::saveKilledBetweenTheRenamesIsFinishedOnOpen()
     QVERIFY(child >= 0);
     if (child == 0) {
         KilledAtRename writer(files.B);
-        const std::vector<vocora::FileToWrite> both{{files.A, "Hund\nKatze\n", std::nullopt},
-                                                    {files.B, "dog\ncat\n", std::nullopt}};
+        const std::vector<vocora::FileToWrite> both{
+            {vocora::FilePath(files.A), "Hund\nKatze\n", std::nullopt},
+            {vocora::FilePath(files.B), "dog\ncat\n", std::nullopt}};
         (void)writer.WriteFiles(both);
         std::_Exit(0);
     }
@@ -1179,7 +1180,7 @@ void WordsWindowTest::saveAsKeepsOrChangesTheForm()
     QCOMPARE(prompts.Asked.size(), 1);
     QVERIFY(prompts.Asked[0].contains(QLatin1String("names other word files")));
     // The editor goes on with the new files.
-    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path,
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path.Utf8(),
              (dir.Path() / "copy" / "de.txt").string());
     QVERIFY(!window.Editor().FilesFromConfig());
     PairModel& model = window.Editor().Model();
@@ -1307,7 +1308,7 @@ void WordsWindowTest::cancelledFileChoiceChangesNothing()
     ScriptedPicker picker;
     WordsWindow window({.Desktop = {.Messages = prompts, .Picker = picker}});
     window.OpenFolder(folder.Path());
-    const std::string pathA = window.Editor().File(vocora::ListSide::A).Path;
+    const vocora::FilePath pathA = window.Editor().File(vocora::ListSide::A).Path;
 
     window.findChild<QAction*>(action)->trigger();
 
@@ -1341,8 +1342,8 @@ void WordsWindowTest::chosenWordFilesAreOpened()
     QCOMPARE(picker.Requests[1].Caption, QStringLiteral("Word file of list B"));
     QCOMPARE(picker.Requests[1].Start,
              QString::fromStdString((folder.Dir.Path() / "other").string()));
-    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path, a);
-    QCOMPARE(window.Editor().File(vocora::ListSide::B).Path, b);
+    QCOMPARE(window.Editor().File(vocora::ListSide::A).Path.Utf8(), a);
+    QCOMPARE(window.Editor().File(vocora::ListSide::B).Path.Utf8(), b);
     QCOMPARE(Cell(window, 1, 1), QStringLiteral("albero"));
 }
 

@@ -1,6 +1,9 @@
+// On Windows a name reaches the system as UTF-16, widened from its UTF-8
+// here; the shown form takes '\', which Windows users read.
 #include <windows.h>
 
-#include "native_path.h"
+#include "file_path.h"
+#include "wide_text.h"
 
 namespace vocora {
 
@@ -28,19 +31,21 @@ std::string Utf8OfWide(const std::wstring& wide)
     return utf8;
 }
 
-std::filesystem::path NativePath(const std::string& utf8)
+FilePath::FilePath(const std::filesystem::path& native) : Utf8_(Utf8OfWide(native.native())) {}
+
+std::filesystem::path FilePath::Native() const
 {
-    return std::filesystem::path(WideText(utf8));
+    return std::filesystem::path(WideText(Utf8_));
 }
 
-std::string PathText(const std::filesystem::path& path)
+std::string FilePath::Shown() const
 {
-    return Utf8OfWide(path.native());
+    return WithSeparators(Utf8_, '\\');
 }
 
-std::FILE* OpenFile(const std::string& path, const char* mode)
+std::FILE* FilePath::Open(const char* mode) const
 {
-    return ::_wfopen(WideText(path).c_str(), WideText(mode).c_str());
+    return ::_wfopen(WideText(Utf8_).c_str(), WideText(mode).c_str());
 }
 
 }  // namespace vocora
