@@ -5,11 +5,12 @@
 // `result.Error()` the problem. A function with no value to give returns a
 // Result<void>.
 //
-// A Problem says what the user is told. Where a caller acts differently on
-// one kind of failure (memory ran out, the reading was stopped), the kind
-// says so; everything else is Kind::Failed. A layer with more to say than a
-// text (the writer names the file, its own phrase and the system's reason)
-// gives its own error type as the second argument.
+// A Problem says what the user is told, as a message that the window
+// translates when it shows it (message_text.h). Where a caller acts
+// differently on one kind of failure (memory ran out, the reading was
+// stopped), the kind says so; everything else is Kind::Failed. A layer with
+// more to say than a message (the writer names the file, its own phrase and
+// the system's reason) gives its own error type as the second argument.
 #pragma once
 
 #include <cassert>
@@ -18,6 +19,8 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+
+#include "message_text.h"
 
 namespace vocora {
 
@@ -30,29 +33,37 @@ struct Problem {
         Stopped,
     };
 
-    // In words for the user, in their language where the layer can translate;
-    // empty where the rule is to pass the failure over in silence.
-    std::string Text;
+    // What the user is told; empty where the rule is to pass the failure
+    // over in silence.
+    MessageText Message;
     Kind What = Kind::Failed;
+
+    // The message in English, for logs and tests.
+    std::string English() const { return Message.English(); }
 
     bool operator==(const Problem&) const = default;
 };
 
 // The failure branch, spelled out where a bare Problem would be ambiguous:
-// `return Fail(Problem{...})`, or `return Fail("text")` for a plain Problem.
+// `return Fail(Problem{...})`, `return Fail(MessageText{...})` for a message,
+// or `return Fail("text")` for a text worded already.
 template <typename E>
 struct Failure {
     E Value;
 };
 template <typename E>
-    requires(!std::is_convertible_v<E, std::string_view>)
-Failure<std::decay_t<E>> Fail(E&& error)
+requires(!std::is_convertible_v<E, std::string_view>) Failure<std::decay_t<E>> Fail(E&& error)
 {
     return {std::forward<E>(error)};
 }
+inline Failure<Problem> Fail(MessageText message, Problem::Kind kind = Problem::Kind::Failed)
+{
+    return {Problem{std::move(message), kind}};
+}
+// A text worded already: the system's, or one a layer translated itself.
 inline Failure<Problem> Fail(std::string_view text, Problem::Kind kind = Problem::Kind::Failed)
 {
-    return {Problem{std::string(text), kind}};
+    return {Problem{MessageText::Told(std::string(text)), kind}};
 }
 
 template <typename T, typename E = Problem>
@@ -136,6 +147,9 @@ private:
 };
 
 // Success with nothing to give: `return Done();`.
-inline Result<void> Done() { return {}; }
+inline Result<void> Done()
+{
+    return {};
+}
 
 }  // namespace vocora

@@ -76,6 +76,11 @@ std::optional<std::string> RecoveryText(const Recovery& recovery)
     return text;
 }
 
+QString NothingSavedText()
+{
+    return QCoreApplication::translate("AtomicWriter", "Nothing was saved.");
+}
+
 std::string LocksUnavailableText()
 {
     return ToUtf8(QCoreApplication::translate(

@@ -4,12 +4,18 @@
 // failed write's own text is WriteError's (atomic_writer.h).
 #pragma once
 
+#include <QString>
+
 #include <optional>
 #include <string>
 
 #include "atomic_writer.h"
 
 namespace vocora {
+
+// "Nothing was saved.", one sentence for every editor that says so, in the
+// user's language.
+QString NothingSavedText();
 
 // What an editor tells once where locks are unavailable, in the user's language.
 std::string LocksUnavailableText();

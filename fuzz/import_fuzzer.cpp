@@ -28,7 +28,7 @@ void CheckResult(const vocora::Result<ImportedFile>& result, ImportKind kind)
         Require(kind == ImportKind::Kvtml, "only vocabulary files can fail to read");
         Require(result.Error().What == vocora::Problem::Kind::Failed,
                 "nothing stops the reading but the file");
-        Require(!result.Error().Text.empty(), "a file that cannot be read is told why");
+        Require(!result.Error().Message.Empty(), "a file that cannot be read is told why");
         return;
     }
     for (const vocora::words::WordPair& pair : result->Pairs) {

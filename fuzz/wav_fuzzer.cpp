@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vocora::Result<vocora::WavSound> sound = vocora::ParseWav(bytes);
 
     Require(header.Ok() == sound.Ok(), "the header reader and the file reader agree on what plays");
-    Require(header || !header.Error().Text.empty(), "a refusal says why");
+    Require(header || !header.Error().Message.Empty(), "a refusal says why");
     if (!sound) return 0;
     const vocora::WavHeader& head = *header;
     const vocora::WavFormat& format = sound->Format;

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>لا يستطيع مجلد هذه الملفات قفلها (مثل مجلد شبكة لا تعمل خدمة القفل فيه)، لذا لا يمكن ملاحظة برنامج آخر يحررها أو حفظ لا يزال جاريًا. يفحص الحفظ هنا الملفات قبيل استبدالها مباشرة، ولا يمس البدء حفظًا ربما لا يزال جاريًا.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>لم يتم حفظ أي شيء.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -390,10 +394,6 @@
         <translation>أتريد إنشاء مجلد Vocora خاص بك (%1) فيه نسخة من ملفات الكلمات والأصوات وconfig.cfg، ومتابعة العمل هناك؟ بعد ذلك سيبدأ Vocora من القائمة في ذلك المجلد.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>لم يتم حفظ أي شيء.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>لم يتم إنشاء مجلد Vocora الخاص بك: %1</translation>
     </message>
@@ -463,6 +463,246 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>لا يستطيع Vocora قراءة صوت WAV هذا: حجم الإطار فيه لا يطابق تنسيقه.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>تم إيقاف القراءة.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>يعرّف الملف كيانات خاصة به (&lt;!DOCTYPE ... [...]&gt;)، ولا يحتاج إليها ملف المفردات أبدًا، لذا لن يُقرأ.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>يحمل أحد الوسوم أكثر من %L1 سمة، وهذا أكثر مما في أي ملف مفردات، لذا لن يُقرأ الملف.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>الملف مكتوب بالترميز %1، ولا يقرأ Vocora ملفات المفردات بهذا الترميز.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>يتجاوز عمق تداخل العناصر %L1.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>يتجاوز عدد أحرف إحدى الكلمات %L1.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>السطر %L1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>اللغة %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>يحتوي الملف على أكثر من %L1 ميغابايت من النص.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>حجمه أكبر مما تتسع له الذاكرة المتبقية</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>تحرير كلمة</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>حذف زوج</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>حذف أزواج</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>فرز حسب القائمة A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>فرز حسب القائمة B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>حذف كلمة مع رفع القائمة</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>إدراج كلمة مع إنزال القائمة</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>ملف غير موجود</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>غيّر برنامج آخر الملف %1 منذ فتحه: صار الآن رابطًا إلى %2. أتريد استبدال %2 بالكلمات المعروضة هنا؟</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>غيّر برنامج آخر الملف %1 منذ فتحه. أتريد استبداله بالكلمات المعروضة هنا؟</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>أتريد فتح الملفين من جديد كما هما الآن؟ ستضيع الكلمات التي غُيّرت هنا منذ آخر حفظ؛ وإن لم تفعل فستبقى هنا دون حفظ.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>الملف %1 مفتوح مسبقًا في نسخة أخرى من words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>الملفان %1 و%2 مفتوحان مسبقًا في نسخة أخرى من words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> يمكنك المتابعة هنا: قبل كل حفظ تتحقق هذه النسخة من أن أيًّا من الملفين لم يتغير منذ قراءتهما، وإن تغيّر أحدهما فلن تحفظ شيئًا وستعرض إعادة قراءتهما.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>غيّر برنامج آخر الملف %1 على القرص منذ فتحه.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>غيّر برنامج آخر الملفين %1 على القرص منذ فتحهما.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> و </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> أتريد فتح الملفين من جديد كما هما الآن؟</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>لا تكفي الذاكرة المتبقية لفرز الأزواج (%L1)؛ سيبقى ترتيبها كما هو.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>كلمة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln كلمة</numerusform>
+            <numerusform>%Ln كلمة</numerusform>
+            <numerusform>%Ln كلمتان</numerusform>
+            <numerusform>%Ln كلمات</numerusform>
+            <numerusform>%Ln كلمةً</numerusform>
+            <numerusform>%Ln كلمة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد صف واحد فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صف فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صفان في كلٍّ منهما كلمة في جانب واحد فقط، وهما معلَّمان بالعلامة «!». اكتب الكلمتين الناقصتين، أو احذف هذين الصفين، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا توجد %Ln صفوف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صفًا في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>لا يوجد في %1 ملف config.cfg يحدد ملفَي كلمات. أنشئ ملفين من «ملف &gt; ملفات كلمات جديدة»، أو افتح ملفين من «ملف &gt; فتح ملفات كلمات»، أو استورد أزواجًا من «ملف &gt; استيراد».</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>كلتا القائمتين من الملف نفسه %1، لذا لا يمكن حفظ التغييرات.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: المسار أطول مما يسمح به النظام، لذا لا يمكن قراءة الملف ولا حفظه.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>الملف %1 موجود لكن تتعذر قراءته؛ لن يُستبدل.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>غيّر برنامج آخر الملف %1 منذ فتحه، لذا فإن حفظ %2 وحده سيجعل الملفين غير متطابقين. لم يتم حفظ أي شيء.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>يوجد صف واحد فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>يوجد %Ln صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %Ln صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %Ln صفان في كلٍّ منهما كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>توجد %Ln صفوف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %Ln صفًا في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+            <numerusform>يوجد %Ln صف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: المسار أطول مما يسمح به النظام، لذا لا يمكن حفظ الملف. لم يتم حفظ أي شيء.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>الملف %1 موجود لكن تتعذر قراءته، لذا لم يُستبدل. لم يتم حفظ أي شيء.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>الملف %1 مكتوب بترميز %2 الذي لا يمكنه الاحتفاظ بالكلمة «%3» كما هي. أتريد حفظ %1 بترميز UTF-8 بدلًا من ذلك؟</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>القائمتان ملف واحد، لذا فإن حفظ إحداهما سيغيّر الأخرى. لم يتم حفظ أي شيء.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>لم يتم حفظ أي شيء.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>لم يتم حفظ أي شيء: تعذر استبدال أحد الملفين بعد استبدال الآخر، لذا أُعيد الآخر إلى ما كان عليه، وبقي الملفان كما كانا.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>لم يتم حفظ الملفين كليهما.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>تتعذر قراءة %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>حجم %1 أكبر مما تتسع له الذاكرة المتبقية، لذا لم يتم استيراده.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>حجم %1 و%2 أكبر مما تتسع له الذاكرة المتبقية، لذا لم يُفتحا. الكلمات المعروضة لم تتغير.</translation>
     </message>
 </context>
 <context>
@@ -793,10 +1033,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>لا توجد تغييرات للحفظ.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>لم يتم حفظ أي شيء.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1262,10 +1498,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <translation> و </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>لم يتم حفظ أي شيء.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>موجود مسبقًا: %1. الأمر «ملفات كلمات جديدة» يُنشئ ملفات جديدة؛ اختر أسماء أخرى، أو افتح الموجود من «ملف &gt; فتح ملفات كلمات».</translation>
     </message>
@@ -1398,250 +1630,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;إعادة %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>تم إيقاف القراءة.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>يعرّف الملف كيانات خاصة به (&lt;!DOCTYPE ... [...]&gt;)، ولا يحتاج إليها ملف المفردات أبدًا، لذا لن يُقرأ.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>يحمل أحد الوسوم أكثر من %L1 سمة، وهذا أكثر مما في أي ملف مفردات، لذا لن يُقرأ الملف.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>الملف مكتوب بالترميز %1، ولا يقرأ Vocora ملفات المفردات بهذا الترميز.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>يتجاوز عمق تداخل العناصر %L1.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>يتجاوز عدد أحرف إحدى الكلمات %L1.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>السطر %L1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>اللغة %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>يحتوي الملف على أكثر من %L1 ميغابايت من النص.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>حجمه أكبر مما تتسع له الذاكرة المتبقية</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>تحرير كلمة</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>حذف زوج</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>حذف أزواج</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>نقل لأعلى</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>نقل لأسفل</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>فرز حسب القائمة A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>فرز حسب القائمة B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>حذف كلمة مع رفع القائمة</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>إدراج كلمة مع إنزال القائمة</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>ملف غير موجود</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>غيّر برنامج آخر الملف %1 منذ فتحه: صار الآن رابطًا إلى %2. أتريد استبدال %2 بالكلمات المعروضة هنا؟</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>غيّر برنامج آخر الملف %1 منذ فتحه. أتريد استبداله بالكلمات المعروضة هنا؟</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>أتريد فتح الملفين من جديد كما هما الآن؟ ستضيع الكلمات التي غُيّرت هنا منذ آخر حفظ؛ وإن لم تفعل فستبقى هنا دون حفظ.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>الملف %1 مفتوح مسبقًا في نسخة أخرى من words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>الملفان %1 و%2 مفتوحان مسبقًا في نسخة أخرى من words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> يمكنك المتابعة هنا: قبل كل حفظ تتحقق هذه النسخة من أن أيًّا من الملفين لم يتغير منذ قراءتهما، وإن تغيّر أحدهما فلن تحفظ شيئًا وستعرض إعادة قراءتهما.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>غيّر برنامج آخر الملف %1 على القرص منذ فتحه.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>غيّر برنامج آخر الملفين %1 على القرص منذ فتحهما.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> و </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> أتريد فتح الملفين من جديد كما هما الآن؟</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>لا تكفي الذاكرة المتبقية لفرز الأزواج (%L1)؛ سيبقى ترتيبها كما هو.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>كلمة واحدة</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln كلمة</numerusform>
-            <numerusform>%Ln كلمة</numerusform>
-            <numerusform>%Ln كلمتان</numerusform>
-            <numerusform>%Ln كلمات</numerusform>
-            <numerusform>%Ln كلمةً</numerusform>
-            <numerusform>%Ln كلمة</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد صف واحد فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صف فيه كلمة في جانب واحد فقط، وهو معلَّم بالعلامة «!». اكتب الكلمة الناقصة، أو احذف الصف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صفان في كلٍّ منهما كلمة في جانب واحد فقط، وهما معلَّمان بالعلامة «!». اكتب الكلمتين الناقصتين، أو احذف هذين الصفين، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا توجد %Ln صفوف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صفًا في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
-            <numerusform>القائمتان غير متطابقتين: في %1 %2 وفي %3 %4، لذا يوجد %Ln صف في كلٍّ منها كلمة في جانب واحد فقط، وهي معلَّمة بالعلامة «!». اكتب الكلمات الناقصة، أو احذف هذه الصفوف، أو إن فقدت إحدى القائمتين سطرًا أو زاد فيها سطر، فأصلح ذلك بـ %5 أو %6 على أول كلمة في غير موضعها.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>لا يوجد في %1 ملف config.cfg يحدد ملفَي كلمات. أنشئ ملفين من «ملف &gt; ملفات كلمات جديدة»، أو افتح ملفين من «ملف &gt; فتح ملفات كلمات»، أو استورد أزواجًا من «ملف &gt; استيراد».</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>كلتا القائمتين من الملف نفسه %1، لذا لا يمكن حفظ التغييرات.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: المسار أطول مما يسمح به النظام، لذا لا يمكن قراءة الملف ولا حفظه.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>الملف %1 موجود لكن تتعذر قراءته؛ لن يُستبدل.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>غيّر برنامج آخر الملف %1 منذ فتحه، لذا فإن حفظ %2 وحده سيجعل الملفين غير متطابقين. لم يتم حفظ أي شيء.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>يوجد صف واحد فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>يوجد %Ln صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>يوجد %Ln صف فيه كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>يوجد %Ln صفان في كلٍّ منهما كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>توجد %Ln صفوف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>يوجد %Ln صفًا في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-            <numerusform>يوجد %Ln صف في كلٍّ منها كلمة في جانب واحد فقط، لذا لن يتطابق الملفان سطرًا بسطر. أتريد الحفظ على أي حال؟</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: المسار أطول مما يسمح به النظام، لذا لا يمكن حفظ الملف. لم يتم حفظ أي شيء.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>الملف %1 موجود لكن تتعذر قراءته، لذا لم يُستبدل. لم يتم حفظ أي شيء.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>لم يتم حفظ أي شيء.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>الملف %1 مكتوب بترميز %2 الذي لا يمكنه الاحتفاظ بالكلمة «%3» كما هي. أتريد حفظ %1 بترميز UTF-8 بدلًا من ذلك؟</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>القائمتان ملف واحد، لذا فإن حفظ إحداهما سيغيّر الأخرى. لم يتم حفظ أي شيء.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>لم يتم حفظ أي شيء.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>لم يتم حفظ أي شيء: تعذر استبدال أحد الملفين بعد استبدال الآخر، لذا أُعيد الآخر إلى ما كان عليه، وبقي الملفان كما كانا.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>لم يتم حفظ الملفين كليهما.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>تتعذر قراءة %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>حجم %1 أكبر مما تتسع له الذاكرة المتبقية، لذا لم يتم استيراده.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>حجم %1 و%2 أكبر مما تتسع له الذاكرة المتبقية، لذا لم يُفتحا. الكلمات المعروضة لم تتغير.</translation>
     </message>
 </context>
 </TS>

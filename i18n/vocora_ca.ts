@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>La carpeta d&apos;aquests fitxers no els pot blocar (per exemple, una carpeta de xarxa el servei de blocatge de la qual no funciona), per tant no es pot detectar si un altre programa els edita o si encara s&apos;està fent un desament. Un desament aquí comprova els fitxers just abans de substituir-los, i en iniciar-se es deixa tal com és un desament que potser encara s&apos;està fent.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>No s&apos;ha desat res.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -401,10 +405,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>No s&apos;ha pogut crear la vostra carpeta pròpia del Vocora: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No s&apos;ha desat res.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -451,6 +451,234 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>No és un so WAV que el Vocora pugui llegir: la mida del quadre no concorda amb el format.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>S&apos;ha aturat la lectura.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>El fitxer declara entitats pròpies (&lt;!DOCTYPE ... [...]&gt;), que un fitxer de vocabulari no necessita mai, per això no es llegeix.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Una etiqueta té més de %1 atributs, més que cap fitxer de vocabulari, per això no es llegeix el fitxer.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>El fitxer està escrit en la codificació %1, en la qual el Vocora no llegeix fitxers de vocabulari.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Hi ha elements imbricats a més de %1 nivells de profunditat.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Una paraula té més de %1 caràcters.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línia %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Llengua %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>El fitxer conté més de %1 MB de text.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>és massa gran per a la memòria que queda</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>l&apos;edició de la paraula</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>l&apos;eliminació del parell</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>l&apos;eliminació dels parells</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>el moviment amunt</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>el moviment avall</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>l&apos;ordenació per la llista A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>l&apos;ordenació per la llista B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>l&apos;eliminació de la paraula i el desplaçament de la llista amunt</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>la inserció de la paraula i el desplaçament de la llista avall</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>un fitxer que no existeix</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>Un altre programa ha modificat %1 des que es va obrir: ara és un enllaç a %2. Voleu substituir %2 per les paraules que es mostren aquí?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>Un altre programa ha modificat %1 des que es va obrir. Voleu substituir-lo per les paraules que es mostren aquí?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Voleu tornar a obrir tots dos fitxers tal com són ara? Es perdrien les paraules canviades aquí des de l&apos;últim desament; si no, es queden aquí, sense desar.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 ja està obert en un altre words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 i %2 ja estan oberts en un altre words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Podeu continuar aquí: abans de cada desament, aquest words.exe comprova que cap dels dos fitxers no hagi canviat des que els va llegir i, si n&apos;ha canviat algun, no desa res i ofereix tornar-los a llegir.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>Un altre programa ha modificat %1 al disc des que es va obrir.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>Un altre programa ha modificat %1 al disc des que es van obrir.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Voleu tornar a obrir tots dos fitxers tal com són ara?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>No queda prou memòria per ordenar %1 parells; es manté l&apos;ordre que tenen.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 paraula</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln paraula</numerusform>
+            <numerusform>%Ln paraules</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que 1 fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
+            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n files tenen paraula només en un costat. Estan marcades amb «!». Escriviu les paraules que falten, elimineu aquestes files o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>A %1 no hi ha cap config.cfg que indiqui dos fitxers de paraules. Creeu-ne dos amb Fitxer &gt; Nous fitxers de paraules, obriu-ne dos amb Fitxer &gt; Obre fitxers de paraules o importeu parells amb Fitxer &gt; Importa.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Totes dues llistes són el fitxer %1, per això no es poden desar els canvis.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: el camí és més llarg del que permet el sistema, per això el fitxer no es pot llegir ni desar.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 existeix però no es pot llegir; no se substituirà.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>Un altre programa ha modificat %1 des que es va obrir, de manera que si només es desés %2, els dos fitxers deixarien de concordar. No s&apos;ha desat res.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 fila té paraula només en un costat, de manera que els dos fitxers no concordaran. Voleu desar igualment?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n fila té paraula només en un costat, de manera que els dos fitxers no concordaran. Voleu desar igualment?</numerusform>
+            <numerusform>%n files tenen paraula només en un costat, de manera que els dos fitxers no concordaran. Voleu desar igualment?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: el camí és més llarg del que permet el sistema, per això no es pot desar. No s&apos;ha desat res.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 existeix però no es pot llegir, per això no se substitueix. No s&apos;ha desat res.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 està escrit en %2, que no pot conservar la paraula «%3» tal com és. Voleu desar %1 en UTF-8?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Totes dues llistes són el mateix fitxer, de manera que desar-ne una canviaria l&apos;altra. No s&apos;ha desat res.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>No s&apos;ha desat res.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>No s&apos;ha desat res: un fitxer no s&apos;ha pogut substituir després d&apos;haver substituït l&apos;altre, per això s&apos;ha restaurat aquest, i tots dos fitxers són com eren.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>No s&apos;han desat tots dos fitxers.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No es pot llegir %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 és massa gran per a la memòria que queda, per això no s&apos;ha importat.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 i %2 són massa grans per a la memòria que queda, per això no s&apos;han obert. Les paraules que es mostren no canvien.</translation>
     </message>
 </context>
 <context>
@@ -793,10 +1021,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
     <message>
         <source>No changes to save.</source>
         <translation>No hi ha canvis per desar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No s&apos;ha desat res.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1288,10 +1512,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
         <translation> i </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>No s&apos;ha desat res.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 ja existeix. «Nous fitxers de paraules» crea fitxers nous; trieu uns altres noms o obriu-lo amb Fitxer &gt; Obre fitxers de paraules.</translation>
     </message>
@@ -1366,238 +1586,6 @@ Si l&apos;obriu, s&apos;executarà, i un programa pot canviar qualsevol cosa d&a
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Refés %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>S&apos;ha aturat la lectura.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>El fitxer declara entitats pròpies (&lt;!DOCTYPE ... [...]&gt;), que un fitxer de vocabulari no necessita mai, per això no es llegeix.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Una etiqueta té més de %1 atributs, més que cap fitxer de vocabulari, per això no es llegeix el fitxer.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>El fitxer està escrit en la codificació %1, en la qual el Vocora no llegeix fitxers de vocabulari.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Hi ha elements imbricats a més de %1 nivells de profunditat.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Una paraula té més de %1 caràcters.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Línia %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Llengua %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>El fitxer conté més de %1 MB de text.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>és massa gran per a la memòria que queda</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>l&apos;edició de la paraula</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>l&apos;eliminació del parell</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>l&apos;eliminació dels parells</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>el moviment amunt</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>el moviment avall</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>l&apos;ordenació per la llista A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>l&apos;ordenació per la llista B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>l&apos;eliminació de la paraula i el desplaçament de la llista amunt</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>la inserció de la paraula i el desplaçament de la llista avall</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>un fitxer que no existeix</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>Un altre programa ha modificat %1 des que es va obrir: ara és un enllaç a %2. Voleu substituir %2 per les paraules que es mostren aquí?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>Un altre programa ha modificat %1 des que es va obrir. Voleu substituir-lo per les paraules que es mostren aquí?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Voleu tornar a obrir tots dos fitxers tal com són ara? Es perdrien les paraules canviades aquí des de l&apos;últim desament; si no, es queden aquí, sense desar.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 ja està obert en un altre words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 i %2 ja estan oberts en un altre words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Podeu continuar aquí: abans de cada desament, aquest words.exe comprova que cap dels dos fitxers no hagi canviat des que els va llegir i, si n&apos;ha canviat algun, no desa res i ofereix tornar-los a llegir.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>Un altre programa ha modificat %1 al disc des que es va obrir.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>Un altre programa ha modificat %1 al disc des que es van obrir.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> i </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Voleu tornar a obrir tots dos fitxers tal com són ara?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>No queda prou memòria per ordenar %1 parells; es manté l&apos;ordre que tenen.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 paraula</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln paraula</numerusform>
-            <numerusform>%Ln paraules</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que 1 fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n fila té paraula només en un costat. Està marcada amb «!». Escriviu la paraula que falta, elimineu la fila o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
-            <numerusform>Les llistes no concorden: %1 té %2 i %3 té %4, de manera que %n files tenen paraula només en un costat. Estan marcades amb «!». Escriviu les paraules que falten, elimineu aquestes files o, allà on a una llista li falti o li sobri una línia, corregiu-ho amb %5 o %6 a la primera paraula fora de lloc.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>A %1 no hi ha cap config.cfg que indiqui dos fitxers de paraules. Creeu-ne dos amb Fitxer &gt; Nous fitxers de paraules, obriu-ne dos amb Fitxer &gt; Obre fitxers de paraules o importeu parells amb Fitxer &gt; Importa.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Totes dues llistes són el fitxer %1, per això no es poden desar els canvis.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: el camí és més llarg del que permet el sistema, per això el fitxer no es pot llegir ni desar.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 existeix però no es pot llegir; no se substituirà.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>Un altre programa ha modificat %1 des que es va obrir, de manera que si només es desés %2, els dos fitxers deixarien de concordar. No s&apos;ha desat res.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 fila té paraula només en un costat, de manera que els dos fitxers no concordaran. Voleu desar igualment?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n fila té paraula només en un costat, de manera que els dos fitxers no concordaran. Voleu desar igualment?</numerusform>
-            <numerusform>%n files tenen paraula només en un costat, de manera que els dos fitxers no concordaran. Voleu desar igualment?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: el camí és més llarg del que permet el sistema, per això no es pot desar. No s&apos;ha desat res.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 existeix però no es pot llegir, per això no se substitueix. No s&apos;ha desat res.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No s&apos;ha desat res.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 està escrit en %2, que no pot conservar la paraula «%3» tal com és. Voleu desar %1 en UTF-8?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Totes dues llistes són el mateix fitxer, de manera que desar-ne una canviaria l&apos;altra. No s&apos;ha desat res.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>No s&apos;ha desat res.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>No s&apos;ha desat res: un fitxer no s&apos;ha pogut substituir després d&apos;haver substituït l&apos;altre, per això s&apos;ha restaurat aquest, i tots dos fitxers són com eren.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>No s&apos;han desat tots dos fitxers.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>No es pot llegir %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 és massa gran per a la memòria que queda, per això no s&apos;ha importat.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 i %2 són massa grans per a la memòria que queda, per això no s&apos;han obert. Les paraules que es mostren no canvien.</translation>
     </message>
 </context>
 </TS>

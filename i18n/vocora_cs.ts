@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Složka těchto souborů je neumí zamknout (například síťová složka, jejíž služba zámků neběží), proto nelze poznat, že je upravuje jiný program nebo že ukládání stále probíhá. Ukládání zde soubory zkontroluje těsně předtím, než je nahradí, a při spuštění se ukládání, které možná stále probíhá, ponechá beze změny.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nic nebylo uloženo.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -404,10 +408,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>Vaši vlastní složku Vocora nebylo možné vytvořit: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nebylo uloženo.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -454,6 +454,237 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Nejde o zvuk WAV, který Vocora umí přečíst: velikost rámce neodpovídá formátu.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Načítání bylo přerušeno.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>Soubor deklaruje vlastní entity (&lt;!DOCTYPE ... [...]&gt;), které soubor slovní zásoby nikdy nepotřebuje, proto nebude načten.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Značka má víc než %1 atributů, víc než kterýkoli soubor slovní zásoby, proto soubor nebude načten.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>Soubor je v kódování %1, ve kterém Vocora soubory slovní zásoby nečte.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Prvky jsou vnořeny hlouběji než do úrovně %1.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Slovo je delší než %1 znaků.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Jazyk %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>Soubor obsahuje víc než %1 MB textu.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>je na zbývající paměť příliš velký</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>Úprava slova</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>Odebrání páru</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>Odebrání párů</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Posun nahoru</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Posun dolů</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>Seřazení podle seznamu A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>Seřazení podle seznamu B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>Odebrání slova a posun seznamu nahoru</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>Vložení slova a posun seznamu dolů</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>neexistující soubor</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 byl od otevření změněn jiným programem: nyní je to odkaz na %2. Nahradit %2 zde zobrazenými slovy?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 byl od otevření změněn jiným programem. Nahradit ho zde zobrazenými slovy?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Znovu otevřít oba soubory v jejich nynější podobě? Slova změněná zde od posledního uložení by se ztratila; jinak tu zůstanou neuložená.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 je už otevřen v jiném words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 a %2 jsou už otevřeny v jiném words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Můžete pokračovat zde: tento words.exe před každým uložením ověří, že se od načtení nezměnil žádný ze souborů, a pokud ano, nic neuloží a nabídne jejich nové načtení.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 byl od otevření změněn na disku jiným programem.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 byly od otevření změněny na disku jiným programem.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Znovu otevřít oba soubory v jejich nynější podobě?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Na seřazení párů (%1) nezbývá dost paměti; zůstanou v původním pořadí.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 slovo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln slovo</numerusform>
+            <numerusform>%Ln slova</numerusform>
+            <numerusform>%Ln slov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže 1 řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádky mají slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádků má slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>V %1 není config.cfg, který by uváděl dva soubory slov. Vytvořte dva pomocí Soubor &gt; Nové soubory slov, otevřete dva pomocí Soubor &gt; Otevřít soubory slov nebo importujte páry pomocí Soubor &gt; Importovat.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Oba seznamy jsou souborem %1, proto změny nelze uložit.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: cesta je delší, než systém dovoluje, proto soubor nelze přečíst ani uložit.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 existuje, ale nelze ho přečíst; nebude nahrazen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 byl od otevření změněn jiným programem, takže kdyby se uložil jen %2, oba soubory by si přestaly odpovídat. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 řádek má slovo jen na jedné straně, takže si oba soubory nebudou odpovídat. Přesto uložit?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n řádek má slovo jen na jedné straně, takže si oba soubory nebudou odpovídat. Přesto uložit?</numerusform>
+            <numerusform>%n řádky mají slovo jen na jedné straně, takže si oba soubory nebudou odpovídat. Přesto uložit?</numerusform>
+            <numerusform>%n řádků má slovo jen na jedné straně, takže si oba soubory nebudou odpovídat. Přesto uložit?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: cesta je delší, než systém dovoluje, proto soubor nelze uložit. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 existuje, ale nelze ho přečíst, proto nebude nahrazen. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 je v kódování %2, které nedokáže uchovat slovo „%3“ beze změny. Uložit místo toho %1 v UTF-8?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Oba seznamy jsou týž soubor, takže uložení jednoho by změnilo druhý. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Nic nebylo uloženo.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Nic nebylo uloženo: jeden soubor nešlo nahradit poté, co už byl nahrazen druhý, proto byl ten druhý vrácen zpět a oba soubory jsou jako předtím.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Nebyly uloženy oba soubory.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 je na zbývající paměť příliš velký, proto nebyl importován.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 a %2 jsou na zbývající paměť příliš velké, proto nebyly otevřeny. Zobrazená slova zůstávají beze změny.</translation>
     </message>
 </context>
 <context>
@@ -796,10 +1027,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
     <message>
         <source>No changes to save.</source>
         <translation>Žádné změny k uložení.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nebylo uloženo.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1296,10 +1523,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
         <translation> a </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nebylo uloženo.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 už existuje. Příkaz Nové soubory slov vytváří nové soubory; zvolte jiné názvy, nebo soubor otevřete pomocí Soubor &gt; Otevřít soubory slov.</translation>
     </message>
@@ -1374,241 +1597,6 @@ Otevřením se program spustí a program může na tomto počítači změnit cok
     <message>
         <source>&amp;Redo %1</source>
         <translation>Z&amp;novu %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>Načítání bylo přerušeno.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>Soubor deklaruje vlastní entity (&lt;!DOCTYPE ... [...]&gt;), které soubor slovní zásoby nikdy nepotřebuje, proto nebude načten.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Značka má víc než %1 atributů, víc než kterýkoli soubor slovní zásoby, proto soubor nebude načten.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>Soubor je v kódování %1, ve kterém Vocora soubory slovní zásoby nečte.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Prvky jsou vnořeny hlouběji než do úrovně %1.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Slovo je delší než %1 znaků.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Řádek %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Jazyk %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>Soubor obsahuje víc než %1 MB textu.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>je na zbývající paměť příliš velký</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>Úprava slova</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>Odebrání páru</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>Odebrání párů</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>Posun nahoru</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>Posun dolů</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>Seřazení podle seznamu A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>Seřazení podle seznamu B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>Odebrání slova a posun seznamu nahoru</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>Vložení slova a posun seznamu dolů</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>neexistující soubor</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 byl od otevření změněn jiným programem: nyní je to odkaz na %2. Nahradit %2 zde zobrazenými slovy?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 byl od otevření změněn jiným programem. Nahradit ho zde zobrazenými slovy?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Znovu otevřít oba soubory v jejich nynější podobě? Slova změněná zde od posledního uložení by se ztratila; jinak tu zůstanou neuložená.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 je už otevřen v jiném words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 a %2 jsou už otevřeny v jiném words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Můžete pokračovat zde: tento words.exe před každým uložením ověří, že se od načtení nezměnil žádný ze souborů, a pokud ano, nic neuloží a nabídne jejich nové načtení.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 byl od otevření změněn na disku jiným programem.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 byly od otevření změněny na disku jiným programem.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Znovu otevřít oba soubory v jejich nynější podobě?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Na seřazení párů (%1) nezbývá dost paměti; zůstanou v původním pořadí.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 slovo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln slovo</numerusform>
-            <numerusform>%Ln slova</numerusform>
-            <numerusform>%Ln slov</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže 1 řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádek má slovo jen na jedné straně. Je označen „!“. Doplňte chybějící slovo, odeberte tento řádek, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
-            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádky mají slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
-            <numerusform>Seznamy si neodpovídají: %1 má %2 a %3 má %4, takže %n řádků má slovo jen na jedné straně. Jsou označeny „!“. Doplňte chybějící slova, odeberte tyto řádky, nebo tam, kde v jednom seznamu řádek chybí či přebývá, to opravte klávesami %5 nebo %6 na prvním posunutém slově.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>V %1 není config.cfg, který by uváděl dva soubory slov. Vytvořte dva pomocí Soubor &gt; Nové soubory slov, otevřete dva pomocí Soubor &gt; Otevřít soubory slov nebo importujte páry pomocí Soubor &gt; Importovat.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Oba seznamy jsou souborem %1, proto změny nelze uložit.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: cesta je delší, než systém dovoluje, proto soubor nelze přečíst ani uložit.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 existuje, ale nelze ho přečíst; nebude nahrazen.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 byl od otevření změněn jiným programem, takže kdyby se uložil jen %2, oba soubory by si přestaly odpovídat. Nic nebylo uloženo.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 řádek má slovo jen na jedné straně, takže si oba soubory nebudou odpovídat. Přesto uložit?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n řádek má slovo jen na jedné straně, takže si oba soubory nebudou odpovídat. Přesto uložit?</numerusform>
-            <numerusform>%n řádky mají slovo jen na jedné straně, takže si oba soubory nebudou odpovídat. Přesto uložit?</numerusform>
-            <numerusform>%n řádků má slovo jen na jedné straně, takže si oba soubory nebudou odpovídat. Přesto uložit?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: cesta je delší, než systém dovoluje, proto soubor nelze uložit. Nic nebylo uloženo.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 existuje, ale nelze ho přečíst, proto nebude nahrazen. Nic nebylo uloženo.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nebylo uloženo.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 je v kódování %2, které nedokáže uchovat slovo „%3“ beze změny. Uložit místo toho %1 v UTF-8?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Oba seznamy jsou týž soubor, takže uložení jednoho by změnilo druhý. Nic nebylo uloženo.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Nic nebylo uloženo.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Nic nebylo uloženo: jeden soubor nešlo nahradit poté, co už byl nahrazen druhý, proto byl ten druhý vrácen zpět a oba soubory jsou jako předtím.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Nebyly uloženy oba soubory.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 nelze přečíst.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 je na zbývající paměť příliš velký, proto nebyl importován.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 a %2 jsou na zbývající paměť příliš velké, proto nebyly otevřeny. Zobrazená slova zůstávají beze změny.</translation>
     </message>
 </context>
 </TS>

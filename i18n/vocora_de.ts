@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Der Ordner dieser Dateien kann sie nicht sperren (zum Beispiel ein Netzwerkordner, dessen Sperrdienst nicht läuft). Ein anderes Programm, das sie bearbeitet, oder ein noch laufendes Speichern kann daher nicht bemerkt werden. Ein Speichern hier prüft die Dateien kurz bevor es sie ersetzt, und ein Start lässt ein Speichern in Ruhe, das vielleicht noch läuft.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Es wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Ihren eigenen Vocora-Ordner %1 mit einer Kopie der Wortdateien, der Töne und der config.cfg anlegen und dort weiterarbeiten? Aus dem Menü gestartet, öffnet Vocora von da an diesen Ordner.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Ihr eigener Vocora-Ordner wurde nicht angelegt: %1</translation>
     </message>
@@ -451,6 +451,234 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Kein WAV-Ton, den Vocora lesen kann: Seine Framegröße passt nicht zu seinem Format.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Das Einlesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>Die Datei deklariert eigene Entitäten (&lt;!DOCTYPE ... [...]&gt;), die eine Vokabeldatei nie braucht; sie wird daher nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Ein Tag hat mehr als %1 Attribute, mehr als jede Vokabeldatei; die Datei wird daher nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>Die Datei ist in der Kodierung %1 geschrieben, in der Vocora keine Vokabeldateien liest.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Elemente sind mehr als %1 Ebenen tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Ein Wort ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Sprache %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>Die Datei enthält mehr als %1 MB Text.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>sie ist zu groß für den verbleibenden Speicher</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>Wort bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>Paar entfernen</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>Paare entfernen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>Nach Liste A sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>Nach Liste B sortieren</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>Wort entfernen, Liste nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>Wort einfügen, Liste nach unten schieben</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>eine nicht vorhandene Datei</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert: Die Datei ist jetzt eine Verknüpfung auf %2. Soll %2 durch die hier angezeigten Wörter ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Durch die hier angezeigten Wörter ersetzen?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Beide Dateien im jetzigen Zustand neu öffnen? Die seit dem letzten Speichern hier geänderten Wörter gingen dabei verloren; andernfalls bleiben sie hier ungespeichert erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 ist bereits in einem anderen words.exe geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 und %2 sind bereits in einem anderen words.exe geöffnet.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Sie können hier weiterarbeiten: Vor jedem Speichern prüft dieses words.exe, dass keine der beiden Dateien seit dem Einlesen geändert wurde; ist doch eine geändert, speichert es nichts und bietet an, beide neu einzulesen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm auf dem Datenträger geändert.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 wurden seit dem Öffnen von einem anderen Programm auf dem Datenträger geändert.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Beide Dateien im jetzigen Zustand neu öffnen?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Der verbleibende Speicher reicht nicht, um %1 Paare zu sortieren; sie behalten ihre Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 Wort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln Wort</numerusform>
+            <numerusform>%Ln Wörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Die Listen passen nicht zusammen: %1 hat %2 und %3 hat %4, daher hat 1 Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 und %3 hat %4, daher hat %n Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</numerusform>
+            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 und %3 hat %4, daher haben %n Zeilen nur auf einer Seite ein Wort. Sie sind mit „!“ markiert. Geben Sie die fehlenden Wörter ein, entfernen Sie diese Zeilen oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>In %1 gibt es keine config.cfg, die zwei Wortdateien nennt. Legen Sie mit Datei &gt; Neue Wortdateien zwei an, öffnen Sie mit Datei &gt; Wortdateien öffnen zwei vorhandene oder importieren Sie Paare mit Datei &gt; Importieren.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Beide Listen sind die Datei %1, daher können Änderungen nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: Der Pfad ist länger, als das System erlaubt, daher kann die Datei weder gelesen noch gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 ist vorhanden, kann aber nicht gelesen werden; die Datei wird nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert; würde %2 allein gespeichert, passten die beiden Dateien nicht mehr zusammen. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 Zeile hat nur auf einer Seite ein Wort, daher passen die beiden Dateien nicht mehr zusammen. Trotzdem speichern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n Zeile hat nur auf einer Seite ein Wort, daher passen die beiden Dateien nicht mehr zusammen. Trotzdem speichern?</numerusform>
+            <numerusform>%n Zeilen haben nur auf einer Seite ein Wort, daher passen die beiden Dateien nicht mehr zusammen. Trotzdem speichern?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: Der Pfad ist länger, als das System erlaubt, daher kann die Datei nicht gespeichert werden. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 ist vorhanden, kann aber nicht gelesen werden und wird daher nicht ersetzt. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 ist in %2 geschrieben, das das Wort „%3“ nicht unverändert aufnehmen kann. %1 stattdessen als UTF-8 speichern?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Beide Listen sind dieselbe Datei, das Speichern der einen würde also die andere ändern. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Es wurde nichts gespeichert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Es wurde nichts gespeichert: Eine Datei konnte nicht ersetzt werden, nachdem die andere schon ersetzt war; diese wurde daher zurückgesetzt, und beide Dateien sind unverändert.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Es wurden nicht beide Dateien gespeichert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 ist zu groß für den verbleibenden Speicher und wurde daher nicht importiert.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 und %2 sind zu groß für den verbleibenden Speicher und wurden daher nicht geöffnet. Die angezeigten Wörter sind unverändert.</translation>
     </message>
 </context>
 <context>
@@ -781,10 +1009,6 @@ Beim Öffnen wird es ausgeführt, und ein Programm kann auf diesem Computer alle
     <message>
         <source>No changes to save.</source>
         <translation>Keine Änderungen zu speichern.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1238,10 +1462,6 @@ Beim Öffnen wird es ausgeführt, und ein Programm kann auf diesem Computer alle
         <translation> und </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 ist bereits vorhanden. „Neue Wortdateien“ legt neue Dateien an; wählen Sie andere Namen oder öffnen Sie die Datei mit Datei &gt; Wortdateien öffnen.</translation>
     </message>
@@ -1366,238 +1586,6 @@ Beim Öffnen wird es ausgeführt, und ein Programm kann auf diesem Computer alle
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>Das Einlesen wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>Die Datei deklariert eigene Entitäten (&lt;!DOCTYPE ... [...]&gt;), die eine Vokabeldatei nie braucht; sie wird daher nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Ein Tag hat mehr als %1 Attribute, mehr als jede Vokabeldatei; die Datei wird daher nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>Die Datei ist in der Kodierung %1 geschrieben, in der Vocora keine Vokabeldateien liest.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Elemente sind mehr als %1 Ebenen tief verschachtelt.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Ein Wort ist länger als %1 Zeichen.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Sprache %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>Die Datei enthält mehr als %1 MB Text.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>sie ist zu groß für den verbleibenden Speicher</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>Wort bearbeiten</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>Paar entfernen</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>Paare entfernen</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>Nach oben verschieben</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>Nach unten verschieben</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>Nach Liste A sortieren</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>Nach Liste B sortieren</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>Wort entfernen, Liste nach oben schieben</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>Wort einfügen, Liste nach unten schieben</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>eine nicht vorhandene Datei</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert: Die Datei ist jetzt eine Verknüpfung auf %2. Soll %2 durch die hier angezeigten Wörter ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Durch die hier angezeigten Wörter ersetzen?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Beide Dateien im jetzigen Zustand neu öffnen? Die seit dem letzten Speichern hier geänderten Wörter gingen dabei verloren; andernfalls bleiben sie hier ungespeichert erhalten.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 ist bereits in einem anderen words.exe geöffnet.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 und %2 sind bereits in einem anderen words.exe geöffnet.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Sie können hier weiterarbeiten: Vor jedem Speichern prüft dieses words.exe, dass keine der beiden Dateien seit dem Einlesen geändert wurde; ist doch eine geändert, speichert es nichts und bietet an, beide neu einzulesen.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 wurde seit dem Öffnen von einem anderen Programm auf dem Datenträger geändert.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 wurden seit dem Öffnen von einem anderen Programm auf dem Datenträger geändert.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Beide Dateien im jetzigen Zustand neu öffnen?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Der verbleibende Speicher reicht nicht, um %1 Paare zu sortieren; sie behalten ihre Reihenfolge.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 Wort</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln Wort</numerusform>
-            <numerusform>%Ln Wörter</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Die Listen passen nicht zusammen: %1 hat %2 und %3 hat %4, daher hat 1 Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 und %3 hat %4, daher hat %n Zeile nur auf einer Seite ein Wort. Sie ist mit „!“ markiert. Geben Sie das fehlende Wort ein, entfernen Sie die Zeile oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</numerusform>
-            <numerusform>Die Listen passen nicht zusammen: %1 hat %2 und %3 hat %4, daher haben %n Zeilen nur auf einer Seite ein Wort. Sie sind mit „!“ markiert. Geben Sie die fehlenden Wörter ein, entfernen Sie diese Zeilen oder korrigieren Sie, wo einer Liste eine Zeile fehlt oder zu viel ist, mit %5 oder %6 auf dem ersten verrutschten Wort.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>In %1 gibt es keine config.cfg, die zwei Wortdateien nennt. Legen Sie mit Datei &gt; Neue Wortdateien zwei an, öffnen Sie mit Datei &gt; Wortdateien öffnen zwei vorhandene oder importieren Sie Paare mit Datei &gt; Importieren.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Beide Listen sind die Datei %1, daher können Änderungen nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: Der Pfad ist länger, als das System erlaubt, daher kann die Datei weder gelesen noch gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 ist vorhanden, kann aber nicht gelesen werden; die Datei wird nicht ersetzt.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert; würde %2 allein gespeichert, passten die beiden Dateien nicht mehr zusammen. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 Zeile hat nur auf einer Seite ein Wort, daher passen die beiden Dateien nicht mehr zusammen. Trotzdem speichern?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n Zeile hat nur auf einer Seite ein Wort, daher passen die beiden Dateien nicht mehr zusammen. Trotzdem speichern?</numerusform>
-            <numerusform>%n Zeilen haben nur auf einer Seite ein Wort, daher passen die beiden Dateien nicht mehr zusammen. Trotzdem speichern?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: Der Pfad ist länger, als das System erlaubt, daher kann die Datei nicht gespeichert werden. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 ist vorhanden, kann aber nicht gelesen werden und wird daher nicht ersetzt. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 ist in %2 geschrieben, das das Wort „%3“ nicht unverändert aufnehmen kann. %1 stattdessen als UTF-8 speichern?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Beide Listen sind dieselbe Datei, das Speichern der einen würde also die andere ändern. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Es wurde nichts gespeichert.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Es wurde nichts gespeichert: Eine Datei konnte nicht ersetzt werden, nachdem die andere schon ersetzt war; diese wurde daher zurückgesetzt, und beide Dateien sind unverändert.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Es wurden nicht beide Dateien gespeichert.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 ist zu groß für den verbleibenden Speicher und wurde daher nicht importiert.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 und %2 sind zu groß für den verbleibenden Speicher und wurden daher nicht geöffnet. Die angezeigten Wörter sind unverändert.</translation>
     </message>
 </context>
 </TS>

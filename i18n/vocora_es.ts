@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>La carpeta de estos archivos no puede bloquearlos (por ejemplo, una carpeta de red cuyo servicio de bloqueo no está en marcha), así que no se puede notar si otro programa los edita o si un guardado sigue en marcha. Un guardado aquí comprueba los archivos justo antes de reemplazarlos, y al iniciarse no se toca un guardado que quizá siga en marcha.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>No se guardó nada.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>¿Crear tu propia carpeta de Vocora, %1, con una copia de los archivos de palabras, los sonidos y config.cfg, y seguir allí? A partir de entonces, Vocora se iniciará allí desde el menú.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>No se guardó nada.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>No se creó tu propia carpeta de Vocora: %1</translation>
     </message>
@@ -451,6 +451,234 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>No es un sonido WAV que Vocora pueda leer: su tamaño de trama no coincide con su formato.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Se detuvo la lectura.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>El archivo declara entidades propias (&lt;!DOCTYPE ... [...]&gt;), algo que un archivo de vocabulario nunca necesita, así que no se lee.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Una etiqueta tiene más de %1 atributos, más que cualquier archivo de vocabulario, así que el archivo no se lee.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>El archivo está escrito en la codificación %1, en la que Vocora no lee archivos de vocabulario.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Hay elementos anidados a más de %1 niveles de profundidad.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Una palabra tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Idioma %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>El archivo contiene más de %1 MB de texto.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>es demasiado grande para la memoria disponible</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>la edición de la palabra</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>la eliminación del par</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>la eliminación de los pares</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>el movimiento hacia arriba</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>el movimiento hacia abajo</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>la ordenación por la lista A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>la ordenación por la lista B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>la eliminación de la palabra con subida de la lista</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>la inserción de una palabra con bajada de la lista</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>Otro programa ha modificado %1 desde que se abrió: ahora es un enlace a %2. ¿Reemplazar %2 por las palabras que se muestran aquí?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>Otro programa ha modificado %1 desde que se abrió. ¿Reemplazarlo por las palabras que se muestran aquí?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>¿Volver a abrir los dos archivos tal como están ahora? Se perderían las palabras cambiadas aquí desde el último guardado; si no, se quedan aquí, sin guardar.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 ya está abierto en otro words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 y %2 ya están abiertos en otro words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Puedes seguir aquí: antes de cada guardado, este words.exe comprueba que ninguno de los dos archivos haya cambiado desde que los leyó y, si uno ha cambiado, no guarda nada y ofrece volver a leerlos.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>Otro programa ha modificado %1 en el disco desde que se abrió.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>Otro programa ha modificado %1 en el disco desde que se abrieron.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> ¿Volver a abrir los dos archivos tal como están ahora?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>No queda memoria suficiente para ordenar %1 pares; conservan su orden.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 palabra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln palabra</numerusform>
+            <numerusform>%Ln palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Las listas no están alineadas: %1 tiene %2 y %3 tiene %4, así que 1 fila solo tiene palabra en un lado. Está marcada con «!». Escribe la palabra que falta, elimina la fila o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Las listas no están alineadas: %1 tiene %2 y %3 tiene %4, así que %n fila solo tiene palabra en un lado. Está marcada con «!». Escribe la palabra que falta, elimina la fila o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</numerusform>
+            <numerusform>Las listas no están alineadas: %1 tiene %2 y %3 tiene %4, así que %n filas solo tienen palabra en un lado. Están marcadas con «!». Escribe las palabras que faltan, elimina esas filas o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>En %1 no hay ningún config.cfg que indique dos archivos de palabras. Crea dos con Archivo &gt; Nuevos archivos de palabras, abre dos con Archivo &gt; Abrir archivos de palabras o importa pares con Archivo &gt; Importar.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Las dos listas son el archivo %1, así que los cambios no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: la ruta es más larga de lo que permite el sistema, así que el archivo no se puede leer ni guardar.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 existe, pero no se puede leer; no se reemplazará.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>Otro programa ha modificado %1 desde que se abrió, así que, si se guardara solo %2, los dos archivos dejarían de estar alineados. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 fila solo tiene palabra en un lado, así que los dos archivos no quedarán alineados. ¿Guardar de todos modos?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n fila solo tiene palabra en un lado, así que los dos archivos no quedarán alineados. ¿Guardar de todos modos?</numerusform>
+            <numerusform>%n filas solo tienen palabra en un lado, así que los dos archivos no quedarán alineados. ¿Guardar de todos modos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: la ruta es más larga de lo que permite el sistema, así que no se puede guardar. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 existe, pero no se puede leer, así que no se reemplaza. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 está escrito en %2, que no puede conservar la palabra «%3» tal cual. ¿Guardar %1 en UTF-8 en su lugar?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Las dos listas son el mismo archivo, así que guardar una cambiaría la otra. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>No se guardó nada.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>No se guardó nada: un archivo no se pudo reemplazar después de haberse reemplazado el otro, así que este se restauró y los dos archivos están como estaban.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>No se guardaron los dos archivos.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 es demasiado grande para la memoria disponible, así que no se importó.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 y %2 son demasiado grandes para la memoria disponible, así que no se abrieron. Las palabras mostradas no han cambiado.</translation>
     </message>
 </context>
 <context>
@@ -781,10 +1009,6 @@ Al abrirlo se ejecuta, y un programa puede cambiar cualquier cosa en este equipo
     <message>
         <source>No changes to save.</source>
         <translation>No hay cambios que guardar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No se guardó nada.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1238,10 +1462,6 @@ Al abrirlo se ejecuta, y un programa puede cambiar cualquier cosa en este equipo
         <translation> y </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>No se guardó nada.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 ya existe. «Nuevos archivos de palabras» crea archivos nuevos; elige otros nombres o ábrelo con Archivo &gt; Abrir archivos de palabras.</translation>
     </message>
@@ -1366,238 +1586,6 @@ Al abrirlo se ejecuta, y un programa puede cambiar cualquier cosa en este equipo
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>Se detuvo la lectura.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>El archivo declara entidades propias (&lt;!DOCTYPE ... [...]&gt;), algo que un archivo de vocabulario nunca necesita, así que no se lee.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Una etiqueta tiene más de %1 atributos, más que cualquier archivo de vocabulario, así que el archivo no se lee.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>El archivo está escrito en la codificación %1, en la que Vocora no lee archivos de vocabulario.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Hay elementos anidados a más de %1 niveles de profundidad.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Una palabra tiene más de %1 caracteres.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Línea %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Idioma %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>El archivo contiene más de %1 MB de texto.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>es demasiado grande para la memoria disponible</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>la edición de la palabra</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>la eliminación del par</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>la eliminación de los pares</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>el movimiento hacia arriba</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>el movimiento hacia abajo</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>la ordenación por la lista A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>la ordenación por la lista B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>la eliminación de la palabra con subida de la lista</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>la inserción de una palabra con bajada de la lista</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>un archivo que no existe</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>Otro programa ha modificado %1 desde que se abrió: ahora es un enlace a %2. ¿Reemplazar %2 por las palabras que se muestran aquí?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>Otro programa ha modificado %1 desde que se abrió. ¿Reemplazarlo por las palabras que se muestran aquí?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>¿Volver a abrir los dos archivos tal como están ahora? Se perderían las palabras cambiadas aquí desde el último guardado; si no, se quedan aquí, sin guardar.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 ya está abierto en otro words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 y %2 ya están abiertos en otro words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Puedes seguir aquí: antes de cada guardado, este words.exe comprueba que ninguno de los dos archivos haya cambiado desde que los leyó y, si uno ha cambiado, no guarda nada y ofrece volver a leerlos.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>Otro programa ha modificado %1 en el disco desde que se abrió.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>Otro programa ha modificado %1 en el disco desde que se abrieron.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> ¿Volver a abrir los dos archivos tal como están ahora?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>No queda memoria suficiente para ordenar %1 pares; conservan su orden.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 palabra</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln palabra</numerusform>
-            <numerusform>%Ln palabras</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Las listas no están alineadas: %1 tiene %2 y %3 tiene %4, así que 1 fila solo tiene palabra en un lado. Está marcada con «!». Escribe la palabra que falta, elimina la fila o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Las listas no están alineadas: %1 tiene %2 y %3 tiene %4, así que %n fila solo tiene palabra en un lado. Está marcada con «!». Escribe la palabra que falta, elimina la fila o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</numerusform>
-            <numerusform>Las listas no están alineadas: %1 tiene %2 y %3 tiene %4, así que %n filas solo tienen palabra en un lado. Están marcadas con «!». Escribe las palabras que faltan, elimina esas filas o, donde una lista haya perdido o ganado una línea, corrígelo con %5 o %6 en la primera palabra desplazada.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>En %1 no hay ningún config.cfg que indique dos archivos de palabras. Crea dos con Archivo &gt; Nuevos archivos de palabras, abre dos con Archivo &gt; Abrir archivos de palabras o importa pares con Archivo &gt; Importar.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Las dos listas son el archivo %1, así que los cambios no se pueden guardar.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: la ruta es más larga de lo que permite el sistema, así que el archivo no se puede leer ni guardar.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 existe, pero no se puede leer; no se reemplazará.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>Otro programa ha modificado %1 desde que se abrió, así que, si se guardara solo %2, los dos archivos dejarían de estar alineados. No se guardó nada.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 fila solo tiene palabra en un lado, así que los dos archivos no quedarán alineados. ¿Guardar de todos modos?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n fila solo tiene palabra en un lado, así que los dos archivos no quedarán alineados. ¿Guardar de todos modos?</numerusform>
-            <numerusform>%n filas solo tienen palabra en un lado, así que los dos archivos no quedarán alineados. ¿Guardar de todos modos?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: la ruta es más larga de lo que permite el sistema, así que no se puede guardar. No se guardó nada.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 existe, pero no se puede leer, así que no se reemplaza. No se guardó nada.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>No se guardó nada.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 está escrito en %2, que no puede conservar la palabra «%3» tal cual. ¿Guardar %1 en UTF-8 en su lugar?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Las dos listas son el mismo archivo, así que guardar una cambiaría la otra. No se guardó nada.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>No se guardó nada.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>No se guardó nada: un archivo no se pudo reemplazar después de haberse reemplazado el otro, así que este se restauró y los dos archivos están como estaban.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>No se guardaron los dos archivos.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>No se puede leer %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 es demasiado grande para la memoria disponible, así que no se importó.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 y %2 son demasiado grandes para la memoria disponible, así que no se abrieron. Las palabras mostradas no han cambiado.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>پوشهٔ این فایل‌ها نمی‌تواند آن‌ها را قفل کند (برای نمونه پوشهٔ شبکه‌ای که سرویس قفل آن اجرا نمی‌شود)، بنابراین نمی‌توان متوجه شد که برنامهٔ دیگری آن‌ها را ویرایش می‌کند یا ذخیره‌ای هنوز در حال انجام است. ذخیره در اینجا درست پیش از جایگزینی فایل‌ها آن‌ها را بررسی می‌کند و هنگام شروع، ذخیره‌ای که شاید هنوز در حال انجام باشد دست‌نخورده می‌ماند.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>هیچ چیز ذخیره نشد.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -398,10 +402,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>ساختن پوشهٔ Vocora خودتان ممکن نشد: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>هیچ چیز ذخیره نشد.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -448,6 +448,231 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Vocora نمی‌تواند این صدای WAV را بخواند: اندازهٔ فریم آن با قالبش جور نیست.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>خواندن متوقف شد.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>این فایل موجودیت‌های خودش را تعریف می‌کند (&lt;!DOCTYPE ... [...]&gt;) که یک فایل واژگان هیچ‌گاه به آن‌ها نیاز ندارد، بنابراین خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>یک برچسب بیش از %L1 ویژگی دارد، بیش از هر فایل واژگانی، بنابراین فایل خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>فایل با کدگذاری %1 نوشته شده است و Vocora فایل‌های واژگان را با این کدگذاری نمی‌خواند.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>عمق تودرتویی عنصرها بیش از %L1 سطح است.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>یک واژه بیش از %L1 نویسه دارد.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>سطر %L1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>زبان %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>فایل بیش از %L1 مگابایت متن دارد.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>برای حافظهٔ باقی‌مانده بیش از حد بزرگ است</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>ویرایش واژه</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>حذف جفت</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>حذف جفت‌ها</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>انتقال به بالا</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>انتقال به پایین</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>مرتب‌سازی بر اساس فهرست A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>مرتب‌سازی بر اساس فهرست B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>حذف واژه، انتقال فهرست به بالا</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>درج واژه، انتقال فهرست به پایین</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>فایلی که وجود ندارد</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 از زمان باز شدن به دست برنامهٔ دیگری تغییر کرده است: اکنون پیوندی به %2 است. %2 با واژه‌های نمایش‌داده‌شده در اینجا جایگزین شود؟</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 از زمان باز شدن به دست برنامهٔ دیگری تغییر کرده است. با واژه‌های نمایش‌داده‌شده در اینجا جایگزین شود؟</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>هر دو فایل دوباره به همان شکلی که اکنون هستند باز شوند؟ واژه‌هایی که از آخرین ذخیره در اینجا تغییر کرده‌اند از دست می‌روند؛ در غیر این صورت، ذخیره‌نشده در اینجا می‌مانند.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 از قبل در words.exe دیگری باز است.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 و %2 از قبل در words.exe دیگری باز هستند.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> می‌توانید اینجا ادامه دهید: این نسخه پیش از هر ذخیره بررسی می‌کند که هیچ‌یک از دو فایل از زمان خواندنشان تغییر نکرده باشد، و اگر یکی تغییر کرده باشد، چیزی ذخیره نمی‌کند و پیشنهاد می‌دهد آن‌ها را دوباره بخواند.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 از زمان باز شدن، روی دیسک به دست برنامهٔ دیگری تغییر کرده است.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 از زمان باز شدن، روی دیسک به دست برنامهٔ دیگری تغییر کرده‌اند.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> و </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> هر دو فایل دوباره به همان شکلی که اکنون هستند باز شوند؟</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>حافظهٔ باقی‌مانده برای مرتب‌سازی %L1 جفت کافی نیست؛ ترتیبشان تغییر نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>یک واژه</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln واژه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین %Ln ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>در %1 فایل config.cfg وجود ندارد که دو فایل واژه را نام ببرد. با فایل &gt; فایل‌های واژهٔ جدید دو فایل بسازید، با فایل &gt; باز کردن فایل‌های واژه دو فایل باز کنید، یا با فایل &gt; وارد کردن جفت‌ها را وارد کنید.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>هر دو فهرست فایل %1 هستند، بنابراین تغییرات ذخیره نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: مسیر طولانی‌تر از حدی است که سیستم اجازه می‌دهد، بنابراین فایل نه خوانده می‌شود و نه ذخیره.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 وجود دارد اما خوانده نمی‌شود؛ جایگزین نخواهد شد.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 از زمان باز شدن به دست برنامهٔ دیگری تغییر کرده است، بنابراین ذخیرهٔ %2 به‌تنهایی دو فایل را ناهماهنگ می‌کند. هیچ چیز ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>یک ردیف فقط در یک طرف واژه دارد، بنابراین دو فایل هماهنگ نخواهند بود. با این حال ذخیره شود؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%Ln ردیف فقط در یک طرف واژه دارند، بنابراین دو فایل هماهنگ نخواهند بود. با این حال ذخیره شود؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: مسیر طولانی‌تر از حدی است که سیستم اجازه می‌دهد، بنابراین ذخیره نمی‌شود. هیچ چیز ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 وجود دارد اما خوانده نمی‌شود، بنابراین جایگزین نشد. هیچ چیز ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 با کدگذاری %2 نوشته شده است که نمی‌تواند واژهٔ «%3» را همان‌طور که هست نگه دارد. %1 به جای آن با UTF-8 ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>هر دو فهرست یک فایل‌اند، بنابراین ذخیرهٔ یکی دیگری را هم تغییر می‌دهد. هیچ چیز ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>هیچ چیز ذخیره نشد.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>هیچ چیز ذخیره نشد: پس از جایگزین شدن یکی از فایل‌ها، فایل دیگر جایگزین نشد، بنابراین اولی به حالت قبل برگردانده شد و هر دو فایل همان‌اند که بودند.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>همهٔ فایل‌ها ذخیره نشدند.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 برای حافظهٔ باقی‌مانده بیش از حد بزرگ است، بنابراین وارد نشد.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 و %2 برای حافظهٔ باقی‌مانده بیش از حد بزرگ‌اند، بنابراین باز نشدند. واژه‌های نمایش‌داده‌شده تغییری نکرده‌اند.</translation>
     </message>
 </context>
 <context>
@@ -790,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>تغییری برای ذخیره نیست.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>هیچ چیز ذخیره نشد.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1280,10 +1501,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <translation> و </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>هیچ چیز ذخیره نشد.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 از قبل وجود دارد. «فایل‌های واژهٔ جدید» فایل‌های تازه می‌سازد؛ نام‌های دیگری انتخاب کنید، یا آن را با فایل &gt; باز کردن فایل‌های واژه باز کنید.</translation>
     </message>
@@ -1358,235 +1575,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;بازانجام %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>خواندن متوقف شد.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>این فایل موجودیت‌های خودش را تعریف می‌کند (&lt;!DOCTYPE ... [...]&gt;) که یک فایل واژگان هیچ‌گاه به آن‌ها نیاز ندارد، بنابراین خوانده نمی‌شود.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>یک برچسب بیش از %L1 ویژگی دارد، بیش از هر فایل واژگانی، بنابراین فایل خوانده نمی‌شود.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>فایل با کدگذاری %1 نوشته شده است و Vocora فایل‌های واژگان را با این کدگذاری نمی‌خواند.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>عمق تودرتویی عنصرها بیش از %L1 سطح است.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>یک واژه بیش از %L1 نویسه دارد.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>سطر %L1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>زبان %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>فایل بیش از %L1 مگابایت متن دارد.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>برای حافظهٔ باقی‌مانده بیش از حد بزرگ است</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>ویرایش واژه</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>حذف جفت</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>حذف جفت‌ها</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>انتقال به بالا</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>انتقال به پایین</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>مرتب‌سازی بر اساس فهرست A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>مرتب‌سازی بر اساس فهرست B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>حذف واژه، انتقال فهرست به بالا</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>درج واژه، انتقال فهرست به پایین</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>فایلی که وجود ندارد</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 از زمان باز شدن به دست برنامهٔ دیگری تغییر کرده است: اکنون پیوندی به %2 است. %2 با واژه‌های نمایش‌داده‌شده در اینجا جایگزین شود؟</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 از زمان باز شدن به دست برنامهٔ دیگری تغییر کرده است. با واژه‌های نمایش‌داده‌شده در اینجا جایگزین شود؟</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>هر دو فایل دوباره به همان شکلی که اکنون هستند باز شوند؟ واژه‌هایی که از آخرین ذخیره در اینجا تغییر کرده‌اند از دست می‌روند؛ در غیر این صورت، ذخیره‌نشده در اینجا می‌مانند.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 از قبل در words.exe دیگری باز است.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 و %2 از قبل در words.exe دیگری باز هستند.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> می‌توانید اینجا ادامه دهید: این نسخه پیش از هر ذخیره بررسی می‌کند که هیچ‌یک از دو فایل از زمان خواندنشان تغییر نکرده باشد، و اگر یکی تغییر کرده باشد، چیزی ذخیره نمی‌کند و پیشنهاد می‌دهد آن‌ها را دوباره بخواند.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 از زمان باز شدن، روی دیسک به دست برنامهٔ دیگری تغییر کرده است.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 از زمان باز شدن، روی دیسک به دست برنامهٔ دیگری تغییر کرده‌اند.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> و </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> هر دو فایل دوباره به همان شکلی که اکنون هستند باز شوند؟</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>حافظهٔ باقی‌مانده برای مرتب‌سازی %L1 جفت کافی نیست؛ ترتیبشان تغییر نمی‌کند.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>یک واژه</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln واژه</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین یک ردیف فقط در یک طرف واژه دارد. این ردیف با «!» علامت‌گذاری شده است. واژهٔ جاافتاده را بنویسید، ردیف را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>فهرست‌ها با هم هماهنگ نیستند: %1 دارای %2 و %3 دارای %4 است، بنابراین %Ln ردیف فقط در یک طرف واژه دارند. این ردیف‌ها با «!» علامت‌گذاری شده‌اند. واژه‌های جاافتاده را بنویسید، این ردیف‌ها را حذف کنید، یا اگر فهرستی سطری از دست داده یا سطری اضافه دارد، با %5 یا %6 روی نخستین واژهٔ جابه‌جاشده آن را درست کنید.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>در %1 فایل config.cfg وجود ندارد که دو فایل واژه را نام ببرد. با فایل &gt; فایل‌های واژهٔ جدید دو فایل بسازید، با فایل &gt; باز کردن فایل‌های واژه دو فایل باز کنید، یا با فایل &gt; وارد کردن جفت‌ها را وارد کنید.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>هر دو فهرست فایل %1 هستند، بنابراین تغییرات ذخیره نمی‌شوند.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: مسیر طولانی‌تر از حدی است که سیستم اجازه می‌دهد، بنابراین فایل نه خوانده می‌شود و نه ذخیره.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 وجود دارد اما خوانده نمی‌شود؛ جایگزین نخواهد شد.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 از زمان باز شدن به دست برنامهٔ دیگری تغییر کرده است، بنابراین ذخیرهٔ %2 به‌تنهایی دو فایل را ناهماهنگ می‌کند. هیچ چیز ذخیره نشد.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>یک ردیف فقط در یک طرف واژه دارد، بنابراین دو فایل هماهنگ نخواهند بود. با این حال ذخیره شود؟</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%Ln ردیف فقط در یک طرف واژه دارند، بنابراین دو فایل هماهنگ نخواهند بود. با این حال ذخیره شود؟</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: مسیر طولانی‌تر از حدی است که سیستم اجازه می‌دهد، بنابراین ذخیره نمی‌شود. هیچ چیز ذخیره نشد.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 وجود دارد اما خوانده نمی‌شود، بنابراین جایگزین نشد. هیچ چیز ذخیره نشد.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>هیچ چیز ذخیره نشد.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 با کدگذاری %2 نوشته شده است که نمی‌تواند واژهٔ «%3» را همان‌طور که هست نگه دارد. %1 به جای آن با UTF-8 ذخیره شود؟</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>هر دو فهرست یک فایل‌اند، بنابراین ذخیرهٔ یکی دیگری را هم تغییر می‌دهد. هیچ چیز ذخیره نشد.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>هیچ چیز ذخیره نشد.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>هیچ چیز ذخیره نشد: پس از جایگزین شدن یکی از فایل‌ها، فایل دیگر جایگزین نشد، بنابراین اولی به حالت قبل برگردانده شد و هر دو فایل همان‌اند که بودند.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>همهٔ فایل‌ها ذخیره نشدند.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 خوانده نمی‌شود.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 برای حافظهٔ باقی‌مانده بیش از حد بزرگ است، بنابراین وارد نشد.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 و %2 برای حافظهٔ باقی‌مانده بیش از حد بزرگ‌اند، بنابراین باز نشدند. واژه‌های نمایش‌داده‌شده تغییری نکرده‌اند.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Le dossier de ces fichiers ne peut pas les verrouiller (par exemple un dossier réseau dont le service de verrouillage ne fonctionne pas)&#xa0;; un autre programme qui les modifie, ou un enregistrement encore en cours, ne peut donc pas être remarqué. Ici, un enregistrement vérifie les fichiers juste avant de les remplacer, et un démarrage laisse tel quel un enregistrement qui est peut-être encore en cours.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Rien n’a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Créer votre propre dossier Vocora, %1, avec une copie des fichiers de mots, des sons et de config.cfg, et continuer là-bas&#xa0;? Lancé depuis le menu, Vocora démarrera désormais dans ce dossier.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Rien n’a été enregistré.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Votre propre dossier Vocora n’a pas été créé&#xa0;: %1</translation>
     </message>
@@ -451,6 +451,234 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Ce n’est pas un son WAV lisible par Vocora&#xa0;: la taille de ses trames ne correspond pas à son format.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>La lecture a été interrompue.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>Le fichier déclare ses propres entités (&lt;!DOCTYPE ... [...]&gt;), dont un fichier de vocabulaire n’a jamais besoin&#xa0;; il n’est donc pas lu.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Une balise a plus de %1 attributs, plus qu’aucun fichier de vocabulaire n’en a&#xa0;; le fichier n’est donc pas lu.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>Le fichier est écrit dans l’encodage %1, dans lequel Vocora ne lit pas les fichiers de vocabulaire.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Les éléments sont imbriqués sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Un mot dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Langue %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>Le fichier contient plus de %1&#xa0;Mo de texte.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>il est trop volumineux pour la mémoire restante</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>la modification du mot</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>la suppression de la paire</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>la suppression des paires</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>le déplacement vers le haut</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>le déplacement vers le bas</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>le tri selon la liste A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>le tri selon la liste B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>la suppression du mot avec remontée de la liste</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>l’insertion d’un mot avec descente de la liste</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture&#xa0;: c’est maintenant un lien vers %2. Remplacer %2 par les mots affichés ici&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. Le remplacer par les mots affichés ici&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Rouvrir les deux fichiers tels qu’ils sont maintenant&#xa0;? Les mots modifiés ici depuis le dernier enregistrement seraient perdus&#xa0;; sinon, ils restent ici, non enregistrés.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 est déjà ouvert dans un autre words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 et %2 sont déjà ouverts dans un autre words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Vous pouvez continuer ici&#xa0;: avant chaque enregistrement, ce words.exe vérifie qu’aucun des deux fichiers n’a été modifié depuis qu’il les a lus&#xa0;; si l’un l’a été, il n’enregistre rien et propose de les relire.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 a été modifié sur le disque par un autre programme depuis son ouverture.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 ont été modifiés sur le disque par un autre programme depuis leur ouverture.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Rouvrir les deux fichiers tels qu’ils sont maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>La mémoire restante ne suffit pas pour trier %1 paires&#xa0;; elles gardent leur ordre.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 mot</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln mot</numerusform>
+            <numerusform>%Ln mots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Les listes ne sont pas alignées&#xa0;: %1 contient %2 et %3 contient %4&#xa0;; 1 ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 et %3 contient %4&#xa0;; %n ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
+            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 et %3 contient %4&#xa0;; %n lignes n’ont donc de mot que d’un seul côté. Elles sont marquées d’un «&#xa0;!&#xa0;». Saisissez les mots manquants, supprimez ces lignes ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>Il n’y a dans %1 aucun config.cfg désignant deux fichiers de mots. Créez-en deux avec Fichier &gt; Nouveaux fichiers de mots, ouvrez-en deux avec Fichier &gt; Ouvrir des fichiers de mots, ou importez des paires avec Fichier &gt; Importer.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Les deux listes sont le fichier %1&#xa0;; les modifications ne peuvent donc pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1&#xa0;: le chemin est plus long que le système ne l’autorise&#xa0;; le fichier ne peut donc être ni lu ni enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 existe mais ne peut pas être lu&#xa0;; il ne sera pas remplacé.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture&#xa0;; si %2 était enregistré seul, les deux fichiers ne seraient donc plus alignés. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 ligne n’a de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n ligne n’a de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</numerusform>
+            <numerusform>%n lignes n’ont de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1&#xa0;: le chemin est plus long que le système ne l’autorise&#xa0;; il ne peut donc pas être enregistré. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 existe mais ne peut pas être lu&#xa0;; il n’est donc pas remplacé. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 est écrit en %2, qui ne peut pas conserver le mot «&#xa0;%3&#xa0;» tel quel. Enregistrer plutôt %1 en UTF-8&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Les deux listes sont le même fichier&#xa0;: enregistrer l’une modifierait l’autre. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Rien n’a été enregistré.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Rien n’a été enregistré&#xa0;: un fichier n’a pas pu être remplacé alors que l’autre l’avait été&#xa0;; celui-ci a donc été remis en place, et les deux fichiers sont tels qu’ils étaient.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Les fichiers n’ont pas été enregistrés tous les deux.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 est trop volumineux pour la mémoire restante&#xa0;; il n’a donc pas été importé.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 et %2 sont trop volumineux pour la mémoire restante&#xa0;; ils n’ont donc pas été ouverts. Les mots affichés sont inchangés.</translation>
     </message>
 </context>
 <context>
@@ -781,10 +1009,6 @@ L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet 
     <message>
         <source>No changes to save.</source>
         <translation>Aucune modification à enregistrer.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Rien n’a été enregistré.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1238,10 +1462,6 @@ L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet 
         <translation> et </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Rien n’a été enregistré.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 existe déjà. «&#xa0;Nouveaux fichiers de mots&#xa0;» crée de nouveaux fichiers&#xa0;; choisissez d’autres noms ou ouvrez-le avec Fichier &gt; Ouvrir des fichiers de mots.</translation>
     </message>
@@ -1366,238 +1586,6 @@ L’ouvrir revient à l’exécuter, et un programme peut tout modifier sur cet 
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>La lecture a été interrompue.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>Le fichier déclare ses propres entités (&lt;!DOCTYPE ... [...]&gt;), dont un fichier de vocabulaire n’a jamais besoin&#xa0;; il n’est donc pas lu.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Une balise a plus de %1 attributs, plus qu’aucun fichier de vocabulaire n’en a&#xa0;; le fichier n’est donc pas lu.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>Le fichier est écrit dans l’encodage %1, dans lequel Vocora ne lit pas les fichiers de vocabulaire.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Les éléments sont imbriqués sur plus de %1 niveaux.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Un mot dépasse %1 caractères.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Langue %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>Le fichier contient plus de %1&#xa0;Mo de texte.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>il est trop volumineux pour la mémoire restante</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>la modification du mot</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>la suppression de la paire</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>la suppression des paires</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>le déplacement vers le haut</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>le déplacement vers le bas</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>le tri selon la liste A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>le tri selon la liste B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>la suppression du mot avec remontée de la liste</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>l’insertion d’un mot avec descente de la liste</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>un fichier qui n’existe pas</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 a été modifié par un autre programme depuis son ouverture&#xa0;: c’est maintenant un lien vers %2. Remplacer %2 par les mots affichés ici&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 a été modifié par un autre programme depuis son ouverture. Le remplacer par les mots affichés ici&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Rouvrir les deux fichiers tels qu’ils sont maintenant&#xa0;? Les mots modifiés ici depuis le dernier enregistrement seraient perdus&#xa0;; sinon, ils restent ici, non enregistrés.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 est déjà ouvert dans un autre words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 et %2 sont déjà ouverts dans un autre words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Vous pouvez continuer ici&#xa0;: avant chaque enregistrement, ce words.exe vérifie qu’aucun des deux fichiers n’a été modifié depuis qu’il les a lus&#xa0;; si l’un l’a été, il n’enregistre rien et propose de les relire.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 a été modifié sur le disque par un autre programme depuis son ouverture.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 ont été modifiés sur le disque par un autre programme depuis leur ouverture.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Rouvrir les deux fichiers tels qu’ils sont maintenant&#xa0;?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>La mémoire restante ne suffit pas pour trier %1 paires&#xa0;; elles gardent leur ordre.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 mot</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln mot</numerusform>
-            <numerusform>%Ln mots</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Les listes ne sont pas alignées&#xa0;: %1 contient %2 et %3 contient %4&#xa0;; 1 ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 et %3 contient %4&#xa0;; %n ligne n’a donc de mot que d’un seul côté. Elle est marquée d’un «&#xa0;!&#xa0;». Saisissez le mot manquant, supprimez la ligne ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
-            <numerusform>Les listes ne sont pas alignées&#xa0;: %1 contient %2 et %3 contient %4&#xa0;; %n lignes n’ont donc de mot que d’un seul côté. Elles sont marquées d’un «&#xa0;!&#xa0;». Saisissez les mots manquants, supprimez ces lignes ou, là où une liste a perdu ou gagné une ligne, corrigez-la avec %5 ou %6 sur le premier mot décalé.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>Il n’y a dans %1 aucun config.cfg désignant deux fichiers de mots. Créez-en deux avec Fichier &gt; Nouveaux fichiers de mots, ouvrez-en deux avec Fichier &gt; Ouvrir des fichiers de mots, ou importez des paires avec Fichier &gt; Importer.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Les deux listes sont le fichier %1&#xa0;; les modifications ne peuvent donc pas être enregistrées.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1&#xa0;: le chemin est plus long que le système ne l’autorise&#xa0;; le fichier ne peut donc être ni lu ni enregistré.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 existe mais ne peut pas être lu&#xa0;; il ne sera pas remplacé.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 a été modifié par un autre programme depuis son ouverture&#xa0;; si %2 était enregistré seul, les deux fichiers ne seraient donc plus alignés. Rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 ligne n’a de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n ligne n’a de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</numerusform>
-            <numerusform>%n lignes n’ont de mot que d’un seul côté&#xa0;; les deux fichiers ne seront donc pas alignés. Enregistrer quand même&#xa0;?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1&#xa0;: le chemin est plus long que le système ne l’autorise&#xa0;; il ne peut donc pas être enregistré. Rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 existe mais ne peut pas être lu&#xa0;; il n’est donc pas remplacé. Rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 est écrit en %2, qui ne peut pas conserver le mot «&#xa0;%3&#xa0;» tel quel. Enregistrer plutôt %1 en UTF-8&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Les deux listes sont le même fichier&#xa0;: enregistrer l’une modifierait l’autre. Rien n’a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Rien n’a été enregistré.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Rien n’a été enregistré&#xa0;: un fichier n’a pas pu être remplacé alors que l’autre l’avait été&#xa0;; celui-ci a donc été remis en place, et les deux fichiers sont tels qu’ils étaient.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Les fichiers n’ont pas été enregistrés tous les deux.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 est trop volumineux pour la mémoire restante&#xa0;; il n’a donc pas été importé.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 et %2 sont trop volumineux pour la mémoire restante&#xa0;; ils n’ont donc pas été ouverts. Les mots affichés sont inchangés.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>התיקייה של קבצים אלה אינה יכולה לנעול אותם (למשל תיקיית רשת ששירות הנעילה שלה אינו פועל), ולכן אי אפשר להבחין בתוכנה אחרת שעורכת אותם או בשמירה שעדיין פועלת. שמירה כאן בודקת את הקבצים רגע לפני שהיא מחליפה אותם, ובהפעלה נשארת ללא שינוי שמירה שאולי עדיין פועלת.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>לא נשמר דבר.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -401,10 +405,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>לא ניתן היה ליצור את תיקיית Vocora שלך: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>לא נשמר דבר.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -451,6 +451,234 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>אינו צליל WAV ש־Vocora יכול לקרוא: גודל המסגרת שלו אינו תואם את הפורמט שלו.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>הקריאה הופסקה.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>הקובץ מצהיר על ישויות משלו (&lt;!DOCTYPE ... [...]&gt;), שקובץ אוצר מילים לעולם אינו צריך, ולכן הוא לא ייקרא.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>לתג יש יותר מ־%1 מאפיינים, יותר מכל קובץ אוצר מילים, ולכן הקובץ לא ייקרא.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>הקובץ כתוב בקידוד %1, ו־Vocora אינו קורא קובצי אוצר מילים בקידוד זה.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>האלמנטים מקוננים לעומק של יותר מ־%1 רמות.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>מילה ארוכה מ־%1 תווים.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>שורה %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>שפה %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>הקובץ מכיל יותר מ־%1 MB של טקסט.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>הוא גדול מדי לזיכרון שנותר</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>עריכת מילה</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>הסרת זוג</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>הסרת זוגות</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>הזזה למעלה</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>הזזה למטה</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>מיון לפי רשימה A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>מיון לפי רשימה B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>הסרת מילה והזזת הרשימה למעלה</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>הוספת מילה והזזת הרשימה למטה</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>קובץ שאינו קיים</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח: כעת הוא קישור אל %2. להחליף את %2 במילים המוצגות כאן?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח. להחליף אותו במילים המוצגות כאן?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>לפתוח מחדש את שני הקבצים כפי שהם כעת? המילים ששונו כאן מאז השמירה האחרונה יאבדו; אחרת הן יישארו כאן, לא שמורות.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 כבר פתוח ב־words.exe אחר.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 ו־%2 כבר פתוחים ב־words.exe אחר.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> אפשר להמשיך כאן: לפני כל שמירה, מופע זה בודק ששני הקבצים לא שונו מאז שקרא אותם, ואם אחד מהם שונה, הוא אינו שומר דבר ומציע לקרוא אותם מחדש.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 שונה בדיסק על ידי תוכנה אחרת מאז שנפתח.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 שונו בדיסק על ידי תוכנה אחרת מאז שנפתחו.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> ו־</translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> לפתוח מחדש את שני הקבצים כפי שהם כעת?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>אין די זיכרון פנוי למיון %1 זוגות; הם נשארים בסדרם הנוכחי.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>מילה אחת</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln מילה</numerusform>
+            <numerusform>%Ln מילים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־&quot;!&quot;. אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>אין ב־%1 קובץ config.cfg שמציין שני קובצי מילים. אפשר ליצור שניים דרך קובץ &gt; קובצי מילים חדשים, לפתוח שניים דרך קובץ &gt; פתח קובצי מילים, או לייבא זוגות דרך קובץ &gt; ייבא.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>שתי הרשימות הן הקובץ %1, ולכן לא ניתן לשמור שינויים.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: הנתיב ארוך יותר ממה שהמערכת מתירה, ולכן לא ניתן לקרוא את הקובץ ולא לשמור אותו.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 קיים אבל אינו ניתן לקריאה; הוא לא יוחלף.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח, ולכן שמירה של %2 לבדו הייתה מוציאה את שני הקבצים מתיאום. לא נשמר דבר.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>בשורה אחת יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>ב־%n שורה יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</numerusform>
+            <numerusform>ב־%n שורות יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: הנתיב ארוך יותר ממה שהמערכת מתירה, ולכן לא ניתן לשמור אותו. לא נשמר דבר.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 קיים אבל אינו ניתן לקריאה, ולכן הוא לא הוחלף. לא נשמר דבר.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 כתוב בקידוד %2, שאינו יכול לשמור את המילה &quot;%3&quot; כפי שהיא. לשמור את %1 בקידוד UTF-8 במקום זאת?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>שתי הרשימות הן אותו קובץ, ולכן שמירה של אחת מהן הייתה משנה את השנייה. לא נשמר דבר.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>לא נשמר דבר.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>לא נשמר דבר: לא ניתן היה להחליף קובץ אחד לאחר שהשני כבר הוחלף, ולכן השני שוחזר, ושני הקבצים נשארו כפי שהיו.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>לא כל הקבצים נשמרו.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>לא ניתן לקרוא את %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 גדול מדי לזיכרון שנותר, ולכן הוא לא יובא.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 ו־%2 גדולים מדי לזיכרון שנותר, ולכן לא נפתחו. המילים המוצגות לא השתנו.</translation>
     </message>
 </context>
 <context>
@@ -793,10 +1021,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>אין שינויים לשמירה.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>לא נשמר דבר.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1288,10 +1512,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <translation> ו־</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>לא נשמר דבר.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 כבר קיים. &quot;קובצי מילים חדשים&quot; יוצר קבצים חדשים; אפשר לבחור שמות אחרים, או לפתוח אותו דרך קובץ &gt; פתח קובצי מילים.</translation>
     </message>
@@ -1366,238 +1586,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>&amp;Redo %1</source>
         <translation>בצע &amp;שוב %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>הקריאה הופסקה.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>הקובץ מצהיר על ישויות משלו (&lt;!DOCTYPE ... [...]&gt;), שקובץ אוצר מילים לעולם אינו צריך, ולכן הוא לא ייקרא.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>לתג יש יותר מ־%1 מאפיינים, יותר מכל קובץ אוצר מילים, ולכן הקובץ לא ייקרא.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>הקובץ כתוב בקידוד %1, ו־Vocora אינו קורא קובצי אוצר מילים בקידוד זה.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>האלמנטים מקוננים לעומק של יותר מ־%1 רמות.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>מילה ארוכה מ־%1 תווים.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>שורה %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>שפה %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>הקובץ מכיל יותר מ־%1 MB של טקסט.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>הוא גדול מדי לזיכרון שנותר</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>עריכת מילה</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>הסרת זוג</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>הסרת זוגות</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>הזזה למעלה</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>הזזה למטה</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>מיון לפי רשימה A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>מיון לפי רשימה B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>הסרת מילה והזזת הרשימה למעלה</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>הוספת מילה והזזת הרשימה למטה</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>קובץ שאינו קיים</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח: כעת הוא קישור אל %2. להחליף את %2 במילים המוצגות כאן?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח. להחליף אותו במילים המוצגות כאן?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>לפתוח מחדש את שני הקבצים כפי שהם כעת? המילים ששונו כאן מאז השמירה האחרונה יאבדו; אחרת הן יישארו כאן, לא שמורות.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 כבר פתוח ב־words.exe אחר.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 ו־%2 כבר פתוחים ב־words.exe אחר.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> אפשר להמשיך כאן: לפני כל שמירה, מופע זה בודק ששני הקבצים לא שונו מאז שקרא אותם, ואם אחד מהם שונה, הוא אינו שומר דבר ומציע לקרוא אותם מחדש.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 שונה בדיסק על ידי תוכנה אחרת מאז שנפתח.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 שונו בדיסק על ידי תוכנה אחרת מאז שנפתחו.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> ו־</translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> לפתוח מחדש את שני הקבצים כפי שהם כעת?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>אין די זיכרון פנוי למיון %1 זוגות; הם נשארים בסדרם הנוכחי.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>מילה אחת</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln מילה</numerusform>
-            <numerusform>%Ln מילים</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן בשורה אחת יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורה יש מילה בצד אחד בלבד. היא מסומנת ב־&quot;!&quot;. אפשר להקליד את המילה החסרה, להסיר את השורה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
-            <numerusform>הרשימות אינן מתואמות: ב־%1 יש %2 וב־%3 יש %4, ולכן ב־%n שורות יש מילה בצד אחד בלבד. הן מסומנות ב־&quot;!&quot;. אפשר להקליד את המילים החסרות, להסיר את השורות האלה, או, אם ברשימה אחת חסרה שורה או נוספה שורה, לתקן זאת באמצעות %5 או %6 על המילה הראשונה שאינה במקומה.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>אין ב־%1 קובץ config.cfg שמציין שני קובצי מילים. אפשר ליצור שניים דרך קובץ &gt; קובצי מילים חדשים, לפתוח שניים דרך קובץ &gt; פתח קובצי מילים, או לייבא זוגות דרך קובץ &gt; ייבא.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>שתי הרשימות הן הקובץ %1, ולכן לא ניתן לשמור שינויים.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: הנתיב ארוך יותר ממה שהמערכת מתירה, ולכן לא ניתן לקרוא את הקובץ ולא לשמור אותו.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 קיים אבל אינו ניתן לקריאה; הוא לא יוחלף.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 שונה על ידי תוכנה אחרת מאז שנפתח, ולכן שמירה של %2 לבדו הייתה מוציאה את שני הקבצים מתיאום. לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>בשורה אחת יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>ב־%n שורה יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</numerusform>
-            <numerusform>ב־%n שורות יש מילה בצד אחד בלבד, ולכן שני הקבצים לא יהיו מתואמים. לשמור בכל זאת?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: הנתיב ארוך יותר ממה שהמערכת מתירה, ולכן לא ניתן לשמור אותו. לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 קיים אבל אינו ניתן לקריאה, ולכן הוא לא הוחלף. לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 כתוב בקידוד %2, שאינו יכול לשמור את המילה &quot;%3&quot; כפי שהיא. לשמור את %1 בקידוד UTF-8 במקום זאת?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>שתי הרשימות הן אותו קובץ, ולכן שמירה של אחת מהן הייתה משנה את השנייה. לא נשמר דבר.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>לא נשמר דבר.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>לא נשמר דבר: לא ניתן היה להחליף קובץ אחד לאחר שהשני כבר הוחלף, ולכן השני שוחזר, ושני הקבצים נשארו כפי שהיו.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>לא כל הקבצים נשמרו.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>לא ניתן לקרוא את %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 גדול מדי לזיכרון שנותר, ולכן הוא לא יובא.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 ו־%2 גדולים מדי לזיכרון שנותר, ולכן לא נפתחו. המילים המוצגות לא השתנו.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Ezeknek a fájloknak a mappája nem tudja zárolni őket (például egy hálózati mappa, amelynek zárolási szolgáltatása nem fut), ezért nem vehető észre, ha egy másik program szerkeszti őket, vagy ha egy mentés még fut. Itt a mentés közvetlenül a csere előtt ellenőrzi a fájlokat, és indításkor a program érintetlenül hagyja az esetleg még futó mentést.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nem történt mentés.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -398,10 +402,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>A saját Vocora-mappáját nem sikerült létrehozni: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nem történt mentés.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -448,6 +448,231 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Nem olyan WAV-hang, amelyet a Vocora be tud olvasni: a keretmérete nem illik a formátumához.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>A beolvasás megszakadt.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>A fájl saját entitásokat deklarál (&lt;!DOCTYPE ... [...]&gt;), amelyekre egy szókincsfájlnak soha nincs szüksége, ezért a Vocora nem olvassa be.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Egy címkének több mint %1 attribútuma van, többet, mint bármely szókincsfájlban, ezért a Vocora nem olvassa be a fájlt.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>A fájl kódolása %1; ilyen kódolású szókincsfájlt a Vocora nem olvas be.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Az elemek több mint %1 szint mélyen vannak egymásba ágyazva.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Egy szó több mint %1 karakter hosszú.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>%1. nyelv</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>A fájl több mint %1 MB szöveget tartalmaz.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>túl nagy a rendelkezésre álló memóriához</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>Szó szerkesztése</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>Pár eltávolítása</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>Párok eltávolítása</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mozgatás felfelé</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mozgatás lefelé</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>Rendezés az A lista szerint</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>Rendezés a B lista szerint</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>Szó eltávolítása, a lista feljebb tolása</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>Szó beszúrása, a lista lejjebb tolása</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>nem létező fájl</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>A(z) %1 fájlt a megnyitása óta egy másik program módosította: most egy hivatkozás, amely ide mutat: %2. Lecseréli a(z) %2 fájlt az itt látható szavakra?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>A(z) %1 fájlt a megnyitása óta egy másik program módosította. Lecseréli az itt látható szavakra?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Újra megnyitja mindkét fájlt a jelenlegi állapotukban? Az itt a legutóbbi mentés óta módosított szavak elvesznének; ha nem, itt maradnak mentetlenül.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>A(z) %1 már meg van nyitva egy másik words.exe-ben.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>A(z) %1 és a(z) %2 már meg van nyitva egy másik words.exe-ben.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Itt is folytathatja: ez a words.exe minden mentés előtt ellenőrzi, hogy a beolvasás óta egyik fájl sem változott-e, és ha mégis, semmit sem ment, hanem felajánlja a fájlok újbóli beolvasását.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>A(z) %1 fájlt a megnyitása óta egy másik program módosította a lemezen.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>A(z) %1 fájlokat a megnyitásuk óta egy másik program módosította a lemezen.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> és </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Újra megnyitja mindkét fájlt a jelenlegi állapotukban?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Nincs elég memória %1 pár rendezéséhez; a párok megtartják a sorrendjüket.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 szó</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln szó</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>A(z) %1 mappában nincs két szófájlt megnevező config.cfg. Hozzon létre kettőt a Fájl &gt; Új szófájlok paranccsal, nyisson meg kettőt a Fájl &gt; Szófájlok megnyitása paranccsal, vagy importáljon párokat a Fájl &gt; Importálás paranccsal.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Mindkét lista ugyanaz a fájl (%1), ezért a módosítások nem menthetők.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: az elérési út hosszabb, mint amit a rendszer megenged, ezért a fájl sem nem olvasható, sem nem menthető.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>A(z) %1 létezik, de nem olvasható; a program nem cseréli le.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>A(z) %1 fájlt a megnyitása óta egy másik program módosította, így ha csak a(z) %2 fájlt mentené, a két fájl nem lenne összhangban. Nem történt mentés.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 sorban csak az egyik oldalon van szó, így a két fájl nem lesz összhangban. Menti mégis?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n sorban csak az egyik oldalon van szó, így a két fájl nem lesz összhangban. Menti mégis?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: az elérési út hosszabb, mint amit a rendszer megenged, ezért a fájl nem menthető. Nem történt mentés.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>A(z) %1 létezik, de nem olvasható, ezért a program nem cseréli le. Nem történt mentés.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>A(z) %1 kódolása %2, amely nem tudja változatlanul megőrizni a(z) „%3” szót. Inkább UTF-8 kódolással menti a(z) %1 fájlt?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Mindkét lista ugyanaz a fájl, így az egyik mentése a másikat is megváltoztatná. Nem történt mentés.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Nem történt mentés.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Nem történt mentés: az egyik fájlt nem sikerült lecserélni, miután a másikat a program már lecserélte, ezért azt visszaállította, és mindkét fájl a korábbi állapotában van.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Nem sikerült mindkét fájlt menteni.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>A(z) %1 nem olvasható.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>A(z) %1 túl nagy a rendelkezésre álló memóriához, ezért a program nem importálta.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>A(z) %1 és a(z) %2 túl nagy a rendelkezésre álló memóriához, ezért a program nem nyitotta meg őket. A megjelenített szavak változatlanok.</translation>
     </message>
 </context>
 <context>
@@ -790,10 +1015,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
     <message>
         <source>No changes to save.</source>
         <translation>Nincs mentendő módosítás.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nem történt mentés.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1280,10 +1501,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
         <translation> és </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Nem történt mentés.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>A(z) %1 már létezik. Az Új szófájlok parancs új fájlokat hoz létre; válasszon más neveket, vagy nyissa meg a fájlt a Fájl &gt; Szófájlok megnyitása paranccsal.</translation>
     </message>
@@ -1358,235 +1575,6 @@ A megnyitása futtatja, és egy program bármit megváltoztathat ezen a számít
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Mégis %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>A beolvasás megszakadt.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>A fájl saját entitásokat deklarál (&lt;!DOCTYPE ... [...]&gt;), amelyekre egy szókincsfájlnak soha nincs szüksége, ezért a Vocora nem olvassa be.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Egy címkének több mint %1 attribútuma van, többet, mint bármely szókincsfájlban, ezért a Vocora nem olvassa be a fájlt.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>A fájl kódolása %1; ilyen kódolású szókincsfájlt a Vocora nem olvas be.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Az elemek több mint %1 szint mélyen vannak egymásba ágyazva.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Egy szó több mint %1 karakter hosszú.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>%1. sor: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>%1. nyelv</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>A fájl több mint %1 MB szöveget tartalmaz.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>túl nagy a rendelkezésre álló memóriához</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>Szó szerkesztése</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>Pár eltávolítása</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>Párok eltávolítása</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>Mozgatás felfelé</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>Mozgatás lefelé</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>Rendezés az A lista szerint</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>Rendezés a B lista szerint</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>Szó eltávolítása, a lista feljebb tolása</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>Szó beszúrása, a lista lejjebb tolása</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>nem létező fájl</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>A(z) %1 fájlt a megnyitása óta egy másik program módosította: most egy hivatkozás, amely ide mutat: %2. Lecseréli a(z) %2 fájlt az itt látható szavakra?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>A(z) %1 fájlt a megnyitása óta egy másik program módosította. Lecseréli az itt látható szavakra?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Újra megnyitja mindkét fájlt a jelenlegi állapotukban? Az itt a legutóbbi mentés óta módosított szavak elvesznének; ha nem, itt maradnak mentetlenül.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>A(z) %1 már meg van nyitva egy másik words.exe-ben.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>A(z) %1 és a(z) %2 már meg van nyitva egy másik words.exe-ben.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Itt is folytathatja: ez a words.exe minden mentés előtt ellenőrzi, hogy a beolvasás óta egyik fájl sem változott-e, és ha mégis, semmit sem ment, hanem felajánlja a fájlok újbóli beolvasását.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>A(z) %1 fájlt a megnyitása óta egy másik program módosította a lemezen.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>A(z) %1 fájlokat a megnyitásuk óta egy másik program módosította a lemezen.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> és </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Újra megnyitja mindkét fájlt a jelenlegi állapotukban?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Nincs elég memória %1 pár rendezéséhez; a párok megtartják a sorrendjüket.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 szó</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln szó</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így 1 sorban csak az egyik oldalon van szó. Ezt „!” jelöli. Írja be a hiányzó szót, törölje a sort, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>A listák nincsenek összhangban: a(z) %1 listában %2 van, a(z) %3 listában %4, így %n sorban csak az egyik oldalon van szó. Ezeket „!” jelöli. Írja be a hiányzó szavakat, törölje ezeket a sorokat, vagy ahol az egyik listából kimaradt egy sor, illetve fölösleges sor került bele, javítsa ki a %5 vagy a %6 billentyűkkel az első elcsúszott szónál.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>A(z) %1 mappában nincs két szófájlt megnevező config.cfg. Hozzon létre kettőt a Fájl &gt; Új szófájlok paranccsal, nyisson meg kettőt a Fájl &gt; Szófájlok megnyitása paranccsal, vagy importáljon párokat a Fájl &gt; Importálás paranccsal.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Mindkét lista ugyanaz a fájl (%1), ezért a módosítások nem menthetők.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: az elérési út hosszabb, mint amit a rendszer megenged, ezért a fájl sem nem olvasható, sem nem menthető.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>A(z) %1 létezik, de nem olvasható; a program nem cseréli le.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>A(z) %1 fájlt a megnyitása óta egy másik program módosította, így ha csak a(z) %2 fájlt mentené, a két fájl nem lenne összhangban. Nem történt mentés.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 sorban csak az egyik oldalon van szó, így a két fájl nem lesz összhangban. Menti mégis?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n sorban csak az egyik oldalon van szó, így a két fájl nem lesz összhangban. Menti mégis?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: az elérési út hosszabb, mint amit a rendszer megenged, ezért a fájl nem menthető. Nem történt mentés.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>A(z) %1 létezik, de nem olvasható, ezért a program nem cseréli le. Nem történt mentés.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nem történt mentés.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>A(z) %1 kódolása %2, amely nem tudja változatlanul megőrizni a(z) „%3” szót. Inkább UTF-8 kódolással menti a(z) %1 fájlt?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Mindkét lista ugyanaz a fájl, így az egyik mentése a másikat is megváltoztatná. Nem történt mentés.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Nem történt mentés.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Nem történt mentés: az egyik fájlt nem sikerült lecserélni, miután a másikat a program már lecserélte, ezért azt visszaállította, és mindkét fájl a korábbi állapotában van.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Nem sikerült mindkét fájlt menteni.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>A(z) %1 nem olvasható.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>A(z) %1 túl nagy a rendelkezésre álló memóriához, ezért a program nem importálta.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>A(z) %1 és a(z) %2 túl nagy a rendelkezésre álló memóriához, ezért a program nem nyitotta meg őket. A megjelenített szavak változatlanok.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>La cartella di questi file non può bloccarli (per esempio una cartella di rete il cui servizio di blocco non è attivo), quindi non si può notare un altro programma che li modifica, né un salvataggio ancora in corso. Qui un salvataggio controlla i file subito prima di sostituirli, e all&apos;avvio un salvataggio che potrebbe essere ancora in corso viene lasciato com&apos;è.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Non è stato salvato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Creare la tua cartella di Vocora, %1, con una copia dei file di parole, dei suoni e di config.cfg, e continuare lì? Da allora in poi Vocora, avviato dal menu, partirà da lì.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Non è stato salvato nulla.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>La tua cartella di Vocora non è stata creata: %1</translation>
     </message>
@@ -451,6 +451,234 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Non è un suono WAV leggibile da Vocora: la dimensione dei frame non corrisponde al formato.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>La lettura è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>Il file dichiara entità proprie (&lt;!DOCTYPE ... [...]&gt;), di cui un file di vocabolario non ha mai bisogno, quindi non viene letto.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Un tag ha più di %1 attributi, più di qualsiasi file di vocabolario, quindi il file non viene letto.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>Il file è scritto nella codifica %1, in cui Vocora non legge i file di vocabolario.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Gli elementi sono annidati per più di %1 livelli.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Una parola supera i %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Lingua %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>Il file contiene più di %1 MB di testo.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>è troppo grande per la memoria rimasta</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>la modifica della parola</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>la rimozione della coppia</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>la rimozione delle coppie</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>lo spostamento in su</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>lo spostamento in giù</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>l&apos;ordinamento per lista A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>l&apos;ordinamento per lista B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>la rimozione della parola con la lista spostata in su</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>l&apos;inserimento di una parola con la lista spostata in giù</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>un file che non esiste</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 è stato modificato da un altro programma dopo l&apos;apertura: ora è un collegamento a %2. Sostituire %2 con le parole mostrate qui?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 è stato modificato da un altro programma dopo l&apos;apertura. Sostituirlo con le parole mostrate qui?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Riaprire entrambi i file così come sono ora? Le parole modificate qui dall&apos;ultimo salvataggio andrebbero perse; altrimenti restano qui, non salvate.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 è già aperto in un altro words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 e %2 sono già aperti in un altro words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Puoi continuare qui: prima di ogni salvataggio questo words.exe controlla che nessuno dei due file sia stato modificato da quando li ha letti e, se uno lo è stato, non salva nulla e propone di rileggerli.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 è stato modificato sul disco da un altro programma dopo l&apos;apertura.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 sono stati modificati sul disco da un altro programma dopo l&apos;apertura.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Riaprire entrambi i file così come sono ora?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Non c&apos;è abbastanza memoria per ordinare %1 coppie; mantengono il loro ordine.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 parola</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln parola</numerusform>
+            <numerusform>%Ln parole</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Le liste non sono allineate: %1 ha %2 e %3 ha %4, quindi 1 riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Le liste non sono allineate: %1 ha %2 e %3 ha %4, quindi %n riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</numerusform>
+            <numerusform>Le liste non sono allineate: %1 ha %2 e %3 ha %4, quindi %n righe hanno una parola da un solo lato. Sono segnate con «!». Scrivi le parole mancanti, rimuovi quelle righe oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>In %1 non c&apos;è un config.cfg che indichi due file di parole. Creane due con File &gt; Nuovi file di parole, aprine due con File &gt; Apri file di parole, oppure importa coppie con File &gt; Importa.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Entrambe le liste sono il file %1, quindi le modifiche non possono essere salvate.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: il percorso è più lungo di quanto consenta il sistema, quindi il file non può essere né letto né salvato.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 esiste ma non può essere letto; non verrà sostituito.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 è stato modificato da un altro programma dopo l&apos;apertura, quindi, salvando solo %2, i due file non sarebbero più allineati. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 riga ha una parola da un solo lato, quindi i due file non saranno allineati. Salvare comunque?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n riga ha una parola da un solo lato, quindi i due file non saranno allineati. Salvare comunque?</numerusform>
+            <numerusform>%n righe hanno una parola da un solo lato, quindi i due file non saranno allineati. Salvare comunque?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: il percorso è più lungo di quanto consenta il sistema, quindi non può essere salvato. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 esiste ma non può essere letto, quindi non viene sostituito. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 è scritto in %2, che non può conservare la parola «%3» così com&apos;è. Salvare invece %1 in UTF-8?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Entrambe le liste sono lo stesso file, quindi salvarne una modificherebbe l&apos;altra. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Non è stato salvato nulla.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Non è stato salvato nulla: non è stato possibile sostituire un file dopo aver sostituito l&apos;altro, quindi quest&apos;ultimo è stato ripristinato ed entrambi i file sono com&apos;erano.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>I file non sono stati salvati entrambi.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 è troppo grande per la memoria rimasta, quindi non è stato importato.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 e %2 sono troppo grandi per la memoria rimasta, quindi non sono stati aperti. Le parole mostrate sono invariate.</translation>
     </message>
 </context>
 <context>
@@ -781,10 +1009,6 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
     <message>
         <source>No changes to save.</source>
         <translation>Nessuna modifica da salvare.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1238,10 +1462,6 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
         <translation> e </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Non è stato salvato nulla.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 esiste già. «Nuovi file di parole» crea file nuovi; scegli altri nomi oppure aprilo con File &gt; Apri file di parole.</translation>
     </message>
@@ -1366,238 +1586,6 @@ Aprirlo significa eseguirlo, e un programma può modificare qualsiasi cosa su qu
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>La lettura è stata interrotta.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>Il file dichiara entità proprie (&lt;!DOCTYPE ... [...]&gt;), di cui un file di vocabolario non ha mai bisogno, quindi non viene letto.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Un tag ha più di %1 attributi, più di qualsiasi file di vocabolario, quindi il file non viene letto.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>Il file è scritto nella codifica %1, in cui Vocora non legge i file di vocabolario.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Gli elementi sono annidati per più di %1 livelli.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Una parola supera i %1 caratteri.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Riga %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Lingua %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>Il file contiene più di %1 MB di testo.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>è troppo grande per la memoria rimasta</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>la modifica della parola</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>la rimozione della coppia</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>la rimozione delle coppie</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>lo spostamento in su</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>lo spostamento in giù</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>l&apos;ordinamento per lista A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>l&apos;ordinamento per lista B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>la rimozione della parola con la lista spostata in su</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>l&apos;inserimento di una parola con la lista spostata in giù</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>un file che non esiste</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 è stato modificato da un altro programma dopo l&apos;apertura: ora è un collegamento a %2. Sostituire %2 con le parole mostrate qui?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 è stato modificato da un altro programma dopo l&apos;apertura. Sostituirlo con le parole mostrate qui?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Riaprire entrambi i file così come sono ora? Le parole modificate qui dall&apos;ultimo salvataggio andrebbero perse; altrimenti restano qui, non salvate.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 è già aperto in un altro words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 e %2 sono già aperti in un altro words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Puoi continuare qui: prima di ogni salvataggio questo words.exe controlla che nessuno dei due file sia stato modificato da quando li ha letti e, se uno lo è stato, non salva nulla e propone di rileggerli.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 è stato modificato sul disco da un altro programma dopo l&apos;apertura.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 sono stati modificati sul disco da un altro programma dopo l&apos;apertura.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Riaprire entrambi i file così come sono ora?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Non c&apos;è abbastanza memoria per ordinare %1 coppie; mantengono il loro ordine.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 parola</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln parola</numerusform>
-            <numerusform>%Ln parole</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Le liste non sono allineate: %1 ha %2 e %3 ha %4, quindi 1 riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Le liste non sono allineate: %1 ha %2 e %3 ha %4, quindi %n riga ha una parola da un solo lato. È segnata con «!». Scrivi la parola mancante, rimuovi la riga oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</numerusform>
-            <numerusform>Le liste non sono allineate: %1 ha %2 e %3 ha %4, quindi %n righe hanno una parola da un solo lato. Sono segnate con «!». Scrivi le parole mancanti, rimuovi quelle righe oppure, dove una lista ha perso o guadagnato una riga, correggi con %5 o %6 sulla prima parola fuori posto.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>In %1 non c&apos;è un config.cfg che indichi due file di parole. Creane due con File &gt; Nuovi file di parole, aprine due con File &gt; Apri file di parole, oppure importa coppie con File &gt; Importa.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Entrambe le liste sono il file %1, quindi le modifiche non possono essere salvate.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: il percorso è più lungo di quanto consenta il sistema, quindi il file non può essere né letto né salvato.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 esiste ma non può essere letto; non verrà sostituito.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 è stato modificato da un altro programma dopo l&apos;apertura, quindi, salvando solo %2, i due file non sarebbero più allineati. Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 riga ha una parola da un solo lato, quindi i due file non saranno allineati. Salvare comunque?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n riga ha una parola da un solo lato, quindi i due file non saranno allineati. Salvare comunque?</numerusform>
-            <numerusform>%n righe hanno una parola da un solo lato, quindi i due file non saranno allineati. Salvare comunque?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: il percorso è più lungo di quanto consenta il sistema, quindi non può essere salvato. Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 esiste ma non può essere letto, quindi non viene sostituito. Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 è scritto in %2, che non può conservare la parola «%3» così com&apos;è. Salvare invece %1 in UTF-8?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Entrambe le liste sono lo stesso file, quindi salvarne una modificherebbe l&apos;altra. Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Non è stato salvato nulla.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Non è stato salvato nulla: non è stato possibile sostituire un file dopo aver sostituito l&apos;altro, quindi quest&apos;ultimo è stato ripristinato ed entrambi i file sono com&apos;erano.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>I file non sono stati salvati entrambi.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>Impossibile leggere %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 è troppo grande per la memoria rimasta, quindi non è stato importato.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 e %2 sono troppo grandi per la memoria rimasta, quindi non sono stati aperti. Le parole mostrate sono invariate.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>このファイルのフォルダーではファイルをロックできません(ロックサービスが動いていないネットワークフォルダーなど)。そのため、ほかのプログラムによる編集や、まだ実行中の保存に気付くことができません。ここでの保存は、ファイルを置き換える直前にファイルを確認します。また起動時には、まだ実行中かもしれない保存はそのままにします。</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>何も保存されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -375,10 +379,6 @@
         <translation>単語ファイル、サウンド、config.cfg のコピーを入れた自分用の Vocora フォルダー (%1) を作成して、そちらで続けますか？以後、メニューから起動した Vocora はそのフォルダーで起動します。</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>何も保存されませんでした。</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>自分用の Vocora フォルダーは作成されませんでした: %1</translation>
     </message>
@@ -448,6 +448,231 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Vocora が読み込める WAV サウンドではありません: フレームサイズがフォーマットと一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>読み込みを中止しました。</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>このファイルは独自のエンティティ (&lt;!DOCTYPE ... [...]&gt;) を宣言しています。語彙ファイルには不要なものなので、このファイルは読み込みません。</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>属性が %1 個を超えるタグがあります。語彙ファイルにこれほど多くの属性はないため、このファイルは読み込みません。</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>このファイルはエンコーディング %1 で書かれていますが、Vocora はこのエンコーディングの語彙ファイルを読み込みません。</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>要素の入れ子が %1 階層を超えています。</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>%1 文字を超える単語があります。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>言語 %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>このファイルには %1 MB を超えるテキストが含まれています。</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>残りのメモリーに対して大きすぎます</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>単語の編集</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>ペアの削除</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>ペアの削除</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>リスト A で並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>リスト B で並べ替え</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>単語を削除してリストを上に詰める</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>単語を挿入してリストを下にずらす</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>存在しないファイル</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 は開いた後にほかのプログラムによって変更され、現在は %2 へのリンクになっています。%2 をここに表示されている単語で置き換えますか？</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 は開いた後にほかのプログラムによって変更されました。ここに表示されている単語で置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>両方のファイルを現在の状態で開き直しますか？前回の保存以降にここで変更した単語は失われます。開き直さない場合、それらの単語は未保存のままここに残ります。</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 はすでに別の words.exe で開かれています。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 と %2 はすでに別の words.exe で開かれています。</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> ここで作業を続けてもかまいません。こちらの words.exe は保存の前に毎回、読み込んだ後にどちらのファイルも変更されていないことを確認し、変更されていた場合は何も保存せずに、読み込み直すかどうかを尋ねます。</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 は開いた後にディスク上でほかのプログラムによって変更されました。</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 は、いずれも開いた後にディスク上でほかのプログラムによって変更されました。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> と </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> 両方のファイルを現在の状態で開き直しますか？</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>%1 件のペアを並べ替えるのに十分なメモリーが残っていません。順序は変わりません。</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 語</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln 語</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>リストの行がそろっていません。%1 には %2、%3 には %4あるため、片側にしか単語がない行が 1 行あります。その行には「!」が付いています。足りない単語を入力するか、その行を削除してください。一方のリストで行が抜けたり増えたりした場合は、最初にずれている単語で %5 または %6 を押して直してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>リストの行がそろっていません。%1 には %2、%3 には %4あるため、片側にしか単語がない行が %n 行あります。それらの行には「!」が付いています。足りない単語を入力するか、それらの行を削除してください。一方のリストで行が抜けたり増えたりした場合は、最初にずれている単語で %5 または %6 を押して直してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>%1 には 2 つの単語ファイルを指定した config.cfg がありません。「ファイル &gt; 新しい単語ファイル」で 2 つ作成するか、「ファイル &gt; 単語ファイルを開く」で 2 つ開くか、「ファイル &gt; インポート」でペアをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>両方のリストが同じファイル %1 を指しているため、変更を保存できません。</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: パスがシステムで許される長さを超えているため、このファイルは読み込みも保存もできません。</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 は存在しますが読み込めないため、置き換えません。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 は開いた後にほかのプログラムによって変更されたため、%2 だけを保存すると 2 つのファイルの行がそろわなくなります。何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>片側にしか単語がない行が 1 行あるため、2 つのファイルの行がそろわなくなります。それでも保存しますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>片側にしか単語がない行が %n 行あるため、2 つのファイルの行がそろわなくなります。それでも保存しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: パスがシステムで許される長さを超えているため、保存できません。何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 は存在しますが読み込めないため、置き換えません。何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 は %2 で書かれているため、単語「%3」をそのまま保存できません。代わりに %1 を UTF-8 で保存しますか？</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>両方のリストが同じファイルを指しているため、一方を保存するともう一方も変わってしまいます。何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>何も保存されませんでした。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>何も保存されませんでした。一方のファイルを置き換えた後、もう一方を置き換えられなかったため、置き換えたファイルを元に戻しました。両方のファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>2 つのファイルのうち、保存できなかったものがあります。
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 は残りのメモリーに対して大きすぎるため、インポートしませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 と %2 は残りのメモリーに対して大きすぎるため、開きませんでした。表示中の単語は変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -778,10 +1003,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>保存する変更はありません。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>何も保存されませんでした。</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1232,10 +1453,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <translation> と </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>何も保存されませんでした。</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 はすでに存在します。「新しい単語ファイル」は新しいファイルを作成します。別の名前を選ぶか、「ファイル &gt; 単語ファイルを開く」で開いてください。</translation>
     </message>
@@ -1358,235 +1575,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>&amp;Redo %1</source>
         <translation>やり直す(&amp;R) %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>読み込みを中止しました。</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>このファイルは独自のエンティティ (&lt;!DOCTYPE ... [...]&gt;) を宣言しています。語彙ファイルには不要なものなので、このファイルは読み込みません。</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>属性が %1 個を超えるタグがあります。語彙ファイルにこれほど多くの属性はないため、このファイルは読み込みません。</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>このファイルはエンコーディング %1 で書かれていますが、Vocora はこのエンコーディングの語彙ファイルを読み込みません。</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>要素の入れ子が %1 階層を超えています。</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>%1 文字を超える単語があります。</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>%1 行目: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>言語 %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>このファイルには %1 MB を超えるテキストが含まれています。</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>残りのメモリーに対して大きすぎます</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>単語の編集</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>ペアの削除</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>ペアの削除</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>上へ移動</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>下へ移動</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>リスト A で並べ替え</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>リスト B で並べ替え</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>単語を削除してリストを上に詰める</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>単語を挿入してリストを下にずらす</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>存在しないファイル</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 は開いた後にほかのプログラムによって変更され、現在は %2 へのリンクになっています。%2 をここに表示されている単語で置き換えますか？</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 は開いた後にほかのプログラムによって変更されました。ここに表示されている単語で置き換えますか？</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>両方のファイルを現在の状態で開き直しますか？前回の保存以降にここで変更した単語は失われます。開き直さない場合、それらの単語は未保存のままここに残ります。</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 はすでに別の words.exe で開かれています。</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 と %2 はすでに別の words.exe で開かれています。</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> ここで作業を続けてもかまいません。こちらの words.exe は保存の前に毎回、読み込んだ後にどちらのファイルも変更されていないことを確認し、変更されていた場合は何も保存せずに、読み込み直すかどうかを尋ねます。</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 は開いた後にディスク上でほかのプログラムによって変更されました。</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 は、いずれも開いた後にディスク上でほかのプログラムによって変更されました。</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> と </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> 両方のファイルを現在の状態で開き直しますか？</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>%1 件のペアを並べ替えるのに十分なメモリーが残っていません。順序は変わりません。</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 語</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln 語</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>リストの行がそろっていません。%1 には %2、%3 には %4あるため、片側にしか単語がない行が 1 行あります。その行には「!」が付いています。足りない単語を入力するか、その行を削除してください。一方のリストで行が抜けたり増えたりした場合は、最初にずれている単語で %5 または %6 を押して直してください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>リストの行がそろっていません。%1 には %2、%3 には %4あるため、片側にしか単語がない行が %n 行あります。それらの行には「!」が付いています。足りない単語を入力するか、それらの行を削除してください。一方のリストで行が抜けたり増えたりした場合は、最初にずれている単語で %5 または %6 を押して直してください。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>%1 には 2 つの単語ファイルを指定した config.cfg がありません。「ファイル &gt; 新しい単語ファイル」で 2 つ作成するか、「ファイル &gt; 単語ファイルを開く」で 2 つ開くか、「ファイル &gt; インポート」でペアをインポートしてください。</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>両方のリストが同じファイル %1 を指しているため、変更を保存できません。</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: パスがシステムで許される長さを超えているため、このファイルは読み込みも保存もできません。</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 は存在しますが読み込めないため、置き換えません。</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 は開いた後にほかのプログラムによって変更されたため、%2 だけを保存すると 2 つのファイルの行がそろわなくなります。何も保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>片側にしか単語がない行が 1 行あるため、2 つのファイルの行がそろわなくなります。それでも保存しますか？</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>片側にしか単語がない行が %n 行あるため、2 つのファイルの行がそろわなくなります。それでも保存しますか？</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: パスがシステムで許される長さを超えているため、保存できません。何も保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 は存在しますが読み込めないため、置き換えません。何も保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>何も保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 は %2 で書かれているため、単語「%3」をそのまま保存できません。代わりに %1 を UTF-8 で保存しますか？</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>両方のリストが同じファイルを指しているため、一方を保存するともう一方も変わってしまいます。何も保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>何も保存されませんでした。
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>何も保存されませんでした。一方のファイルを置き換えた後、もう一方を置き換えられなかったため、置き換えたファイルを元に戻しました。両方のファイルは元のままです。</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>2 つのファイルのうち、保存できなかったものがあります。
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 を読み込めません。</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 は残りのメモリーに対して大きすぎるため、インポートしませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 と %2 は残りのメモリーに対して大きすぎるため、開きませんでした。表示中の単語は変更されていません。</translation>
     </message>
 </context>
 </TS>

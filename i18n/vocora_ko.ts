@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>이 파일들이 있는 폴더는 파일을 잠글 수 없습니다(예: 잠금 서비스가 실행되지 않는 네트워크 폴더). 따라서 다른 프로그램이 파일을 편집하거나 저장이 아직 진행 중이어도 알아챌 수 없습니다. 여기서는 파일을 바꾸기 직전에 저장이 파일을 확인하며, 시작할 때 아직 진행 중일 수 있는 저장은 그대로 둡니다.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>아무것도 저장하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -398,10 +402,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>나만의 Vocora 폴더를 만들 수 없습니다: %1.</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>아무것도 저장하지 않았습니다.</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -448,6 +448,231 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Vocora가 읽을 수 있는 WAV 소리가 아닙니다: 프레임 크기가 형식과 맞지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>읽기를 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>이 파일은 자체 엔터티(&lt;!DOCTYPE ... [...]&gt;)를 선언합니다. 어휘 파일에는 필요 없는 것이므로 파일을 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>어떤 태그의 속성이 %1개를 넘습니다. 어느 어휘 파일보다도 많으므로 파일을 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>이 파일은 %1 인코딩으로 쓰여 있는데, Vocora는 이 인코딩의 어휘 파일을 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>요소가 %1단계보다 깊게 중첩되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>%1자보다 긴 단어가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>언어 %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>파일에 텍스트가 %1MB를 넘게 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>남은 메모리에 비해 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>단어 편집</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>쌍 삭제</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>쌍 삭제</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>목록 A 기준으로 정렬</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>목록 B 기준으로 정렬</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>단어 삭제, 목록 위로 당기기</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>단어 삽입, 목록 아래로 밀기</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>없는 파일</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1을(를) 연 뒤에 다른 프로그램이 변경했습니다: 이제 %2(으)로 가는 링크입니다. %2을(를) 여기에 표시된 단어로 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1을(를) 연 뒤에 다른 프로그램이 변경했습니다. 여기에 표시된 단어로 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>두 파일을 지금 상태 그대로 다시 열까요? 마지막으로 저장한 뒤 여기에서 바꾼 단어는 사라집니다. 다시 열지 않으면 저장되지 않은 채 여기에 남습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1은(는) 이미 다른 words.exe에서 열려 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1과(와) %2은(는) 이미 다른 words.exe에서 열려 있습니다.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> 여기에서 계속해도 됩니다: 이 words.exe는 저장할 때마다 읽은 뒤로 두 파일이 변경되지 않았는지 확인하고, 변경된 파일이 있으면 아무것도 저장하지 않고 다시 읽을지 묻습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1을(를) 연 뒤에 다른 프로그램이 디스크에서 변경했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 모두 연 뒤에 다른 프로그램이 디스크에서 변경했습니다.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 및 </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> 두 파일을 지금 상태 그대로 다시 열까요?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>남은 메모리가 부족해 %1쌍을 정렬할 수 없습니다. 순서는 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>단어 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>단어 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 1개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 %n개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>%1에 단어 파일 두 개를 지정한 config.cfg가 없습니다. 파일 &gt; 새 단어 파일로 두 개를 만들거나, 파일 &gt; 단어 파일 열기로 두 개를 열거나, 파일 &gt; 가져오기로 쌍을 가져오십시오.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>두 목록이 모두 %1 파일이므로 변경 사항을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: 경로가 시스템이 허용하는 길이보다 길어서 파일을 읽을 수도 저장할 수도 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1이(가) 있지만 읽을 수 없으므로 바꾸지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1을(를) 연 뒤에 다른 프로그램이 변경했으므로 %2만 저장하면 두 파일이 맞지 않게 됩니다. 아무것도 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1개 행은 한쪽에만 단어가 있어서 두 파일이 맞지 않게 됩니다. 그래도 저장할까요?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n개 행은 한쪽에만 단어가 있어서 두 파일이 맞지 않게 됩니다. 그래도 저장할까요?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: 경로가 시스템이 허용하는 길이보다 길어서 저장할 수 없습니다. 아무것도 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1이(가) 있지만 읽을 수 없으므로 바꾸지 않습니다. 아무것도 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1은(는) %2 인코딩이어서 &quot;%3&quot; 단어를 그대로 담을 수 없습니다. 대신 %1을(를) UTF-8로 저장할까요?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>두 목록이 같은 파일이라 한쪽을 저장하면 다른 쪽도 바뀝니다. 아무것도 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>아무것도 저장하지 않았습니다.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>아무것도 저장하지 않았습니다: 한 파일을 바꾼 뒤 다른 파일을 바꿀 수 없어서 바꾼 파일을 되돌렸으므로 두 파일 모두 원래대로입니다.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>두 파일을 모두 저장하지는 못했습니다.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1은(는) 남은 메모리에 비해 너무 커서 가져오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1과(와) %2이(가) 남은 메모리에 비해 너무 커서 열지 않았습니다. 표시된 단어는 그대로입니다.</translation>
     </message>
 </context>
 <context>
@@ -790,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>저장할 변경 사항이 없습니다.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>아무것도 저장하지 않았습니다.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1280,10 +1501,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <translation> 및 </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>아무것도 저장하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1이(가) 이미 있습니다. 새 단어 파일은 새 파일을 만드는 기능입니다. 다른 이름을 고르거나 파일 &gt; 단어 파일 열기로 여십시오.</translation>
     </message>
@@ -1358,235 +1575,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>&amp;Redo %1</source>
         <translation>다시 실행(&amp;R) %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>읽기를 중지했습니다.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>이 파일은 자체 엔터티(&lt;!DOCTYPE ... [...]&gt;)를 선언합니다. 어휘 파일에는 필요 없는 것이므로 파일을 읽지 않습니다.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>어떤 태그의 속성이 %1개를 넘습니다. 어느 어휘 파일보다도 많으므로 파일을 읽지 않습니다.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>이 파일은 %1 인코딩으로 쓰여 있는데, Vocora는 이 인코딩의 어휘 파일을 읽지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>요소가 %1단계보다 깊게 중첩되어 있습니다.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>%1자보다 긴 단어가 있습니다.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>%1번째 줄: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>언어 %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>파일에 텍스트가 %1MB를 넘게 들어 있습니다.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>남은 메모리에 비해 너무 큽니다</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>단어 편집</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>쌍 삭제</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>쌍 삭제</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>위로 이동</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>아래로 이동</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>목록 A 기준으로 정렬</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>목록 B 기준으로 정렬</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>단어 삭제, 목록 위로 당기기</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>단어 삽입, 목록 아래로 밀기</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>없는 파일</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1을(를) 연 뒤에 다른 프로그램이 변경했습니다: 이제 %2(으)로 가는 링크입니다. %2을(를) 여기에 표시된 단어로 바꿀까요?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1을(를) 연 뒤에 다른 프로그램이 변경했습니다. 여기에 표시된 단어로 바꿀까요?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>두 파일을 지금 상태 그대로 다시 열까요? 마지막으로 저장한 뒤 여기에서 바꾼 단어는 사라집니다. 다시 열지 않으면 저장되지 않은 채 여기에 남습니다.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1은(는) 이미 다른 words.exe에서 열려 있습니다.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1과(와) %2은(는) 이미 다른 words.exe에서 열려 있습니다.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> 여기에서 계속해도 됩니다: 이 words.exe는 저장할 때마다 읽은 뒤로 두 파일이 변경되지 않았는지 확인하고, 변경된 파일이 있으면 아무것도 저장하지 않고 다시 읽을지 묻습니다.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1을(를) 연 뒤에 다른 프로그램이 디스크에서 변경했습니다.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 모두 연 뒤에 다른 프로그램이 디스크에서 변경했습니다.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> 및 </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> 두 파일을 지금 상태 그대로 다시 열까요?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>남은 메모리가 부족해 %1쌍을 정렬할 수 없습니다. 순서는 그대로입니다.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>단어 1개</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>단어 %Ln개</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 1개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>두 목록이 맞지 않습니다: %1에는 %2, %3에는 %4가 있어서 %n개 행은 한쪽에만 단어가 있습니다. 그 행은 &quot;!&quot;로 표시되어 있습니다. 빠진 단어를 입력하거나 그 행을 삭제하십시오. 한 목록에서 줄이 빠지거나 늘어난 경우에는 처음으로 어긋난 단어에서 %5 또는 %6로 바로잡으십시오.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>%1에 단어 파일 두 개를 지정한 config.cfg가 없습니다. 파일 &gt; 새 단어 파일로 두 개를 만들거나, 파일 &gt; 단어 파일 열기로 두 개를 열거나, 파일 &gt; 가져오기로 쌍을 가져오십시오.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>두 목록이 모두 %1 파일이므로 변경 사항을 저장할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: 경로가 시스템이 허용하는 길이보다 길어서 파일을 읽을 수도 저장할 수도 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1이(가) 있지만 읽을 수 없으므로 바꾸지 않습니다.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1을(를) 연 뒤에 다른 프로그램이 변경했으므로 %2만 저장하면 두 파일이 맞지 않게 됩니다. 아무것도 저장하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1개 행은 한쪽에만 단어가 있어서 두 파일이 맞지 않게 됩니다. 그래도 저장할까요?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n개 행은 한쪽에만 단어가 있어서 두 파일이 맞지 않게 됩니다. 그래도 저장할까요?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: 경로가 시스템이 허용하는 길이보다 길어서 저장할 수 없습니다. 아무것도 저장하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1이(가) 있지만 읽을 수 없으므로 바꾸지 않습니다. 아무것도 저장하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>아무것도 저장하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1은(는) %2 인코딩이어서 &quot;%3&quot; 단어를 그대로 담을 수 없습니다. 대신 %1을(를) UTF-8로 저장할까요?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>두 목록이 같은 파일이라 한쪽을 저장하면 다른 쪽도 바뀝니다. 아무것도 저장하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>아무것도 저장하지 않았습니다.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>아무것도 저장하지 않았습니다: 한 파일을 바꾼 뒤 다른 파일을 바꿀 수 없어서 바꾼 파일을 되돌렸으므로 두 파일 모두 원래대로입니다.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>두 파일을 모두 저장하지는 못했습니다.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1을(를) 읽을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1은(는) 남은 메모리에 비해 너무 커서 가져오지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1과(와) %2이(가) 남은 메모리에 비해 너무 커서 열지 않았습니다. 표시된 단어는 그대로입니다.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>De map van deze bestanden kan ze niet vergrendelen (bijvoorbeeld een netwerkmap waarvan de vergrendelingsdienst niet draait), dus een ander programma dat ze bewerkt, of het opslaan dat nog bezig is, kan niet worden opgemerkt. Het opslaan hier controleert de bestanden vlak voordat het ze vervangt, en een start laat het opslaan dat misschien nog bezig is met rust.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Er is niets opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Je eigen Vocora-map, %1, maken met een kopie van de woordbestanden, de geluiden en config.cfg, en daar verdergaan? Vocora start vanaf dan vanuit het menu in die map.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Er is niets opgeslagen.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Je eigen Vocora-map is niet gemaakt: %1</translation>
     </message>
@@ -451,6 +451,234 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Geen WAV-geluid dat Vocora kan lezen: de framegrootte past niet bij het formaat.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Het lezen is afgebroken.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>Het bestand declareert eigen entiteiten (&lt;!DOCTYPE ... [...]&gt;), die een woordenschatbestand nooit nodig heeft, en wordt daarom niet gelezen.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Een tag heeft meer dan %1 attributen, meer dan enig woordenschatbestand heeft, dus het bestand wordt niet gelezen.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>Het bestand is geschreven in de codering %1, waarin Vocora geen woordenschatbestanden leest.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Elementen zijn meer dan %1 niveaus diep genest.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Een woord is langer dan %1 tekens.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Taal %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>Het bestand bevat meer dan %1 MB tekst.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>het is te groot voor het resterende geheugen</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>Woord bewerken</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>Paar verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>Paren verwijderen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Omhoog verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Omlaag verplaatsen</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>Sorteren op lijst A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>Sorteren op lijst B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>Woord verwijderen, lijst omhoog schuiven</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>Woord invoegen, lijst omlaag schuiven</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>een bestand dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd: het is nu een koppeling naar %2. Wil je %2 vervangen door de woorden die hier worden getoond?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd. Vervangen door de woorden die hier worden getoond?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Beide bestanden opnieuw openen zoals ze nu zijn? De woorden die hier sinds het laatste opslaan zijn gewijzigd, gaan dan verloren; anders blijven ze hier staan, niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 is al geopend in een ander exemplaar van words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 en %2 zijn al geopend in een ander exemplaar van words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Je kunt hier verdergaan: bij elke keer opslaan controleert dit exemplaar eerst of geen van beide bestanden is gewijzigd sinds het ze heeft gelezen, en als dat wel zo is, slaat het niets op en biedt het aan ze opnieuw te lezen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 is sinds het openen op schijf door een ander programma gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 zijn sinds het openen op schijf door een ander programma gewijzigd.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Beide bestanden opnieuw openen zoals ze nu zijn?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Er is niet genoeg geheugen over om %1 paren te sorteren; ze behouden hun volgorde.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 woord</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln woord</numerusform>
+            <numerusform>%Ln woorden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>De lijsten lopen niet gelijk: %1 heeft %2 en %3 heeft %4, dus 1 rij heeft maar aan één kant een woord. Die is gemarkeerd met ‘!’. Typ het ontbrekende woord, verwijder de rij, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>De lijsten lopen niet gelijk: %1 heeft %2 en %3 heeft %4, dus %n rij heeft maar aan één kant een woord. Die is gemarkeerd met ‘!’. Typ het ontbrekende woord, verwijder die rij, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</numerusform>
+            <numerusform>De lijsten lopen niet gelijk: %1 heeft %2 en %3 heeft %4, dus %n rijen hebben maar aan één kant een woord. Die zijn gemarkeerd met ‘!’. Typ de ontbrekende woorden, verwijder die rijen, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>In %1 staat geen config.cfg die twee woordbestanden noemt. Maak er twee met Bestand &gt; Nieuwe woordbestanden, open er twee met Bestand &gt; Woordbestanden openen, of importeer paren met Bestand &gt; Importeren.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Beide lijsten zijn het bestand %1, dus wijzigingen kunnen niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: het pad is langer dan het systeem toestaat, dus het bestand kan niet worden gelezen of opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 bestaat, maar kan niet worden gelezen; het wordt niet vervangen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd, dus als alleen %2 wordt opgeslagen, lopen de twee bestanden niet meer gelijk. Er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 rij heeft maar aan één kant een woord, dus de twee bestanden lopen dan niet gelijk. Toch opslaan?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n rij heeft maar aan één kant een woord, dus de twee bestanden lopen dan niet gelijk. Toch opslaan?</numerusform>
+            <numerusform>%n rijen hebben maar aan één kant een woord, dus de twee bestanden lopen dan niet gelijk. Toch opslaan?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: het pad is langer dan het systeem toestaat, dus het kan niet worden opgeslagen. Er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 bestaat, maar kan niet worden gelezen en wordt daarom niet vervangen. Er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 is geschreven in %2, dat het woord ‘%3’ niet ongewijzigd kan bewaren. %1 in plaats daarvan als UTF-8 opslaan?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Beide lijsten zijn hetzelfde bestand, dus het opslaan van de ene zou de andere wijzigen. Er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Er is niets opgeslagen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Er is niets opgeslagen: een bestand kon niet worden vervangen nadat het andere al was vervangen, dus dat andere is teruggezet en beide bestanden zijn zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Niet beide bestanden zijn opgeslagen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 is te groot voor het resterende geheugen en is daarom niet geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 en %2 zijn te groot voor het resterende geheugen en zijn daarom niet geopend. De getoonde woorden zijn ongewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -781,10 +1009,6 @@ Openen betekent uitvoeren, en een programma kan alles op deze computer wijzigen.
     <message>
         <source>No changes to save.</source>
         <translation>Geen wijzigingen om op te slaan.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1238,10 +1462,6 @@ Openen betekent uitvoeren, en een programma kan alles op deze computer wijzigen.
         <translation> en </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Er is niets opgeslagen.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 bestaat al. ‘Nieuwe woordbestanden’ maakt nieuwe bestanden aan; kies andere namen, of open het met Bestand &gt; Woordbestanden openen.</translation>
     </message>
@@ -1366,238 +1586,6 @@ Openen betekent uitvoeren, en een programma kan alles op deze computer wijzigen.
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Opnieuw: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>Het lezen is afgebroken.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>Het bestand declareert eigen entiteiten (&lt;!DOCTYPE ... [...]&gt;), die een woordenschatbestand nooit nodig heeft, en wordt daarom niet gelezen.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Een tag heeft meer dan %1 attributen, meer dan enig woordenschatbestand heeft, dus het bestand wordt niet gelezen.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>Het bestand is geschreven in de codering %1, waarin Vocora geen woordenschatbestanden leest.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Elementen zijn meer dan %1 niveaus diep genest.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Een woord is langer dan %1 tekens.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Regel %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Taal %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>Het bestand bevat meer dan %1 MB tekst.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>het is te groot voor het resterende geheugen</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>Woord bewerken</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>Paar verwijderen</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>Paren verwijderen</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>Omhoog verplaatsen</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>Omlaag verplaatsen</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>Sorteren op lijst A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>Sorteren op lijst B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>Woord verwijderen, lijst omhoog schuiven</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>Woord invoegen, lijst omlaag schuiven</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>een bestand dat niet bestaat</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 is sinds het openen door een ander programma gewijzigd: het is nu een koppeling naar %2. Wil je %2 vervangen door de woorden die hier worden getoond?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 is sinds het openen door een ander programma gewijzigd. Vervangen door de woorden die hier worden getoond?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Beide bestanden opnieuw openen zoals ze nu zijn? De woorden die hier sinds het laatste opslaan zijn gewijzigd, gaan dan verloren; anders blijven ze hier staan, niet opgeslagen.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 is al geopend in een ander exemplaar van words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 en %2 zijn al geopend in een ander exemplaar van words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Je kunt hier verdergaan: bij elke keer opslaan controleert dit exemplaar eerst of geen van beide bestanden is gewijzigd sinds het ze heeft gelezen, en als dat wel zo is, slaat het niets op en biedt het aan ze opnieuw te lezen.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 is sinds het openen op schijf door een ander programma gewijzigd.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 zijn sinds het openen op schijf door een ander programma gewijzigd.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> en </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Beide bestanden opnieuw openen zoals ze nu zijn?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Er is niet genoeg geheugen over om %1 paren te sorteren; ze behouden hun volgorde.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 woord</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln woord</numerusform>
-            <numerusform>%Ln woorden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>De lijsten lopen niet gelijk: %1 heeft %2 en %3 heeft %4, dus 1 rij heeft maar aan één kant een woord. Die is gemarkeerd met ‘!’. Typ het ontbrekende woord, verwijder de rij, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>De lijsten lopen niet gelijk: %1 heeft %2 en %3 heeft %4, dus %n rij heeft maar aan één kant een woord. Die is gemarkeerd met ‘!’. Typ het ontbrekende woord, verwijder die rij, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</numerusform>
-            <numerusform>De lijsten lopen niet gelijk: %1 heeft %2 en %3 heeft %4, dus %n rijen hebben maar aan één kant een woord. Die zijn gemarkeerd met ‘!’. Typ de ontbrekende woorden, verwijder die rijen, of herstel het met %5 of %6 op het eerste verschoven woord als een lijst een regel is kwijtgeraakt of erbij heeft gekregen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>In %1 staat geen config.cfg die twee woordbestanden noemt. Maak er twee met Bestand &gt; Nieuwe woordbestanden, open er twee met Bestand &gt; Woordbestanden openen, of importeer paren met Bestand &gt; Importeren.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Beide lijsten zijn het bestand %1, dus wijzigingen kunnen niet worden opgeslagen.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: het pad is langer dan het systeem toestaat, dus het bestand kan niet worden gelezen of opgeslagen.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 bestaat, maar kan niet worden gelezen; het wordt niet vervangen.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 is sinds het openen door een ander programma gewijzigd, dus als alleen %2 wordt opgeslagen, lopen de twee bestanden niet meer gelijk. Er is niets opgeslagen.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 rij heeft maar aan één kant een woord, dus de twee bestanden lopen dan niet gelijk. Toch opslaan?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n rij heeft maar aan één kant een woord, dus de twee bestanden lopen dan niet gelijk. Toch opslaan?</numerusform>
-            <numerusform>%n rijen hebben maar aan één kant een woord, dus de twee bestanden lopen dan niet gelijk. Toch opslaan?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: het pad is langer dan het systeem toestaat, dus het kan niet worden opgeslagen. Er is niets opgeslagen.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 bestaat, maar kan niet worden gelezen en wordt daarom niet vervangen. Er is niets opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Er is niets opgeslagen.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 is geschreven in %2, dat het woord ‘%3’ niet ongewijzigd kan bewaren. %1 in plaats daarvan als UTF-8 opslaan?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Beide lijsten zijn hetzelfde bestand, dus het opslaan van de ene zou de andere wijzigen. Er is niets opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Er is niets opgeslagen.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Er is niets opgeslagen: een bestand kon niet worden vervangen nadat het andere al was vervangen, dus dat andere is teruggezet en beide bestanden zijn zoals ze waren.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Niet beide bestanden zijn opgeslagen.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 kan niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 is te groot voor het resterende geheugen en is daarom niet geïmporteerd.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 en %2 zijn te groot voor het resterende geheugen en zijn daarom niet geopend. De getoonde woorden zijn ongewijzigd.</translation>
     </message>
 </context>
 </TS>

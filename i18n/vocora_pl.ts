@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Folder tych plików nie może ich blokować (na przykład folder sieciowy, którego usługa blokad nie działa), więc nie da się zauważyć innego programu, który je edytuje, ani zapisu, który wciąż trwa. Zapis sprawdza tu pliki tuż przed ich zastąpieniem, a uruchomienie pozostawia bez zmian zapis, który może wciąż trwać.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nic nie zostało zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -381,10 +385,6 @@
         <translation>Utworzyć własny folder Vocora (%1) z kopią plików słów, dźwięków i pliku config.cfg i kontynuować tam? Odtąd program Vocora uruchamiany z menu będzie korzystał z tego folderu.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Nie utworzono własnego folderu Vocora: %1</translation>
     </message>
@@ -454,6 +454,237 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>To nie jest dźwięk WAV, który Vocora potrafi odczytać: rozmiar ramki nie pasuje do formatu.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Odczyt został przerwany.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>Plik deklaruje własne encje (&lt;!DOCTYPE ... [...]&gt;), których plik słownictwa nigdy nie potrzebuje, więc nie zostanie odczytany.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Znacznik ma więcej atrybutów niż %1, czyli więcej, niż ma jakikolwiek plik słownictwa, więc plik nie zostanie odczytany.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>Plik zapisano w kodowaniu %1, w którym Vocora nie odczytuje plików słownictwa.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Elementy są zagnieżdżone na ponad %1 poziomach.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Słowo jest dłuższe niż %1 znaków.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Język %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>Plik zawiera ponad %1 MB tekstu.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>jest za duży na pozostałą pamięć</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>edytowanie słowa</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>usunięcie pary</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>usunięcie par</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>przesunięcie w górę</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>przesunięcie w dół</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>sortowanie według listy A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>sortowanie według listy B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>usunięcie słowa i przesunięcie listy w górę</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>wstawienie słowa i przesunięcie listy w dół</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>nieistniejący plik</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia: jest teraz dowiązaniem, które wskazuje na %2. Zastąpić %2 słowami widocznymi tutaj?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia. Zastąpić go słowami widocznymi tutaj?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Otworzyć ponownie oba pliki w obecnej postaci? Słowa zmienione tutaj od ostatniego zapisu zostałyby utracone; w przeciwnym razie pozostaną tutaj, niezapisane.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>Plik %1 jest już otwarty w innym uruchomionym programie words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>Pliki %1 i %2 są już otwarte w innym uruchomionym programie words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Możesz tu kontynuować: przed każdym zapisem ten program sprawdza, czy żaden z plików nie został zmieniony od chwili ich odczytania, a jeśli tak, niczego nie zapisuje i proponuje ponowne ich odczytanie.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>Plik %1 został zmieniony na dysku przez inny program od czasu otwarcia.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>Pliki %1 zostały zmienione na dysku przez inny program od czasu ich otwarcia.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Otworzyć ponownie oba pliki w obecnej postaci?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Za mało pamięci, by posortować pary (%1); zachowują one dotychczasową kolejność.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 słowo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln słowo</numerusform>
+            <numerusform>%Ln słowa</numerusform>
+            <numerusform>%Ln słów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Listy nie są wyrównane (%1 – %2, %3 – %4), więc 1 wiersz ma słowo tylko po jednej stronie. Jest oznaczony znakiem „!”. Wpisz brakujące słowo, usuń wiersz albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Listy nie są wyrównane (%1 – %2, %3 – %4), więc %n wiersz ma słowo tylko po jednej stronie. Jest oznaczony znakiem „!”. Wpisz brakujące słowo, usuń ten wiersz albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
+            <numerusform>Listy nie są wyrównane (%1 – %2, %3 – %4), więc %n wiersze mają słowo tylko po jednej stronie. Są oznaczone znakiem „!”. Wpisz brakujące słowa, usuń te wiersze albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
+            <numerusform>Listy nie są wyrównane (%1 – %2, %3 – %4), więc %n wierszy ma słowo tylko po jednej stronie. Są oznaczone znakiem „!”. Wpisz brakujące słowa, usuń te wiersze albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>W %1 nie ma pliku config.cfg wskazującego dwa pliki słów. Utwórz dwa poleceniem Plik &gt; Nowe pliki słów, otwórz dwa poleceniem Plik &gt; Otwórz pliki słów albo zaimportuj pary poleceniem Plik &gt; Importuj.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Obie listy to plik %1, więc nie można zapisać zmian.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: ścieżka jest dłuższa, niż pozwala system, więc pliku nie można ani odczytać, ani zapisać.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>Plik %1 istnieje, ale nie można go odczytać; nie zostanie zastąpiony.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia, więc zapisanie samego pliku %2 sprawiłoby, że oba pliki przestałyby być wyrównane. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 wiersz ma słowo tylko po jednej stronie, więc oba pliki nie będą wyrównane. Zapisać mimo to?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n wiersz ma słowo tylko po jednej stronie, więc oba pliki nie będą wyrównane. Zapisać mimo to?</numerusform>
+            <numerusform>%n wiersze mają słowo tylko po jednej stronie, więc oba pliki nie będą wyrównane. Zapisać mimo to?</numerusform>
+            <numerusform>%n wierszy ma słowo tylko po jednej stronie, więc oba pliki nie będą wyrównane. Zapisać mimo to?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: ścieżka jest dłuższa, niż pozwala system, więc nie można zapisać pliku. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>Plik %1 istnieje, ale nie można go odczytać, więc nie został zastąpiony. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>Plik %1 ma kodowanie %2, w którym nie da się zachować słowa „%3” bez zmian. Zapisać %1 jako UTF-8?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Obie listy to ten sam plik, więc zapisanie jednej zmieniłoby drugą. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Nic nie zostało zapisane.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Nic nie zostało zapisane: nie udało się zastąpić jednego pliku po zastąpieniu drugiego, więc przywrócono ten drugi i oba pliki są takie jak wcześniej.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Nie wszystkie pliki zostały zapisane.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>Plik %1 jest za duży na pozostałą pamięć, więc nie został zaimportowany.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>Pliki %1 i %2 są za duże na pozostałą pamięć, więc nie zostały otwarte. Wyświetlane słowa się nie zmieniły.</translation>
     </message>
 </context>
 <context>
@@ -784,10 +1015,6 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
     <message>
         <source>No changes to save.</source>
         <translation>Brak zmian do zapisania.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1244,10 +1471,6 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
         <translation> i </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>Plik %1 już istnieje. Polecenie „Nowe pliki słów” tworzy nowe pliki; wybierz inne nazwy albo otwórz go poleceniem Plik &gt; Otwórz pliki słów.</translation>
     </message>
@@ -1374,241 +1597,6 @@ Otwarcie go oznacza jego uruchomienie, a program może zmienić wszystko na tym 
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ponów %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>Odczyt został przerwany.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>Plik deklaruje własne encje (&lt;!DOCTYPE ... [...]&gt;), których plik słownictwa nigdy nie potrzebuje, więc nie zostanie odczytany.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Znacznik ma więcej atrybutów niż %1, czyli więcej, niż ma jakikolwiek plik słownictwa, więc plik nie zostanie odczytany.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>Plik zapisano w kodowaniu %1, w którym Vocora nie odczytuje plików słownictwa.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Elementy są zagnieżdżone na ponad %1 poziomach.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Słowo jest dłuższe niż %1 znaków.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Wiersz %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Język %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>Plik zawiera ponad %1 MB tekstu.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>jest za duży na pozostałą pamięć</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>edytowanie słowa</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>usunięcie pary</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>usunięcie par</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>przesunięcie w górę</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>przesunięcie w dół</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>sortowanie według listy A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>sortowanie według listy B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>usunięcie słowa i przesunięcie listy w górę</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>wstawienie słowa i przesunięcie listy w dół</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>nieistniejący plik</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia: jest teraz dowiązaniem, które wskazuje na %2. Zastąpić %2 słowami widocznymi tutaj?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia. Zastąpić go słowami widocznymi tutaj?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Otworzyć ponownie oba pliki w obecnej postaci? Słowa zmienione tutaj od ostatniego zapisu zostałyby utracone; w przeciwnym razie pozostaną tutaj, niezapisane.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>Plik %1 jest już otwarty w innym uruchomionym programie words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>Pliki %1 i %2 są już otwarte w innym uruchomionym programie words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Możesz tu kontynuować: przed każdym zapisem ten program sprawdza, czy żaden z plików nie został zmieniony od chwili ich odczytania, a jeśli tak, niczego nie zapisuje i proponuje ponowne ich odczytanie.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>Plik %1 został zmieniony na dysku przez inny program od czasu otwarcia.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>Pliki %1 zostały zmienione na dysku przez inny program od czasu ich otwarcia.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> i </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Otworzyć ponownie oba pliki w obecnej postaci?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Za mało pamięci, by posortować pary (%1); zachowują one dotychczasową kolejność.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 słowo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln słowo</numerusform>
-            <numerusform>%Ln słowa</numerusform>
-            <numerusform>%Ln słów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Listy nie są wyrównane (%1 – %2, %3 – %4), więc 1 wiersz ma słowo tylko po jednej stronie. Jest oznaczony znakiem „!”. Wpisz brakujące słowo, usuń wiersz albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Listy nie są wyrównane (%1 – %2, %3 – %4), więc %n wiersz ma słowo tylko po jednej stronie. Jest oznaczony znakiem „!”. Wpisz brakujące słowo, usuń ten wiersz albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
-            <numerusform>Listy nie są wyrównane (%1 – %2, %3 – %4), więc %n wiersze mają słowo tylko po jednej stronie. Są oznaczone znakiem „!”. Wpisz brakujące słowa, usuń te wiersze albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
-            <numerusform>Listy nie są wyrównane (%1 – %2, %3 – %4), więc %n wierszy ma słowo tylko po jednej stronie. Są oznaczone znakiem „!”. Wpisz brakujące słowa, usuń te wiersze albo – jeśli w jednej z list ubył lub przybył wiersz – napraw to skrótem %5 lub %6 na pierwszym przesuniętym słowie.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>W %1 nie ma pliku config.cfg wskazującego dwa pliki słów. Utwórz dwa poleceniem Plik &gt; Nowe pliki słów, otwórz dwa poleceniem Plik &gt; Otwórz pliki słów albo zaimportuj pary poleceniem Plik &gt; Importuj.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Obie listy to plik %1, więc nie można zapisać zmian.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: ścieżka jest dłuższa, niż pozwala system, więc pliku nie można ani odczytać, ani zapisać.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>Plik %1 istnieje, ale nie można go odczytać; nie zostanie zastąpiony.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia, więc zapisanie samego pliku %2 sprawiłoby, że oba pliki przestałyby być wyrównane. Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 wiersz ma słowo tylko po jednej stronie, więc oba pliki nie będą wyrównane. Zapisać mimo to?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n wiersz ma słowo tylko po jednej stronie, więc oba pliki nie będą wyrównane. Zapisać mimo to?</numerusform>
-            <numerusform>%n wiersze mają słowo tylko po jednej stronie, więc oba pliki nie będą wyrównane. Zapisać mimo to?</numerusform>
-            <numerusform>%n wierszy ma słowo tylko po jednej stronie, więc oba pliki nie będą wyrównane. Zapisać mimo to?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: ścieżka jest dłuższa, niż pozwala system, więc nie można zapisać pliku. Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>Plik %1 istnieje, ale nie można go odczytać, więc nie został zastąpiony. Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>Plik %1 ma kodowanie %2, w którym nie da się zachować słowa „%3” bez zmian. Zapisać %1 jako UTF-8?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Obie listy to ten sam plik, więc zapisanie jednej zmieniłoby drugą. Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Nic nie zostało zapisane.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Nic nie zostało zapisane: nie udało się zastąpić jednego pliku po zastąpieniu drugiego, więc przywrócono ten drugi i oba pliki są takie jak wcześniej.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Nie wszystkie pliki zostały zapisane.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>Nie można odczytać pliku %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>Plik %1 jest za duży na pozostałą pamięć, więc nie został zaimportowany.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>Pliki %1 i %2 są za duże na pozostałą pamięć, więc nie zostały otwarte. Wyświetlane słowa się nie zmieniły.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>A pasta destes arquivos não consegue bloqueá-los (por exemplo, uma pasta de rede cujo serviço de bloqueio não está em execução), então não é possível perceber outro programa editando-os, nem um salvamento ainda em andamento. Aqui, um salvamento confere os arquivos logo antes de substituí-los, e uma inicialização deixa como está um salvamento que talvez ainda esteja em andamento.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Nada foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -378,10 +382,6 @@
         <translation>Criar a sua própria pasta do Vocora, %1, com uma cópia dos arquivos de palavras, dos sons e do config.cfg, e continuar lá? A partir de então, o Vocora aberto pelo menu iniciará nessa pasta.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Nada foi salvo.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>A sua própria pasta do Vocora não foi criada: %1</translation>
     </message>
@@ -451,6 +451,234 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Não é um som WAV que o Vocora consiga ler: o tamanho do quadro não corresponde ao formato.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>A leitura foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>O arquivo declara entidades próprias (&lt;!DOCTYPE ... [...]&gt;), algo de que um arquivo de vocabulário nunca precisa, por isso ele não é lido.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Uma tag tem mais de %1 atributos, mais do que qualquer arquivo de vocabulário tem, por isso o arquivo não é lido.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>O arquivo está na codificação %1, na qual o Vocora não lê arquivos de vocabulário.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Os elementos estão aninhados em mais de %1 níveis.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Uma palavra tem mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Idioma %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>O arquivo contém mais de %1 MB de texto.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>é grande demais para a memória disponível</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>edição de palavra</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>remoção de par</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>remoção de pares</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>movimento para cima</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>movimento para baixo</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>ordenação pela lista A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>ordenação pela lista B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>remoção de palavra com subida da lista</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>inserção de palavra com descida da lista</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 foi alterado por outro programa depois de ser aberto: agora é um link para %2. Substituir %2 pelas palavras exibidas aqui?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 foi alterado por outro programa depois de ser aberto. Substituí-lo pelas palavras exibidas aqui?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Abrir os dois arquivos de novo como estão agora? As palavras alteradas aqui desde o último salvamento seriam perdidas; caso contrário, elas continuam aqui, não salvas.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 já está aberto em outra instância do words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 e %2 já estão abertos em outra instância do words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Você pode continuar aqui: antes de cada salvamento, esta instância verifica se nenhum dos arquivos foi alterado desde que os leu e, se algum foi, não salva nada e oferece lê-los de novo.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 foi alterado no disco por outro programa depois de ser aberto.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 foram alterados no disco por outro programa depois de serem abertos.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Abrir os dois arquivos de novo como estão agora?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Não há memória suficiente para ordenar %1 pares; eles mantêm a ordem atual.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 palavra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln palavra</numerusform>
+            <numerusform>%Ln palavras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>As listas não estão alinhadas: %1 tem %2 e %3 tem %4, então 1 linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova a linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>As listas não estão alinhadas: %1 tem %2 e %3 tem %4, então %n linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova essa linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
+            <numerusform>As listas não estão alinhadas: %1 tem %2 e %3 tem %4, então %n linhas têm palavra em um lado só. Elas estão marcadas com “!”. Digite as palavras que faltam, remova essas linhas ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>Em %1 não há um config.cfg que indique dois arquivos de palavras. Crie dois em Arquivo &gt; Novos arquivos de palavras, abra dois em Arquivo &gt; Abrir arquivos de palavras ou importe pares em Arquivo &gt; Importar.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>As duas listas são o arquivo %1, por isso as alterações não podem ser salvas.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: o caminho é mais longo do que o sistema permite, por isso o arquivo não pode ser lido nem salvo.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 existe, mas não pode ser lido; ele não será substituído.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 foi alterado por outro programa depois de ser aberto, então salvar só %2 deixaria os dois arquivos desalinhados. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 linha tem palavra em um lado só, então os dois arquivos não ficarão alinhados. Salvar mesmo assim?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n linha tem palavra em um lado só, então os dois arquivos não ficarão alinhados. Salvar mesmo assim?</numerusform>
+            <numerusform>%n linhas têm palavra em um lado só, então os dois arquivos não ficarão alinhados. Salvar mesmo assim?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: o caminho é mais longo do que o sistema permite, por isso ele não pode ser salvo. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 existe, mas não pode ser lido, por isso não foi substituído. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 está em %2, que não consegue guardar a palavra “%3” como ela é. Salvar %1 como UTF-8 em vez disso?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>As duas listas são o mesmo arquivo, então salvar uma alteraria a outra. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Nada foi salvo.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Nada foi salvo: um arquivo não pôde ser substituído depois que o outro já tinha sido, por isso o outro foi restaurado, e os dois arquivos estão como estavam.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Nem todos os arquivos foram salvos.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 é grande demais para a memória disponível, por isso não foi importado.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 e %2 são grandes demais para a memória disponível, por isso não foram abertos. As palavras exibidas não foram alteradas.</translation>
     </message>
 </context>
 <context>
@@ -781,10 +1009,6 @@ Abri-lo significa executá-lo, e um programa pode alterar qualquer coisa neste c
     <message>
         <source>No changes to save.</source>
         <translation>Nenhuma alteração para salvar.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nada foi salvo.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1238,10 +1462,6 @@ Abri-lo significa executá-lo, e um programa pode alterar qualquer coisa neste c
         <translation> e </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Nada foi salvo.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 já existe. “Novos arquivos de palavras” cria arquivos novos; escolha outros nomes ou abra-o em Arquivo &gt; Abrir arquivos de palavras.</translation>
     </message>
@@ -1366,238 +1586,6 @@ Abri-lo significa executá-lo, e um programa pode alterar qualquer coisa neste c
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Refazer %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>A leitura foi interrompida.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>O arquivo declara entidades próprias (&lt;!DOCTYPE ... [...]&gt;), algo de que um arquivo de vocabulário nunca precisa, por isso ele não é lido.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Uma tag tem mais de %1 atributos, mais do que qualquer arquivo de vocabulário tem, por isso o arquivo não é lido.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>O arquivo está na codificação %1, na qual o Vocora não lê arquivos de vocabulário.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Os elementos estão aninhados em mais de %1 níveis.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Uma palavra tem mais de %1 caracteres.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Linha %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Idioma %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>O arquivo contém mais de %1 MB de texto.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>é grande demais para a memória disponível</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>edição de palavra</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>remoção de par</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>remoção de pares</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>movimento para cima</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>movimento para baixo</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>ordenação pela lista A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>ordenação pela lista B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>remoção de palavra com subida da lista</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>inserção de palavra com descida da lista</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>um arquivo que não existe</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 foi alterado por outro programa depois de ser aberto: agora é um link para %2. Substituir %2 pelas palavras exibidas aqui?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 foi alterado por outro programa depois de ser aberto. Substituí-lo pelas palavras exibidas aqui?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Abrir os dois arquivos de novo como estão agora? As palavras alteradas aqui desde o último salvamento seriam perdidas; caso contrário, elas continuam aqui, não salvas.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 já está aberto em outra instância do words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 e %2 já estão abertos em outra instância do words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Você pode continuar aqui: antes de cada salvamento, esta instância verifica se nenhum dos arquivos foi alterado desde que os leu e, se algum foi, não salva nada e oferece lê-los de novo.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 foi alterado no disco por outro programa depois de ser aberto.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 foram alterados no disco por outro programa depois de serem abertos.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Abrir os dois arquivos de novo como estão agora?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Não há memória suficiente para ordenar %1 pares; eles mantêm a ordem atual.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 palavra</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln palavra</numerusform>
-            <numerusform>%Ln palavras</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>As listas não estão alinhadas: %1 tem %2 e %3 tem %4, então 1 linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova a linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>As listas não estão alinhadas: %1 tem %2 e %3 tem %4, então %n linha tem palavra em um lado só. Ela está marcada com “!”. Digite a palavra que falta, remova essa linha ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
-            <numerusform>As listas não estão alinhadas: %1 tem %2 e %3 tem %4, então %n linhas têm palavra em um lado só. Elas estão marcadas com “!”. Digite as palavras que faltam, remova essas linhas ou, se uma lista perdeu ou ganhou uma linha, corrija com %5 ou %6 na primeira palavra fora do lugar.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>Em %1 não há um config.cfg que indique dois arquivos de palavras. Crie dois em Arquivo &gt; Novos arquivos de palavras, abra dois em Arquivo &gt; Abrir arquivos de palavras ou importe pares em Arquivo &gt; Importar.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>As duas listas são o arquivo %1, por isso as alterações não podem ser salvas.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: o caminho é mais longo do que o sistema permite, por isso o arquivo não pode ser lido nem salvo.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 existe, mas não pode ser lido; ele não será substituído.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 foi alterado por outro programa depois de ser aberto, então salvar só %2 deixaria os dois arquivos desalinhados. Nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 linha tem palavra em um lado só, então os dois arquivos não ficarão alinhados. Salvar mesmo assim?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n linha tem palavra em um lado só, então os dois arquivos não ficarão alinhados. Salvar mesmo assim?</numerusform>
-            <numerusform>%n linhas têm palavra em um lado só, então os dois arquivos não ficarão alinhados. Salvar mesmo assim?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: o caminho é mais longo do que o sistema permite, por isso ele não pode ser salvo. Nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 existe, mas não pode ser lido, por isso não foi substituído. Nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 está em %2, que não consegue guardar a palavra “%3” como ela é. Salvar %1 como UTF-8 em vez disso?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>As duas listas são o mesmo arquivo, então salvar uma alteraria a outra. Nada foi salvo.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Nada foi salvo.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Nada foi salvo: um arquivo não pôde ser substituído depois que o outro já tinha sido, por isso o outro foi restaurado, e os dois arquivos estão como estavam.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Nem todos os arquivos foram salvos.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 não pode ser lido.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 é grande demais para a memória disponível, por isso não foi importado.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 e %2 são grandes demais para a memória disponível, por isso não foram abertos. As palavras exibidas não foram alteradas.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Папка этих файлов не может их блокировать (например, сетевая папка, служба блокировок которой не запущена), поэтому нельзя заметить другую программу, которая их редактирует, или ещё идущее сохранение. Сохранение здесь проверяет файлы непосредственно перед тем, как их заменить, а при запуске сохранение, которое, возможно, ещё идёт, не трогается.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Ничего не сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -381,10 +385,6 @@
         <translation>Создать вашу личную папку Vocora (%1) с копией файлов слов, звуков и config.cfg и продолжить работу там? После этого Vocora будет запускаться из меню в этой папке.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Ничего не сохранено.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Ваша личная папка Vocora не создана: %1</translation>
     </message>
@@ -454,6 +454,237 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Vocora не может прочитать этот звук WAV: размер кадра не соответствует формату.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Чтение прервано.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>В файле объявлены собственные сущности (&lt;!DOCTYPE ... [...]&gt;), которые файлу словаря никогда не нужны, поэтому он не будет прочитан.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>У тега больше %1 атрибутов — больше, чем бывает в любом файле словаря, поэтому файл не будет прочитан.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>Файл записан в кодировке %1, а в ней Vocora не читает файлы словаря.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Глубина вложенности элементов больше %1.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Длина слова превышает %1 символов.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Язык %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>Файл содержит больше %1 МБ текста.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>для него не хватает свободной памяти</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>изменение слова</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>удаление пары</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>удаление пар</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>перемещение вверх</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>перемещение вниз</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>сортировку по списку A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>сортировку по списку B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>удаление слова со сдвигом списка вверх</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>вставку слова со сдвигом списка вниз</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>несуществующий файл</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>Файл %1 был изменён другой программой после открытия: теперь это ссылка на %2. Заменить %2 словами, показанными здесь?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>Файл %1 был изменён другой программой после открытия. Заменить его словами, показанными здесь?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Открыть оба файла заново в их нынешнем виде? Слова, изменённые здесь после последнего сохранения, будут потеряны; если не открывать, они останутся здесь несохранёнными.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>Файл %1 уже открыт в другом экземпляре words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>Файлы %1 и %2 уже открыты в другом экземпляре words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Здесь можно продолжить работу: перед каждым сохранением этот экземпляр проверяет, что ни один из файлов не изменился с тех пор, как он их прочитал, а если какой-то изменился, ничего не сохраняет и предлагает прочитать их заново.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>Файл %1 на диске был изменён другой программой после открытия.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>Файлы %1 на диске были изменены другой программой после открытия.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Открыть оба файла заново в их нынешнем виде?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Не хватает памяти для сортировки (пар: %1); порядок пар не изменён.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 слово</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln слово</numerusform>
+            <numerusform>%Ln слова</numerusform>
+            <numerusform>%Ln слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в одной строке слово есть только с одной стороны. Она отмечена знаком «!». Введите недостающее слово, удалите строку или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в %n строке слово есть только с одной стороны. Такие строки отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
+            <numerusform>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
+            <numerusform>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>В %1 нет файла config.cfg, в котором указаны два файла слов. Создайте два файла командой «Файл &gt; Новые файлы слов», откройте два файла командой «Файл &gt; Открыть файлы слов» или импортируйте пары командой «Файл &gt; Импорт».</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Оба списка — это один файл %1, поэтому изменения нельзя сохранить.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: путь длиннее, чем допускает система, поэтому файл нельзя ни прочитать, ни сохранить.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>Файл %1 существует, но его не удаётся прочитать; он не будет заменён.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>Файл %1 был изменён другой программой после открытия, поэтому сохранение только файла %2 нарушило бы соответствие двух файлов. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>В одной строке слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>В %n строке слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</numerusform>
+            <numerusform>В %n строках слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</numerusform>
+            <numerusform>В %n строках слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: путь длиннее, чем допускает система, поэтому файл нельзя сохранить. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>Файл %1 существует, но его не удаётся прочитать, поэтому он не заменён. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>Файл %1 записан в кодировке %2, в которой слово «%3» нельзя сохранить без изменений. Сохранить %1 в UTF-8?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Оба списка — один и тот же файл, поэтому сохранение одного изменило бы другой. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Ничего не сохранено.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Ничего не сохранено: после замены одного файла другой заменить не удалось, поэтому первый был возвращён в прежнее состояние, и оба файла остались такими, как были.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Сохранены не оба файла.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Не удаётся прочитать %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>Для %1 не хватает свободной памяти, поэтому файл не импортирован.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>Для %1 и %2 не хватает свободной памяти, поэтому они не открыты. Показанные слова не изменились.</translation>
     </message>
 </context>
 <context>
@@ -784,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>Нет изменений для сохранения.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Ничего не сохранено.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1244,10 +1471,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <translation> и </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Ничего не сохранено.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>Уже существует: %1. Команда «Новые файлы слов» создаёт новые файлы; выберите другие имена или откройте существующие командой «Файл &gt; Открыть файлы слов».</translation>
     </message>
@@ -1374,241 +1597,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>Чтение прервано.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>В файле объявлены собственные сущности (&lt;!DOCTYPE ... [...]&gt;), которые файлу словаря никогда не нужны, поэтому он не будет прочитан.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>У тега больше %1 атрибутов — больше, чем бывает в любом файле словаря, поэтому файл не будет прочитан.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>Файл записан в кодировке %1, а в ней Vocora не читает файлы словаря.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Глубина вложенности элементов больше %1.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Длина слова превышает %1 символов.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Строка %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Язык %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>Файл содержит больше %1 МБ текста.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>для него не хватает свободной памяти</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>изменение слова</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>удаление пары</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>удаление пар</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>перемещение вверх</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>перемещение вниз</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>сортировку по списку A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>сортировку по списку B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>удаление слова со сдвигом списка вверх</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>вставку слова со сдвигом списка вниз</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>несуществующий файл</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>Файл %1 был изменён другой программой после открытия: теперь это ссылка на %2. Заменить %2 словами, показанными здесь?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>Файл %1 был изменён другой программой после открытия. Заменить его словами, показанными здесь?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Открыть оба файла заново в их нынешнем виде? Слова, изменённые здесь после последнего сохранения, будут потеряны; если не открывать, они останутся здесь несохранёнными.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>Файл %1 уже открыт в другом экземпляре words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>Файлы %1 и %2 уже открыты в другом экземпляре words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Здесь можно продолжить работу: перед каждым сохранением этот экземпляр проверяет, что ни один из файлов не изменился с тех пор, как он их прочитал, а если какой-то изменился, ничего не сохраняет и предлагает прочитать их заново.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>Файл %1 на диске был изменён другой программой после открытия.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>Файлы %1 на диске были изменены другой программой после открытия.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> и </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Открыть оба файла заново в их нынешнем виде?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Не хватает памяти для сортировки (пар: %1); порядок пар не изменён.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 слово</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln слово</numerusform>
-            <numerusform>%Ln слова</numerusform>
-            <numerusform>%Ln слов</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в одной строке слово есть только с одной стороны. Она отмечена знаком «!». Введите недостающее слово, удалите строку или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в %n строке слово есть только с одной стороны. Такие строки отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
-            <numerusform>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
-            <numerusform>Списки не совпадают: в %1 — %2, а в %3 — %4, поэтому в %n строках слово есть только с одной стороны. Они отмечены знаком «!». Введите недостающие слова, удалите эти строки или, если в одном из списков пропала или добавилась строка, исправьте это клавишами %5 или %6 на первом смещённом слове.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>В %1 нет файла config.cfg, в котором указаны два файла слов. Создайте два файла командой «Файл &gt; Новые файлы слов», откройте два файла командой «Файл &gt; Открыть файлы слов» или импортируйте пары командой «Файл &gt; Импорт».</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Оба списка — это один файл %1, поэтому изменения нельзя сохранить.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: путь длиннее, чем допускает система, поэтому файл нельзя ни прочитать, ни сохранить.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>Файл %1 существует, но его не удаётся прочитать; он не будет заменён.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>Файл %1 был изменён другой программой после открытия, поэтому сохранение только файла %2 нарушило бы соответствие двух файлов. Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>В одной строке слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>В %n строке слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</numerusform>
-            <numerusform>В %n строках слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</numerusform>
-            <numerusform>В %n строках слово есть только с одной стороны, поэтому строки двух файлов не будут соответствовать друг другу. Всё равно сохранить?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: путь длиннее, чем допускает система, поэтому файл нельзя сохранить. Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>Файл %1 существует, но его не удаётся прочитать, поэтому он не заменён. Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>Файл %1 записан в кодировке %2, в которой слово «%3» нельзя сохранить без изменений. Сохранить %1 в UTF-8?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Оба списка — один и тот же файл, поэтому сохранение одного изменило бы другой. Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Ничего не сохранено.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Ничего не сохранено: после замены одного файла другой заменить не удалось, поэтому первый был возвращён в прежнее состояние, и оба файла остались такими, как были.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Сохранены не оба файла.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>Не удаётся прочитать %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>Для %1 не хватает свободной памяти, поэтому файл не импортирован.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>Для %1 и %2 не хватает свободной памяти, поэтому они не открыты. Показанные слова не изменились.</translation>
     </message>
 </context>
 </TS>

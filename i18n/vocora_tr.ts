@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Bu dosyaların klasörü onları kilitleyemiyor (örneğin kilit hizmeti çalışmayan bir ağ klasörü); bu yüzden onları düzenleyen başka bir program ya da hâlâ süren bir kaydetme fark edilemez. Burada bir kaydetme, dosyaları değiştirmeden hemen önce denetler ve bir başlangıç, hâlâ sürüyor olabilecek bir kaydetmeye dokunmaz.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Hiçbir şey kaydedilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -375,10 +379,6 @@
         <translation>Kelime dosyalarının, seslerin ve config.cfg dosyasının bir kopyasıyla kendi Vocora klasörünüz (%1) oluşturulup orada devam edilsin mi? Bundan sonra menüden başlatılan Vocora bu klasörde açılacak.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Hiçbir şey kaydedilmedi.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Kendi Vocora klasörünüz oluşturulmadı: %1</translation>
     </message>
@@ -448,6 +448,231 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Vocora&apos;nın okuyabileceği bir WAV sesi değil: çerçeve boyutu biçimiyle uyuşmuyor.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Okuma durduruldu.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>Dosya kendi varlıklarını tanımlıyor (&lt;!DOCTYPE ... [...]&gt;). Bir kelime dağarcığı dosyası buna hiçbir zaman ihtiyaç duymaz, bu yüzden dosya okunmuyor.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>Bir etiketin öznitelik sayısı %1 sınırını aşıyor; hiçbir kelime dağarcığı dosyasında bu kadar öznitelik olmaz, bu yüzden dosya okunmuyor.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>Dosya %1 kodlamasıyla yazılmış; Vocora kelime dağarcığı dosyalarını bu kodlamada okumaz.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Öğelerin iç içe geçme derinliği %1 düzeyi aşıyor.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Bir kelime %1 karakterden uzun.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Satır %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Dil %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>Dosyadaki metin %1 MB sınırını aşıyor.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>dosya kalan bellek için çok büyük</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>kelime düzenleme</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>çift kaldırma</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>çiftleri kaldırma</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>yukarı taşıma</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>aşağı taşıma</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>A listesine göre sıralama</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>B listesine göre sıralama</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>kelime kaldırma, listeyi yukarı kaydırma</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>kelime ekleme, listeyi aşağı kaydırma</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>var olmayan bir dosya</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 açıldıktan sonra başka bir program tarafından değiştirildi: artık bir bağlantı (hedefi: %2). Hedef (%2) burada gösterilen kelimelerle değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 açıldıktan sonra başka bir program tarafından değiştirildi. Dosya burada gösterilen kelimelerle değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Her iki dosya şimdiki halleriyle yeniden açılsın mı? Son kaydetmeden bu yana burada değiştirilen kelimeler kaybolur; açılmazsa kelimeler burada, kaydedilmemiş olarak kalır.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 zaten başka bir words.exe&apos;de açık.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 ve %2 zaten başka bir words.exe&apos;de açık.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Burada devam edebilirsiniz: bu program her kaydetmeden önce, dosyaları okuduğundan beri ikisinden hiçbirinin değiştirilmediğini denetler; biri değiştirildiyse hiçbir şey kaydetmez ve dosyaları yeniden okumayı önerir.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 açıldıktan sonra diskte başka bir program tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1, açıldıklarından bu yana diskte başka bir program tarafından değiştirildi.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> ve </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Her iki dosya şimdiki halleriyle yeniden açılsın mı?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>%1 çifti sıralamak için yeterli bellek yok; çiftler mevcut sıralarını koruyor.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 kelime</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln kelime</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Listeler uyumsuz: %1 içinde %2, %3 içinde %4 var; bu yüzden 1 satırda yalnızca bir tarafta kelime var. Bu satır “!” ile işaretlendi. Eksik kelimeyi yazın, satırı kaldırın ya da listelerden biri satır kaybettiyse veya fazladan satır kazandıysa, yerinden kaymış ilk kelimede %5 veya %6 ile düzeltin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Listeler uyumsuz: %1 içinde %2, %3 içinde %4 var; bu yüzden %n satırda yalnızca bir tarafta kelime var. Bu satırlar “!” ile işaretlendi. Eksik kelimeleri yazın, bu satırları kaldırın ya da listelerden biri satır kaybettiyse veya fazladan satır kazandıysa, yerinden kaymış ilk kelimede %5 veya %6 ile düzeltin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>%1 içinde iki kelime dosyasını belirten bir config.cfg yok. Dosya &gt; Yeni Kelime Dosyaları ile iki dosya oluşturun, Dosya &gt; Kelime Dosyalarını Aç ile iki dosya açın ya da Dosya &gt; İçe Aktar ile çift içe aktarın.</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Her iki liste de %1 dosyası, bu yüzden değişiklikler kaydedilemez.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: yol, sistemin izin verdiğinden uzun, bu yüzden dosya ne okunabilir ne de kaydedilebilir.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 mevcut ancak okunamıyor; üzerine yazılmayacak.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 açıldıktan sonra başka bir program tarafından değiştirildi, bu yüzden yalnızca %2 kaydedilirse iki dosya uyumsuz hale gelir. Hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>1 satırda yalnızca bir tarafta kelime var, bu yüzden iki dosya uyumsuz olacak. Yine de kaydedilsin mi?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>%n satırda yalnızca bir tarafta kelime var, bu yüzden iki dosya uyumsuz olacak. Yine de kaydedilsin mi?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: yol, sistemin izin verdiğinden uzun, bu yüzden kaydedilemez. Hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 mevcut ancak okunamıyor, bu yüzden üzerine yazılmadı. Hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1, %2 kodlamasıyla yazılmış ve bu kodlama “%3” kelimesini olduğu gibi tutamaz. %1 bunun yerine UTF-8 olarak kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Her iki liste de aynı dosya; birini kaydetmek diğerini de değiştirirdi. Hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Hiçbir şey kaydedilmedi.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Hiçbir şey kaydedilmedi: dosyalardan biri değiştirildikten sonra diğeri değiştirilemedi, bu yüzden ilki geri konuldu; iki dosya da eskisi gibi.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Dosyaların ikisi birden kaydedilemedi.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 okunamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 kalan bellek için çok büyük, bu yüzden içe aktarılmadı.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 ve %2 kalan bellek için çok büyük, bu yüzden açılmadı. Gösterilen kelimeler değişmedi.</translation>
     </message>
 </context>
 <context>
@@ -778,10 +1003,6 @@ Açılması, programın çalıştırılması demektir ve bir program bu bilgisay
     <message>
         <source>No changes to save.</source>
         <translation>Kaydedilecek değişiklik yok.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Hiçbir şey kaydedilmedi.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1232,10 +1453,6 @@ Açılması, programın çalıştırılması demektir ve bir program bu bilgisay
         <translation> ve </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Hiçbir şey kaydedilmedi.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 zaten var. Yeni Kelime Dosyaları yeni dosyalar oluşturur; başka adlar seçin ya da dosyayı Dosya &gt; Kelime Dosyalarını Aç ile açın.</translation>
     </message>
@@ -1358,235 +1575,6 @@ Açılması, programın çalıştırılması demektir ve bir program bu bilgisay
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Yinele %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>Okuma durduruldu.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>Dosya kendi varlıklarını tanımlıyor (&lt;!DOCTYPE ... [...]&gt;). Bir kelime dağarcığı dosyası buna hiçbir zaman ihtiyaç duymaz, bu yüzden dosya okunmuyor.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>Bir etiketin öznitelik sayısı %1 sınırını aşıyor; hiçbir kelime dağarcığı dosyasında bu kadar öznitelik olmaz, bu yüzden dosya okunmuyor.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>Dosya %1 kodlamasıyla yazılmış; Vocora kelime dağarcığı dosyalarını bu kodlamada okumaz.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Öğelerin iç içe geçme derinliği %1 düzeyi aşıyor.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Bir kelime %1 karakterden uzun.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Satır %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Dil %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>Dosyadaki metin %1 MB sınırını aşıyor.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>dosya kalan bellek için çok büyük</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>kelime düzenleme</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>çift kaldırma</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>çiftleri kaldırma</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>yukarı taşıma</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>aşağı taşıma</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>A listesine göre sıralama</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>B listesine göre sıralama</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>kelime kaldırma, listeyi yukarı kaydırma</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>kelime ekleme, listeyi aşağı kaydırma</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>var olmayan bir dosya</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 açıldıktan sonra başka bir program tarafından değiştirildi: artık bir bağlantı (hedefi: %2). Hedef (%2) burada gösterilen kelimelerle değiştirilsin mi?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 açıldıktan sonra başka bir program tarafından değiştirildi. Dosya burada gösterilen kelimelerle değiştirilsin mi?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Her iki dosya şimdiki halleriyle yeniden açılsın mı? Son kaydetmeden bu yana burada değiştirilen kelimeler kaybolur; açılmazsa kelimeler burada, kaydedilmemiş olarak kalır.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 zaten başka bir words.exe&apos;de açık.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 ve %2 zaten başka bir words.exe&apos;de açık.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Burada devam edebilirsiniz: bu program her kaydetmeden önce, dosyaları okuduğundan beri ikisinden hiçbirinin değiştirilmediğini denetler; biri değiştirildiyse hiçbir şey kaydetmez ve dosyaları yeniden okumayı önerir.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 açıldıktan sonra diskte başka bir program tarafından değiştirildi.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1, açıldıklarından bu yana diskte başka bir program tarafından değiştirildi.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> ve </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Her iki dosya şimdiki halleriyle yeniden açılsın mı?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>%1 çifti sıralamak için yeterli bellek yok; çiftler mevcut sıralarını koruyor.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 kelime</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln kelime</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Listeler uyumsuz: %1 içinde %2, %3 içinde %4 var; bu yüzden 1 satırda yalnızca bir tarafta kelime var. Bu satır “!” ile işaretlendi. Eksik kelimeyi yazın, satırı kaldırın ya da listelerden biri satır kaybettiyse veya fazladan satır kazandıysa, yerinden kaymış ilk kelimede %5 veya %6 ile düzeltin.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Listeler uyumsuz: %1 içinde %2, %3 içinde %4 var; bu yüzden %n satırda yalnızca bir tarafta kelime var. Bu satırlar “!” ile işaretlendi. Eksik kelimeleri yazın, bu satırları kaldırın ya da listelerden biri satır kaybettiyse veya fazladan satır kazandıysa, yerinden kaymış ilk kelimede %5 veya %6 ile düzeltin.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>%1 içinde iki kelime dosyasını belirten bir config.cfg yok. Dosya &gt; Yeni Kelime Dosyaları ile iki dosya oluşturun, Dosya &gt; Kelime Dosyalarını Aç ile iki dosya açın ya da Dosya &gt; İçe Aktar ile çift içe aktarın.</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Her iki liste de %1 dosyası, bu yüzden değişiklikler kaydedilemez.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: yol, sistemin izin verdiğinden uzun, bu yüzden dosya ne okunabilir ne de kaydedilebilir.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 mevcut ancak okunamıyor; üzerine yazılmayacak.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 açıldıktan sonra başka bir program tarafından değiştirildi, bu yüzden yalnızca %2 kaydedilirse iki dosya uyumsuz hale gelir. Hiçbir şey kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>1 satırda yalnızca bir tarafta kelime var, bu yüzden iki dosya uyumsuz olacak. Yine de kaydedilsin mi?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>%n satırda yalnızca bir tarafta kelime var, bu yüzden iki dosya uyumsuz olacak. Yine de kaydedilsin mi?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: yol, sistemin izin verdiğinden uzun, bu yüzden kaydedilemez. Hiçbir şey kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 mevcut ancak okunamıyor, bu yüzden üzerine yazılmadı. Hiçbir şey kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Hiçbir şey kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1, %2 kodlamasıyla yazılmış ve bu kodlama “%3” kelimesini olduğu gibi tutamaz. %1 bunun yerine UTF-8 olarak kaydedilsin mi?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Her iki liste de aynı dosya; birini kaydetmek diğerini de değiştirirdi. Hiçbir şey kaydedilmedi.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Hiçbir şey kaydedilmedi.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Hiçbir şey kaydedilmedi: dosyalardan biri değiştirildikten sonra diğeri değiştirilemedi, bu yüzden ilki geri konuldu; iki dosya da eskisi gibi.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Dosyaların ikisi birden kaydedilemedi.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 okunamıyor.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 kalan bellek için çok büyük, bu yüzden içe aktarılmadı.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 ve %2 kalan bellek için çok büyük, bu yüzden açılmadı. Gösterilen kelimeler değişmedi.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>Тека цих файлів не може їх блокувати (наприклад, мережева тека, служба блокувань якої не запущена), тому не можна помітити іншу програму, яка їх редагує, чи збереження, що ще триває. Збереження тут перевіряє файли безпосередньо перед тим, як їх замінити, а під час запуску збереження, яке, можливо, ще триває, не чіпається.</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Нічого не збережено.</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -381,10 +385,6 @@
         <translation>Створити вашу власну теку Vocora (%1) з копією файлів слів, звуків і config.cfg і продовжити роботу там? Відтоді Vocora запускатиметься з меню в цій теці.</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Нічого не збережено.</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>Вашу власну теку Vocora не створено: %1</translation>
     </message>
@@ -454,6 +454,237 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>Vocora не може прочитати цей звук WAV: розмір кадру не відповідає формату.</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>Читання перервано.</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>У файлі оголошено власні сутності (&lt;!DOCTYPE ... [...]&gt;), які файлу словника ніколи не потрібні, тому його не буде прочитано.</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>У тегу понад %1 атрибутів — більше, ніж буває в будь-якому файлі словника, тому файл не буде прочитано.</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>Файл записано в кодуванні %1, а в ньому Vocora не читає файли словника.</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>Глибина вкладення елементів перевищує %1.</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>Довжина слова перевищує %1 символів.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Мова %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>Файл містить понад %1 МБ тексту.</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>для нього не вистачає вільної пам’яті</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>редагування слова</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>вилучення пари</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>вилучення пар</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>пересування вгору</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>пересування вниз</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>упорядкування за списком A</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>упорядкування за списком B</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>вилучення слова зі зсувом списку вгору</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>вставлення слова зі зсувом списку вниз</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>відсутній файл</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>Файл %1 змінено іншою програмою після відкриття: тепер це посилання на %2. Замінити %2 словами, показаними тут?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>Файл %1 змінено іншою програмою після відкриття. Замінити його словами, показаними тут?</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>Відкрити обидва файли знову в їхньому теперішньому вигляді? Слова, змінені тут після останнього збереження, буде втрачено; якщо не відкривати, вони залишаться тут незбереженими.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>Файл %1 уже відкрито в іншому екземплярі words.exe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>Файли %1 і %2 уже відкрито в іншому екземплярі words.exe.</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> Тут можна працювати далі: перед кожним збереженням цей екземпляр перевіряє, що жоден із файлів не змінився відтоді, як він їх прочитав, а якщо якийсь змінився, нічого не зберігає й пропонує прочитати їх знову.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>Файл %1 на диску змінено іншою програмою після відкриття.</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>Файли %1 на диску змінено іншою програмою після відкриття.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> і </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> Відкрити обидва файли знову в їхньому теперішньому вигляді?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>Не вистачає пам’яті для впорядкування (пар: %1); порядок пар не змінено.</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 слово</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln слово</numerusform>
+            <numerusform>%Ln слова</numerusform>
+            <numerusform>%Ln слів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в одному рядку слово є лише з одного боку. Його позначено знаком «!». Введіть відсутнє слово, вилучіть рядок або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в %n рядку слово є лише з одного боку. Такі рядки позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
+            <numerusform>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в %n рядках слово є лише з одного боку. Їх позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
+            <numerusform>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в %n рядках слово є лише з одного боку. Їх позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>У %1 немає файла config.cfg, у якому вказано два файли слів. Створіть два файли командою «Файл &gt; Нові файли слів», відкрийте два файли командою «Файл &gt; Відкрити файли слів» або імпортуйте пари командою «Файл &gt; Імпорт».</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>Обидва списки — це один файл %1, тому зміни не можна зберегти.</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1: шлях довший, ніж дозволяє система, тому файл не можна ні прочитати, ні зберегти.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>Файл %1 існує, але його не вдається прочитати; його не буде замінено.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>Файл %1 змінено іншою програмою після відкриття, тому збереження лише файла %2 порушило б відповідність двох файлів. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>В одному рядку слово є лише з одного боку, тому рядки двох файлів не відповідатимуть один одному. Усе одно зберегти?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>У %n рядку слово є лише з одного боку, тому рядки двох файлів не відповідатимуть один одному. Усе одно зберегти?</numerusform>
+            <numerusform>У %n рядках слово є лише з одного боку, тому рядки двох файлів не відповідатимуть один одному. Усе одно зберегти?</numerusform>
+            <numerusform>У %n рядках слово є лише з одного боку, тому рядки двох файлів не відповідатимуть один одному. Усе одно зберегти?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1: шлях довший, ніж дозволяє система, тому файл не можна зберегти. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>Файл %1 існує, але його не вдається прочитати, тому його не замінено. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>Файл %1 записано в кодуванні %2, у якому слово «%3» не можна зберегти без змін. Зберегти %1 у UTF-8?</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>Обидва списки — той самий файл, тому збереження одного змінило б інший. Нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>Нічого не збережено.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>Нічого не збережено: після заміни одного файла інший замінити не вдалося, тому перший повернуто до попереднього стану, і обидва файли залишилися такими, як були.</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>Збережено не обидва файли.
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Не вдається прочитати %1.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>Для %1 не вистачає вільної пам’яті, тому файл не імпортовано.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>Для %1 і %2 не вистачає вільної пам’яті, тому їх не відкрито. Показані слова не змінено.</translation>
     </message>
 </context>
 <context>
@@ -784,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>Немає змін для збереження.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Нічого не збережено.</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1244,10 +1471,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <translation> і </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>Нічого не збережено.</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>Уже існує: %1. Команда «Нові файли слів» створює нові файли; виберіть інші назви або відкрийте наявні командою «Файл &gt; Відкрити файли слів».</translation>
     </message>
@@ -1374,241 +1597,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторити %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>Читання перервано.</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>У файлі оголошено власні сутності (&lt;!DOCTYPE ... [...]&gt;), які файлу словника ніколи не потрібні, тому його не буде прочитано.</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>У тегу понад %1 атрибутів — більше, ніж буває в будь-якому файлі словника, тому файл не буде прочитано.</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>Файл записано в кодуванні %1, а в ньому Vocora не читає файли словника.</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>Глибина вкладення елементів перевищує %1.</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>Довжина слова перевищує %1 символів.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Рядок %1: %2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>Мова %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>Файл містить понад %1 МБ тексту.</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>для нього не вистачає вільної пам’яті</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>редагування слова</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>вилучення пари</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>вилучення пар</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>пересування вгору</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>пересування вниз</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>упорядкування за списком A</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>упорядкування за списком B</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>вилучення слова зі зсувом списку вгору</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>вставлення слова зі зсувом списку вниз</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>відсутній файл</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>Файл %1 змінено іншою програмою після відкриття: тепер це посилання на %2. Замінити %2 словами, показаними тут?</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>Файл %1 змінено іншою програмою після відкриття. Замінити його словами, показаними тут?</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>Відкрити обидва файли знову в їхньому теперішньому вигляді? Слова, змінені тут після останнього збереження, буде втрачено; якщо не відкривати, вони залишаться тут незбереженими.</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>Файл %1 уже відкрито в іншому екземплярі words.exe.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>Файли %1 і %2 уже відкрито в іншому екземплярі words.exe.</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> Тут можна працювати далі: перед кожним збереженням цей екземпляр перевіряє, що жоден із файлів не змінився відтоді, як він їх прочитав, а якщо якийсь змінився, нічого не зберігає й пропонує прочитати їх знову.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>Файл %1 на диску змінено іншою програмою після відкриття.</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>Файли %1 на диску змінено іншою програмою після відкриття.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> і </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> Відкрити обидва файли знову в їхньому теперішньому вигляді?</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>Не вистачає пам’яті для впорядкування (пар: %1); порядок пар не змінено.</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 слово</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln слово</numerusform>
-            <numerusform>%Ln слова</numerusform>
-            <numerusform>%Ln слів</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в одному рядку слово є лише з одного боку. Його позначено знаком «!». Введіть відсутнє слово, вилучіть рядок або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в %n рядку слово є лише з одного боку. Такі рядки позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
-            <numerusform>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в %n рядках слово є лише з одного боку. Їх позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
-            <numerusform>Списки не збігаються: у %1 — %2, а в %3 — %4, тому в %n рядках слово є лише з одного боку. Їх позначено знаком «!». Введіть відсутні слова, вилучіть ці рядки або, якщо в одному зі списків зник чи додався рядок, виправте це клавішами %5 або %6 на першому зміщеному слові.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>У %1 немає файла config.cfg, у якому вказано два файли слів. Створіть два файли командою «Файл &gt; Нові файли слів», відкрийте два файли командою «Файл &gt; Відкрити файли слів» або імпортуйте пари командою «Файл &gt; Імпорт».</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>Обидва списки — це один файл %1, тому зміни не можна зберегти.</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1: шлях довший, ніж дозволяє система, тому файл не можна ні прочитати, ні зберегти.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>Файл %1 існує, але його не вдається прочитати; його не буде замінено.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>Файл %1 змінено іншою програмою після відкриття, тому збереження лише файла %2 порушило б відповідність двох файлів. Нічого не збережено.</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>В одному рядку слово є лише з одного боку, тому рядки двох файлів не відповідатимуть один одному. Усе одно зберегти?</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>У %n рядку слово є лише з одного боку, тому рядки двох файлів не відповідатимуть один одному. Усе одно зберегти?</numerusform>
-            <numerusform>У %n рядках слово є лише з одного боку, тому рядки двох файлів не відповідатимуть один одному. Усе одно зберегти?</numerusform>
-            <numerusform>У %n рядках слово є лише з одного боку, тому рядки двох файлів не відповідатимуть один одному. Усе одно зберегти?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1: шлях довший, ніж дозволяє система, тому файл не можна зберегти. Нічого не збережено.</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>Файл %1 існує, але його не вдається прочитати, тому його не замінено. Нічого не збережено.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>Нічого не збережено.</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>Файл %1 записано в кодуванні %2, у якому слово «%3» не можна зберегти без змін. Зберегти %1 у UTF-8?</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>Обидва списки — той самий файл, тому збереження одного змінило б інший. Нічого не збережено.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>Нічого не збережено.
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>Нічого не збережено: після заміни одного файла інший замінити не вдалося, тому перший повернуто до попереднього стану, і обидва файли залишилися такими, як були.</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>Збережено не обидва файли.
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>Не вдається прочитати %1.</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>Для %1 не вистачає вільної пам’яті, тому файл не імпортовано.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>Для %1 і %2 не вистачає вільної пам’яті, тому їх не відкрито. Показані слова не змінено.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>这些文件所在的文件夹无法锁定它们（例如锁定服务未运行的网络文件夹），因此无法察觉其他程序正在编辑它们，也无法察觉仍在进行的保存。此处的保存会在替换文件之前检查它们，启动时也不会处理可能仍在进行的保存。</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>未保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -375,10 +379,6 @@
         <translation>要创建你自己的 Vocora 文件夹（%1），在其中放入单词文件、声音和 config.cfg 的副本，并在那里继续吗？此后从菜单启动的 Vocora 都将在那里启动。</translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>未保存任何内容。</translation>
-    </message>
-    <message>
         <source>Your own Vocora folder was not made: %1</source>
         <translation>未创建你自己的 Vocora 文件夹：%1</translation>
     </message>
@@ -448,6 +448,231 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>不是 Vocora 能读取的 WAV 音频：其帧大小与格式不符。</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>已停止读取。</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>此文件声明了自己的实体（&lt;!DOCTYPE ... [...]&gt;），而词汇文件从不需要这些，因此不读取此文件。</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>有标签的属性超过 %1 个，多于任何词汇文件中的数量，因此不读取此文件。</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>此文件使用 %1 编码，而 Vocora 不读取此编码的词汇文件。</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>元素嵌套超过 %1 层。</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>有单词超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>语言 %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>此文件包含的文本超过 %1 MB。</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>文件太大，剩余内存不足</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>编辑单词</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>删除词对</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>删除词对</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>按列表 A 排序</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>按列表 B 排序</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>删除单词，列表上移</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>插入单词，列表下移</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>不存在的文件</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 在打开后已被其他程序更改：它现在是指向 %2 的链接。要用此处显示的单词替换 %2 吗？</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 在打开后已被其他程序更改。要用此处显示的单词替换它吗？</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>要按两个文件现在的状态重新打开它们吗？自上次保存以来在此处更改的单词将会丢失；若不重新打开，这些单词将以未保存状态保留在此处。</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 已在另一个 words.exe 中打开。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 和 %2 已在另一个 words.exe 中打开。</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> 你可以在此继续：每次保存前，这个 words.exe 都会检查两个文件自读取以来是否都未被更改；如果有文件被更改，它将不保存任何内容，并提示重新读取这两个文件。</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 在打开后已在磁盘上被其他程序更改。</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 在打开后均已在磁盘上被其他程序更改。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 和 </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> 要按两个文件现在的状态重新打开它们吗？</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>剩余内存不足，无法对 %1 个词对排序；它们保持原有顺序。</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 个单词</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln 个单词</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>两个列表未对齐：%1 有 %2，%3 有 %4，因此有 1 行只有一侧有单词。该行标有“!”。请输入缺少的单词或删除该行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>两个列表未对齐：%1 有 %2，%3 有 %4，因此有 %n 行只有一侧有单词。这些行标有“!”。请输入缺少的单词或删除这些行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>%1 中没有指定两个单词文件的 config.cfg。请通过“文件 &gt; 新建单词文件”新建两个，通过“文件 &gt; 打开单词文件”打开两个，或通过“文件 &gt; 导入”导入词对。</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>两个列表都是文件 %1，因此无法保存更改。</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1：路径长度超出系统允许的范围，因此既无法读取也无法保存此文件。</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 已存在但无法读取，因此不会替换它。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 在打开后已被其他程序更改，因此仅保存 %2 会使两个文件无法对齐。未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>有 1 行只有一侧有单词，两个文件将无法对齐。仍要保存吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>有 %n 行只有一侧有单词，两个文件将无法对齐。仍要保存吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1：路径长度超出系统允许的范围，因此无法保存。未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 已存在但无法读取，因此不会替换它。未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 使用 %2 编码，无法原样保存单词“%3”。要改为以 UTF-8 保存 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>两个列表是同一个文件，保存其中一个就会改变另一个。未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>未保存任何内容。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>未保存任何内容：替换了一个文件后，另一个文件无法替换，因此已将前者恢复原状，两个文件均保持原样。</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>两个文件未能全部保存。
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 太大，剩余内存不足，因此未导入。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 和 %2 太大，剩余内存不足，因此未打开。显示的单词保持不变。</translation>
     </message>
 </context>
 <context>
@@ -778,10 +1003,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>没有要保存的更改。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未保存任何内容。</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1232,10 +1453,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <translation> 和 </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>未保存任何内容。</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 已存在。“新建单词文件”只会创建新文件；请选择其他名称，或通过“文件 &gt; 打开单词文件”打开它。</translation>
     </message>
@@ -1358,235 +1575,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>&amp;Redo %1</source>
         <translation>重做(&amp;R) %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>已停止读取。</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>此文件声明了自己的实体（&lt;!DOCTYPE ... [...]&gt;），而词汇文件从不需要这些，因此不读取此文件。</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>有标签的属性超过 %1 个，多于任何词汇文件中的数量，因此不读取此文件。</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>此文件使用 %1 编码，而 Vocora 不读取此编码的词汇文件。</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>元素嵌套超过 %1 层。</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>有单词超过 %1 个字符。</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>第 %1 行：%2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>语言 %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>此文件包含的文本超过 %1 MB。</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>文件太大，剩余内存不足</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>编辑单词</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>删除词对</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>删除词对</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>上移</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>下移</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>按列表 A 排序</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>按列表 B 排序</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>删除单词，列表上移</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>插入单词，列表下移</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>不存在的文件</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 在打开后已被其他程序更改：它现在是指向 %2 的链接。要用此处显示的单词替换 %2 吗？</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 在打开后已被其他程序更改。要用此处显示的单词替换它吗？</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>要按两个文件现在的状态重新打开它们吗？自上次保存以来在此处更改的单词将会丢失；若不重新打开，这些单词将以未保存状态保留在此处。</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 已在另一个 words.exe 中打开。</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 和 %2 已在另一个 words.exe 中打开。</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> 你可以在此继续：每次保存前，这个 words.exe 都会检查两个文件自读取以来是否都未被更改；如果有文件被更改，它将不保存任何内容，并提示重新读取这两个文件。</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 在打开后已在磁盘上被其他程序更改。</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 在打开后均已在磁盘上被其他程序更改。</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> 和 </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> 要按两个文件现在的状态重新打开它们吗？</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>剩余内存不足，无法对 %1 个词对排序；它们保持原有顺序。</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 个单词</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln 个单词</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>两个列表未对齐：%1 有 %2，%3 有 %4，因此有 1 行只有一侧有单词。该行标有“!”。请输入缺少的单词或删除该行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>两个列表未对齐：%1 有 %2，%3 有 %4，因此有 %n 行只有一侧有单词。这些行标有“!”。请输入缺少的单词或删除这些行；如果某个列表少了或多了一行，请在第一个错位的单词上按 %5 或 %6 进行修正。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>%1 中没有指定两个单词文件的 config.cfg。请通过“文件 &gt; 新建单词文件”新建两个，通过“文件 &gt; 打开单词文件”打开两个，或通过“文件 &gt; 导入”导入词对。</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>两个列表都是文件 %1，因此无法保存更改。</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1：路径长度超出系统允许的范围，因此既无法读取也无法保存此文件。</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 已存在但无法读取，因此不会替换它。</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 在打开后已被其他程序更改，因此仅保存 %2 会使两个文件无法对齐。未保存任何内容。</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>有 1 行只有一侧有单词，两个文件将无法对齐。仍要保存吗？</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>有 %n 行只有一侧有单词，两个文件将无法对齐。仍要保存吗？</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1：路径长度超出系统允许的范围，因此无法保存。未保存任何内容。</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 已存在但无法读取，因此不会替换它。未保存任何内容。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未保存任何内容。</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 使用 %2 编码，无法原样保存单词“%3”。要改为以 UTF-8 保存 %1 吗？</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>两个列表是同一个文件，保存其中一个就会改变另一个。未保存任何内容。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>未保存任何内容。
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>未保存任何内容：替换了一个文件后，另一个文件无法替换，因此已将前者恢复原状，两个文件均保持原样。</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>两个文件未能全部保存。
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>无法读取 %1。</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 太大，剩余内存不足，因此未导入。</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 和 %2 太大，剩余内存不足，因此未打开。显示的单词保持不变。</translation>
     </message>
 </context>
 </TS>

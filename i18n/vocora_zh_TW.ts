@@ -115,6 +115,10 @@
         <source>The folder of these files cannot lock them (a network folder whose lock service is not running, for one), so another program editing them, or a save still running, cannot be noticed. A save here checks the files just before it replaces them, and a start leaves alone a save that may still be running.</source>
         <translation>這些檔案所在的資料夾無法鎖定它們（例如鎖定服務未執行的網路資料夾），因此無法察覺其他程式正在編輯它們，或仍在進行中的儲存。在此儲存時，會在取代檔案之前檢查檔案；啟動時，也不會處理可能仍在進行中的儲存。</translation>
     </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>未儲存任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -398,10 +402,6 @@
         <source>Your own Vocora folder could not be made: %1.</source>
         <translation>無法建立您自己的 Vocora 資料夾：%1。</translation>
     </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未儲存任何內容。</translation>
-    </message>
 </context>
 <context>
     <name>WavFile</name>
@@ -448,6 +448,231 @@
     <message>
         <source>Not a WAV sound Vocora can read: its frame size does not match its format.</source>
         <translation>不是 Vocora 能讀取的 WAV 音效：音訊框大小與格式不符。</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>The reading was stopped.</source>
+        <translation>已停止讀取。</translation>
+    </message>
+    <message>
+        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
+        <translation>這個檔案宣告了自己的實體（&lt;!DOCTYPE ... [...]&gt;），而詞彙檔從來不需要這些，因此不讀取這個檔案。</translation>
+    </message>
+    <message>
+        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
+        <translation>有標籤的屬性超過 %1 個，比任何詞彙檔都多，因此不讀取這個檔案。</translation>
+    </message>
+    <message>
+        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
+        <translation>這個檔案使用 %1 編碼，Vocora 不讀取這種編碼的詞彙檔。</translation>
+    </message>
+    <message>
+        <source>Elements are nested more than %1 deep.</source>
+        <translation>元素的巢狀層級超過 %1 層。</translation>
+    </message>
+    <message>
+        <source>A word is longer than %1 characters.</source>
+        <translation>有單字超過 %1 個字元。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>語言 %1</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 MB of text.</source>
+        <translation>這個檔案含有超過 %1 MB 的文字。</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory left</source>
+        <translation>檔案太大，剩餘記憶體不足</translation>
+    </message>
+    <message>
+        <source>Edit word</source>
+        <translation>編輯單字</translation>
+    </message>
+    <message>
+        <source>Remove pair</source>
+        <translation>移除詞對</translation>
+    </message>
+    <message>
+        <source>Remove pairs</source>
+        <translation>移除詞對</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Sort by list A</source>
+        <translation>依清單 A 排序</translation>
+    </message>
+    <message>
+        <source>Sort by list B</source>
+        <translation>依清單 B 排序</translation>
+    </message>
+    <message>
+        <source>Remove word, move list up</source>
+        <translation>移除單字，清單上移</translation>
+    </message>
+    <message>
+        <source>Insert word, move list down</source>
+        <translation>插入單字，清單下移</translation>
+    </message>
+    <message>
+        <source>a file that is not there</source>
+        <translation>不存在的檔案</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
+        <translation>%1 在開啟後已被其他程式變更：它現在是指向 %2 的連結。要以這裡顯示的單字取代 %2 嗎？</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
+        <translation>%1 在開啟後已被其他程式變更。要以這裡顯示的單字取代它嗎？</translation>
+    </message>
+    <message>
+        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
+        <translation>要依兩個檔案目前的內容重新開啟嗎？自上次儲存後在這裡變更的單字將會遺失；若不重新開啟，這些單字會以未儲存的狀態留在這裡。</translation>
+    </message>
+    <message>
+        <source>%1 is open in another words.exe already.</source>
+        <translation>%1 已在另一個 words.exe 中開啟。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are open in another words.exe already.</source>
+        <translation>%1 和 %2 已在另一個 words.exe 中開啟。</translation>
+    </message>
+    <message>
+        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
+        <translation> 您可以在這裡繼續：每次儲存前，這個 words.exe 都會檢查兩個檔案自讀取後是否都未經變更；若有檔案被變更，它就不儲存任何內容，並詢問是否要重新讀取這兩個檔案。</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program since it was opened.</source>
+        <translation>%1 在開啟後已在磁碟上被其他程式變更。</translation>
+    </message>
+    <message>
+        <source>%1 were changed on disk by another program since they were opened.</source>
+        <translation>%1 在開啟後都已在磁碟上被其他程式變更。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 和 </translation>
+    </message>
+    <message>
+        <source> Open both files again as they are now?</source>
+        <translation> 要依兩個檔案目前的內容重新開啟嗎？</translation>
+    </message>
+    <message>
+        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
+        <translation>剩餘記憶體不足，無法排序 %1 組詞對；它們維持原本的順序。</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 個單字</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln 個單字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 1 行只有一側有單字。該行標有「!」。請輸入缺少的單字或移除該行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
+        <translation>
+            <numerusform>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 %n 行只有一側有單字。這些行標有「!」。請輸入缺少的單字或移除這些行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
+        <translation>%1 中沒有指定兩個單字檔的 config.cfg。請用「檔案 &gt; 新增單字檔」建立兩個，用「檔案 &gt; 開啟單字檔」開啟兩個，或用「檔案 &gt; 匯入」匯入詞對。</translation>
+    </message>
+    <message>
+        <source>Both lists are the file %1, so changes cannot be saved.</source>
+        <translation>兩個清單都是檔案 %1，因此無法儲存變更。</translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
+        <translation>%1：路徑長度超出系統允許的範圍，因此既無法讀取也無法儲存這個檔案。</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read; it will not be replaced.</source>
+        <translation>%1 已存在但無法讀取，因此不會取代。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
+        <translation>%1 在開啟後已被其他程式變更，因此只儲存 %2 會使兩個檔案無法對齊。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>有 1 行只有一側有單字，兩個檔案將無法對齊。仍要儲存嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
+        <translation>
+            <numerusform>有 %n 行只有一側有單字，兩個檔案將無法對齊。仍要儲存嗎？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
+        <translation>%1：路徑長度超出系統允許的範圍，因此無法儲存。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
+        <translation>%1 已存在但無法讀取，因此不會取代。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
+        <translation>%1 使用 %2 編碼，無法原樣保存單字「%3」。要改以 UTF-8 儲存 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
+        <translation>兩個清單是同一個檔案，儲存其中一個就會改變另一個。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.
+
+%1</source>
+        <translation>未儲存任何內容。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
+        <translation>未儲存任何內容：取代一個檔案後，另一個檔案無法取代，因此已將前者還原，兩個檔案都維持原狀。</translation>
+    </message>
+    <message>
+        <source>The files were not both saved.
+
+%1</source>
+        <translation>兩個檔案並未都儲存。
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>無法讀取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the memory left, so it was not imported.</source>
+        <translation>%1 太大，剩餘記憶體不足，因此未匯入。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
+        <translation>%1 和 %2 太大，剩餘記憶體不足，因此未開啟。顯示的單字維持不變。</translation>
     </message>
 </context>
 <context>
@@ -790,10 +1015,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>No changes to save.</source>
         <translation>沒有要儲存的變更。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未儲存任何內容。</translation>
     </message>
     <message>
         <source>Saved in your own Vocora folder.</source>
@@ -1280,10 +1501,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
         <translation> 和 </translation>
     </message>
     <message>
-        <source>Nothing was saved.</source>
-        <translation>未儲存任何內容。</translation>
-    </message>
-    <message>
         <source>%1 is there already. New Word Files makes new files; choose other names, or open it with File &gt; Open Word Files.</source>
         <translation>%1 已存在。「新增單字檔」只會建立新檔案；請選擇其他名稱，或用「檔案 &gt; 開啟單字檔」開啟它。</translation>
     </message>
@@ -1358,235 +1575,6 @@ Opening it runs it, and a program can change anything on this computer. Run it?<
     <message>
         <source>&amp;Redo %1</source>
         <translation>重做(&amp;R) %1</translation>
-    </message>
-</context>
-<context>
-    <name>Words</name>
-    <message>
-        <source>The reading was stopped.</source>
-        <translation>已停止讀取。</translation>
-    </message>
-    <message>
-        <source>The file declares entities of its own (&lt;!DOCTYPE ... [...]&gt;), which a vocabulary file never needs, so it is not read.</source>
-        <translation>這個檔案宣告了自己的實體（&lt;!DOCTYPE ... [...]&gt;），而詞彙檔從來不需要這些，因此不讀取這個檔案。</translation>
-    </message>
-    <message>
-        <source>A tag has more than %1 attributes, more than any vocabulary file has, so the file is not read.</source>
-        <translation>有標籤的屬性超過 %1 個，比任何詞彙檔都多，因此不讀取這個檔案。</translation>
-    </message>
-    <message>
-        <source>The file is written in the encoding %1, which Vocora does not read vocabulary files in.</source>
-        <translation>這個檔案使用 %1 編碼，Vocora 不讀取這種編碼的詞彙檔。</translation>
-    </message>
-    <message>
-        <source>Elements are nested more than %1 deep.</source>
-        <translation>元素的巢狀層級超過 %1 層。</translation>
-    </message>
-    <message>
-        <source>A word is longer than %1 characters.</source>
-        <translation>有單字超過 %1 個字元。</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>第 %1 行：%2</translation>
-    </message>
-    <message>
-        <source>Language %1</source>
-        <translation>語言 %1</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 MB of text.</source>
-        <translation>這個檔案含有超過 %1 MB 的文字。</translation>
-    </message>
-    <message>
-        <source>it is too large for the memory left</source>
-        <translation>檔案太大，剩餘記憶體不足</translation>
-    </message>
-    <message>
-        <source>Edit word</source>
-        <translation>編輯單字</translation>
-    </message>
-    <message>
-        <source>Remove pair</source>
-        <translation>移除詞對</translation>
-    </message>
-    <message>
-        <source>Remove pairs</source>
-        <translation>移除詞對</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>上移</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>下移</translation>
-    </message>
-    <message>
-        <source>Sort by list A</source>
-        <translation>依清單 A 排序</translation>
-    </message>
-    <message>
-        <source>Sort by list B</source>
-        <translation>依清單 B 排序</translation>
-    </message>
-    <message>
-        <source>Remove word, move list up</source>
-        <translation>移除單字，清單上移</translation>
-    </message>
-    <message>
-        <source>Insert word, move list down</source>
-        <translation>插入單字，清單下移</translation>
-    </message>
-    <message>
-        <source>a file that is not there</source>
-        <translation>不存在的檔案</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened: it is now a link to %2. Replace %2 with the words shown here?</source>
-        <translation>%1 在開啟後已被其他程式變更：它現在是指向 %2 的連結。要以這裡顯示的單字取代 %2 嗎？</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it with the words shown here?</source>
-        <translation>%1 在開啟後已被其他程式變更。要以這裡顯示的單字取代它嗎？</translation>
-    </message>
-    <message>
-        <source>Open both files again as they are now? The words changed here since the last save would be lost; without that they stay here, unsaved.</source>
-        <translation>要依兩個檔案目前的內容重新開啟嗎？自上次儲存後在這裡變更的單字將會遺失；若不重新開啟，這些單字會以未儲存的狀態留在這裡。</translation>
-    </message>
-    <message>
-        <source>%1 is open in another words.exe already.</source>
-        <translation>%1 已在另一個 words.exe 中開啟。</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are open in another words.exe already.</source>
-        <translation>%1 和 %2 已在另一個 words.exe 中開啟。</translation>
-    </message>
-    <message>
-        <source> You may go on here: before each save this one checks that neither file was changed since it read them, and if one was, it saves nothing and offers to read them again.</source>
-        <translation> 您可以在這裡繼續：每次儲存前，這個 words.exe 都會檢查兩個檔案自讀取後是否都未經變更；若有檔案被變更，它就不儲存任何內容，並詢問是否要重新讀取這兩個檔案。</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program since it was opened.</source>
-        <translation>%1 在開啟後已在磁碟上被其他程式變更。</translation>
-    </message>
-    <message>
-        <source>%1 were changed on disk by another program since they were opened.</source>
-        <translation>%1 在開啟後都已在磁碟上被其他程式變更。</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> 和 </translation>
-    </message>
-    <message>
-        <source> Open both files again as they are now?</source>
-        <translation> 要依兩個檔案目前的內容重新開啟嗎？</translation>
-    </message>
-    <message>
-        <source>There is not enough memory left to sort %1 pairs; they keep their order.</source>
-        <translation>剩餘記憶體不足，無法排序 %1 組詞對；它們維持原本的順序。</translation>
-    </message>
-    <message>
-        <source>1 word</source>
-        <translation>1 個單字</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln words</source>
-        <translation>
-            <numerusform>%Ln 個單字</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so 1 row has a word on one side only. It is marked with &quot;!&quot;. Type the missing word, remove the row, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 1 行只有一側有單字。該行標有「!」。請輸入缺少的單字或移除該行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The lists are not in step: %1 has %2 and %3 has %4, so %n rows have a word on one side only. They are marked with &quot;!&quot;. Type the missing words, remove those rows, or where one list lost or gained a line, mend it with %5 or %6 on the first word out of place.</source>
-        <translation>
-            <numerusform>兩個清單沒有對齊：%1 有 %2，%3 有 %4，因此有 %n 行只有一側有單字。這些行標有「!」。請輸入缺少的單字或移除這些行；若某個清單少了或多了一行，請在第一個錯位的單字上按 %5 或 %6 修正。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no config.cfg naming two word files in %1. Make two with File &gt; New Word Files, open two with File &gt; Open Word Files, or import pairs with File &gt; Import.</source>
-        <translation>%1 中沒有指定兩個單字檔的 config.cfg。請用「檔案 &gt; 新增單字檔」建立兩個，用「檔案 &gt; 開啟單字檔」開啟兩個，或用「檔案 &gt; 匯入」匯入詞對。</translation>
-    </message>
-    <message>
-        <source>Both lists are the file %1, so changes cannot be saved.</source>
-        <translation>兩個清單都是檔案 %1，因此無法儲存變更。</translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so the file can be neither read nor saved.</source>
-        <translation>%1：路徑長度超出系統允許的範圍，因此既無法讀取也無法儲存這個檔案。</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read; it will not be replaced.</source>
-        <translation>%1 已存在但無法讀取，因此不會取代。</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened, so saving %2 alone would put the two files out of step. Nothing was saved.</source>
-        <translation>%1 在開啟後已被其他程式變更，因此只儲存 %2 會使兩個檔案無法對齊。未儲存任何內容。</translation>
-    </message>
-    <message>
-        <source>1 row has a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>有 1 行只有一側有單字，兩個檔案將無法對齊。仍要儲存嗎？</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows have a word on one side only, so the two files will not be in step. Save anyway?</source>
-        <translation>
-            <numerusform>有 %n 行只有一側有單字，兩個檔案將無法對齊。仍要儲存嗎？</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: the path is longer than the system allows, so it cannot be saved. Nothing was saved.</source>
-        <translation>%1：路徑長度超出系統允許的範圍，因此無法儲存。未儲存任何內容。</translation>
-    </message>
-    <message>
-        <source>%1 is there but cannot be read, so it is not replaced. Nothing was saved.</source>
-        <translation>%1 已存在但無法讀取，因此不會取代。未儲存任何內容。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.</source>
-        <translation>未儲存任何內容。</translation>
-    </message>
-    <message>
-        <source>%1 is written in %2, which cannot keep the word &quot;%3&quot; as it is. Save %1 as UTF-8 instead?</source>
-        <translation>%1 使用 %2 編碼，無法原樣保存單字「%3」。要改以 UTF-8 儲存 %1 嗎？</translation>
-    </message>
-    <message>
-        <source>Both lists are the same file, so a save of one would change the other. Nothing was saved.</source>
-        <translation>兩個清單是同一個檔案，儲存其中一個就會改變另一個。未儲存任何內容。</translation>
-    </message>
-    <message>
-        <source>Nothing was saved.
-
-%1</source>
-        <translation>未儲存任何內容。
-
-%1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: a file could not be replaced after the other was, so that one was put back, and both files are as they were.</source>
-        <translation>未儲存任何內容：取代一個檔案後，另一個檔案無法取代，因此已將前者還原，兩個檔案都維持原狀。</translation>
-    </message>
-    <message>
-        <source>The files were not both saved.
-
-%1</source>
-        <translation>兩個檔案並未都儲存。
-
-%1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>無法讀取 %1。</translation>
-    </message>
-    <message>
-        <source>%1 is too large for the memory left, so it was not imported.</source>
-        <translation>%1 太大，剩餘記憶體不足，因此未匯入。</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are too large for the memory left, so they were not opened. The words shown are unchanged.</source>
-        <translation>%1 和 %2 太大，剩餘記憶體不足，因此未開啟。顯示的單字維持不變。</translation>
     </message>
 </context>
 </TS>

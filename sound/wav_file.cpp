@@ -72,14 +72,10 @@ constexpr StoredFormat PlayableFormats[] = {
     {FormatFloat, 32, WavFormat::Sample::Float, 4},
 };
 
-// The problem in the user's language: config.exe shows it beside the sound.
-Failure<Problem> Refuse(const char* problem)
+// The problem, which config.exe shows beside the sound in the user's language.
+Failure<Problem> Refuse(const char* problem, std::vector<MessageValue> values = {})
 {
-    return Fail(QCoreApplication::translate("WavFile", problem).toStdString());
-}
-Failure<Problem> Refuse(const QString& problem)
-{
-    return Fail(problem.toStdString());
+    return Fail(MessageText{problem, std::move(values), "WavFile"});
 }
 
 bool IsRiffWave(const ByteSource& source, qint64 size)
@@ -153,17 +149,16 @@ Result<WavChunks> WalkChunks(const ByteSource& source, qint64 size)
 Result<void> CheckPlayable(const FormatChunk& format)
 {
     if (format.Channels == 0 || format.Channels > 8)
-        return Refuse(QCoreApplication::translate(
-                          "WavFile", "A WAV sound with %1 channels, which Vocora cannot play.")
-                          .arg(format.Channels));
+        return Refuse(
+            QT_TRANSLATE_NOOP("WavFile", "A WAV sound with %1 channels, which Vocora cannot play."),
+            {MessageValue::Number(format.Channels)});
     if (format.Rate < static_cast<quint32>(LowestSampleRate) ||
         format.Rate > static_cast<quint32>(HighestSampleRate))
-        return Refuse(QCoreApplication::translate("WavFile",
-                                                  "A sample rate of %1 Hz, which no "
-                                                  "sound device plays (%2 to %3 Hz).")
-                          .arg(format.Rate)
-                          .arg(LowestSampleRate)
-                          .arg(HighestSampleRate));
+        return Refuse(QT_TRANSLATE_NOOP("WavFile",
+                                        "A sample rate of %1 Hz, which no "
+                                        "sound device plays (%2 to %3 Hz)."),
+                      {MessageValue::Number(format.Rate), MessageValue::Number(LowestSampleRate),
+                       MessageValue::Number(HighestSampleRate)});
     return Done();
 }
 

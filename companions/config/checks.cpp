@@ -14,6 +14,7 @@
 #include "qt_path.h"
 #include "qt_text.h"
 #include "shell_file_kind.h"
+#include "shown_message.h"
 #include "system_reason.h"
 #include "wav_file.h"
 #include "word_list.h"
@@ -30,8 +31,9 @@ bool HasOuterSpace(const std::string& value)
     return !value.empty() && (space(value.front()) || space(value.back()));
 }
 
-std::string Explained(std::string problem, const std::string& value)
+std::string Explained(const Problem& why, const std::string& value)
 {
+    std::string problem = ToUtf8(ShownMessage(why.Message));
     if (HasOuterSpace(value))
         problem += ToUtf8(
             QCoreApplication::translate("Checks", " Note: the path starts or ends with a space."));
@@ -141,7 +143,7 @@ WordFileCheck WordFileChecker::Check(const fs::path& folder, const std::string& 
 
     WordFileCheck result;
     if (Result<void> open = CanOpen(path); !open) {
-        result.Result = {Verdict::Problem, Explained(open.Error().Text, value)};
+        result.Result = {Verdict::Problem, Explained(open.Error(), value)};
     } else if (Result<RowStore> rows = ReadWordFile(FilePath(path))) {
         result.Rows = rows->Count();
         result.Result =
@@ -177,12 +179,12 @@ Check CheckSound(const fs::path& folder, const std::string& value)
                                    "Checks", "No sound chosen: Vocora beeps instead."))};
     const fs::path path = ResolveValue(folder, value);
     if (Result<void> open = CanOpen(path); !open)
-        return {Verdict::Problem, Explained(open.Error().Text, value)};
+        return {Verdict::Problem, Explained(open.Error(), value)};
     const Result<double> seconds = WavSeconds(path);
     if (!seconds)
         return {Verdict::Problem,
                 ToUtf8(QCoreApplication::translate("Checks", "%1 Vocora beeps instead.")
-                           .arg(QString::fromStdString(seconds.Error().Text)))};
+                           .arg(ShownMessage(seconds.Error().Message)))};
     return {Verdict::Fine, SecondsText(*seconds)};
 }
 
@@ -212,7 +214,7 @@ Check CheckStartupFile(const fs::path& folder, const std::string& value)
         return {Verdict::Fine, ToUtf8(QCoreApplication::translate(
                                    "Checks", "The folder opens when Vocora starts."))};
     if (Result<void> open = CanOpen(ResolveValue(folder, value)); !open)
-        return {Verdict::Problem, Explained(open.Error().Text, value)};
+        return {Verdict::Problem, Explained(open.Error(), value)};
     // Judged as Vocora judges it before it hands the file to the desktop.
     if (KindOfFileToOpen(QtPath(FilePath(ResolveValue(folder, value)))) == FileToOpen::Program)
         return {Verdict::Note,

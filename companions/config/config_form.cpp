@@ -85,13 +85,6 @@ QString ColourOf(Verdict level)
     return QStringLiteral("#c62828");
 }
 
-// Why a value cannot be written: the composer gives it in English, and the
-// form shows it in the user's language.
-QString ValueProblemText(const std::string& text)
-{
-    return TranslatedText(text);
-}
-
 QString SymbolOf(Verdict level)
 {
     switch (level) {
@@ -376,7 +369,7 @@ void ConfigForm::Refresh()
         const std::string& value = FieldValue(values, row.Which);
         Check check = checks[static_cast<std::size_t>(row.Which)];
         if (const Result<void> writable = CheckValue(value); !writable)
-            check = {Verdict::Problem, ValueProblemText(writable.Error().Text).toStdString()};
+            check = {Verdict::Problem, ShownMessage(writable.Error().Message).toStdString()};
         ShowCheck(row, check);
         if (row.Play) row.Play->setEnabled(!value.empty());
     }
@@ -424,7 +417,7 @@ ConfigForm::Outcome ConfigForm::FirstLook()
 ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
 {
     if (!MoveToOwnFolder(own::Moment::Saving)) {
-        ShowOutcome(tr("Nothing was saved."), Verdict::Problem);
+        ShowOutcome(NothingSavedText(), Verdict::Problem);
         return Outcome::Failed;
     }
     // A new own folder's config.cfg was made with these values.
@@ -440,8 +433,8 @@ ConfigForm::Outcome ConfigForm::GoToOwnFolderToSave()
             tr("Your own Vocora folder has a config.cfg of its own. Replace it "
                "with these settings?"),
             Caption())) {
-        Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
-        ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+        Services_.Desktop.Messages.ShowMessage(this, NothingSavedText(), Caption());
+        ShowStatus(NothingSavedText(), Verdict::Problem);
         return Outcome::Failed;
     }
     return Outcome::GoOn;
@@ -467,8 +460,8 @@ bool ConfigForm::CommitSave(SavePlan plan)
             return false;
         }
         if (!Services_.Desktop.Messages.Confirm(this, step.Text, Caption())) {
-            Services_.Desktop.Messages.ShowMessage(this, tr("Nothing was saved."), Caption());
-            ShowStatus(tr("Nothing was saved."), Verdict::Problem);
+            Services_.Desktop.Messages.ShowMessage(this, NothingSavedText(), Caption());
+            ShowStatus(NothingSavedText(), Verdict::Problem);
             return false;
         }
     }
@@ -499,7 +492,7 @@ bool ConfigForm::CommitSave(SavePlan plan)
 void ConfigForm::ShowRefusal(const Refusal& refusal)
 {
     const Row& row = RowOf(refusal.Which);
-    const QString problem = ValueProblemText(refusal.Text);
+    const QString problem = ShownMessage(refusal.Message);
     ShowCheck(row, {Verdict::Problem, problem.toStdString()});
     //: %1: the name of a value, such as "Word file A"; %2: why it cannot be saved
     ShowOutcome(tr("Not saved: %1: %2").arg(tr(TextOf(refusal.Which).Name), problem),

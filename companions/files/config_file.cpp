@@ -179,9 +179,9 @@ std::optional<Field> FirstValueOutsideEncoding(std::optional<std::string_view> e
 
 Result<void> CheckValue(std::string_view value)
 {
-    if (value.find('\n') != std::string_view::npos) return Fail(LineBreakProblem);
-    if (!value.empty() && value.back() == '\r') return Fail(CarriageReturnProblem);
-    if (value.find('\0') != std::string_view::npos) return Fail(NulProblem);
+    if (value.find('\n') != std::string_view::npos) return Fail(MessageText{LineBreakProblem});
+    if (!value.empty() && value.back() == '\r') return Fail(MessageText{CarriageReturnProblem});
+    if (value.find('\0') != std::string_view::npos) return Fail(MessageText{NulProblem});
     return Done();
 }
 
@@ -190,7 +190,7 @@ Composed ComposeConfig(std::optional<std::string_view> existingBytes, const Sett
 {
     for (Field field : AllFields) {
         if (Result<void> checked = CheckValue(FieldValue(values, field)); !checked)
-            return Fail(Refusal{field, std::move(checked).Error().Text});
+            return Fail(Refusal{field, std::move(checked).Error().Message});
     }
 
     const ValueBytes written = BytesOfValues(ValueEncodingOf(existingBytes, form), values);

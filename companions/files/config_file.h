@@ -62,14 +62,13 @@ std::optional<Field> FirstValueOutsideEncoding(std::optional<std::string_view> e
                                                ValueForm form = SystemValueForm);
 
 // Whether a value can be written so that Vocora's reader gives it back as
-// it is; the problem says why not, in words for the user (English: the form
-// shows it in the user's language).
+// it is; the problem says why not, as a message the form translates.
 Result<void> CheckValue(std::string_view value);
 
 // The first value that cannot be written, and why.
 struct Refusal {
     Field Which = Field::WordFileA;
-    std::string Text;
+    MessageText Message;
 
     bool operator==(const Refusal&) const = default;
 };

@@ -12,26 +12,26 @@
 #include "file_read.h"
 #include "qt_path.h"
 #include "own_folder_system.h"
-#include "qt_text.h"
-#include "shown_text.h"
 #include "system_reason.h"
 
 namespace vocora::own {
 
 namespace fs = std::filesystem;
+
+MessageText Why(const fs::path& path, const char* what, std::string reason)
+{
+    std::vector<MessageValue> values{MessageValue::FileName(FilePath(path)),
+                                     MessageValue::Term(what, "OwnFolder")};
+    if (reason.empty()) return {"%1: %2", std::move(values)};
+    values.push_back(MessageValue::Told(std::move(reason)));
+    return {"%1: %2: %3", std::move(values)};
+}
+
 using config::Canonical;
 using config::ConfigValueFor;
 using config::ResolveValue;
 
 namespace {
-
-// "path: what: reason", with the words of what in the user's language.
-std::string Why(const fs::path& path, const char* what, const std::error_code& error)
-{
-    return ToUtf8(QuotedPath(FilePath(path))) + ": " +
-           QCoreApplication::translate("OwnFolder", what).toStdString() + ": " +
-           SystemReason(error);
-}
 
 // A relative value that stays inside its folder, in its plain form.
 std::optional<fs::path> InsidePart(const std::string& value)
@@ -134,14 +134,12 @@ Result<void> CopyOne(const CopiedFile& file)
     const Result<CopySource> source = LookAtSource(file.From);
     if (!source) return Fail(source.Error());
     const Result<std::string> bytes = ReadWholeFile(FilePath(file.From));
-    if (!bytes)
-        return Fail(ToUtf8(QuotedPath(FilePath(file.From))) + ": " +
-                    QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
+    if (!bytes) return Fail(Why(file.From, QT_TRANSLATE_NOOP("OwnFolder", "cannot be read")));
     std::error_code error;
     fs::create_directories(file.To.parent_path(), error);
     if (error)
         return Fail(Why(file.To.parent_path(), QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
-                        error));
+                        SystemReason(error)));
     return WriteCopy(*source, file.To, *bytes);
 }
 
@@ -197,8 +195,8 @@ Result<void> MakeOwnCopy(const OwnCopy& plan, std::string_view configBytes)
     std::error_code error;
     fs::create_directories(plan.Folder, error);
     if (error)
-        return Fail(
-            Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"), error));
+        return Fail(Why(plan.Folder, QT_TRANSLATE_NOOP("OwnFolder", "cannot be made"),
+                        SystemReason(error)));
     std::vector<fs::path> made;
     // A failure takes back every copy made, so no half copy is left.
     auto undo = [&made](Result<void> failed) {

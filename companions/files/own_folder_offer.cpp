@@ -7,7 +7,9 @@
 
 #include "qt_path.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "shown_text.h"
+#include "write_texts.h"
 
 namespace vocora::own {
 
@@ -93,14 +95,14 @@ bool MakeCopy(const WindowMessages& ask, const OwnFolderOffer& offer)
     const QString nothingSaved = NothingSaved(offer.When);
     if (!offer.Config) {
         ask.Tell(QCoreApplication::translate("OwnFolder", "Your own Vocora folder was not made: %1")
-                     .arg(QString::fromStdString(offer.Config.Error().Text)) +
+                     .arg(ShownMessage(offer.Config.Error().Message)) +
                  nothingSaved);
         return false;
     }
     if (const Result<void> made = MakeOwnCopy(offer.Copy, *offer.Config); !made) {
         ask.Tell(QCoreApplication::translate("OwnFolder",
                                              "Your own Vocora folder could not be made: %1.")
-                     .arg(QString::fromStdString(made.Error().Text)) +
+                     .arg(ShownMessage(made.Error().Message)) +
                  nothingSaved);
         return false;
     }
@@ -167,7 +169,7 @@ std::optional<OwnCopy> TakeOwnFolderOffer(const WindowMessages& ask, OwnFolderOf
     }
     if (!ask.Confirm(offer.Question)) {
         if (offer.When == Moment::Saving)
-            ask.Tell(QCoreApplication::translate("OwnFolder", "Nothing was saved."));
+            ask.Tell(NothingSavedText());
         return std::nullopt;
     }
     if (!MakeCopy(ask, offer)) return std::nullopt;

@@ -13,9 +13,6 @@
 #include "file_path.h"
 #include "own_folder.h"
 #include "own_folder_system.h"
-#include "qt_path.h"
-#include "qt_text.h"
-#include "shown_text.h"
 #include "system_reason.h"
 
 namespace vocora::own {
@@ -71,9 +68,8 @@ Result<CopySource> LookAtSource(const fs::path& from)
 {
     struct stat file {};
     if (::stat(from.c_str(), &file) != 0)
-        return Fail(ToUtf8(QuotedPath(FilePath(from))) + ": " +
-                    QCoreApplication::translate("OwnFolder", "cannot be read").toStdString() +
-                    ": " + SystemReason(errno));
+        return Fail(
+            Why(from, QT_TRANSLATE_NOOP("OwnFolder", "cannot be read"), SystemReason(errno)));
     return CopySource{file.st_mode, file.st_gid};
 }
 

@@ -12,6 +12,11 @@
 
 namespace vocora::own {
 
+// "path: what: reason", the path whole, `what` one of the own folder's
+// phrases (marked in the context "OwnFolder"), translated where it is shown,
+// and the system's reason as it gave it, when it gave one.
+MessageText Why(const std::filesystem::path& path, const char* what, std::string reason = {});
+
 // What a copy is made from, beyond its bytes: on POSIX its permissions.
 struct CopySource {
     std::uint32_t Mode = 0;

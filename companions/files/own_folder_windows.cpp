@@ -5,8 +5,6 @@
 
 #include "own_folder.h"
 #include "own_folder_system.h"
-#include "qt_text.h"
-#include "shown_text.h"
 
 namespace vocora::own {
 
@@ -27,8 +25,7 @@ Result<CopySource> LookAtSource(const std::filesystem::path& from)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
-        return Fail(ToUtf8(QuotedPath(FilePath(from))) + ": " +
-                    QCoreApplication::translate("OwnFolder", "cannot be read").toStdString());
+        return Fail(Why(from, QT_TRANSLATE_NOOP("OwnFolder", "cannot be read")));
     return CopySource{};
 }
 

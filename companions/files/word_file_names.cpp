@@ -55,13 +55,14 @@ config::Composed NameWordFiles(std::optional<std::string_view> existing, const f
         std::error_code error;
         if (file->empty() || fs::is_directory(*file, error)) {
             return Fail(config::Refusal{
-                field,
-                file->empty()
-                    ? QCoreApplication::translate("OwnFolder", "No word file is named.")
-                          .toStdString()
-                    : QCoreApplication::translate("OwnFolder", "%1 is a folder, not a word file.")
-                          .arg(ShownPath(FilePath(*file)))
-                          .toStdString()});
+                field, file->empty()
+                           ? MessageText{QT_TRANSLATE_NOOP("OwnFolder", "No word file is named."),
+                                         {},
+                                         "OwnFolder"}
+                           : MessageText{
+                                 QT_TRANSLATE_NOOP("OwnFolder", "%1 is a folder, not a word file."),
+                                 {MessageValue::FileName(FilePath(*file))},
+                                 "OwnFolder"}});
         }
     }
     Settings values = existing ? config::LoadValues(*existing) : Settings{};
@@ -97,11 +98,13 @@ Result<void, NamingFailure> NameWordFilesIn(const ConfigNaming& config, AtomicWr
         NameWordFiles(config.Bytes ? std::optional<std::string_view>(*config.Bytes) : std::nullopt,
                       config.Folder, config.A, config.B);
     if (!composed)
-        return Fail(NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Text});
+        return Fail(
+            NamingFailure{NamingFailure::Kind::Refused, std::move(composed).Error().Message});
     const FileToWrite file{FilePath(config.Folder / SettingsFileName), std::move(*composed),
                            config.Stamp};
     if (const Result<void, WriteError> written = writer.WriteFiles(std::span(&file, 1)); !written)
-        return Fail(NamingFailure{NamingFailure::Kind::NotWritten, written.Error().Text()});
+        return Fail(NamingFailure{NamingFailure::Kind::NotWritten,
+                                  MessageText::Told(written.Error().Text())});
     return {};
 }
 

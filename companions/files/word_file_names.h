@@ -65,14 +65,14 @@ std::optional<ConfigNaming> ReadForNaming(const std::filesystem::path& folder,
 // Why config.cfg was not made to name the files.
 struct NamingFailure {
     enum class Kind {
-        // The files cannot be named (a folder, or no file); Text says why.
+        // The files cannot be named (a folder, or no file); Message says why.
         Refused,
         // The file could not be written, or another program changed it
-        // since it was read; Text is the writer's message.
+        // since it was read; Message is the writer's.
         NotWritten,
     };
     Kind What = Kind::Refused;
-    std::string Text;
+    MessageText Message;
 };
 
 // Writes config.cfg naming the two files, with everything else it held as

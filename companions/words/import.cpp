@@ -215,7 +215,8 @@ void ReserveALine(std::string_view text, ImportedFile& result)
 
 Failure<Problem> StoppedReading()
 {
-    return Fail(Texts::tr("The reading was stopped.").toStdString(), Problem::Kind::Stopped);
+    return Fail(WordsMessage(QT_TRANSLATE_NOOP("Words", "The reading was stopped.")),
+                Problem::Kind::Stopped);
 }
 
 // The bytes as UTF-8 text. Text that is UTF-8 already is read where it
@@ -726,7 +727,7 @@ Result<ImportedFile> ParseImport(ImportKind kind, const QByteArray& bytes, int f
     // Told as any file that cannot be read, in the words of the window
     // that shows it.
     const auto tooLarge = [] {
-        return Fail(Texts::tr("it is too large for the memory left").toStdString(),
+        return Fail(WordsMessage(QT_TRANSLATE_NOOP("Words", "it is too large for the memory left")),
                     Problem::Kind::NoMemory);
     };
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));

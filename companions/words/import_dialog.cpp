@@ -238,7 +238,7 @@ void ImportDialog::Show(vocora::Result<ImportedFile> read, ImportKind kind, int 
     const bool kvtml = kind == ImportKind::Kvtml;
     Reading_ = false;
     const std::optional<QString> problem =
-        read ? std::nullopt : std::optional(QString::fromStdString(read.Error().Text));
+        read ? std::nullopt : std::optional(ShownMessage(read.Error().Message));
     Result_ = read ? std::move(*read) : ImportedFile{};
     // Offered anew, the languages are the first two, and the pairs are to
     // be read of those.

@@ -88,15 +88,12 @@ QString ReloadQuestion()
         "the last save would be lost; without that they stay here, unsaved.");
 }
 
-std::string NoMemoryText(const FilePath& pathA, const FilePath& pathB)
+MessageText NoMemoryText(const FilePath& pathA, const FilePath& pathB)
 {
-    // Spelled out: the translation tools lose Texts' context here.
-    const QString text = QCoreApplication::translate("Words",
-                                                     "%1 and %2 are too large for the memory "
-                                                     "left, so they were not opened. The words "
-                                                     "shown are unchanged.")
-                             .arg(QuotedPath(pathA), QuotedPath(pathB));
-    return ToUtf8(text);
+    return WordsMessage(QT_TRANSLATE_NOOP("Words",
+                                          "%1 and %2 are too large for the memory left, so they "
+                                          "were not opened. The words shown are unchanged."),
+                        {MessageValue::FileName(pathA), MessageValue::FileName(pathB)});
 }
 
 }  // namespace
@@ -272,9 +269,10 @@ Result<void> WordEditor::Sort(ListSide side)
     try {
         sort = std::make_unique<SortPairsCommand>(Model_, side);
     } catch (const std::bad_alloc&) {
-        return Fail(ToUtf8(Texts::tr("There is not enough memory left to sort %1 pairs; they keep "
-                                     "their order.")
-                               .arg(Model_.Count())),
+        return Fail(WordsMessage(QT_TRANSLATE_NOOP("Words",
+                                                   "There is not enough memory left to sort %1 "
+                                                   "pairs; they keep their order."),
+                                 {MessageValue::Number(Model_.Count())}),
                     Problem::Kind::NoMemory);
     }
     Undo_.push(sort.release());
@@ -286,7 +284,8 @@ void WordEditor::TellReload(const WindowMessages& prompts)
     const Result<void> reloaded = Reload();
     // The recovery before the reading may have finished a save: say so.
     if (!RecoveryNote_.isEmpty()) prompts.Tell(RecoveryNote_);
-    if (!reloaded && !reloaded.Error().Text.empty()) prompts.Tell(FromUtf8(reloaded.Error().Text));
+    if (!reloaded && !reloaded.Error().Message.Empty())
+        prompts.Tell(ShownMessage(reloaded.Error().Message));
 }
 
 bool WordEditor::SideChanged(ListSide side) const
@@ -445,7 +444,7 @@ QString WriteRefusal(const WordFile& file)
 PlannedWrite PlanWrite(ListSide side, const WordFile& file, const RowTexts& rows,
                        const FileStamp& onDisk, FileBytes bytes, std::vector<SaveStep>& steps)
 {
-    const QString nothingSaved = Texts::tr("Nothing was saved.");
+    const QString nothingSaved = NothingSavedText();
     if (onDisk != file.Stamp) steps.push_back(Ask(ChangedQuestion(file, onDisk), nothingSaved));
     if (bytes.NeedsUtf8) {
         steps.push_back(
@@ -581,7 +580,7 @@ QString WriteFailureText(const WriteError& error)
         return (error.PutBack > 0 ? Texts::tr("Nothing was saved: a file could not be replaced "
                                               "after the other was, so that one was put back, "
                                               "and both files are as they were.")
-                                  : Texts::tr("Nothing was saved.")) +
+                                  : NothingSavedText()) +
                QStringLiteral("\n\n") + reason;
     }
     // The file that was replaced keeps its new rows; the edits stay

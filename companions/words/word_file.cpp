@@ -255,19 +255,20 @@ std::optional<std::array<WordFile, 2>> FilesOpenedAhead::Take(const FilePath& a,
 
 Result<QByteArray> ReadImportFile(const QString& path)
 {
-    // Told by the window, so translated as its texts.
-    const QString shown = QuotedPath(path);
     try {
         const Result<std::string> read = ReadWholeFile(PathOf(path));
         if (!read) {
-            return Fail(Texts::tr("%1 cannot be read.").arg(shown).toStdString());
+            return Fail(WordsMessage(QT_TRANSLATE_NOOP("Words", "%1 cannot be read."),
+                                     {MessageValue::FileName(path.toStdString())}));
         }
         return QByteArray::fromStdString(*read);
     } catch (const std::bad_alloc&) {
-        return Fail(Texts::tr("%1 is too large for the memory left, so it was not imported.")
-                        .arg(shown)
-                        .toStdString(),
-                    Problem::Kind::NoMemory);
+        return Fail(
+            WordsMessage(
+                QT_TRANSLATE_NOOP("Words",
+                                  "%1 is too large for the memory left, so it was not imported."),
+                {MessageValue::FileName(path.toStdString())}),
+            Problem::Kind::NoMemory);
     }
 }
 

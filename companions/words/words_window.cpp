@@ -38,10 +38,12 @@
 #include "qt_path.h"
 #include "qt_text.h"
 #include "said_aloud.h"
+#include "shown_message.h"
 #include "shown_text.h"
 #include "standard_keys.h"
 #include "word_file_names.h"
 #include "word_files_dialog.h"
+#include "write_texts.h"
 
 namespace vocora::words {
 
@@ -565,7 +567,7 @@ void WordsWindow::ShowOpened(const Result<void>& opened, const QString& shown)
     // large to read leave the table as it was.
     if (!opened && opened.Error().What == Problem::Kind::NoMemory) {
         if (!Editor_.OpenNote().isEmpty()) Prompts_.Tell(Editor_.OpenNote());
-        Prompts_.Tell(FromUtf8(opened.Error().Text));
+        Prompts_.Tell(ShownMessage(opened.Error().Message));
         return;
     }
     ShowFolder(shown);
@@ -614,7 +616,7 @@ void WordsWindow::ImportFile(const QString& path)
 {
     Result<QByteArray> bytes = ReadImportFile(path);
     if (!bytes) {
-        Prompts_.Tell(QString::fromStdString(bytes.Error().Text));
+        Prompts_.Tell(ShownMessage(bytes.Error().Message));
         return;
     }
     // With no files open the pairs need somewhere to go first.
@@ -740,7 +742,7 @@ void WordsWindow::ShiftCurrentList(int direction)
 void WordsWindow::SortBy(ListSide side)
 {
     if (const Result<void> sorted = Editor_.Sort(side); !sorted) {
-        Prompts_.Tell(FromUtf8(sorted.Error().Text));
+        Prompts_.Tell(ShownMessage(sorted.Error().Message));
     }
 }
 
@@ -878,7 +880,7 @@ bool WordsWindow::SaveAs()
     if (!there.isEmpty() &&
         !Prompts_.Confirm(tr("%1 is there already. Replace it with the words shown here?")
                               .arg(there.join(tr(" and "))))) {
-        Prompts_.Tell(tr("Nothing was saved."));
+        Prompts_.Tell(NothingSavedText());
         return false;
     }
     if (!Editor_.SaveAs(PathOf(a), PathOf(b), dialog.AsUtf8(), Prompts_)) {
@@ -912,7 +914,7 @@ bool WordsWindow::NewWordFiles(bool keepTable)
     }
     if (const Result<void> made = files::WriteNewWordFiles(pathA, pathB); !made) {
         Prompts_.Tell(tr("The word files were not made.\n\n%1")
-                          .arg(QString::fromStdString(made.Error().Text)));
+                          .arg(ShownMessage(made.Error().Message)));
         return false;
     }
     if (keepTable) {
@@ -1002,7 +1004,7 @@ void WordsWindow::AskToNameFilesInConfig()
     const Result<void, files::NamingFailure> named =
         files::NameWordFilesIn(*config, Services_.Writer);
     if (!named) {
-        const QString why = QString::fromStdString(named.Error().Text);
+        const QString why = ShownMessage(named.Error().Message);
         Prompts_.Tell(named.Error().What == files::NamingFailure::Kind::Refused
                           ? tr("config.cfg was not changed: %1").arg(why)
                           : tr("config.cfg was not changed.\n\n%1").arg(why));

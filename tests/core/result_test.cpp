@@ -39,7 +39,7 @@ TEST(Result, HoldsTheValueOrTheProblem)
 
     const Result<int> odd = Half(3);
     ASSERT_FALSE(odd);
-    EXPECT_EQ(odd.Error(), (Problem{"odd", Problem::Kind::Failed}));
+    EXPECT_EQ(odd.Error(), (Problem{MessageText::Told("odd"), Problem::Kind::Failed}));
     EXPECT_EQ(odd.ValueOr(-1), -1);
 }
 
@@ -48,8 +48,26 @@ TEST(Result, WithoutAValueKeepsTheKind)
     EXPECT_TRUE(Check(true).Ok());
     const Result<void> stopped = Check(false);
     ASSERT_FALSE(stopped);
-    EXPECT_EQ(stopped.Error().Text, "not fine");
+    EXPECT_EQ(stopped.Error().English(), "not fine");
     EXPECT_EQ(stopped.Error().What, Problem::Kind::Stopped);
+}
+
+// A problem is told as a message of the catalogues with its values, which
+// the window translates; the text in English puts the values in their places.
+TEST(Result, CarriesTheMessageUntranslated)
+{
+    const auto counted = []() -> Result<int> {
+        return Fail(MessageText{"%1 has %2 rows, %1 again",
+                                {MessageValue::FileName("a.txt"), MessageValue::Number(3)},
+                                "Words"});
+    }();
+    ASSERT_FALSE(counted);
+    const MessageText& message = counted.Error().Message;
+    EXPECT_EQ(message.Source, "%1 has %2 rows, %1 again");
+    EXPECT_EQ(message.Context, "Words");
+    EXPECT_EQ(message.Values[1].What, MessageValue::Kind::Number);
+    EXPECT_EQ(counted.Error().English(), "a.txt has 3 rows, a.txt again");
+    EXPECT_TRUE(Problem{}.Message.Empty());
 }
 
 TEST(Result, CarriesALayersOwnError)

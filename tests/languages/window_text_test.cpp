@@ -44,6 +44,7 @@
 #include "import_dialog.h"
 #include "list_hints.h"
 #include "qt_text.h"
+#include "shown_message.h"
 #include "test_dialog.h"
 #include "trainer_dialog.h"
 #include "word_file.h"
@@ -782,7 +783,7 @@ void WindowTextTest::pathsInRightToLeftMessagesReadInTheirOwnOrder()
     if (kind == QLatin1String("import")) {
         const Result<QByteArray> read = words::ReadImportFile(path);
         QVERIFY(!read);
-        message = FromUtf8(read.Error().Text);
+        message = ShownMessage(read.Error().Message);
     } else {
         message = FromUtf8(WriteError{path.toStdString(), "cannot be written", "Disk full"}.Text());
     }

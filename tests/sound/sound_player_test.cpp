@@ -184,7 +184,7 @@ void SoundPlayerTest::headerReadsNeverTouchTheSamples()
     };
     wav.replace(wav.size() - 4, 4, QByteArray("\x00\xE1\xF5\x05", 4));  // 100,000,000
     const vocora::Result<vocora::WavHeader> header = vocora::ReadWavHeader(source, size);
-    QVERIFY2(header, header ? "" : header.Error().Text.c_str());
+    QVERIFY2(header, header ? "" : header.Error().English().c_str());
     QCOMPARE(header->DataOffset, qint64{wav.size()});
     QCOMPARE(header->DataLength, qint64{100'000'000});
     QVERIFY2(bytesRead <= 64, qPrintable(QString::number(bytesRead)));

@@ -37,7 +37,7 @@ TEST(OwnCopy, IsMadeInAFolderNamedInAnyScript)
         vocora::own::PlanOwnCopy(source, vocora::config::LoadValues(config), own);
     const vocora::Result<void> made = vocora::own::MakeOwnCopy(plan, config);
 
-    ASSERT_TRUE(made) << made.Error().Text;
+    ASSERT_TRUE(made) << made.Error().English();
     EXPECT_EQ(Contents(own / L"config.cfg"), config);
     EXPECT_EQ(Contents(own / L"german.txt"), "Haus\r\n");
 }
@@ -73,7 +73,7 @@ TEST(NewWordFiles, AreMadeUnderNamesInAnyScript)
     const fs::path a = dir.Path() / L"\u0441\u043b\u043e\u0432\u0430.txt";
     const fs::path b = dir.Path() / L"\u5358\u8a9e.txt";
     const vocora::Result<void> made = vocora::files::WriteNewWordFiles(a, b);
-    ASSERT_TRUE(made) << made.Error().Text;
+    ASSERT_TRUE(made) << made.Error().English();
     EXPECT_TRUE(fs::exists(a));
     EXPECT_TRUE(fs::exists(b));
 }

@@ -31,7 +31,7 @@ TEST(NewWordFile, GetsCrLf)
 TEST(EmptyWordFile, GetsCrLfAsNewWordFilesMakesIt)
 {
     TempDir dir;
-    const vocora::words::WordFile file = vocora::words::OpenWordFile(dir.Write("empty.txt", ""));
+    const vocora::words::WordFile file = vocora::words::OpenWordFile(vocora::FilePath(dir.Write("empty.txt", "")));
     ASSERT_TRUE(file.Exists);
     EXPECT_EQ(vocora::words::EncodeRows({"house", "tree"}, file.Format).ValueOr(std::string()),
               "house\r\ntree\r\n");
@@ -53,7 +53,7 @@ TEST(ExistingWordFile, KeepsWindows1252)
 {
     TempDir dir;
     const std::string path = dir.Write("old.txt", "H\xE4user\r\n\x80uro\r\n");
-    const vocora::words::WordFile file = vocora::words::OpenWordFile(path);
+    const vocora::words::WordFile file = vocora::words::OpenWordFile(vocora::FilePath(path));
     ASSERT_EQ(file.Format.Encoding, vocora::TextEncoding::Windows1252);
     EXPECT_EQ(vocora::words::EncodeRows({"H\xC3\xA4user", "\xE2\x82\xAC" "uro"}, file.Format)
                   .ValueOr(std::string()),

@@ -68,7 +68,7 @@ TEST_P(WavTest, TellsAPlayableSoundFromOtherFiles)
     TempDir dir;
     const std::string path = dir.Write("sound.wav", c.Bytes);
     const Result<double> seconds = WavSeconds(path);
-    EXPECT_EQ(seconds.Ok(), c.Playable) << (seconds ? "" : seconds.Error().Text);
+    EXPECT_EQ(seconds.Ok(), c.Playable) << (seconds ? "" : seconds.Error().English());
     if (c.Playable && seconds) {
         EXPECT_DOUBLE_EQ(*seconds, c.Seconds);
     }

@@ -42,7 +42,7 @@ TEST_P(RoundTripTest, ReaderGivesTheShownValuesAndOtherLinesKeepTheirBytes)
     for (const auto& [field, value] : c.Edits) FieldValue(shown, field) = value;
 
     const Composed composed = ComposeConfig(c.Original, shown);
-    ASSERT_TRUE(composed) << composed.Error().Text;
+    ASSERT_TRUE(composed) << composed.Error().Message.English();
     EXPECT_EQ(*composed, c.Expected);
 
     Settings read{"stale", "stale", "stale", "stale", "stale"};
@@ -195,10 +195,10 @@ TEST_P(RefusalTest, ValueTheReaderCannotGiveBackIsRefused)
     const Composed composed = ComposeConfig(Standard("\n"), values);
     ASSERT_FALSE(composed);
     EXPECT_EQ(composed.Error().Which, c.Which);
-    EXPECT_FALSE(composed.Error().Text.empty());
+    EXPECT_FALSE(composed.Error().Message.Empty());
     const Result<void> checked = CheckValue(c.Value);
     ASSERT_FALSE(checked);
-    EXPECT_EQ(checked.Error().Text, composed.Error().Text);
+    EXPECT_EQ(checked.Error().Message, composed.Error().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,7 +241,7 @@ TEST_P(TextValuesTest, AWindows1252FileStaysSoWhileTheValuesFit)
 
     EXPECT_EQ(FirstValueOutsideEncoding(c.Original, shown, ValueForm::Text), c.Outside);
     const Composed composed = ComposeConfig(c.Original, shown, ValueForm::Text);
-    ASSERT_TRUE(composed) << composed.Error().Text;
+    ASSERT_TRUE(composed) << composed.Error().Message.English();
     EXPECT_EQ(*composed, c.Expected);
     // Vocora on Windows reads the values back as they were shown.
     EXPECT_EQ(LoadValues(*composed, ValueForm::Text), shown);

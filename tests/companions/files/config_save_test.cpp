@@ -69,7 +69,7 @@ TEST_P(PlanSaveTest, AsksAndWritesWhatTheCaseNeeds)
         EXPECT_EQ(plan.File.Error().Which, *c.Refused);
         return;
     }
-    ASSERT_TRUE(plan.File) << plan.File.Error().Text;
+    ASSERT_TRUE(plan.File) << plan.File.Error().Message.English();
     // What is written reads back as the values saved, the file's other lines kept.
     EXPECT_EQ(LoadValues(*plan.File, input.Form), c.Saved);
     if (input.Bytes) {

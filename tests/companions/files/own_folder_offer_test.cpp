@@ -130,7 +130,7 @@ TEST_P(PlanOwnFolderOfferTest, SaysWhatItWouldDoAndWritesNothing)
                   static_cast<std::ptrdiff_t>(row.Reused));
         EXPECT_EQ(offer.Copy.ConfigThere, row.ConfigThere);
         // The copies keep their names, so the source's config.cfg goes as it is.
-        ASSERT_TRUE(offer.Config) << offer.Config.Error().Text;
+        ASSERT_TRUE(offer.Config) << offer.Config.Error().Message.English();
         EXPECT_EQ(*offer.Config, DemoConfig);
     }
     // Planning writes nothing.

@@ -131,7 +131,7 @@ TEST(PlanOwnCopyTest, ANameTheSystemCannotTakeEndsTheSearchAndTheCopySaysWhy)
               demo.Own() / (std::string(251, 'w') + " 2.txt"));
     const Result<void> made = MakeOwnCopy(plan, DemoConfig);
     ASSERT_FALSE(made);
-    EXPECT_NE(made.Error().Text.find(" 2.txt"), std::string::npos) << made.Error().Text;
+    EXPECT_NE(made.Error().English().find(" 2.txt"), std::string::npos) << made.Error().English();
     EXPECT_EQ(Contents(demo.Own() / longest), "mine\n");
     EXPECT_FALSE(fs::exists(demo.Own() / "config.cfg"));
 }
@@ -206,7 +206,7 @@ TEST_P(CopyModeTest, ACopyIsNeverReadableByMoreThanItsSource)
     const OwnCopy plan = PlanOwnCopy(demo.Source(), demo.Values(), demo.Own());
     const Result<void> made = MakeOwnCopy(plan, DemoConfig);
     ::umask(mask);
-    ASSERT_TRUE(made) << made.Error().Text;
+    ASSERT_TRUE(made) << made.Error().English();
     struct stat copy {};
     ASSERT_EQ(::stat((demo.Own() / "right.wav").c_str(), &copy), 0);
     // The user may always change the copy; no one else gets more than before.
@@ -259,7 +259,7 @@ TEST(MakeOwnCopyTest, AFailureLeavesNoConfigAndNoHalfCopy)
     fs::remove(demo.Source() / "wrong.wav");
     const Result<void> made = MakeOwnCopy(plan, DemoConfig);
     ASSERT_FALSE(made);
-    EXPECT_NE(made.Error().Text.find("wrong.wav"), std::string::npos) << made.Error().Text;
+    EXPECT_NE(made.Error().English().find("wrong.wav"), std::string::npos) << made.Error().English();
     EXPECT_FALSE(fs::exists(demo.Own() / "config.cfg"));
     EXPECT_FALSE(fs::exists(demo.Own() / "english.txt"));
     EXPECT_TRUE(fs::is_empty(demo.Own()));
@@ -272,7 +272,7 @@ TEST(WriteNewFileTest, WritesOnlyWhereNothingIs)
     EXPECT_EQ(Contents(dir.Path() / "new.txt"), "one\n");
     const Result<void> again = WriteNewFile(dir.Path() / "new.txt", "two\n");
     ASSERT_FALSE(again);
-    EXPECT_NE(again.Error().Text.find("is there already"), std::string::npos) << again.Error().Text;
+    EXPECT_NE(again.Error().English().find("is there already"), std::string::npos) << again.Error().English();
     EXPECT_EQ(Contents(dir.Path() / "new.txt"), "one\n");
     EXPECT_FALSE(WriteNewFile(dir.Path() / "missing" / "new.txt", "x"));
     // No staged file is left beside it.

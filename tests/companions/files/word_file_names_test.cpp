@@ -44,7 +44,7 @@ TEST(WriteNewWordFilesTest, MakesBothOrNeither)
     // The second is there already: the first, made new, is taken back.
     const Result<void> made = WriteNewWordFiles(dir.Path() / "c.txt", dir.Path() / "b.txt");
     ASSERT_FALSE(made);
-    EXPECT_NE(made.Error().Text.find("b.txt"), std::string::npos) << made.Error().Text;
+    EXPECT_NE(made.Error().English().find("b.txt"), std::string::npos) << made.Error().English();
     EXPECT_FALSE(fs::exists(dir.Path() / "c.txt"));
     // The first is there already: it is not the one to take back.
     EXPECT_FALSE(WriteNewWordFiles(dir.Path() / "a.txt", dir.Path() / "d.txt"));
@@ -91,8 +91,8 @@ TEST(NameWordFilesTest, AFolderIsNeverNamedAsAWordFile)
         NameWordFiles(DemoConfig, dir.Path(), dir.Path(), dir.Path() / "b.txt");
     ASSERT_FALSE(composed);
     EXPECT_EQ(composed.Error().Which, config::Field::WordFileA);
-    EXPECT_NE(composed.Error().Text.find("is a folder"), std::string::npos)
-        << composed.Error().Text;
+    EXPECT_NE(composed.Error().Message.English().find("is a folder"), std::string::npos)
+        << composed.Error().Message.English();
 }
 
 TEST(NameWordFilesInTest, NamesTheFilesInTheConfigAsItWasRead)

@@ -52,7 +52,7 @@ TEST_P(ImportFixtureTest, GivesItsPairs)
 {
     const auto result =
         ParseImport(GetParam().Kind, Fixture(GetParam().File), GetParam().First, GetParam().Second);
-    ASSERT_TRUE(result) << result.Error().Text;
+    ASSERT_TRUE(result) << result.Error().English();
     EXPECT_THAT(result->Pairs, ElementsAreArray(GetParam().Pairs));
     EXPECT_EQ(result->Skipped, GetParam().Skipped);
 }
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KvtmlTest, NamesTheLanguagesInFileOrder)
 {
     const auto result = ParseKvtml(Fixture("three.kvtml"));
-    ASSERT_TRUE(result) << result.Error().Text;
+    ASSERT_TRUE(result) << result.Error().English();
     EXPECT_EQ(result->Languages, QStringList({QStringLiteral("English"), QStringLiteral("Deutsch"),
                                               QStringLiteral("Fran\u00E7ais")}));
 }
@@ -123,7 +123,7 @@ TEST(KvtmlTest, ReadsTheOlderForm)
     const auto result = ParseKvtml(
         "<?xml version=\"1.0\"?><kvtml><e><o l=\"en\">house</o><t l=\"de\">Haus</t></e>"
         "<e><o>tree</o><t>Baum</t></e></kvtml>");
-    ASSERT_TRUE(result) << result.Error().Text;
+    ASSERT_TRUE(result) << result.Error().English();
     EXPECT_THAT(result->Pairs,
                 ElementsAreArray({WordPair{"house", "Haus"}, WordPair{"tree", "Baum"}}));
     EXPECT_EQ(result->Languages, QStringList({QStringLiteral("en"), QStringLiteral("de")}));
@@ -136,7 +136,7 @@ TEST(KvtmlTest, BrokenXmlGivesAnErrorAndNoPairs)
         "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a</text>"
         "</translation><translation id=\"1\"><text>b</text></translation></entry><entry>");
     ASSERT_FALSE(result);
-    EXPECT_FALSE(result.Error().Text.empty());
+    EXPECT_FALSE(result.Error().Message.Empty());
     EXPECT_EQ(result.Error().What, Problem::Kind::Failed);
 }
 
@@ -185,7 +185,7 @@ TEST_P(HostileKvtmlTest, IsRefusedWithinTimeAndMemoryLimits)
         ::setrlimit(RLIMIT_AS, &memory);
 #endif
         const auto result = ParseKvtml(bytes);
-        std::_Exit(!result && !result.Error().Text.empty() ? 0 : 3);
+        std::_Exit(!result && !result.Error().Message.Empty() ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -274,11 +274,12 @@ TEST_P(KvtmlEncodingTest, OnlyEncodingsWhoseMarkupIsAsciiAreRead)
         ParseKvtml(QByteArray(GetParam().Declaration) +
                    "<kvtml><e><o l=\"en\">house</o><t l=\"de\">Haus</t></e></kvtml>");
     if (GetParam().Read) {
-        ASSERT_TRUE(result) << result.Error().Text;
+        ASSERT_TRUE(result) << result.Error().English();
         EXPECT_THAT(result->Pairs, ElementsAreArray({WordPair{"house", "Haus"}}));
     } else {
         ASSERT_FALSE(result);
-        EXPECT_NE(result.Error().Text.find("encoding"), std::string::npos) << result.Error().Text;
+        EXPECT_NE(result.Error().English().find("encoding"), std::string::npos)
+            << result.Error().English();
     }
 }
 
@@ -311,7 +312,7 @@ TEST(ImportTest, AStoppedReadingGivesNothing)
           std::pair{ImportKind::Kvtml, kvtml}}) {
         const auto stopped = ParseImport(kind, bytes, 0, 1, &stop);
         ASSERT_FALSE(stopped) << static_cast<int>(kind);
-        EXPECT_FALSE(stopped.Error().Text.empty()) << static_cast<int>(kind);
+        EXPECT_FALSE(stopped.Error().Message.Empty()) << static_cast<int>(kind);
         EXPECT_EQ(stopped.Error().What, Problem::Kind::Stopped) << static_cast<int>(kind);
         const auto read = ParseImport(kind, bytes);
         ASSERT_TRUE(read) << static_cast<int>(kind);
@@ -342,9 +343,9 @@ TEST(ImportTest, RunningOutOfMemoryIsAProblemOfItsOwnKind)
         }
         EXPECT_GT(AllocationLimit::Refused(), refusedBefore) << static_cast<int>(kind);
         ASSERT_FALSE(*read) << static_cast<int>(kind);
-        EXPECT_EQ(read->Error(),
-                  (Problem{"it is too large for the memory left", Problem::Kind::NoMemory}))
+        EXPECT_EQ(read->Error().English(), "it is too large for the memory left")
             << static_cast<int>(kind);
+        EXPECT_EQ(read->Error().What, Problem::Kind::NoMemory) << static_cast<int>(kind);
     }
 }
 
@@ -358,7 +359,7 @@ TEST(KvtmlTest, ANamedDocumentTypeIsNeverFetchedAndTheFileReads)
         "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a &amp; b</text>"
         "</translation><translation id=\"1\"><text>c</text></translation></entry></entries>"
         "</kvtml>");
-    ASSERT_TRUE(result) << result.Error().Text;
+    ASSERT_TRUE(result) << result.Error().English();
     EXPECT_THAT(result->Pairs, ElementsAreArray({WordPair{"a & b", "c"}}));
 }
 
@@ -367,7 +368,7 @@ TEST(KvtmlTest, OlderFormKeepsTheTextOfElementsInsideAWord)
     const auto result = ParseKvtml(
         "<kvtml><e><o>the <b>big</b> house</o><t>das <i>gro\xC3\x9F"
         "e</i> Haus</t></e></kvtml>");
-    ASSERT_TRUE(result) << result.Error().Text;
+    ASSERT_TRUE(result) << result.Error().English();
     EXPECT_THAT(result->Pairs, ElementsAreArray({WordPair{"the big house",
                                                           "das gro\xC3\x9F"
                                                           "e Haus"}}));
@@ -385,7 +386,7 @@ class DelimitedTest : public ::testing::TestWithParam<DelimitedCase> {};
 TEST_P(DelimitedTest, FindsTheSeparatorAndThePairs)
 {
     const auto result = ParseDelimited(GetParam().Bytes);
-    ASSERT_TRUE(result) << result.Error().Text;
+    ASSERT_TRUE(result) << result.Error().English();
     EXPECT_EQ(result->Separator, GetParam().Separator);
     EXPECT_THAT(result->Pairs, ElementsAreArray(GetParam().Pairs));
 }
@@ -432,7 +433,7 @@ TEST(ExportTest, TabSeparatedReadsBackAsThePairs)
                                          {"caf\xC3\xA9", ""},
                                          {"a, b; c", "d"}};
     const auto back = ParseDelimited(Exported(pairs));
-    ASSERT_TRUE(back) << back.Error().Text;
+    ASSERT_TRUE(back) << back.Error().English();
     EXPECT_EQ(back->Separator, '\t');
     const std::vector<WordPair> expected = {{"#deck:words", "first"},
                                             {"\"quoted\"", "say \"hi\""},

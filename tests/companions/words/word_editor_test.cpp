@@ -205,8 +205,8 @@ TEST_P(TooLargeToOpenTest, IsRefusedAndTheEditorGoesOnWithWhatItHad)
     ASSERT_FALSE(*opened);
     EXPECT_GT(AllocationLimit::Refused(), refusedBefore);
     EXPECT_EQ(opened->Error().What, Problem::Kind::NoMemory);
-    EXPECT_THAT(opened->Error().Text, ::testing::HasSubstr("too large"));
-    EXPECT_THAT(opened->Error().Text, ::testing::HasSubstr("big"));
+    EXPECT_THAT(opened->Error().English(), ::testing::HasSubstr("too large"));
+    EXPECT_THAT(opened->Error().English(), ::testing::HasSubstr("big"));
     EXPECT_EQ(Editor.Folder(), folder);
     EXPECT_EQ(Editor.File(ListSide::A).Path.Utf8(), PathA);
     EXPECT_THAT(Editor.Model().Pairs(),
@@ -250,7 +250,7 @@ TEST_F(WordEditorTest, SortWithoutTheMemoryForItKeepsTheOrder)
     }
     ASSERT_FALSE(*sorted);
     EXPECT_EQ(sorted->Error().What, Problem::Kind::NoMemory);
-    EXPECT_THAT(sorted->Error().Text, ::testing::HasSubstr("1000 pairs"));
+    EXPECT_THAT(sorted->Error().English(), ::testing::HasSubstr("1000 pairs"));
     EXPECT_EQ(Editor.Model().Pairs(), before);
     EXPECT_FALSE(Editor.Undo().canUndo());
 

@@ -199,14 +199,14 @@ TEST(ReadImportFileTest, TellsWhyAFileIsNotImported)
     const Result<QByteArray> folder = ReadImportFile(QString::fromStdString(dir.Path().string()));
     ASSERT_FALSE(folder);
     EXPECT_EQ(folder.Error().What, Problem::Kind::Failed);
-    EXPECT_THAT(folder.Error().Text, ::testing::HasSubstr("cannot be read"));
+    EXPECT_THAT(folder.Error().English(), ::testing::HasSubstr("cannot be read"));
 
     const QString big = QString::fromStdString(dir.Write("big.csv", std::string(2 << 20, 'x')));
     const AllocationLimit limit(1 << 20);
     const Result<QByteArray> tooLarge = ReadImportFile(big);
     ASSERT_FALSE(tooLarge);
     EXPECT_EQ(tooLarge.Error().What, Problem::Kind::NoMemory);
-    EXPECT_THAT(tooLarge.Error().Text, ::testing::HasSubstr("too large for the memory left"));
+    EXPECT_THAT(tooLarge.Error().English(), ::testing::HasSubstr("too large for the memory left"));
 }
 
 TEST(OpenWordFileTest, MissingFileOpensEmpty)
