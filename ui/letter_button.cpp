@@ -13,11 +13,13 @@ const QColor LetterInk{0x14, 0x2e, 0x44};
 const QColor FocusMark{0xd9, 0x7a, 0x1c};
 constexpr qreal CapRadius = 2.5;
 
-// The largest font of the button's family, at most its own size, whose
-// letter fits `room` with its ink.
+// The largest bold font of the button's family, at most its own size, whose
+// letter fits `room` with its ink. Bold, since a regular letter of eight
+// pixels has strokes thinner than a pixel and reads grey.
 QFont FittedFont(const QFont& base, const QString& text, QSizeF room)
 {
     QFont font = base;
+    font.setBold(true);
     for (int pixels = base.pixelSize() > 0 ? base.pixelSize() : 11; pixels > 5; --pixels) {
         font.setPixelSize(pixels);
         const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
@@ -31,6 +33,8 @@ QFont FittedFont(const QFont& base, const QString& text, QSizeF room)
 LetterButton::LetterButton(QWidget* parent) : QPushButton(parent)
 {
     setFlat(true);
+    // Repainted as the pointer comes and goes, whatever the style asks for.
+    setAttribute(Qt::WA_Hover);
 }
 
 QRectF LetterButton::Cap() const

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "resources.h"
@@ -122,31 +123,39 @@ SkinPainter::SkinPainter(const QString& skin)
 SkinPainter::Source SkinPainter::SourceFor(qreal ratio)
 {
     if (ratio == 1) return {&Skin_, 1};
-    if (!PaintedLoaded_) {
-        PaintedLoaded_ = true;
-        for (std::size_t i = 0; i < PaintedSkinScales.size(); ++i) {
-            const QString path = PaintedSkinPath(Path_, PaintedSkinScales[i]);
-            if (QFile::exists(path))
-                Painted_[i] = ReadBuiltInImage(path, "PNG").convertToFormat(QImage::Format_RGB32);
-        }
+    if (!PaintedLooked_) {
+        PaintedLooked_ = true;
+        for (std::size_t i = 0; i < PaintedSkinScales.size(); ++i)
+            PaintedThere_[i] = QFile::exists(PaintedSkinPath(Path_, PaintedSkinScales[i]));
     }
-    std::vector<Source> sources{{&Skin_, 1}};
+    // The bitmap (-1) or a painted skin: exactly the ratio's, else the finest
+    // that the ratio multiplies whole, else the coarsest finer than the
+    // ratio, else the finest there is.
+    std::vector<int> there{-1};
     for (std::size_t i = 0; i < PaintedSkinScales.size(); ++i)
-        if (!Painted_[i].isNull()) sources.push_back({&Painted_[i], PaintedSkinScales[i]});
-    // Exactly the ratio's, else the finest that the ratio multiplies whole,
-    // else the coarsest finer than the ratio, else the finest there is.
-    const auto whole = [ratio](const Source& source) {
-        const qreal times = ratio / source.Scale;
+        if (PaintedThere_[i]) there.push_back(static_cast<int>(i));
+    const auto scaleOf = [](int index) {
+        return index < 0 ? 1.0 : PaintedSkinScales[static_cast<std::size_t>(index)];
+    };
+    const auto whole = [ratio](qreal scale) {
+        const qreal times = ratio / scale;
         return std::abs(times - std::round(times)) < 1e-6;
     };
-    const Source* best = nullptr;
-    for (const Source& source : sources)
-        if (whole(source) && (!best || source.Scale > best->Scale)) best = &source;
-    if (best) return *best;
-    for (const Source& source : sources)
-        if (source.Scale > ratio && (!best || source.Scale < best->Scale)) best = &source;
-    if (best) return *best;
-    return sources.back();
+    std::optional<int> best;
+    for (const int index : there)
+        if (whole(scaleOf(index)) && (!best || scaleOf(index) > scaleOf(*best))) best = index;
+    for (const int index : there)
+        if (!best && scaleOf(index) > ratio) best = index;
+    const int chosen = best.value_or(there.back());
+    if (chosen < 0) return {&Skin_, 1};
+    // Only the one the screen asks for is decoded.
+    QImage& painted = Painted_[static_cast<std::size_t>(chosen)];
+    if (painted.isNull()) {
+        painted = ReadBuiltInImage(PaintedSkinPath(Path_, scaleOf(chosen)), "PNG")
+                      .convertToFormat(QImage::Format_RGB32);
+    }
+    if (painted.isNull()) return {&Skin_, 1};
+    return {&painted, scaleOf(chosen)};
 }
 
 void SkinPainter::Prepare(QSize windowSize, qreal ratio)

@@ -100,7 +100,8 @@ private:
 
     QString Path_;
     QImage Skin_;
-    bool PaintedLoaded_ = false;
+    bool PaintedLooked_ = false;
+    std::array<bool, PaintedSkinScales.size()> PaintedThere_{};
     std::array<QImage, PaintedSkinScales.size()> Painted_;
     QPixmap Picture_;
     QSize PictureSize_;

@@ -15,6 +15,17 @@ here=$(dirname "$(readlink -f "$0")")
 
 fail() {
     echo "orca_flow_test: $*" >&2
+    # What the programs wrote, and which of their windows showed: a step
+    # Orca never heard is then told from one that never came.
+    local out
+    for out in "${scratch:-/nonexistent}"/*.out; do
+        [[ -f $out ]] || continue
+        echo "--- $(basename "$out"):" >&2
+        tail -n 20 "$out" >&2
+    done
+    if [[ -n ${DISPLAY:-} ]]; then
+        echo "--- windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
+    fi
     exit 1
 }
 for program in orca openbox Xvfb xdotool dbus-run-session; do

@@ -89,17 +89,20 @@ void LetterButtonTest::pressed_and_focused_show_data()
 {
     QTest::addColumn<bool>("down");
     QTest::addColumn<bool>("focus");
+    QTest::addColumn<bool>("hover");
 
-    QTest::newRow("pressed") << true << false;
-    QTest::newRow("focused") << false << true;
+    QTest::newRow("pressed") << true << false << false;
+    QTest::newRow("focused") << false << true << false;
+    QTest::newRow("hovered") << false << false << true;
 }
 
-// A press and the keyboard's focus each change the button's look; the
-// letter stays.
+// A press, the keyboard's focus and the pointer over it each change the
+// button's look; the letter stays.
 void LetterButtonTest::pressed_and_focused_show()
 {
     QFETCH(bool, down);
     QFETCH(bool, focus);
+    QFETCH(bool, hover);
     RecordingServices services;
     CTrainerDlg dialog(services.Services());
     dialog.show();
@@ -109,9 +112,10 @@ void LetterButtonTest::pressed_and_focused_show()
     const QImage idle = letter->grab().toImage();
     if (down) letter->setDown(true);
     if (focus) letter->setFocus(Qt::TabFocusReason);
+    if (hover) QTest::mouseMove(letter, letter->rect().center());
     QTRY_COMPARE(letter->hasFocus(), focus);
-    const QImage shown = letter->grab().toImage();
-    QVERIFY(shown != idle);
+    QTRY_COMPARE(letter->underMouse(), hover);
+    QTRY_VERIFY(letter->grab().toImage() != idle);
     QCOMPARE(letter->text(), QStringLiteral("a"));
 }
 

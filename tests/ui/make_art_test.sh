@@ -27,7 +27,7 @@ for painted in "1.25 500x328" "1.5 600x393" "2 800x524"; do
     read -r scale size <<<"$painted"
     expect "skin for $scale" "$(identify -format '%wx%h' "$work/skin@${scale}x.png")" "$size"
 done
-for size in 16 32 48; do
+for size in 16 20 24 32 40 48 64 256; do
     expect "icon $size" "$(identify -format '%wx%h' "$work/icons/vocora-$size.png")" "${size}x$size"
 done
 expect "scalable icon" "$(identify -format '%wx%h' "$work/icons/vocora.svg" 2>/dev/null)" "48x48"

@@ -16,7 +16,7 @@ if [[ -z "${VOCORA_TEST_DISPLAY:-}" ]]; then
 fi
 
 work=$(mktemp -d)
-pid= backdrop=
+pid='' backdrop=''
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$backdrop" ]] && kill "$backdrop" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The desktop is a window of its own under Vocora (see skin_on_screen_test.sh).
