@@ -61,8 +61,16 @@ CTrainerDlg::CTrainerDlg(TrainerServices services, QWidget* parent)
     PrepareTemplateDialog(*this);
     Ui_->setupUi(this);
     // No caption and no border, but a normal top-level window, so the
-    // desktop gives it a taskbar button with the icon.
+    // desktop gives it a taskbar button with the icon. On Windows it is
+    // typed a dialog: before creating a frameless window of type Window,
+    // Qt asks Direct3D and OpenGL which screen the graphics card prefers,
+    // which took about 0.2 s of the start under Wine. The native
+    // window is the same popup, unowned, with the same taskbar button.
+#ifdef Q_OS_WIN
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+#else
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+#endif
     PrepareRoundedWindow(*this);
     setFixedSize(size());
 
