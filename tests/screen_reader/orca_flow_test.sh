@@ -26,6 +26,7 @@ fail() {
     if [[ -n ${DISPLAY:-} ]]; then
         echo "--- windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
     fi
+    [[ ${stage:-} == setup ]] && exit "$setup_failed"
     exit 1
 }
 for program in orca openbox Xvfb xdotool dbus-run-session; do
@@ -34,11 +35,25 @@ done
 [[ -x /usr/lib/speech-dispatcher-modules/sd_dummy ]] ||
     fail "speech-dispatcher's dummy module is missing"
 
+# What ends a run whose screen reader never came up, before any program
+# started: the accessibility stack of that session, not what is tested.
+setup_failed=75
+
 # A bus of our own, whatever the caller has: the screen reader and the
-# programs meet on it, and it ends with the test.
+# programs meet on it, and it ends with the test. A session whose
+# accessibility stack did not come up (its registry unanswered on a busy
+# machine) is replaced by a new one, at most three times.
 if [[ -z ${VOCORA_ORCA_BUS:-} ]]; then
-    exec env VOCORA_ORCA_BUS=1 dbus-run-session -- "$0" "$@"
+    for attempt in 1 2 3; do
+        status=0
+        env VOCORA_ORCA_BUS=1 dbus-run-session -- "$0" "$@" || status=$?
+        ((status == setup_failed)) || exit "$status"
+        echo "orca_flow_test: the screen reader did not come up in session $attempt" >&2
+    done
+    echo "orca_flow_test: the screen reader did not come up in three sessions" >&2
+    exit 1
 fi
+stage=setup
 
 scratch=$(mktemp -d /tmp/vocora-orca-XXXXXX)
 pids=()
@@ -189,6 +204,7 @@ tab_to() {
 }
 
 hear 'Screen reader on' 60 || fail "Orca did not start"
+stage=flow
 # What is said where the keyboard stays: Orca over Qt below 6.8 hears it as
 # a notification that appears, and says so first; over later Qt it is an
 # announcement.
