@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QMetaObject>
 #include <QWidget>
 
 namespace vocora {
@@ -98,6 +100,43 @@ void SayRowAgain(QAbstractItemView& view)
     QAccessibleEvent back(&view, QAccessible::Focus);
     back.setChild(current.row());
     Report(back);
+}
+
+namespace {
+
+// The focus reported in a window the reader has not met yet: it reads the
+// window, then the control, as on the window's activation.
+void ReadActiveWindow()
+{
+    QWidget* window = QApplication::activeWindow();
+    if (window == nullptr || !Listened()) return;
+    QWidget* focus = window->focusWidget();
+    QAccessibleEvent focused(focus != nullptr ? focus : window, QAccessible::Focus);
+    Report(focused);
+}
+
+class FirstConnection final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active) return;
+        QAccessible::removeActivationObserver(this);
+        // After the bridge has finished connecting: it tells the registry
+        // of the program only once it has told its observers.
+        QMetaObject::invokeMethod(qApp, &ReadActiveWindow, Qt::QueuedConnection);
+    }
+};
+
+}  // namespace
+
+void ReadActiveWindowWhenReaderConnects()
+{
+    static FirstConnection observer;
+    static const bool installed = [] {
+        QAccessible::installActivationObserver(&observer);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void ReportAccessibilityTo(AccessibilityReporter reporter)

@@ -24,6 +24,13 @@ void SayAloud(QWidget& window, const QString& sentence);
 // it is now, as it does when the keys move there.
 void SayRowAgain(QAbstractItemView& view);
 
+// Has the reader read the active window and its focused control once, when
+// the bridge to it first connects. A start on a busy machine can show and
+// activate the window before that; the activation then reaches no reader,
+// and the learner would hear nothing until a key moved the focus. Call it
+// before the first window shows.
+void ReadActiveWindowWhenReaderConnects();
+
 // Where the reports go: the platform's accessibility bridge, which passes
 // them on only while a screen reader listens, or, given one, a function of
 // a test that records them (nullptr gives the bridge back).

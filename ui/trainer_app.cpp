@@ -3,6 +3,7 @@
 #include "languages.h"
 #include "random.h"
 #include "resources.h"
+#include "said_aloud.h"
 #include "trainer_dialog.h"
 
 namespace vocora {
@@ -28,6 +29,7 @@ CTrainerApp::CTrainerApp(int& argc, char** argv) : Application_(argc, argv)
 
 bool CTrainerApp::InitInstance()
 {
+    ReadActiveWindowWhenReaderConnects();
     CTrainerDlg dialog(
         TrainerServices{
             .Sounds = Sounds_, .Random = DefaultRandom(), .Desktop = Desktop_, .Ahead = &Ahead_});

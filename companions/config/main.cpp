@@ -7,6 +7,7 @@
 #include "accessibility_bus.h"
 #include "config_form.h"
 #include "languages.h"
+#include "said_aloud.h"
 #include "shell.h"
 #include "sound_player.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     services.Places = vocora::own::Places::OfThisProgram();
 
     vocora::config::ConfigForm form(folder, std::move(services));
+    vocora::ReadActiveWindowWhenReaderConnects();
     form.show();
     // Asked over the shown form, once the event loop runs.
     QMetaObject::invokeMethod(&form, &vocora::config::ConfigForm::OfferOwnFolderForDemo,

@@ -5,6 +5,7 @@
 
 #include "accessibility_bus.h"
 #include "languages.h"
+#include "said_aloud.h"
 #include "words_window.h"
 
 int main(int argc, char* argv[])
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
         {.Places = vocora::own::Places::OfThisProgram(), .Ahead = &ahead});
     window.OpenFolder(QDir::currentPath());
     window.FitFirstSize();
+    vocora::ReadActiveWindowWhenReaderConnects();
     window.show();
     // Asked over the shown window, once the event loop runs.
     QMetaObject::invokeMethod(&window, &vocora::words::WordsWindow::OfferOwnFolderForDemo,

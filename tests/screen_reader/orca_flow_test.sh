@@ -58,8 +58,10 @@ stage=setup
 scratch=$(mktemp -d /tmp/vocora-orca-XXXXXX)
 pids=()
 reader=
+stopped=
 cleanup() {
     local pid
+    [[ -z $stopped ]] || kill -CONT "$stopped" 2>/dev/null || true
     # Orca runs under script(1); it is ended first and waited for, so that
     # the next test finds no Orca of this user still going.
     if [[ -n $reader ]]; then
@@ -208,10 +210,33 @@ stage=flow
 # announcement.
 aloud='(notification )?'
 
+# On a busy machine a window can be active before Qt's bridge has the
+# accessibility bus, and the reader never hears the activation. Made sure
+# here for each program: the bus's owner is stopped until the program's
+# window is active, and Orca must still read where the keyboard is.
+#   start_before_bus NAME PROGRAM
+start_before_bus() {
+    local owner deadline
+    owner=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus |
+        awk '{ print $2 }')
+    [[ $owner =~ ^[0-9]+$ ]] || fail "no owner of the accessibility bus"
+    stopped=$owner
+    kill -STOP "$owner"
+    set_mark
+    (cd "$scratch/words" && exec "$2") >"$scratch/$1.out" 2>&1 &
+    pids+=($!)
+    deadline=$((SECONDS + 60))
+    until [[ $(xdotool getactivewindow getwindowpid 2>/dev/null) == "${pids[-1]}" ]]; do
+        ((SECONDS < deadline)) || fail "the window of $1 never became active"
+        sleep 0.1
+    done
+    kill -CONT "$owner"
+    stopped=
+}
+
 echo "== practice"
-set_mark
-(cd "$scratch/words" && exec "$vocora") >"$scratch/vocora.out" 2>&1 &
-pids+=($!)
+start_before_bus vocora "$vocora"
 hear '^Vocora practice' 60
 hear '^List A'
 key Down
@@ -281,9 +306,7 @@ hear '^Vocora practice'
 key Escape
 
 echo "== words.exe"
-set_mark
-(cd "$scratch/words" && exec "$words") >"$scratch/words.out" 2>&1 &
-pids+=($!)
+start_before_bus words "$words"
 hear '^table with 4 rows'
 key Down
 hear '^tree'
